@@ -16,6 +16,7 @@
 #include "BenchKnowledge.h"
 #include "BenchRatios.h"
 #include "production/ProductionIntelligence.h"
+#include "storage/LotAndPriceFiles.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -88,6 +89,18 @@ void lotFileRead(benchmark::State &state, int scale)
     const QByteArray &bytes = atScale(scale).files.lots;
     for (auto _ : state) {
         InventoryService inventory;
+        if (!inventory.restoreFromLotFileText(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+            state.SkipWithError("lot file not read as text");
+        benchmark::DoNotOptimize(inventory.lotStore().consumptions.size());
+    }
+}
+
+// The road a file the text reader declines takes: the whole document parsed, then read.
+void lotFileReadDocument(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.lots;
+    for (auto _ : state) {
+        InventoryService inventory;
         if (!inventory.restoreFromLotFile(QJsonDocument::fromJson(bytes).object()))
             state.SkipWithError("lot file not read");
         benchmark::DoNotOptimize(inventory.lotStore().consumptions.size());
@@ -96,13 +109,13 @@ void lotFileRead(benchmark::State &state, int scale)
 
 void lotFileReadRepairWrite(benchmark::State &state, int scale)
 {
-    // What a start and the first save after it cost: read, repair (inside the
-    // read), then the whole file written again.
+    // What a start and the first save after it cost: read (the session's text
+    // route), repair (inside the read), then the whole file written again.
     const QByteArray &bytes = atScale(scale).files.lots;
     for (auto _ : state) {
         InventoryService inventory;
-        if (!inventory.restoreFromLotFile(QJsonDocument::fromJson(bytes).object()))
-            state.SkipWithError("lot file not read");
+        if (!inventory.restoreFromLotFileText(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+            state.SkipWithError("lot file not read as text");
         benchmark::DoNotOptimize(inventoryLotFileContent(inventory.lotStore(), inventory.ledger()).size());
     }
 }
@@ -230,6 +243,7 @@ int main(int argc, char **argv)
         {"BM_InventoryRead", inventoryRead},
         {"BM_InventoryWrite", inventoryWrite},
         {"BM_LotFileRead", lotFileRead},
+        {"BM_LotFileReadDocument", lotFileReadDocument},
         {"BM_LotFileReadRepairWrite", lotFileReadRepairWrite},
         {"BM_LotFileWrite", lotFileWrite},
         {"BM_ProductionLogRead", productionLogRead},

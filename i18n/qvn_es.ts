@@ -40,56 +40,56 @@
         <translation>No se pueden buscar actualizaciones ahora mismo. Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
         <translation>Actualización disponible</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Hay una versión más reciente de Quorvane disponible.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Versión actual: %1
 Última versión: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
         <translation>Notas de la versión:</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
         <translation>(No se indicaron)</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
         <translation>Descargar / Actualizar</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>Later</source>
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
         <source>Install update</source>
         <translation>Instalar actualización</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>La actualización se descargó y verificó correctamente.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +100,29 @@ Versión disponible: %2
 Quorvane se cerrará para que el instalador pueda sustituir los archivos del programa. Sus recetas, inventario, ajustes, lotes de fabricación e historial de producción se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
         <source>Install later</source>
         <translation>Instalar más tarde</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Formulación • Inventario • Producción • Trazabilidad</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +131,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Creado para sustituir las hojas de cálculo por una lógica de fabricación estructurada y una trazabilidad completa de la producción.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
         <translation>Versión: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
         <translation>Registro de cambios</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
         <translation>Acerca de Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
         <translation>Buscando actualizaciones</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
         <translation>No hay actualizaciones</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Está usando la última versión de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
         <translation>Descargando actualización…</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
         <translation>Descargando actualización</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>No se pudo iniciar el instalador verificado. Vuelva a descargarlo.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
         <translation>Error de descarga</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
         <translation>La descarga de la actualización falló. Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
         <translation>Error de verificación</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>No se pudo verificar la actualización descargada. El instalador no se inició.</translation>
     </message>
@@ -1282,17 +1282,17 @@ Todos los derechos reservados.</translation>
         <translation>el archivo no se pudo leer al iniciar y se dejó como estaba</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="220"/>
+        <location filename="../src/session/AppSession.cpp" line="169"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles recovered</source>
         <translation>Perfiles de referencia recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ El archivo dañado se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>Reference profiles not recovered</source>
         <translation>Perfiles de referencia no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,9 +1336,41 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="284"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>El archivo de sus perfiles de referencia está dañado y no se pudo apartar. Solo se muestran los perfiles integrados.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <source>Ingredient %1</source>
+        <translation>Ingrediente %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <source>%1: %2 in stock, %3 in the history</source>
+        <translation>%1: %2 en stock, %3 en el historial</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <source>Stock and history did not agree</source>
+        <translation>El stock y el historial no coincidían</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>
+            <numerusform>El stock y su historial no coincidían para %n ingrediente, como tras un cambio del que solo se guardó una parte. El stock se ha mantenido como lo muestra el inventario y el historial registra ahora la diferencia:
+%1
+
+Compruebe estas cantidades en el inventario.</numerusform>
+            <numerusform>El stock y su historial no coincidían para %n ingredientes, como tras un cambio del que solo se guardó una parte. El stock se ha mantenido como lo muestra el inventario y el historial registra ahora la diferencia:
+%1
+
+Compruebe estas cantidades en el inventario.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1910,92 +1942,92 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>No se pudo leer el archivo de logotipo %1 como imagen (%2).</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
         <source>Production Label</source>
         <translation>Etiqueta de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
         <translation> Fabricación y lote </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Lot: %1</source>
         <translation>Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
         <source> Production </source>
         <translation> Producción </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
         <source>Batch: %1 kg</source>
         <translation>Lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
         <source>Finished: </source>
         <translation>Terminado: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
         <source>Yield: %1</source>
         <translation>Rendimiento: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
         <source>Drying: %1</source>
         <translation>Secado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
         <source>Hydration: %1</source>
         <translation>Hidratación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Cost / kg: %1</source>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
         <source> Composition </source>
         <translation> Composición </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Protein:</source>
         <translation>Proteína:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fat:</source>
         <translation>Grasa:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fiber:</source>
         <translation>Fibra:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Moisture:</source>
         <translation>Humedad:</translation>
     </message>
@@ -2003,48 +2035,48 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
         <translation>Seleccionar lotes del inventario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Los ingredientes con seguimiento por lotes o híbrido requieren asignación de lotes. Acepte las sugerencias FEFO/FIFO o elija los lotes manualmente. No se crea ninguna reserva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
         <translation>Necesario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Aceptar FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Aceptar FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
@@ -2053,7 +2085,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
@@ -2074,7 +2106,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
@@ -2187,7 +2219,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
@@ -2261,13 +2293,13 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
@@ -2275,7 +2307,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
@@ -2297,248 +2329,258 @@ Humedad (est.): %1%</translation>
         <translation>• %1: necesita %2 %3, %4 %3 en existencias (faltan %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="127"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>About Batches</source>
         <translation>Acerca de los lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="206"/>
+        <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
+        <translation>%1 kg supera el lote de producción más grande, de %2 kg; el lote se queda en %3 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
         <source>Required</source>
         <translation>Necesario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Optional</source>
         <translation>Opcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="234"/>
         <source>Batch (kg)</source>
         <translation>Lote de fabricación (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="175"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="178"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
         <source>Batch ingredients</source>
         <translation>Ingredientes del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
         <source>Cost breakdown</source>
         <translation>Desglose de costes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Fresh eggs
 —</source>
         <translation>Huevos frescos
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
         <source>Hydration
 —</source>
         <translation>Hidratación
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Shelf life information</source>
         <translation>Información de vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
         <source>Finished bait
 —</source>
         <translation>Cebo terminado
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
         <source>Drying time
 —</source>
         <translation>Tiempo de secado
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
         <source>Total cost
 —</source>
         <translation>Coste total
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="258"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="346"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
         <source>Cost share</source>
         <translation>Parte del coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
         <source>Batch history</source>
         <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="301"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
         <source>Delete selected batch…</source>
         <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="306"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source> Export CSV</source>
         <translation> Exportar CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export Excel</source>
         <translation> Exportar Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="348"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
         <source>Filter by recipe...</source>
         <translation>Filtrar por receta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>All time</source>
         <translation>Todo el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="499"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <source>%1 to %2 kg</source>
+        <translation>De %1 a %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Shelf life: %1</source>
         <translation>Vida útil: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
         <source>No costs recorded</source>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="809"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2547,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 ¿Aceptar los precios actuales del inventario para esta receta y registrar el lote?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="813"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="832"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="835"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2581,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Reponga estos ingredientes en Mi inventario antes de registrar el lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="864"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="916"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="953"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
         <source>Batch ID: %1</source>
         <translation>ID del lote de fabricación: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="968"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1036"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2728,12 +2770,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1082"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2742,41 +2784,41 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1141"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -3599,52 +3641,52 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
         <translation>Perfil común:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
         <translation>Perfil de referencia común</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
         <translation>Comparar sin perfil compartido</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
         <translation>Usar el perfil de la receta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
         <translation>Usar el perfil de la receta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
         <translation>Elegir otro perfil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Sin perfil común — solo comparación directa.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · versión %2 · %3 objetivos</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Falta el perfil seleccionado «%1» en el cargador.</translation>
     </message>
@@ -7283,18 +7325,18 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
         <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
@@ -10869,151 +10911,151 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
         <translation>No se restaurará ningún perfil de referencia inactivo conservado (no hay ninguno o se quitó explícitamente antes).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Buscar ingrediente QVN o perfil de referencia coincidente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="68"/>
         <source>Current mapping status</source>
         <translation>Estado actual de la asignación</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <source>Change identity mapping</source>
         <translation>Cambiar asignación de identidad</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="328"/>
         <source>Clear identity mapping</source>
         <translation>Quitar asignación de identidad</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
         <source>Change reference profile</source>
         <translation>Cambiar perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="341"/>
         <source>Clear reference profile</source>
         <translation>Quitar perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="87"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Consejo: los nombres de ingredientes en inglés se pueden mostrar en Ajustes. Solo afecta a las etiquetas mostradas, no a la coincidencia ni a la clasificación.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="91"/>
         <source>Suggestion availability</source>
         <translation>Disponibilidad de sugerencias</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="101"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Posibles ingredientes estándar coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
         <source>Possible standard ingredient matches</source>
         <translation>Posibles ingredientes estándar coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="107"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Posibles perfiles de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
         <source>Possible reference profiles</source>
         <translation>Posibles perfiles de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="128"/>
         <source>Use this standard ingredient</source>
         <translation>Usar este ingrediente estándar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Confirma que el producto personalizado corresponde al mismo ingrediente estandarizado de QVN. No cambia el nombre ni elimina el registro personalizado.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="133"/>
         <source>Assign this reference profile</source>
         <translation>Asignar este perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Asigna una referencia analítica comparable. No demuestra que el producto sea idéntico.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="142"/>
         <source>Review later</source>
         <translation>Revisar más tarde</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="205"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>No hay coincidencia segura con un ingrediente estándar por encima del umbral de confianza.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="212"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>No hay perfil de referencia comparable seguro por encima del umbral de confianza.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
         <translation>Revisión necesaria</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="287"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Las coincidencias de baja confianza no se pueden confirmar como identidad. Puede asignar en su lugar un perfil de referencia comparable o dejar el ingrediente sin resolver.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Confirm standard ingredient</source>
         <translation>Confirmar ingrediente estándar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Cannot confirm identity</source>
         <translation>No se puede confirmar la identidad</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="297"/>
         <source>Invalid mapping target.</source>
         <translation>Destino de asignación no válido.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Assign reference profile</source>
         <translation>Asignar perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="316"/>
         <source>Cannot assign reference</source>
         <translation>No se puede asignar la referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Invalid reference target.</source>
         <translation>Destino de referencia no válido.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="342"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -14134,13 +14176,13 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation>Origen de la tolerancia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
@@ -14300,343 +14342,343 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>%1 prefiere la receta %2 (%3); %4 prefiere la receta %5 (%6). Motivo: %7.%8</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
         <translation>Evidencia de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
         <translation>Comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
         <translation>Evidencia de la receta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
         <translation>Evidencia de la receta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
         <translation>Contribuciones</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
         <translation>Factores limitantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
         <translation>Calidad de los datos</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
         <translation>ID de clasificación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
         <translation>Perfil compartido</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
         <translation>Solo comparación directa: no hay un perfil de referencia compartido.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
         <translation>Disponibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
         <translation>Nivel de confianza</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
         <translation>Estado de la referencia</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
         <translation>Explicación de la receta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
         <translation>Explicación de la receta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
         <translation>No hay evidencia de contribuciones.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
         <translation>Cobertura</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
         <translation>Composición de las contribuciones lado a lado. Esta vista no atribuye causalmente las diferencias salvo que el informe derive las diferencias.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
         <translation>Dominante</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
         <translation>No hay evidencia de factores limitantes.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
         <translation>Relación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
         <translation>Propiedades comparables</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
         <translation>Limitación de la fila</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
         <translation>Comparación inteligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
         <translation>Comparar sin perfil compartido</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
         <translation>Usar el perfil de la receta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
         <translation>Usar el perfil de la receta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
         <translation>Elegir otro perfil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
         <translation>Filtro de propiedades</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
         <translation>Ordenar:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
         <translation>Orden de propiedades</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
         <translation>Todas las propiedades</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
         <translation>Diferencias significativas</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
         <translation>Fuera del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
         <translation>Compromisos</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
         <translation>Datos que faltan</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
         <translation>Recomendado</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
         <translation>Importancia en el perfil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
         <translation>Magnitud de la diferencia</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
         <translation>Nombre de la propiedad</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
         <translation>Valor de la receta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
         <translation>Valor de la receta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
         <translation>Cercanía al objetivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
         <translation>Exportar JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Exportar JSON de la comparación inteligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
         <translation>Copiar resumen de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
         <translation>Perfil compartido: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
         <translation>Sin perfil compartido</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 frente a %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Seleccione dos recetas para ejecutar la Comparación inteligente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>La receta A y la receta B usan actualmente perfiles de referencia distintos (%1 frente a %2). Elija un perfil compartido para comparar la cercanía al objetivo o continúe solo con la comparación directa.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
         <translation>Ninguna propiedad coincide con el filtro actual.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
         <translation>Cobertura no disponible</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
         <translation>Cobertura %1% · Completa</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
         <translation>Cobertura %1% · Parcial</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
         <translation>Importancia: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
         <translation>falta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
         <translation>Objetivo: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
         <translation>Preferido: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
         <translation>Nota sobre los datos: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
         <translation>Evidencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
         <translation>Compromiso</translation>
     </message>
@@ -14644,12 +14686,12 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>IntelligentCompareCoverageSummary</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
         <translation>Cobertura de datos de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
         <translation>Propiedades no evaluadas: %1</translation>
     </message>
@@ -14657,32 +14699,32 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation>Advertencias de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation>Perfiles no coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation>Diferencias significativas</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation>Puntos fuertes comunes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation>Diferencias fuera del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation>Datos necesarios</translation>
     </message>
@@ -14690,27 +14732,27 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation>Explicar A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation>Explicar B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation>Contribuciones</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation>Factores limitantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation>¿Por qué esta clasificación?</translation>
     </message>
@@ -14718,12 +14760,12 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
         <translation>Barra de comparación de las recetas A y B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -15187,72 +15229,72 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
         <translation>Detalles del lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
         <translation>Fecha de caducidad conocida</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
         <translation>Coste unitario conocido</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
         <translation>Número de lote del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
         <translation>Número de lote interno</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
         <translation>Referencia de compra</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
         <translation>Fecha de recepción</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
         <translation>Cantidad inicial / restante</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
         <translation>Ubicación de almacenamiento</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
         <translation>Lote no válido</translation>
     </message>
@@ -15260,82 +15302,82 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
         <translation>Gestionar lotes — %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
         <translation>Caducidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>No hay lotes registrados para este ingrediente. Cree un lote o pase las existencias actuales a un lote de apertura.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Pasar las existencias actuales a un lote de apertura</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lote recoge todas las existencias actuales; a partir de ahí los lotes de fabricación usan lotes.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
         <source>Set the stock without lots to zero</source>
         <translation>Poner a cero las existencias sin lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Las existencias que no están en ningún lote se ponen a cero; solo cuentan los lotes que reciba.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>In stock: %1 %2</source>
         <translation>En existencias: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>En lotes: %1 %2 (%3 disponibles) en %n lote</numerusform>
@@ -15343,114 +15385,114 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
         <source>Not in any lot: %1 %2</source>
         <translation>En ningún lote: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>Lot ID: %1</source>
         <translation>ID de lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Opening lot</source>
         <translation>Lote de apertura</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
         <translation>Crear lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
         <translation>Editar lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
         <translation>Archivar lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Sugerir FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Sugerir FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Sin caducidad registrada</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Ajustar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variación de cantidad (negativa reduce las existencias):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Motivo del ajuste:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>¿Crear un lote de apertura con la cantidad %1 %2?
 No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>¿Poner a cero los %1 %2 de %3 que no están en ningún lote?
 Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda registrado en el historial de movimientos.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FIFO (no aplicada):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FEFO (no aplicada):
@@ -15616,8 +15658,8 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Importar inventario</translation>
     </message>
@@ -15644,13 +15686,13 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
@@ -15666,7 +15708,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
@@ -15691,13 +15733,13 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
@@ -15714,274 +15756,274 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="773"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="773"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="873"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="873"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nombre del ingrediente vinculado al catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Cantidad actual en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coste por la unidad seleccionada (gramo o kilogramo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valor del inventario según la cantidad y el coste actuales.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Cantidad mínima — por debajo se consideran existencias bajas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>El sitio web del proveedor; se abre con un clic. Las comprobaciones de precio no lo leen: vincule la página del producto en Inteligencia de precios.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>El estado de la comprobación de precio de la página del producto vinculada en Inteligencia de precios.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="133"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="134"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
         <source>About My Inventory</source>
         <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="261"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="267"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notas del ingrediente seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="303"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="696"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="720"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="696"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="720"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>Search…</source>
         <translation>Buscar…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Primary category</source>
         <translation>Categoría principal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Secondary category</source>
         <translation>Categoría secundaria</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="157"/>
         <source>Remove example stock</source>
         <translation>Quitar existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Gestionar lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Transaction History</source>
         <translation>Historial de transacciones</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Import</source>
         <translation>Importación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Items:</source>
         <translation>Artículos:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Low stock:</source>
         <translation>Existencias bajas:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Total value:</source>
         <translation>Valor total:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="390"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Cambia entre coste por unidad base (g o ml) y por 1000 unidades (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotes, su caducidad y los movimientos de existencias del ingrediente seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="393"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Cada cambio de existencias registrado, del más reciente al más antiguo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrar el inventario por categoría principal del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="520"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="520"/>
         <source>Open supplier website</source>
         <translation>Abrir la web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="876"/>
         <source>Ingredient identity is missing.</source>
         <translation>Falta la identidad del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Se requiere un ID de ingrediente estable para los enlaces de precios de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="888"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="888"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>El ingrediente no está en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="676"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="676"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Quitar los artículos de inventario seleccionados.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleccione una fila de inventario para quitarla.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="798"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="798"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente con seguimiento por lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Manual correction</source>
         <translation>Corrección manual</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Quitar del inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="121"/>
         <source>Remove %1 from Inventory?</source>
         <translation>¿Quitar %1 del inventario?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Solo se quitan filas del inventario. Los ingredientes del catálogo no se eliminan.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Puede deshacer la última eliminación con Ctrl+Z mientras esta pestaña siga abierta.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleccione primero un ingrediente del inventario.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>¿Quitar %n ingrediente seleccionado del inventario?</numerusform>
@@ -15989,7 +16031,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n artículo quitado</numerusform>
@@ -15997,7 +16039,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="154"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>¿Quitar del inventario el %n artículo de existencias de ejemplo?</numerusform>
@@ -16005,12 +16047,12 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Solo se quitan las existencias de ejemplo añadidas en el primer inicio. Sus existencias, recetas e ingredientes del catálogo quedan como están.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>%n artículo de ejemplo quitado</numerusform>
@@ -16018,27 +16060,27 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Las recetas, la producción por lotes de fabricación y los cálculos de costes dependen de estos datos.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Mantener las existencias al día garantiza costes correctos y evita problemas de producción.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Gestión de existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16047,12 +16089,12 @@ Las unidades son fijas por ingrediente (g o ml).
 Al registrar lotes de fabricación se descuentan automáticamente las cantidades usadas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Costes y valoración</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16061,55 +16103,55 @@ Cambie de unidad con el botón Coste.
 El valor total del inventario se actualiza automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Avisos de existencias bajas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Indique un nivel mínimo de existencias para recibir avisos.
 Las filas se resaltan cuando las existencias son bajas o nulas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Proveedores y compras</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Guarde el nombre y la web del proveedor de cada ingrediente.
 Haga clic en la web para abrir al instante la página del proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Guarde datos del proveedor, fechas de lote, información de almacenamiento
 o cualquier nota importante del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Lotes e historial</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestionar lotes controla los lotes, la caducidad y los movimientos de existencias por ingrediente.
 El historial de transacciones muestra cada cambio de existencias registrado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Atajos de productividad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16118,125 +16160,125 @@ Supr → quitar los artículos seleccionados
 Ctrl+Z → deshacer la última eliminación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="82"/>
         <source>Merge</source>
         <translation>Combinar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="83"/>
         <source>Replace</source>
         <translation>Sustituir</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Inventario vacío</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>No hay inventario para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Exportar inventario (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Exportar inventario (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Error al importar el inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Tipo de archivo no admitido.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="201"/>
         <source>No row of the file could be imported.</source>
         <translation>No se pudo importar ninguna fila del archivo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="226"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>No se pudo guardar la copia del inventario como %1, así que no se reemplazó nada.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Revisión de la importación del inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Las existencias de este archivo ya se importaron; no se cambió nada.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 artículo(s) con seguimiento por lotes conservan la cantidad de sus lotes; sus demás campos se importaron:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>El inventario tal como estaba antes de la importación se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Inventario importado desde CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>No se pudo abrir el archivo Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Inventario importado · %1 asignación(es) de referencia aplicada(s)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Inventario importado desde Excel · %n artículo</numerusform>
@@ -16401,94 +16443,94 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation> (anulada)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Historial de transacciones del inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro de auditoría de solo lectura. Los saldos agregados y por lote solo se restauran mediante la reversión / eliminación del lote de fabricación de la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Desde (cualquiera)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Lotes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Cantidad Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Ninguna transacción coincide con estos filtros.</translation>
     </message>
@@ -16539,52 +16581,52 @@ Ctrl+Z → deshacer la última eliminación</translation>
 <context>
     <name>LabelEditorDialog</name>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
         <translation>Editor de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
         <translation>Seleccionar logotipo…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
         <translation>Nombre de marca</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
         <translation>Texto del pie de página</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
         <translation>Logotipo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="80"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
         <translation>Seleccionar logotipo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
         <translation>Imágenes (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
         <translation>No se ha elegido ningún logotipo: se muestra el logotipo integrado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
         <translation>%1 En su lugar se muestra el logotipo integrado.</translation>
     </message>
@@ -17620,8 +17662,8 @@ Archivo: %2</translation>
         <translation>¿Quitar este ingrediente definitivamente?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="684"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
@@ -21443,126 +21485,126 @@ Origen del objetivo: %6
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
         <translation>Acerca del resumen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation>Panel de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation>Mes anterior</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation>Mes siguiente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
         <translation>Seleccionar mes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation>Acciones recomendadas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Rendimiento mensual y resumen del sistema</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation>kg producidos</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation>Rendimiento medio %</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation>Coste medio / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation>Tendencia del coste</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation>Receta principal (kg este mes)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
         <translation>Estado del inventario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
         <translation>Panel de resumen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
         <translation>Resumen general del rendimiento de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Muestra métricas mensuales y el estado del inventario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
         <translation>Este mes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -21575,22 +21617,22 @@ Origen del objetivo: %6
 • Coste total de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
         <translation>Receta principal</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Muestra la receta con mayor volumen total de producción este mes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
         <translation>Alertas de inventario</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indica cuántos ingredientes están por debajo de las existencias mínimas.</translation>
     </message>
@@ -22176,171 +22218,171 @@ Se conserva y se completará en el próximo inicio.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Package</source>
         <translation>Envase</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier Price</source>
         <translation>Precio del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Normalized Price</source>
         <translation>Precio normalizado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Inventory Cost</source>
         <translation>Coste en inventario</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Difference</source>
         <translation>Diferencia</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Last Checked</source>
         <translation>Última comprobación</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Needs attention</source>
         <translation>Requiere atención</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>Price changed</source>
         <translation>Precio cambiado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Never checked</source>
         <translation>Nunca comprobado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Check failed / Needs review</source>
         <translation>Comprobación fallida / Requiere revisión</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Evidence required</source>
         <translation>Se requiere evidencia</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Currency mismatch</source>
         <translation>Moneda no coincidente</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Not linked</source>
         <translation>No vinculado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>All linked</source>
         <translation>Todos los enlazados</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Selected</source>
         <translation>Seleccionedo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Panel de Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
         <source>Search ingredient or supplier…</source>
         <translation>Buscar ingrediente o proveedor…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Abrir los detalles de precios del proveedor para el ingrediente seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Comprobar los precios de proveedor de los ingredientes enlazados (uno por uno).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <source>Open Price Intelligence</source>
         <translation>Abrir Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Review Changes</source>
         <translation>Revisar cambios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Mostrar los precios de proveedor que difieren de los costes actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="330"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="382"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="330"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="382"/>
         <source>Update All Prices</source>
         <translation>Actualizar todos los precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="270"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="270"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Ningún ingrediente coincide con el filtro o la búsqueda actuales.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Aún no hay ingredientes en el inventario. Añada ingredientes a Mi inventario para seguir aquí sus precios de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="332"/>
         <source>No linked supplier prices to update.</source>
         <translation>No hay precios de proveedor enlazados que actualizar.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22360,12 +22402,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="348"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="348"/>
         <source>Updating prices…</source>
         <translation>Actualizando precios…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="371"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="371"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Actualizando precios… %1 / %2 — %3</translation>
     </message>
@@ -22443,270 +22485,270 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="66"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="66"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="148"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="148"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN comprueba la página del producto del proveedor enlazado y muestra cualquier precio compatible que pueda identificar. Revise el tamaño del envase y el precio antes de aplicarlo al inventario.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="154"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="154"/>
         <source>Suppliers</source>
         <translation>Proveedores</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Package</source>
         <translation>Envase</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Price</source>
         <translation>Precio</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Unit price</source>
         <translation>Precio unitario</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Last checked</source>
         <translation>Última comprobación</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Preferred</source>
         <translation>Preferido</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Añadir proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="172"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="172"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Quitar proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Marcar como preferido</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="187"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Supplier:</source>
         <translation>Proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="191"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="191"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>El sitio web del proveedor, como referencia. Las comprobaciones de precio leen la URL del producto.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="192"/>
         <source>Supplier Website:</source>
         <translation>Sitio web del proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Product URL</source>
         <translation>URL del producto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="196"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="196"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>La dirección de la página del propio producto, donde aparece su precio. «Comprobar precio» la lee.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="197"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="197"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL del producto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Product:</source>
         <translation>Producto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Current QVN cost:</source>
         <translation>Coste actual en QVN:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
         <source>Package price:</source>
         <translation>Precio del envase:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Package size:</source>
         <translation>Tamaño del envase:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="221"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Currency:</source>
         <translation>Moneda:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
         <source>Package / Variant:</source>
         <translation>Envase / variante:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="232"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="232"/>
         <source>Normalized price:</source>
         <translation>Precio normalizado:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Difference:</source>
         <translation>Diferencia:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
         <source>Last checked:</source>
         <translation>Última comprobación:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="247"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="247"/>
         <source>Price history</source>
         <translation>Historial de precios</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Check Price</source>
         <translation>Comprobar precio</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="257"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="834"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="257"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="834"/>
         <source>Apply Price</source>
         <translation>Aplicar precio</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="261"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="261"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="357"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="357"/>
         <source>Not comparable</source>
         <translation>No comparable</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="359"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (precio más bajo conocido)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="362"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="362"/>
         <source>Not detected</source>
         <translation>No detectado</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nunca</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Se alcanzó el máximo de %1 enlaces de proveedor por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nombre del proveedor:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>No se pudo añadir el enlace de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Seleccione primero un enlace de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>¿Quitar el enlace de proveedor seleccionedo?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Seleccionar moneda…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="723"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="723"/>
         <source>Checked: %1</source>
         <translation>Comprobado: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="735"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="735"/>
         <source>No price history yet.</source>
         <translation>Aún no hay historial de precios.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="795"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="795"/>
         <source>Price conversion</source>
         <translation>Conversión de precios</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="838"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="838"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>La unidad del envase no coincide con la familia de unidades de este ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package size is required.</source>
         <translation>El tamaño del envase es obligatorio.</translation>
     </message>
@@ -22727,7 +22769,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Cannot normalize package price.</source>
         <translation>No se puede normalizar el precio del envase.</translation>
     </message>
@@ -22738,7 +22780,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="846"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="846"/>
         <source>This package is currently unavailable.</source>
         <translation>Este envase no está disponible actualmente.</translation>
     </message>
@@ -22819,42 +22861,42 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>No se pudo determinar el precio automáticamente. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Se requiere la URL del producto para comprobar el precio.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Comprobando precio…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Este producto tiene varias opciones de envase. Seleccione el envase que quiere usar.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Precio encontrado. Revíselo y pulse Aplicar precio para actualizar el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1121"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Se detectó un precio, pero no se pudo determinar con fiabilidad la moneda del comercio. Seleccione la moneda solo si puede confirmarla.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1124"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1124"/>
         <source>Select currency</source>
         <translation>Seleccionar moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1125"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1125"/>
         <source>currency could not be determined</source>
         <translation>no se pudo determinar la moneda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1127"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1127"/>
         <source>currency</source>
         <translation>moneda</translation>
     </message>
@@ -23101,12 +23143,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionEvidenceDetailDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
         <translation>Evidencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -23466,22 +23508,22 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Esta variable del proceso varió entre lotes de fabricación por lo demás comparables y puede convenir controlarla en producciones futuras.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: real %2 g frente a %3 g previstos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Una desviación de producción no implica automáticamente un fallo de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifique las básculas, la conversión de unidades y las cantidades reales registradas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lote de fabricación hace referencia al lote %1.</numerusform>
@@ -23489,117 +23531,117 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>La asociación de lotes es descriptiva. No trate el lote ni el proveedor como causa de las diferencias de resultado sin controlar las variables del proceso. El tamaño de la muestra y la cobertura limitan la confianza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>En este grupo de comparación aparecen varios lotes de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio de lote no es una puntuación de calidad y no implica causalidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Revise las condiciones del proceso junto con las diferencias de lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Totalmente comparable dentro de la agrupación seleccioneda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identidad parcial; comparación limitada.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
         <source>Recipe version mismatch.</source>
         <translation>La versión de la receta no coincide.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Falta la identidad del lote de fabricación o de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidencia de producción congelada insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
         <source>Outside selected date range.</source>
         <translation>Fuera del intervalo de fechas seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
         <source>Recipe filter mismatch.</source>
         <translation>No coincide con el filtro de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
         <source>All recipes</source>
         <translation>Todas las recetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>No hay valores medidos ni registrados para esta métrica.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo observación: se necesitan más lotes de fabricación comparables para describir la consistencia.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Comparación muy limitada (intervalo observado %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervalo observado %1–%2 %3 (mediana %4). Solo descriptivo; no es una puntuación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>No llame tendencia a una diferencia corta. Se requieren al menos tres valores cronológicos comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primero %1 → último %2 (n=%3). Descriptivo; sin extrapolación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Las tendencias no predicen resultados futuros y no son garantías estadísticas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
         <source>No production records matched the selected scope.</source>
         <translation>Ningún registro de producción coincide con el alcance seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Confirme lotes de fabricación y registra entradas en el Registro de producción antes de ejecutar la Inteligencia de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Un solo registro: observación, no un patrón de consistencia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n registro comparable incluido con la agrupación %1.</numerusform>
@@ -23607,47 +23649,47 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Las interpretaciones de la humedad usan solo valores registrados y no afirman nada sobre seguridad alimentaria ni estabilidad en almacenamiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>No se registró la humedad final. El análisis de humedad y secado es limitado. No deduzca la actividad de agua a partir de la composición de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registre la humedad final de forma constante en los lotes de fabricación comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registre el método y la duración de cocción para mejorar la comparación del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registre el agua adicional real cuando se ajuste la hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Registre los números de lote cuando estén disponibles para la trazabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Repita la producción antes de sacar conclusiones sobre el proceso a partir de una muestra pequeña.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Investigue las desviaciones entre las cantidades reales y previstas de ingredientes y verifica la precisión del registro.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>No cambie la composición de la receta solo por correlaciones de producción. Use la Explicabilidad de la receta por separado cuando necesite consejos de formulación.</translation>
     </message>
@@ -23700,37 +23742,37 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionIntelligenceDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="20"/>
         <source>Production Intelligence</source>
         <translation>Inteligencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="29"/>
         <source>Recipe name filter (optional)</source>
         <translation>Filtro por nombre de receta (opcional)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="36"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="36"/>
         <source>Grouping</source>
         <translation>Agrupación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="39"/>
         <source>Analyze</source>
         <translation>Analizar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="50"/>
         <source>Export JSON</source>
         <translation>Exportar JSON</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="82"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="82"/>
         <source>Export Production Intelligence</source>
         <translation>Exportar Inteligencia de producción</translation>
     </message>
@@ -23738,12 +23780,12 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="318"/>
         <source>Production log recovered</source>
         <translation>Registro de producción recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="319"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -23754,12 +23796,12 @@ Se restauró la copia de seguridad más reciente.
 El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="321"/>
         <source>Production log not recovered</source>
         <translation>Registro de producción no recuperado</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="322"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23770,7 +23812,7 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="325"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23781,19 +23823,19 @@ El archivo dañado se movió a «%1».
 El registro empieza vacío; sus entradas están en el archivo conservado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="328"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>El registro de producción está dañado y no se pudo apartar.
 No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="308"/>
         <source>The production log file is damaged.</source>
         <translation>El archivo del registro de producción está dañado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Could not open the production log: %1</source>
         <translation>No se pudo abrir el registro de producción: %1</translation>
     </message>
@@ -23911,7 +23953,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
@@ -23924,7 +23966,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
@@ -23943,7 +23985,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
@@ -23955,7 +23997,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
     </message>
@@ -24005,7 +24047,7 @@ Cambie los filtros o el rango de fechas.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="212"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
@@ -24134,209 +24176,209 @@ Cambie los filtros o el rango de fechas.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="116"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="116"/>
         <source>About Production Log</source>
         <translation>Acerca del registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="123"/>
         <source>Filters</source>
         <translation>Filtros</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>From</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="197"/>
         <source>This Year</source>
         <translation>Este año</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="198"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="607"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="607"/>
         <source>Open batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Exportar etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="613"/>
         <source>Export as PDF…</source>
         <translation>Exportar como PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="614"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="614"/>
         <source>Export as PNG…</source>
         <translation>Exportar como PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Editor de etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Editar observaciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Ver evidencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Ver evidencia congelada de Sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Ver informe congelado de Explicabilidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Inteligencia de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Exportar CSV (todo)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Exportar CSV (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Exportar Excel (todo)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Exportar Excel (filtrado)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Exportar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="533"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="533"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Seleccione una tanda de producción para ver su evidencia de los sistemas funcionales.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="542"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="542"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Seleccione una tanda de producción para ver su informe de explicabilidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="611"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="611"/>
         <source>View Label</source>
         <translation>Ver etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="696"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="696"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
         <source>No rows to export.</source>
         <translation>No hay filas para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="699"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="699"/>
         <source>Export Production Log CSV</source>
         <translation>Exportar Registro de producción a CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Export Production Log Excel</source>
         <translation>Exportar Registro de producción a Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Select a production run first.</source>
         <translation>Seleccione primero una tanda de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Save Lot Certificate</source>
         <translation>Guardar certificado de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Could not write the PDF file.</source>
         <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>El Registro de producción enumera cada lote de fabricación que confirma desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="796"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Cada fila es trazabilidad inmutable: hora, identidad, versión de la receta, peso, operario y lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="797"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Busque, filtre, exporte, abra la instantánea congelada o imprima etiquetas sin salir de esta pestaña.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>What gets recorded</source>
         <translation>Qué se registra</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="799"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24355,24 +24397,24 @@ Together these fields support audits and recall lookups.</source>
 Juntos, estos campos facilitan auditorías y búsquedas para retiradas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Finding production runs</source>
         <translation>Buscar producciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="802"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Use el campo de búsqueda para el nombre de la receta, el operario, el ID del lote de fabricación o la versión.
 Las listas de receta, operario y lote limitan la tabla a las filas coincidentes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Date filtering</source>
         <translation>Filtro por fecha</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24389,12 +24431,12 @@ Combine date filters with text search for precise slices.</source>
 Combine los filtros de fecha con la búsqueda de texto para obtener selecciones precisas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="806"/>
         <source>Opening batch details</source>
         <translation>Abrir detalles del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="807"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="807"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24405,12 +24447,12 @@ en la pestaña Lotes de fabricación (historial).
 Úselo cuando necesite la mezcla confirmada completa, las notas y el contexto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="809"/>
         <source>Labels &amp; certificates</source>
         <translation>Etiquetas y certificados</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="810"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="810"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24419,36 +24461,36 @@ Exportar etiqueta guarda un PDF o PNG; el Editor de etiquetas ajusta la marca an
 Exportar certificado de lote genera un documento formal del lote cuando necesita documentación más allá de la exportación de la tabla.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="813"/>
         <source>Traceability &amp; accountability</source>
         <translation>Trazabilidad y responsabilidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="814"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="814"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Las producciones quedan vinculadas a los operarios y a versiones aprobadas de la receta,
 para que pueda demostrar quién produjo qué, cuándo y con qué formulación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="816"/>
         <source>Filtered vs full export</source>
         <translation>Exportación filtrada o completa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="817"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="817"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV y Excel pueden exportar solo las filas filtradas o el registro completo.
 Las exportaciones filtradas coinciden con lo que ve en la tabla: ideales para informes a terceros.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="819"/>
         <source>CSV &amp; Excel export</source>
         <translation>Exportación a CSV y Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="820"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="820"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Las exportaciones a hoja de cálculo incluyen las mismas columnas que en pantalla para contabilidad,
@@ -24456,39 +24498,39 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Buscar receta / operario / ID de lote / versión…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="380"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="380"/>
         <source>All feedback</source>
         <translation>Todas las valoraciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="436"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="388"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="436"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="513"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="513"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleccione una tanda de producción para ver los detalles del sistema de huevo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="515"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="515"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="527"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="527"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleccione una tanda de producción para ver la valoración de la producción observada.</translation>
     </message>
@@ -24898,7 +24940,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
         <translation>Método de cocción</translation>
     </message>
@@ -24914,7 +24956,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
@@ -24944,327 +24986,327 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Resumen de evidencia que falta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
         <translation>Observaciones de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
         <translation>Preparación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
         <translation>Formado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
         <translation>Cocción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
         <translation>Enfriado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
         <translation>Lotes y proveedores</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
         <translation>Medido</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
         <translation>Huevos usados realmente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
         <translation>Líquido total real (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
         <translation>Agua adicional (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Ajuste de hidratación (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
         <translation>Duración del amasado (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
         <translation>Reposo de la masa (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura de la masa (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
         <translation>Diámetro objetivo (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
         <translation>Diámetro medido (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
         <translation>Resultado del rodado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
         <translation>Dificultad del rodado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
         <translation>Estado de la masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
         <translation>Roturas registradas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
         <translation>Roturas en la cocción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
         <translation>Duración de la cocción (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura de cocción (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
         <translation>Tamaño de la carga (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
         <translation>Notas de cocción</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
         <translation>Método de enfriado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
         <translation>Se usó ventilador</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
         <translation>Duración del enfriado (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
         <translation>Temperatura ambiente alcanzada</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
         <translation>Fijar inicio del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
         <translation>Fijar fin del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
         <translation>Duración del secado (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura de secado (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
         <translation>Humedad relativa (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
         <translation>Flujo de aire</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
         <translation>Frecuencia de volteo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
         <translation>Masa húmeda inicial (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
         <translation>Masa terminada (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
         <translation>Desperdicio registrado (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
         <translation>Masa rechazada (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
         <translation>Humedad final (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
         <translation>Predicción de dureza de QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Dureza frente a la predicción de QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
         <translation>Notas sobre la dureza</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
         <translation>Predicción de liberación de QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
         <translation>Liberación frente a la predicción de QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
         <translation>Horas (opcional)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
         <translation>Estabilidad en el agua</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
         <translation>Flotabilidad observada</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
         <translation>Duración de la flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
         <translation>Resultado de conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
         <translation>Fijar fecha de fallo de conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
         <translation>Fijar fecha de envasado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
         <translation>Tipo de envase</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
         <translation>Notas del resultado</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Fijación opcional de proveedor/lote por ingrediente. Los proveedores del inventario se asocian por el índice exacto del ingrediente. Los números de lote pueden introducirse a mano (introducidos por el usuario). Los valores históricos quedan congelados aunque el inventario cambie después.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
         <translation>Número de lote</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
         <translation>Lote de compra</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
         <translation>Caducidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
         <translation>Observaciones no válidas</translation>
     </message>
@@ -25909,12 +25951,12 @@ Esto puede afectar al análisis de la receta.
         <translation>No está demostrado que este producto sea idéntico al ingrediente del catálogo. Un perfil de referencia solo toma prestados campos analíticos seleccionados.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
         <translation>Registro de cambios</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
         <translation>Cambios en la versión %1</translation>
     </message>
@@ -27078,9 +27120,9 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="303"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="547"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="303"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparación del carácter de las recetas</translation>
     </message>
@@ -28441,7 +28483,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>La exportación a Excel falló.</translation>
     </message>
@@ -28477,31 +28519,31 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -28534,7 +28576,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -28780,8 +28822,8 @@ Revise la hidratación, la aglutinación y el equilibrio estructural.</translati
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
@@ -28792,8 +28834,8 @@ Revise la hidratación, la aglutinación y el equilibrio estructural.</translati
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="579"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="579"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
     </message>
@@ -28900,238 +28942,238 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="115"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="115"/>
         <source>Left recipe</source>
         <translation>Receta izquierda</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="116"/>
         <source>Right recipe</source>
         <translation>Receta derecha</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="125"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Left recipe version</source>
         <translation>Versión de la receta izquierda</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="126"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="126"/>
         <source>Right recipe version</source>
         <translation>Versión de la receta derecha</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="172"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="172"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="218"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="218"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>¿Por qué difieren estas recetas?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="246"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="246"/>
         <source>Differences</source>
         <translation>Diferencias</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="269"/>
         <source>Performance delta</source>
         <translation>Diferencia de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="270"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleccione dos recetas para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="284"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="284"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Una mayor confianza no significa la mejor receta. La confianza refleja la integridad de los datos, no el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="323"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="323"/>
         <source>View Compare Explanation</source>
         <translation>Ver explicación de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="324"/>
         <source>View Performance Breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="335"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Dry (g)</source>
         <translation>Seco (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Liquid (ml)</source>
         <translation>Líquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Eggs (count)</source>
         <translation>Huevos (número)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Hydration (%)</source>
         <translation>Hidratación (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="343"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="367"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="367"/>
         <source>Change Severity</source>
         <translation>Gravedad del cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="560"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="560"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="482"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>Acerca de la comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Versión:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Seleccionar versión de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Ocultar ingredientes idénticos</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Mostrar % de cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Copiar CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Guardar CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Exportar a Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Cambio funcional</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Diferencia de optimización</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="576"/>
         <source>Optimization impact: –</source>
         <translation>Impacto de la optimización: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="534"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="534"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Seleccione la segunda receta para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="53"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="53"/>
         <source>Save comparison</source>
         <translation>Guardar comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="63"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="63"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="64"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="75"/>
         <source>Export Recipe Comparison (Excel)</source>
         <translation>Exportar comparación de recetas (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="95"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="95"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Exportar JSON de la comparación inteligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="108"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="108"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="109"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="109"/>
         <source>Could not write file.</source>
         <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Comparación objetiva de los cambios de ingredientes y composición entre las dos recetas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Contexto de la puntuación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Compare dos recetas en paralelo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Identifique al instante las diferencias de ingredientes, coste e hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Siga los cambios de fórmula entre versiones.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Cómo funciona la comparación</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29140,12 +29182,12 @@ Los ingredientes se alinean automáticamente por nombre.
 Los ingredientes que faltan se marcan como añadidos o quitados.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Entender las diferencias</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29154,36 +29196,36 @@ Los valores rojos indican disminuciones.
 Puede ver cambios absolutos o porcentuales.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtros y claridad</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Oculte los ingredientes idénticos para centrarse en los cambios.
 Ordene las columnas para encontrar rápidamente las diferencias importantes.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Comparación de versiones</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleccione versiones concretas de una receta para seguir su evolución.
 Así puede verificar los ajustes de la fórmula antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totales e impacto en la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29202,12 +29244,12 @@ These metrics reveal functional and economic changes.</source>
 Estas métricas revelan cambios funcionales y económicos.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Resumen de cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29218,12 +29260,12 @@ Estas métricas revelan cambios funcionales y económicos.</translation>
 • cambio global de la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Exportación e informes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -35948,7 +35990,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="382"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="382"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
@@ -36067,25 +36109,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Colour / visual signal</source>
         <translation>Color / señal visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Cold-water activation</source>
         <translation>Activación en agua fría</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Colour / visual support</source>
         <translation>Color / apoyo visual</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Lightweight structure</source>
         <translation>Estructura ligera</translation>
     </message>
@@ -36096,25 +36138,25 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Low-oil base</source>
         <translation>Base baja en aceite</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Soluble protein support</source>
         <translation>Apoyo de proteína soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Digestible carrier</source>
         <translation>Soporte digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="466"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Dirección de ingredientes sugerida</translation>
     </message>
@@ -36125,7 +36167,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="887"/>
         <source>Catalog not available.</source>
         <translation>Catálogo no disponible.</translation>
     </message>
@@ -36332,7 +36374,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Hardening binder</source>
         <translation>Aglutinante endurecedor</translation>
     </message>
@@ -36342,7 +36384,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Durability support</source>
         <translation>Apoyo a la durabilidad</translation>
     </message>
@@ -36355,7 +36397,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Attractor carrier</source>
         <translation>Soporte de atrayentes</translation>
     </message>
@@ -36367,7 +36409,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Hardness / durability</source>
         <translation>Dureza / durabilidad</translation>
     </message>
@@ -36377,7 +36419,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Low-leakage structure</source>
         <translation>Estructura de baja exudación</translation>
     </message>
@@ -36399,7 +36441,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Oil / energy support</source>
         <translation>Apoyo de aceite / energía</translation>
     </message>
@@ -36412,7 +36454,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="971"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="971"/>
         <source>Economy</source>
         <translation>Económico</translation>
     </message>
@@ -36429,7 +36471,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Premium competition signal</source>
         <translation>Señal premium de competición</translation>
     </message>
@@ -36758,7 +36800,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36814,7 +36856,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -36825,7 +36867,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -36839,8 +36881,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="758"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="758"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -36849,7 +36891,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Pop-up base</source>
         <translation>Base de pop-up</translation>
     </message>
@@ -36858,21 +36900,21 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Wafter base</source>
         <translation>Base de wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marino / con mucha harina de pescado</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Comercial equilibrado</translation>
     </message>
@@ -36891,15 +36933,15 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Lácteo dulce / cremoso</translation>
     </message>
@@ -36913,8 +36955,8 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Nut / seed</source>
         <translation>Frutos secos / semillas</translation>
     </message>
@@ -36930,7 +36972,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Nombre de la receta:</translation>
     </message>
@@ -36954,14 +36996,14 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Tipo de receta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
@@ -37170,7 +37212,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="288"/>
         <source>Budget:</source>
         <translation>Presupuesto:</translation>
     </message>
@@ -37197,7 +37239,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="757"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="757"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
@@ -37294,7 +37336,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Low-cost formulation</source>
         <translation>Formulación de bajo coste</translation>
     </message>
@@ -37702,7 +37744,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistencia a peces molestos</translation>
     </message>
@@ -37719,7 +37761,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistencia a cangrejos de río / cangrejos</translation>
     </message>
@@ -37779,7 +37821,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Base / structure</source>
         <translation>Base / estructura</translation>
     </message>
@@ -37805,7 +37847,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Binder / structure</source>
         <translation>Aglutinante / estructura</translation>
     </message>
@@ -37831,7 +37873,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cereal / carrier</source>
         <translation>Cereal / soporte</translation>
     </message>
@@ -37846,7 +37888,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Fishmeal / marine meal</source>
         <translation>Harina de pescado / harina marina</translation>
     </message>
@@ -37861,7 +37903,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Digestible bulk</source>
         <translation>Volumen digestible</translation>
     </message>
@@ -37890,7 +37932,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
@@ -37913,7 +37955,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
@@ -37931,7 +37973,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Protein boost</source>
         <translation>Refuerzo proteico</translation>
     </message>
@@ -37948,7 +37990,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Solubility / leakage</source>
         <translation>Solubilidad / exudación</translation>
     </message>
@@ -37957,7 +37999,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Warm-water food signal</source>
         <translation>Señal alimentaria para agua cálida</translation>
     </message>
@@ -37976,7 +38018,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Long-session food signal</source>
         <translation>Señal alimentaria para sesiones largas</translation>
     </message>
@@ -37998,19 +38040,19 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / edulcorante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="255"/>
         <source>Insect</source>
         <translation>Insectos</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Especiado</translation>
     </message>
@@ -38023,7 +38065,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Buoyancy support</source>
         <translation>Soporte de flotabilidad</translation>
     </message>
@@ -38033,7 +38075,7 @@ Carga líquida: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Buoyancy / density</source>
         <translation>Flotabilidad / densidad</translation>
     </message>
@@ -38045,7 +38087,7 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="387"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente para equilibrar la densidad</translation>
     </message>
@@ -38757,7 +38799,7 @@ Carga líquida: %2 %
         <translation>Nueva receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Nombre de la receta</translation>
@@ -38779,8 +38821,8 @@ Carga líquida: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
         <source>Please enter a recipe name.</source>
         <translation>Introduzca un nombre de receta.</translation>
@@ -40372,7 +40414,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Milk protein</source>
         <translation>Proteína láctea</translation>
     </message>
@@ -40402,7 +40444,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -40601,7 +40643,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="378"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -40664,7 +40706,7 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Oil / energy</source>
         <translation>Aceite / energía</translation>
     </message>
@@ -40896,263 +40938,263 @@ Los añadidos marcados se suman a la receta base de referencia.</translation>
         <translation>Cebo de anzuelo / flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="103"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <source>Guided Recipe Builder</source>
         <translation>Constructor guiado de recetas</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="123"/>
         <source>Guided Builder help</source>
         <translation>Ayuda del constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="131"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="693"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="693"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nueva receta de laboratorio en cuatro pasos guiados. Las selecciones solo sirven de punto de partida; todo sigue siendo editable después.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="152"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="154"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="156"/>
         <source>Create New Lab Recipe</source>
         <translation>Crear nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crear una nueva receta de laboratorio con las selecciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="159"/>
         <source>Create Lab Recipe</source>
         <translation>Crear receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="161"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crear una receta de laboratorio vacía sin ingredientes guiados.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="163"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="163"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="223"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Experimento libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="227"/>
         <source>Guided Mode</source>
         <translation>Modo guiado</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="257"/>
         <source>Boilie style:</source>
         <translation>Estilo de boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="265"/>
         <source>3 months shelf stable</source>
         <translation>Larga conservación de 3 meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="266"/>
         <source>6 months shelf stable</source>
         <translation>Larga conservación de 6 meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="267"/>
         <source>12+ months shelf stable</source>
         <translation>Larga conservación de 12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="268"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Elija un objetivo de conservación aparte de la estrategia principal del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="269"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="269"/>
         <source>Preservation Profile:</source>
         <translation>Perfil de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="274"/>
         <source>Egg system:</source>
         <translation>Sistema de huevo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Estrategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="286"/>
         <source>Primary Strategy:</source>
         <translation>Estrategia principal:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="287"/>
         <source>Secondary Strategy:</source>
         <translation>Estrategia secundaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="292"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilidad de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="293"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="293"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Determina si las sugerencias guiadas prefieren o se limitan a ingredientes de Mis ingredientes o con existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usar el Catálogo de ingredientes completo</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="301"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferir Mis ingredientes o existencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="302"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="302"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usar solo Mis ingredientes o existencias</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="321"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="321"/>
         <source>Guidance Preview</source>
         <translation>Vista previa de la guía</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="357"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Elija las categorías estructurales que debe incluir esta receta de laboratorio. Las sugerencias de ingredientes se afinarán en los pasos siguientes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="405"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Estas opciones solo filtran los ingredientes sugeridos en el último paso. La receta usará solo la base de referencia, más los extras que marque allí.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="385"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="385"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="389"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="389"/>
         <source>Cold-water</source>
         <translation>Agua fría</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="401"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Elija capas de rendimiento opcionales para la receta. Orientarán las sugerencias de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="420"/>
         <source>Functional Layers</source>
         <translation>Capas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="453"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="453"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="474"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ajustar a mano los ingredientes de la receta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1437"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1437"/>
         <source>Guided preview</source>
         <translation>Vista previa guiada</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="488"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="488"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleccione un ingrediente de referencia para ver sustitutos compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="490"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="490"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="492"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="492"/>
         <source>Replace with:</source>
         <translation>Sustituir por:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="494"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="494"/>
         <source>Amount:</source>
         <translation>Cantidad:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="496"/>
         <source>Role:</source>
         <translation>Función:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="515"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="515"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="518"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="518"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puede editarlos después.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="691"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crear una receta de laboratorio vacía: elija nombre, tipo y uso previsto. No se añaden sugerencias guiadas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Nota de estrategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="940"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Ninguna receta de referencia del catálogo coincide con estas opciones.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="942"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="942"/>
         <source>Reference base recipe — %1</source>
         <translation>Receta base de referencia — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Group: %2
 Role: %3
@@ -41163,17 +41205,17 @@ Función: %3
 Parte de la receta base de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="961"/>
         <source>Reference Base Recipe</source>
         <translation>Receta base de referencia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="980"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Las sustituciones económicas son aproximadas porque aún no hay precios de ingredientes guardados. Reducen ingredientes probablemente caros manteniendo la misma función. Las filas seleccionadas se aplican como sustituciones o divisiones parciales, no como añadidos. Desmarque lo que quiera mantener premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="992"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="992"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -41182,42 +41224,42 @@ Modo: %2
 Las filas seleccionadas se aplican como sustituciones de la base al crear.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1017"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1017"/>
         <source>Optional Reference Liquids</source>
         <translation>Líquidos de referencia opcionales</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="979"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="979"/>
         <source>Budget substitutions</source>
         <translation>Sustituciones económicas</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1052"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1052"/>
         <source>Reference recipe mode.</source>
         <translation>Modo de receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1053"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1053"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La receta base seleccionada se creará tal cual.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1054"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1054"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Los líquidos opcionales se muestran abajo, pero no están seleccionados por defecto.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1055"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1055"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Elija una estrategia, un presupuesto o una capa adicional para ver los añadidos sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1057"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1057"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>No hay añadidos seleccionados. Solo se creará la receta de referencia.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1101"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1101"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Aún no hay ingredientes sugeridos para esta estrategia.</translation>
     </message>
@@ -41417,7 +41459,7 @@ Las filas seleccionadas se aplican como sustituciones de la base al crear.</tran
         <translation>Agua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1493"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>
         <source>Preservation Profile Additions</source>
         <translation>Añadidos del perfil de conservación</translation>
     </message>
@@ -42501,155 +42543,155 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Se canceló la importación.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Biblioteca de perfiles de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>All origins</source>
         <translation>Todos los orígenes</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>User-created</source>
         <translation>Creado por el usuario</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Imported</source>
         <translation>Importado</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>New Profile</source>
         <translation>Nuevo perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
         <source>Duplicate Profile</source>
         <translation>Duplicar perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Import Profiles</source>
         <translation>Importar perfiles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
         <source>Export Profiles</source>
         <translation>Exportar perfiles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
         <source>Delete impact</source>
         <translation>Impacto de la eliminación</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
         <source>Permanently delete</source>
         <translation>Eliminar definitivamente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
         <source>Unsupported schema</source>
         <translation>Esquema no compatible</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
         <source>ID collision</source>
         <translation>Conflicto de ID</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Ya hay un perfil con el ID «%1» en su biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>¿Importar el perfil del archivo como perfil nuevo o dejar que sustituya a su perfil?</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
         <source>Import as new</source>
         <translation>Importar como nuevo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>Replace user profile</source>
         <translation>Sustituir perfil de usuario</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Profiles imported successfully</source>
         <translation>Perfiles importados correctamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
         <source>Archive profile</source>
         <translation>Archivar perfil</translation>
     </message>
@@ -42665,44 +42707,44 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
         <translation>Archivado</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
         <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Target completeness</source>
         <translation>Integridad de los objetivos</translation>
     </message>
@@ -42777,81 +42819,81 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>El archivo ilegible se conservó como: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Editar perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Integrado</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <source>Canonical ID</source>
         <translation>ID canónico</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Nombre visible</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Categoría del perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Analytical targets</source>
         <translation>Objetivos analíticos</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
         <source>Property</source>
         <translation>Propiedad</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>No es un número: use cifras con «.» como separador decimal.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Los perfiles integrados no se pueden editar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
         <source>Invalid target</source>
         <translation>Objetivo no válido</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Validación</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
         <source>Save anyway?</source>
         <translation>¿Guardar de todos modos?</translation>
     </message>
@@ -42859,27 +42901,27 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
         <translation>Perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Este perfil es un objetivo de comparación, no una receta. QVN no cambiará su receta automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation>Quitar perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation>Revisar actualización</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Usar sugerencia</translation>
     </message>
@@ -43043,32 +43085,32 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfilePickerDialog</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
         <translation>Elegir perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
         <translation>Buscar perfiles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
         <translation>Quitar perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
         <translation>Seleccione un perfil para revisar sus propiedades objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Perfil no disponible.</translation>
     </message>
@@ -43370,58 +43412,58 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Los análisis futuros de esta selección activa usarán el estado actualizado. Los objetos históricos y congelados no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
         <translation>Reasignar perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
         <translation>Confirmar actualización del perfil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Property</source>
         <translation>Propiedad</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
         <translation>Cambio</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
         <source>Reassign active selection</source>
         <translation>Reasignar la selección activa</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Keep current stored snapshot</source>
         <translation>Mantener el estado guardado actual</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
         <source>Acknowledge and refresh snapshot</source>
         <translation>Confirmar y actualizar el estado</translation>
     </message>
@@ -43429,9 +43471,9 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Comparación de objetivos</translation>
     </message>
@@ -44363,48 +44405,48 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>Finalizando…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Preparing interface…</source>
         <translation>Preparando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Creating tabs…</source>
         <translation>Creando pestañas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading settings…</source>
         <translation>Cargando ajustes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="120"/>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading inventory…</source>
         <translation>Cargando inventario…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading recipes…</source>
         <translation>Cargando recetas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Loading production log…</source>
         <translation>Cargando registro de producción…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Finalizing UI…</source>
         <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Starting application…</source>
         <translation>Iniciando el programa…</translation>
     </message>

@@ -40,56 +40,56 @@
         <translation>Impossible de vérifier les mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
         <translation>Mise à jour disponible</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Une version plus récente de Quorvane est disponible.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Version actuelle : %1
 Dernière version : %2</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
         <translation>Notes de version :</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
         <translation>(Aucune fournie)</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
         <translation>Télécharger / Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>Later</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
         <source>Install update</source>
         <translation>Installer la mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>La mise à jour a été téléchargée et vérifiée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +100,29 @@ Version disponible : %2
 Quorvane va se fermer pour que le programme d&apos;installation remplace les fichiers de l&apos;application. Vos recettes, stock, paramètres, lots de fabrication et historique de production sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
         <source>Install later</source>
         <translation>Installer plus tard</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Formulation • Stock • Production • Traçabilité</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +131,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Conçu pour remplacer les tableurs par une logique de fabrication structurée et une traçabilité complète de la production.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
         <translation>Version : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
         <translation>Journal des modifications</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
         <translation>À propos de Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
         <translation>Aucune mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Vous utilisez la dernière version de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
         <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Le programme d&apos;installation vérifié n&apos;a pas pu être lancé. Veuillez le télécharger à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Le téléchargement de la mise à jour a échoué. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
         <translation>Échec de la vérification</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée. Le programme d&apos;installation n&apos;a pas été lancé.</translation>
     </message>
@@ -1282,17 +1282,17 @@ Tous droits réservés.</translation>
         <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="220"/>
+        <location filename="../src/session/AppSession.cpp" line="169"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles recovered</source>
         <translation>Profils de référence récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>Reference profiles not recovered</source>
         <translation>Profils de référence non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,9 +1336,41 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="284"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Le fichier de vos profils de référence est endommagé et n&apos;a pas pu être mis de côté. Seuls les profils intégrés sont affichés.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <source>Ingredient %1</source>
+        <translation>Ingrédient %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <source>%1: %2 in stock, %3 in the history</source>
+        <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <source>Stock and history did not agree</source>
+        <translation>Le stock et l&apos;historique ne concordaient pas</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>
+            <numerusform>Le stock et son historique ne concordaient pas pour %n ingrédient, comme après une modification dont une seule partie a été enregistrée. Le stock est resté tel que l&apos;inventaire l&apos;affiche et l&apos;historique enregistre désormais l&apos;écart :
+%1
+
+Vérifiez ces quantités dans le stock.</numerusform>
+            <numerusform>Le stock et son historique ne concordaient pas pour %n ingrédients, comme après une modification dont une seule partie a été enregistrée. Le stock est resté tel que l&apos;inventaire l&apos;affiche et l&apos;historique enregistre désormais l&apos;écart :
+%1
+
+Vérifiez ces quantités dans le stock.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1910,92 +1942,92 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>Le fichier de logo %1 n&apos;a pas pu être lu comme image (%2).</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
         <source>Production Label</source>
         <translation>Étiquette de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
         <translation> Fabrication et lot </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Lot: %1</source>
         <translation>Lot : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
         <source> Production </source>
         <translation> Production </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
         <source>Batch: %1 kg</source>
         <translation>Lot de fabrication : %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
         <source>Finished: </source>
         <translation>Fini : </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
         <source>Yield: %1</source>
         <translation>Rendement : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
         <source>Drying: %1</source>
         <translation>Séchage : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
         <source>Hydration: %1</source>
         <translation>Hydratation : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Cost / kg: %1</source>
         <translation>Coût / kg : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
         <source> Composition </source>
         <translation> Composition </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Protein:</source>
         <translation>Protéines :</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fat:</source>
         <translation>Matières grasses :</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fiber:</source>
         <translation>Fibres :</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Moisture:</source>
         <translation>Humidité :</translation>
     </message>
@@ -2003,48 +2035,48 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
         <translation>Choisir les lots du stock</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Les ingrédients suivis par lot ou en mode hybride demandent une affectation de lots. Acceptez les suggestions FEFO/FIFO ou choisissez les lots manuellement. Aucune réservation n&apos;est créée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Accepter FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Accepter FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
@@ -2053,7 +2085,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -2074,7 +2106,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2187,7 +2219,7 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
@@ -2261,13 +2293,13 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
@@ -2275,7 +2307,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
@@ -2297,248 +2329,258 @@ Humidité (est.) : %1%</translation>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="127"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="206"/>
+        <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
+        <translation>%1 kg dépasse le plus grand lot de fabrication, de %2 kg ; le lot reste à %3 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="234"/>
         <source>Batch (kg)</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="175"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="178"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="258"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="346"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="301"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="306"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="348"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="499"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <source>%1 to %2 kg</source>
+        <translation>De %1 à %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Shelf life: %1</source>
         <translation>Durée de conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
         <source>No costs recorded</source>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="809"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2547,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accepter les prix actuels du stock pour cette recette et valider le lot ?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="813"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="832"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="835"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2581,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="864"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="916"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="953"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
         <source>Batch ID: %1</source>
         <translation>ID du lot de fabrication : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="968"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1036"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2728,12 +2770,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1082"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2742,41 +2784,41 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1141"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
@@ -3599,52 +3641,52 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
         <translation>Profil commun :</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
         <translation>Profil de référence commun</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
         <translation>Comparer sans profil commun</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
         <translation>Utiliser le profil de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
         <translation>Utiliser le profil de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
         <translation>Choisir un autre profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Pas de profil commun — comparaison directe uniquement.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · version %2 · %3 cibles</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Le profil sélectionné « %1 » est absent du chargeur.</translation>
     </message>
@@ -7283,18 +7325,18 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Informatif</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
         <translation>Performance de l&apos;esche</translation>
     </message>
@@ -10869,151 +10911,151 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
         <translation>Aucun profil de référence inactif conservé ne sera restauré (aucun présent, ou retiré explicitement auparavant).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Trouver un ingrédient QVN ou un profil de référence correspondant</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="68"/>
         <source>Current mapping status</source>
         <translation>État actuel de l&apos;association</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <source>Change identity mapping</source>
         <translation>Modifier l&apos;association d&apos;identité</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="328"/>
         <source>Clear identity mapping</source>
         <translation>Retirer l&apos;association d&apos;identité</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
         <source>Change reference profile</source>
         <translation>Modifier le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="341"/>
         <source>Clear reference profile</source>
         <translation>Retirer le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="87"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Astuce : les noms d&apos;ingrédients en anglais peuvent être affichés dans les Paramètres. Cela ne touche que l&apos;affichage, pas la correspondance ni le classement.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="91"/>
         <source>Suggestion availability</source>
         <translation>Disponibilité des suggestions</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="101"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Ingrédients standard possibles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
         <source>Possible standard ingredient matches</source>
         <translation>Ingrédients standard possibles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="107"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Profils de référence possibles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
         <source>Possible reference profiles</source>
         <translation>Profils de référence possibles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="128"/>
         <source>Use this standard ingredient</source>
         <translation>Utiliser cet ingrédient standard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Confirme que le produit personnalisé correspond au même ingrédient QVN standardisé. Ne renomme ni ne supprime l&apos;enregistrement personnalisé.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="133"/>
         <source>Assign this reference profile</source>
         <translation>Attribuer ce profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Attribue une référence analytique comparable. Cela ne prouve pas que le produit est identique.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="142"/>
         <source>Review later</source>
         <translation>Revoir plus tard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="205"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Aucune correspondance sûre avec un ingrédient standard au-dessus du seuil de confiance.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="212"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Aucun profil de référence comparable sûr au-dessus du seuil de confiance.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
         <translation>Vérification nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="287"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Les correspondances peu fiables ne peuvent pas être confirmées comme identité. Vous pouvez attribuer à la place un profil de référence comparable ou laisser l&apos;ingrédient non résolu.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Confirm standard ingredient</source>
         <translation>Confirmer l&apos;ingrédient standard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Cannot confirm identity</source>
         <translation>Impossible de confirmer l&apos;identité</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="297"/>
         <source>Invalid mapping target.</source>
         <translation>Cible d&apos;association invalide.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Assign reference profile</source>
         <translation>Attribuer un profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="316"/>
         <source>Cannot assign reference</source>
         <translation>Impossible d&apos;attribuer la référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Invalid reference target.</source>
         <translation>Cible de référence invalide.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="342"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -14134,13 +14176,13 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation>Source de la tolérance : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -14300,343 +14342,343 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>%1 préfère la recette %2 (%3) ; %4 préfère la recette %5 (%6). Raison : %7.%8</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
         <translation>Preuves de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
         <translation>Comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
         <translation>Preuves de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
         <translation>Preuves de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
         <translation>Contributions</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
         <translation>Facteurs limitants</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
         <translation>Qualité des données</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
         <translation>ID de classification</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
         <translation>Profil commun</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
         <translation>Comparaison directe uniquement — aucun profil de référence commun.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
         <translation>Disponibilité</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
         <translation>Niveau de confiance</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
         <translation>Statut de la référence</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
         <translation>Explication de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
         <translation>Explication de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
         <translation>Aucune preuve de contribution.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
         <translation>Couverture</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
         <translation>Composition des contributions côte à côte. Cette vue n&apos;attribue pas de cause aux écarts, sauf si le rapport calcule les écarts.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
         <translation>Dominant</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
         <translation>Aucune preuve de facteur limitant.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
         <translation>Relation</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
         <translation>Propriétés comparables</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
         <translation>Limitation de la ligne</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
         <translation>Comparaison intelligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
         <translation>Comparer sans profil commun</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
         <translation>Utiliser le profil de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
         <translation>Utiliser le profil de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
         <translation>Choisir un autre profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
         <translation>Filtre :</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
         <translation>Filtre des propriétés</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
         <translation>Trier :</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
         <translation>Tri des propriétés</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
         <translation>Toutes les propriétés</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
         <translation>Écarts notables</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
         <translation>Hors cible</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
         <translation>Compromis</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
         <translation>Données manquantes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
         <translation>Recommandé</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
         <translation>Importance dans le profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
         <translation>Ampleur de la différence</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
         <translation>Nom de la propriété</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
         <translation>Valeur de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
         <translation>Valeur de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
         <translation>Proximité de la cible</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
         <translation>Exporter en JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Exporter la comparaison intelligente en JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
         <translation>Copier le résumé de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
         <translation>Profil commun : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
         <translation>Aucun profil commun</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 contre %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Sélectionnez deux recettes pour lancer la Comparaison intelligente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Les recettes A et B utilisent actuellement des profils de référence différents (%1 contre %2). Choisissez un profil commun pour comparer la proximité de la cible, ou continuez avec la comparaison directe uniquement.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
         <translation>Aucune propriété ne correspond au filtre actuel.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
         <translation>Couverture indisponible</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
         <translation>Couverture %1% · Complète</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
         <translation>Couverture %1% · Partielle</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
         <translation>Importance : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
         <translation>manquant</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
         <translation>Cible : %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
         <translation>Préféré : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
         <translation>Remarque sur les données : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
         <translation>Données : %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
         <translation>Compromis</translation>
     </message>
@@ -14644,12 +14686,12 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>IntelligentCompareCoverageSummary</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
         <translation>Couverture des données de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
         <translation>Propriétés non évaluées : %1</translation>
     </message>
@@ -14657,32 +14699,32 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation>Avertissements de comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation>Profils différents</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation>Écarts notables</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation>Points forts communs</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation>Écarts hors cible</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation>Données nécessaires</translation>
     </message>
@@ -14690,27 +14732,27 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation>Expliquer A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation>Expliquer B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation>Contributions</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation>Facteurs limitants</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation>Pourquoi ce classement ?</translation>
     </message>
@@ -14718,12 +14760,12 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
         <translation>Barre de comparaison des recettes A et B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -15187,72 +15229,72 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
         <translation>Détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
         <translation>Date de péremption connue</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
         <translation>Coût unitaire connu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
         <translation>Numéro de lot du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
         <translation>Numéro de lot interne</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
         <translation>Référence d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
         <translation>Date de réception</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantité initiale / restante</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
         <translation>Emplacement de stockage</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
         <translation>Lot invalide</translation>
     </message>
@@ -15260,82 +15302,82 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
         <translation>Gérer les lots — %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
         <translation>Restant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
         <translation>Péremption</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Aucun lot n&apos;est enregistré pour cet ingrédient. Créez un lot, ou placez le stock actuel dans un lot d&apos;ouverture.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Placer le stock actuel dans un lot d&apos;ouverture</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lot reprend tout le stock actuel ; ensuite les lots de fabrication puisent dans les lots.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
         <source>Set the stock without lots to zero</source>
         <translation>Mettre à zéro le stock hors lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le stock qui n&apos;est dans aucun lot est mis à zéro ; seuls comptent les lots que vous recevez.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>In stock: %1 %2</source>
         <translation>En stock : %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>En lots : %1 %2 (%3 disponible) dans %n lot</numerusform>
@@ -15343,114 +15385,114 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Hors lot : %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>Lot ID: %1</source>
         <translation>ID du lot : %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Opening lot</source>
         <translation>Lot d&apos;ouverture</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
         <translation>Créer un lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
         <translation>Modifier le lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
         <translation>Archiver le lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
         <translation>Ajuster…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Suggérer FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Suggérer FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Aucune péremption enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archiver</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Ajuster la quantité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variation de quantité (négative = baisse du stock) :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Motif de l&apos;ajustement :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Créer un lot d&apos;ouverture avec la quantité %1 %2 ?
 Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Mettre à zéro les %1 %2 de %3 qui ne sont dans aucun lot ?
 Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modification est enregistrée dans l&apos;historique des mouvements.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggestion FIFO (non appliquée) :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggestion FEFO (non appliquée) :
@@ -15616,8 +15658,8 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Importer le stock</translation>
     </message>
@@ -15644,13 +15686,13 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
@@ -15666,7 +15708,7 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -15691,13 +15733,13 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15714,274 +15756,274 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="773"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="773"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="873"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="873"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nom de l&apos;ingrédient lié au catalogue.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantité actuellement en stock.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coût par unité choisie (gramme ou kilogramme).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valeur du stock d&apos;après la quantité et le coût actuels.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantité minimale — en dessous, le stock est considéré comme bas.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Le site web du fournisseur, ouvert d&apos;un clic. Les vérifications de prix ne le lisent pas : liez la page du produit dans Veille des prix.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>L&apos;état de la vérification de prix de la page produit liée dans Veille des prix.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="133"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="134"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
         <source>About My Inventory</source>
         <translation>À propos de Mon stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="261"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="267"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notes sur l&apos;ingrédient sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="303"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="696"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="720"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="696"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="720"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>Search…</source>
         <translation>Rechercher…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Primary category</source>
         <translation>Catégorie principale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Secondary category</source>
         <translation>Catégorie secondaire</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="157"/>
         <source>Remove example stock</source>
         <translation>Retirer le stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Gérer les lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Transaction History</source>
         <translation>Historique des transactions</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Items:</source>
         <translation>Articles :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Low stock:</source>
         <translation>Stock bas :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Total value:</source>
         <translation>Valeur totale :</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="390"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Bascule entre le coût par unité de base (g ou ml) et par 1000 unités (kg ou L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lots, péremptions et mouvements de stock de l&apos;ingrédient sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="393"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Chaque modification de stock enregistrée, la plus récente en premier.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrer le stock par catégorie principale d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="520"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="520"/>
         <source>Open supplier website</source>
         <translation>Ouvrir le site du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="876"/>
         <source>Ingredient identity is missing.</source>
         <translation>L&apos;identité de l&apos;ingrédient est manquante.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Un ID d&apos;ingrédient stable est requis pour les liens de prix fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="888"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="888"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrédient n&apos;est pas dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="676"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="676"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Retirer les articles de stock sélectionnés.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Select an inventory row to remove.</source>
         <translation>Sélectionnez une ligne de stock à retirer.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="798"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="798"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrédient suivi par lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Manual correction</source>
         <translation>Correction manuelle</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Retirer du stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="121"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Retirer %1 du stock ?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Seules les lignes de stock sont retirées. Les ingrédients du catalogue ne sont pas supprimés.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Vous pouvez annuler le dernier retrait avec Ctrl+Z tant que cet onglet reste ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Sélectionnez d&apos;abord un ingrédient du stock.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Retirer %n ingrédient sélectionné du stock ?</numerusform>
@@ -15989,7 +16031,7 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n article retiré</numerusform>
@@ -15997,7 +16039,7 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="154"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Retirer du stock le %n article de stock d&apos;exemple ?</numerusform>
@@ -16005,12 +16047,12 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Seul le stock d&apos;exemple ajouté au premier démarrage est retiré. Votre stock, vos recettes et les ingrédients du catalogue restent tels quels.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>%n article d&apos;exemple retiré</numerusform>
@@ -16018,27 +16060,27 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Les recettes, la production par lots et le calcul des coûts reposent sur ces données.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Un stock exact garantit des coûts corrects et évite les problèmes de production.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Gestion du stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16047,12 +16089,12 @@ Les unités sont fixes par ingrédient (g ou ml).
 La validation d&apos;un lot déduit automatiquement les quantités utilisées.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Coûts et valorisation</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16061,55 +16103,55 @@ Changez d&apos;unité avec le bouton Coût.
 La valeur totale du stock se met à jour automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Alertes de stock bas</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Définissez un stock minimal pour recevoir des alertes.
 Les lignes sont mises en évidence quand le stock est bas ou vide.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Fournisseurs et achats</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Enregistrez le nom et le site du fournisseur de chaque ingrédient.
 Cliquez sur le site pour ouvrir aussitôt la page du fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Enregistrez les coordonnées du fournisseur, les dates de lot, le stockage
 ou toute note importante sur l&apos;ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Lots et historique</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gérer les lots suit les lots, péremptions et mouvements de stock par ingrédient.
 L&apos;historique des transactions liste chaque modification de stock enregistrée.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Raccourcis</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16118,125 +16160,125 @@ Suppr → retirer les articles sélectionnés
 Ctrl+Z → annuler le dernier retrait</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="82"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="83"/>
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Stock vide</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Il n&apos;y a aucun stock à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Exporter le stock (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Exporter le stock (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Échec de l&apos;import du stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="201"/>
         <source>No row of the file could be imported.</source>
         <translation>Aucune ligne du fichier n&apos;a pu être importée.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="226"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Examen de l&apos;import du stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le stock de ce fichier a déjà été importé ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 article(s) suivi(s) par lot conservent la quantité de leurs lots ; leurs autres champs ont été importés :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Le stock tel qu&apos;il était avant l&apos;import a été enregistré sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Stock importé depuis un CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Stock importé · %1 attribution(s) de référence appliquée(s)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Stock importé depuis Excel · %n article</numerusform>
@@ -16401,94 +16443,94 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation> (annulée)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Historique des transactions de stock</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Piste d&apos;audit en lecture seule. Les soldes globaux et par lot ne sont restaurés que par annulation / suppression du lot de fabrication de la transaction d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Depuis (tout)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Horodatage (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Lots</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Quantité Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aucun mouvement de stock enregistré. Les lots de production, changements de lot, corrections et imports apparaissent ici.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Aucune transaction ne correspond à ces filtres.</translation>
     </message>
@@ -16539,52 +16581,52 @@ Ctrl+Z → annuler le dernier retrait</translation>
 <context>
     <name>LabelEditorDialog</name>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
         <translation>Éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
         <translation>Choisir un logo…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
         <translation>Nom de marque</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
         <translation>Texte de pied de page</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="80"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
         <translation>Choisir un logo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
         <translation>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
         <translation>Aucun logo choisi : le logo intégré est affiché.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
         <translation>%1 Le logo intégré est affiché à la place.</translation>
     </message>
@@ -17620,8 +17662,8 @@ Fichier : %2</translation>
         <translation>Retirer définitivement cet ingrédient ?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="684"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
@@ -21443,126 +21485,126 @@ Source de la cible : %6
         <translation>Tous les ingrédients au-dessus du stock minimal</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
         <translation>À propos de la vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation>Tableau de bord de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation>Mois précédent</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation>Mois suivant</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
         <translation>Choisir le mois</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation>Actions recommandées</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Performances mensuelles et vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation>kg produits</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation>Rendement moyen %</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation>Coût moyen / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation>Coût total</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation>Évolution des coûts</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation>Recette principale (kg ce mois-ci)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
         <translation>État du stock</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
         <translation>Tableau de bord de la vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
         <translation>Synthèse des performances de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Affiche les indicateurs mensuels et l&apos;état du stock</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
         <translation>Ce mois-ci</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -21575,22 +21617,22 @@ Source de la cible : %6
 • Coût de production total</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
         <translation>Recette phare</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Affiche la recette ayant le plus grand volume de production total ce mois-ci.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
         <translation>Alertes de stock</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indique combien d&apos;ingrédients sont sous leur stock minimum.</translation>
     </message>
@@ -22176,171 +22218,171 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Package</source>
         <translation>Conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier Price</source>
         <translation>Prix du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Normalized Price</source>
         <translation>Prix normalisé</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Inventory Cost</source>
         <translation>Coût en stock</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Difference</source>
         <translation>Différence</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Last Checked</source>
         <translation>Dernière vérification</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Needs attention</source>
         <translation>À traiter</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>Price changed</source>
         <translation>Prix modifié</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Never checked</source>
         <translation>Jamais vérifié</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Check failed / Needs review</source>
         <translation>Échec de la vérification / À examiner</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Evidence required</source>
         <translation>Preuve requise</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Currency mismatch</source>
         <translation>Devise différente</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Not linked</source>
         <translation>Non lié</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>All linked</source>
         <translation>Tous les liés</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Selected</source>
         <translation>Sélectionnés</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Tableau de bord de la veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
         <source>Search ingredient or supplier…</source>
         <translation>Rechercher un ingrédient ou un fournisseur…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Ouvrir le détail des prix fournisseur pour l&apos;ingrédient sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Vérifier les prix fournisseur des ingrédients liés (un à la fois).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <source>Open Price Intelligence</source>
         <translation>Ouvrir la veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Review Changes</source>
         <translation>Examiner les modifications</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Afficher les prix fournisseur qui diffèrent des coûts actuels du stock.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="330"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="382"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="330"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="382"/>
         <source>Update All Prices</source>
         <translation>Mettre à jour tous les prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="270"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="270"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Aucun ingrédient ne correspond au filtre ou à la recherche actuels.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Aucun ingrédient en stock pour l&apos;instant. Ajoutez des ingrédients à Mon stock pour suivre ici leurs prix fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="332"/>
         <source>No linked supplier prices to update.</source>
         <translation>Aucun prix fournisseur lié à mettre à jour.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22360,12 +22402,12 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="348"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="348"/>
         <source>Updating prices…</source>
         <translation>Mise à jour des prix…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="371"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="371"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Mise à jour des prix… %1 / %2 — %3</translation>
     </message>
@@ -22443,270 +22485,270 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="66"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="66"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="148"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="148"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN consulte la page produit du fournisseur liée et affiche tout prix compatible qu&apos;il peut identifier. Vérifiez la taille du conditionnement et le prix avant de l&apos;appliquer au stock.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="154"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="154"/>
         <source>Suppliers</source>
         <translation>Fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Package</source>
         <translation>Conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Price</source>
         <translation>Prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Unit price</source>
         <translation>Prix unitaire</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Last checked</source>
         <translation>Dernière vérification</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Preferred</source>
         <translation>Préféré</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Ajouter un fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="172"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="172"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Retirer le fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Définir comme préféré</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
         <source>Ingredient:</source>
         <translation>Ingrédient :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="187"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Supplier:</source>
         <translation>Fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="191"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="191"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Le site web du fournisseur, pour information. Les vérifications de prix lisent l&apos;URL du produit.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="192"/>
         <source>Supplier Website:</source>
         <translation>Site web du fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Product URL</source>
         <translation>URL du produit</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="196"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="196"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>L&apos;adresse de la page du produit lui-même, où figure son prix. « Vérifier le prix » la lit.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="197"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="197"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL du produit :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Product:</source>
         <translation>Produit :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Current QVN cost:</source>
         <translation>Coût QVN actuel :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
         <source>Package price:</source>
         <translation>Prix du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Package size:</source>
         <translation>Taille du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="221"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Currency:</source>
         <translation>Devise :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
         <source>Package / Variant:</source>
         <translation>Conditionnement / variante :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="232"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="232"/>
         <source>Normalized price:</source>
         <translation>Prix normalisé :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Difference:</source>
         <translation>Différence :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
         <source>Last checked:</source>
         <translation>Dernière vérification :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="247"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="247"/>
         <source>Price history</source>
         <translation>Historique des prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Check Price</source>
         <translation>Vérifier le prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="257"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="834"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="257"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="834"/>
         <source>Apply Price</source>
         <translation>Appliquer le prix</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="261"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="261"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="357"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="357"/>
         <source>Not comparable</source>
         <translation>Non comparable</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="359"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (prix le plus bas connu)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="362"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="362"/>
         <source>Not detected</source>
         <translation>Non détecté</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Jamais</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Maximum de %1 liens fournisseur par ingrédient atteint.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nom du fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Impossible d&apos;ajouter le lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Sélectionnez d&apos;abord un lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Retirer le lien fournisseur sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Choisir la devise…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="723"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="723"/>
         <source>Checked: %1</source>
         <translation>Vérifié : %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="735"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="735"/>
         <source>No price history yet.</source>
         <translation>Aucun historique des prix pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="795"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="795"/>
         <source>Price conversion</source>
         <translation>Conversion des prix</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="838"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="838"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unité du conditionnement ne correspond pas à la famille d&apos;unités de cet ingrédient.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package size is required.</source>
         <translation>La taille du conditionnement est obligatoire.</translation>
     </message>
@@ -22727,7 +22769,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossible de normaliser le prix du conditionnement.</translation>
     </message>
@@ -22738,7 +22780,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="846"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="846"/>
         <source>This package is currently unavailable.</source>
         <translation>Ce conditionnement est actuellement indisponible.</translation>
     </message>
@@ -22819,42 +22861,42 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Le prix n&apos;a pas pu être déterminé automatiquement. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>L&apos;URL du produit est requise pour vérifier le prix.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Vérification du prix…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ce produit propose plusieurs conditionnements. Sélectionnez celui que vous souhaitez utiliser.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prix trouvé. Vérifiez-le puis choisissez Appliquer le prix pour mettre à jour le stock.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1121"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Un prix a été détecté, mais la devise du marchand n&apos;a pas pu être déterminée de façon fiable. Ne choisissez la devise que si vous pouvez la confirmer.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1124"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1124"/>
         <source>Select currency</source>
         <translation>Choisir la devise</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1125"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1125"/>
         <source>currency could not be determined</source>
         <translation>la devise n&apos;a pas pu être déterminée</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1127"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1127"/>
         <source>currency</source>
         <translation>devise</translation>
     </message>
@@ -23101,12 +23143,12 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>ProductionEvidenceDetailDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
         <translation>Preuves de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -23466,22 +23508,22 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Cette variable de procédé différait entre des lots de fabrication par ailleurs comparables et mériterait d&apos;être maîtrisée lors des prochaines productions.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1 : réel %2 g contre %3 g prévus.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Un écart de production n&apos;implique pas automatiquement un échec de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Vérifiez les balances, la conversion des unités et les quantités réelles enregistrées.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lot de fabrication fait référence au lot %1.</numerusform>
@@ -23489,117 +23531,117 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>L&apos;association des lots est descriptive. Ne considérez pas le lot ou le fournisseur comme la cause des différences de résultat sans maîtriser les variables de procédé. La taille de l&apos;échantillon et la couverture limitent la confiance.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>Plusieurs lots de production apparaissent dans ce groupe de comparaison.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un changement de lot n&apos;est pas un score de qualité et n&apos;implique pas de causalité.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Examinez les conditions du procédé en même temps que les différences de lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Entièrement comparable dans le regroupement sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identité partielle ; comparaison limitée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
         <source>Recipe version mismatch.</source>
         <translation>Version de recette différente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Identité du lot de fabrication ou de la recette manquante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Preuves de production figées insuffisantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
         <source>Outside selected date range.</source>
         <translation>Hors de la période sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
         <source>Recipe filter mismatch.</source>
         <translation>Ne correspond pas au filtre de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
         <source>All recipes</source>
         <translation>Toutes les recettes</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Aucune valeur mesurée ou enregistrée n&apos;est disponible pour cet indicateur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Observation seulement — davantage de lots de fabrication comparables sont nécessaires pour décrire la cohérence.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Comparaison très limitée (plage observée %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Plage observée %1–%2 %3 (médiane %4). Descriptif uniquement ; pas un score de qualité.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Ne qualifiez pas un court écart de tendance. Au moins trois valeurs chronologiques comparables sont nécessaires.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Premier %1 → dernier %2 (n=%3). Descriptif ; aucune extrapolation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Les tendances ne prédisent pas les résultats futurs et ne constituent pas des garanties statistiques.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
         <source>No production records matched the selected scope.</source>
         <translation>Aucun enregistrement de production ne correspond à la portée sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Validez des lots de fabrication et saisissez des entrées du Journal de production avant de lancer l&apos;analyse de production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Un seul enregistrement — observation, pas un schéma de cohérence.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n enregistrement comparable inclus avec le regroupement %1.</numerusform>
@@ -23607,47 +23649,47 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Les interprétations de l&apos;humidité utilisent uniquement les valeurs enregistrées et ne garantissent ni la sécurité alimentaire ni la stabilité en conservation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>L&apos;humidité finale n&apos;a pas été enregistrée. L&apos;analyse de l&apos;humidité et du séchage est limitée. Ne déduisez pas l&apos;activité de l&apos;eau de la composition de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Enregistrez l&apos;humidité finale de façon systématique pour les lots de fabrication comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Enregistrez la méthode et la durée de cuisson pour améliorer la comparaison des procédés.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Enregistrez l&apos;eau réellement ajoutée lorsque l&apos;hydratation est ajustée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Saisissez les numéros de lot lorsqu&apos;ils sont disponibles, pour la traçabilité.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Répétez la production avant de tirer des conclusions sur le procédé à partir d&apos;un petit échantillon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Examinez les écarts entre quantités réelles et prévues des ingrédients et vérifiez la précision des saisies.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ne modifiez pas la composition de la recette sur la seule base de corrélations de production. Utilisez l&apos;Explicabilité de la recette séparément lorsque vous avez besoin de conseils de formulation.</translation>
     </message>
@@ -23700,37 +23742,37 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>ProductionIntelligenceDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="20"/>
         <source>Production Intelligence</source>
         <translation>Analyse de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="29"/>
         <source>Recipe name filter (optional)</source>
         <translation>Filtre sur le nom de recette (facultatif)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="36"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="36"/>
         <source>Grouping</source>
         <translation>Regroupement</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="39"/>
         <source>Analyze</source>
         <translation>Analyser</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="50"/>
         <source>Export JSON</source>
         <translation>Exporter en JSON</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="82"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="82"/>
         <source>Export Production Intelligence</source>
         <translation>Exporter l&apos;analyse de production</translation>
     </message>
@@ -23738,12 +23780,12 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="318"/>
         <source>Production log recovered</source>
         <translation>Journal de production récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="319"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -23754,12 +23796,12 @@ La sauvegarde la plus récente a été restaurée.
 Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="321"/>
         <source>Production log not recovered</source>
         <translation>Journal de production non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="322"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23770,7 +23812,7 @@ Le fichier endommagé a été déplacé vers « %1 ».
 Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="325"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23781,19 +23823,19 @@ Le fichier endommagé a été déplacé vers « %1 ».
 Le journal repart vide ; ses enregistrements sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="328"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas pu être mis de côté.
 Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="308"/>
         <source>The production log file is damaged.</source>
         <translation>Le fichier du journal de production est endommagé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossible d&apos;ouvrir le journal de production : %1</translation>
     </message>
@@ -23911,7 +23953,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
@@ -23924,7 +23966,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -23943,7 +23985,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
@@ -23955,7 +23997,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Retour</translation>
     </message>
@@ -24005,7 +24047,7 @@ Modifiez les filtres ou la période.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="212"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Données historiques d&apos;esche indisponibles</translation>
     </message>
@@ -24134,209 +24176,209 @@ Modifiez les filtres ou la période.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="116"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="116"/>
         <source>About Production Log</source>
         <translation>À propos du journal de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="123"/>
         <source>Filters</source>
         <translation>Filtres</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>From</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>7d</source>
         <translation>7 j</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>30d</source>
         <translation>30 j</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="197"/>
         <source>This Year</source>
         <translation>Cette année</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="198"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="607"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="607"/>
         <source>Open batch details</source>
         <translation>Ouvrir les détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Exporter l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="613"/>
         <source>Export as PDF…</source>
         <translation>Exporter en PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="614"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="614"/>
         <source>Export as PNG…</source>
         <translation>Exporter en PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Éditeur d&apos;étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Modifier les observations</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Voir les preuves de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Voir les preuves figées des Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Voir le rapport figé d&apos;Explicabilité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Analyse de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Exporter en CSV (tout)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Exporter en CSV (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Exporter en Excel (tout)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Exporter en Excel (filtré)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Exporter le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="533"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="533"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Sélectionnez une production pour voir ses preuves des systèmes fonctionnels.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="542"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="542"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Sélectionnez une production pour voir son rapport d&apos;explicabilité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="611"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="611"/>
         <source>View Label</source>
         <translation>Voir l&apos;étiquette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="696"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="696"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
         <source>No rows to export.</source>
         <translation>Aucune ligne à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="699"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="699"/>
         <source>Export Production Log CSV</source>
         <translation>Exporter le Journal de production en CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Export Production Log Excel</source>
         <translation>Exporter le Journal de production en Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Select a production run first.</source>
         <translation>Sélectionnez d&apos;abord une production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Save Lot Certificate</source>
         <translation>Enregistrer le certificat de lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossible d&apos;écrire le fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Le Journal de production liste chaque lot de fabrication que vous validez depuis l&apos;onglet Lots de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="796"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Chaque ligne est une trace immuable : heure, identité, version de recette, poids, opérateur et lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="797"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Recherchez, filtrez, exportez, ouvrez l&apos;instantané figé ou imprimez des étiquettes sans quitter cet onglet.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>What gets recorded</source>
         <translation>Ce qui est enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="799"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24355,24 +24397,24 @@ Together these fields support audits and recall lookups.</source>
 Ensemble, ces champs facilitent les audits et les recherches en cas de rappel.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Finding production runs</source>
         <translation>Retrouver des productions</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="802"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Utilisez le champ de recherche pour le nom de recette, l&apos;opérateur, l&apos;ID du lot de fabrication ou la version.
 Les listes Recette, Opérateur et Lot limitent le tableau aux lignes correspondantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Date filtering</source>
         <translation>Filtrage par date</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24389,12 +24431,12 @@ Combine date filters with text search for precise slices.</source>
 Combinez les filtres de date avec la recherche de texte pour des sélections précises.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="806"/>
         <source>Opening batch details</source>
         <translation>Ouvrir les détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="807"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="807"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24405,12 +24447,12 @@ dans l&apos;onglet Lots de fabrication (historique).
 Utilisez-le lorsque vous avez besoin du mélange validé complet, des notes et du contexte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="809"/>
         <source>Labels &amp; certificates</source>
         <translation>Étiquettes et certificats</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="810"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="810"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24419,36 +24461,36 @@ Exporter l&apos;étiquette enregistre en PDF ou PNG ; l&apos;Éditeur d&apos;ét
 Exporter le certificat de lot produit un document de lot formel lorsque vous avez besoin de documents au-delà de l&apos;export du tableau.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="813"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traçabilité et responsabilité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="814"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="814"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Les productions restent liées aux opérateurs et aux versions de recette approuvées,
 ce qui vous permet de montrer qui a produit quoi, quand et selon quelle formulation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="816"/>
         <source>Filtered vs full export</source>
         <translation>Export filtré ou complet</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="817"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="817"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV et Excel peuvent exporter uniquement les lignes filtrées ou tout le journal.
 Les exports filtrés correspondent à ce que vous voyez dans le tableau — idéal pour les rapports aux parties prenantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="819"/>
         <source>CSV &amp; Excel export</source>
         <translation>Export CSV et Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="820"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="820"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Les exports tableur contiennent les mêmes colonnes qu&apos;à l&apos;écran pour la comptabilité,
@@ -24456,39 +24498,39 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Rechercher recette / opérateur / ID de lot / version…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="380"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="380"/>
         <source>All feedback</source>
         <translation>Tous les retours</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="436"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="388"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="436"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="513"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="513"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Sélectionnez une production pour voir les détails du système œuf.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="515"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="515"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="527"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="527"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Sélectionnez une production pour voir le retour de production observé.</translation>
     </message>
@@ -24898,7 +24940,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
         <translation>Méthode de cuisson</translation>
     </message>
@@ -24914,7 +24956,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
@@ -24944,327 +24986,327 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Récapitulatif des preuves manquantes</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
         <translation>Observations de production</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
         <translation>Préparation</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
         <translation>Façonnage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
         <translation>Cuisson</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
         <translation>Refroidissement</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
         <translation>Lots et fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
         <translation>Mesuré</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
         <translation>Œufs réellement utilisés</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
         <translation>Total réel des liquides (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
         <translation>Eau supplémentaire (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Ajustement de l&apos;hydratation (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
         <translation>Durée de pétrissage (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
         <translation>Repos de la pâte (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
         <translation>Température de la pâte (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
         <translation>Diamètre visé (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
         <translation>Diamètre mesuré (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
         <translation>Résultat du roulage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
         <translation>Difficulté du roulage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
         <translation>État de la pâte</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
         <translation>Casse enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
         <translation>Casse à la cuisson</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
         <translation>Durée de cuisson (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
         <translation>Température de cuisson (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
         <translation>Taille de la fournée (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
         <translation>Notes de cuisson</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
         <translation>Méthode de refroidissement</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
         <translation>Ventilateur utilisé</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
         <translation>Durée de refroidissement (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
         <translation>Température ambiante atteinte</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
         <translation>Définir le début du séchage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
         <translation>Définir la fin du séchage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
         <translation>Durée de séchage (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
         <translation>Température de séchage (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
         <translation>Humidité relative (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
         <translation>Circulation d&apos;air</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
         <translation>Fréquence de retournement</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
         <translation>Masse humide initiale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
         <translation>Masse finie (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
         <translation>Déchets enregistrés (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
         <translation>Masse rejetée (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
         <translation>Humidité finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
         <translation>Prédiction de dureté QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Dureté par rapport à la prédiction QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
         <translation>Notes sur la dureté</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
         <translation>Prédiction de diffusion QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
         <translation>Diffusion par rapport à la prédiction QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
         <translation>Heures (facultatif)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
         <translation>Tenue dans l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
         <translation>Flottabilité observée</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
         <translation>Durée de flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
         <translation>Résultat de conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
         <translation>Définir la date de défaut de conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
         <translation>Définir la date de conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
         <translation>Type d&apos;emballage</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
         <translation>Notes sur le résultat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Figeage facultatif du fournisseur/lot par ingrédient. Les fournisseurs du stock sont associés par l&apos;index exact de l&apos;ingrédient. Les numéros de lot peuvent être saisis manuellement (saisis par l&apos;utilisateur). Les valeurs historiques restent figées même si le stock change ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
         <translation>Numéro de lot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
         <translation>Lot d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
         <translation>Péremption</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
         <translation>Observations non valides</translation>
     </message>
@@ -25909,12 +25951,12 @@ Continuer quand même ?</translation>
         <translation>Il n&apos;est pas prouvé que ce produit soit identique à l&apos;ingrédient du catalogue. Un profil de référence n&apos;emprunte que certains champs analytiques.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
         <translation>Journal des modifications</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
         <translation>Modifications de la version %1</translation>
     </message>
@@ -27078,9 +27120,9 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="303"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="547"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="303"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparaison du caractère des recettes</translation>
     </message>
@@ -28441,7 +28483,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>L&apos;export Excel a échoué.</translation>
     </message>
@@ -28477,31 +28519,31 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -28534,7 +28576,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
@@ -28780,8 +28822,8 @@ Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</trans
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <source>New warnings: –</source>
         <translation>Nouveaux avertissements : –</translation>
     </message>
@@ -28792,8 +28834,8 @@ Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</trans
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="579"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="579"/>
         <source>Resolved warnings: –</source>
         <translation>Avertissements résolus : –</translation>
     </message>
@@ -28900,238 +28942,238 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les indicateurs de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="115"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="115"/>
         <source>Left recipe</source>
         <translation>Recette de gauche</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="116"/>
         <source>Right recipe</source>
         <translation>Recette de droite</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="125"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Left recipe version</source>
         <translation>Version de la recette de gauche</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="126"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="126"/>
         <source>Right recipe version</source>
         <translation>Version de la recette de droite</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="172"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="172"/>
         <source>Ingredients</source>
         <translation>Ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="218"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="218"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Pourquoi ces recettes diffèrent-elles ?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="246"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="246"/>
         <source>Differences</source>
         <translation>Différences</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="269"/>
         <source>Performance delta</source>
         <translation>Écart de performance</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="270"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Choisissez deux recettes pour comparer les écarts d&apos;aperçus.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="284"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="284"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Une confiance plus élevée ne désigne pas la meilleure recette. Elle reflète la complétude des données, pas la performance.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="323"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="323"/>
         <source>View Compare Explanation</source>
         <translation>Voir l&apos;explication de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="324"/>
         <source>View Performance Breakdown</source>
         <translation>Voir le détail des performances</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="335"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Dry (g)</source>
         <translation>Sec (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Liquid (ml)</source>
         <translation>Liquide (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Eggs (count)</source>
         <translation>Œufs (nombre)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Hydration (%)</source>
         <translation>Hydratation (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="343"/>
         <source>Cost / kg</source>
         <translation>Coût / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="367"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="367"/>
         <source>Change Severity</source>
         <translation>Ampleur de la modification</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="560"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="560"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Comparaison de recettes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="482"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>À propos de la comparaison de recettes</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Version :</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Choisir la version de la recette</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Masquer les ingrédients identiques</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Afficher la variation en %</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Copier en CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Enregistrer en CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Exporter vers Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Évolution fonctionnelle</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Écart d&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="576"/>
         <source>Optimization impact: –</source>
         <translation>Impact de l&apos;optimisation : –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="534"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="534"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Choisissez la seconde recette pour comparer les écarts d&apos;aperçus.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="53"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="53"/>
         <source>Save comparison</source>
         <translation>Enregistrer la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="63"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="63"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="64"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="75"/>
         <source>Export Recipe Comparison (Excel)</source>
         <translation>Exporter la comparaison de recettes (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="95"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="95"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Exporter la comparaison intelligente en JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="108"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="108"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="109"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="109"/>
         <source>Could not write file.</source>
         <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Comparaison factuelle des modifications d&apos;ingrédients et de composition entre les deux recettes.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Contexte du score</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Comparez deux recettes côte à côte.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Repérez tout de suite les écarts d&apos;ingrédients, de coût et d&apos;hydratation.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Suivez les modifications de formule entre versions.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Fonctionnement de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29140,12 +29182,12 @@ Les ingrédients sont alignés automatiquement par nom.
 Les ingrédients manquants sont marqués comme ajoutés ou retirés.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Comprendre les écarts</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29154,36 +29196,36 @@ Les valeurs rouges indiquent des baisses.
 Vous pouvez afficher les variations absolues ou en pourcentage.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtrage et lisibilité</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Masquez les ingrédients identiques pour vous concentrer sur les modifications.
 Triez les colonnes pour repérer vite les écarts importants.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Comparaison de versions</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Choisissez des versions précises d&apos;une recette pour suivre son évolution.
 Cela permet de vérifier les ajustements de formule avant la production.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totaux et impact sur la formule</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29202,12 +29244,12 @@ These metrics reveal functional and economic changes.</source>
 Ces indicateurs révèlent les évolutions fonctionnelles et économiques.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Résumé des modifications</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29218,12 +29260,12 @@ Ces indicateurs révèlent les évolutions fonctionnelles et économiques.</tran
 • l&apos;évolution globale de la formule</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Export et rapports</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -35948,7 +35990,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="382"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="382"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
@@ -36067,25 +36109,25 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Colour / visual signal</source>
         <translation>Couleur / signal visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Cold-water activation</source>
         <translation>Activation en eau froide</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Colour / visual support</source>
         <translation>Couleur / soutien visuel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Lightweight structure</source>
         <translation>Structure légère</translation>
     </message>
@@ -36096,25 +36138,25 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Low-oil base</source>
         <translation>Base pauvre en huile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Soluble protein support</source>
         <translation>Soutien protéique soluble</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Digestible carrier</source>
         <translation>Support digestible</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="466"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Orientation d&apos;ingrédients suggérée</translation>
     </message>
@@ -36125,7 +36167,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="887"/>
         <source>Catalog not available.</source>
         <translation>Catalogue non disponible.</translation>
     </message>
@@ -36332,7 +36374,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Hardening binder</source>
         <translation>Liant durcissant</translation>
     </message>
@@ -36342,7 +36384,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Durability support</source>
         <translation>Soutien de la durabilité</translation>
     </message>
@@ -36355,7 +36397,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Attractor carrier</source>
         <translation>Support d&apos;attractants</translation>
     </message>
@@ -36367,7 +36409,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Hardness / durability</source>
         <translation>Dureté / durabilité</translation>
     </message>
@@ -36377,7 +36419,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Low-leakage structure</source>
         <translation>Structure à faible diffusion</translation>
     </message>
@@ -36399,7 +36441,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Oil / energy support</source>
         <translation>Soutien huile / énergie</translation>
     </message>
@@ -36412,7 +36454,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="971"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="971"/>
         <source>Economy</source>
         <translation>Économique</translation>
     </message>
@@ -36429,7 +36471,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Premium competition signal</source>
         <translation>Signal premium de compétition</translation>
     </message>
@@ -36758,7 +36800,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36814,7 +36856,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -36825,7 +36867,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
         <source>Boilie</source>
         <translation>Bouillette</translation>
     </message>
@@ -36839,8 +36881,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="758"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="758"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -36849,7 +36891,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -36858,21 +36900,21 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marin / riche en farine de poisson</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Commercial équilibré</translation>
     </message>
@@ -36891,15 +36933,15 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Birdfood</source>
         <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Lacté sucré / crémeux</translation>
     </message>
@@ -36913,8 +36955,8 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Nut / seed</source>
         <translation>Fruits à coque / graines</translation>
     </message>
@@ -36930,7 +36972,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Nom de la recette :</translation>
     </message>
@@ -36954,14 +36996,14 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Type de recette :</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Usage prévu :</translation>
     </message>
@@ -37170,7 +37212,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="288"/>
         <source>Budget:</source>
         <translation>Budget :</translation>
     </message>
@@ -37197,7 +37239,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="757"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="757"/>
         <source>Balanced</source>
         <translation>Équilibré</translation>
     </message>
@@ -37294,7 +37336,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Low-cost formulation</source>
         <translation>Formule à bas coût</translation>
     </message>
@@ -37702,7 +37744,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Nuisance fish resistance</source>
         <translation>Résistance aux poissons indésirables</translation>
     </message>
@@ -37719,7 +37761,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Crayfish / crab resistance</source>
         <translation>Résistance aux écrevisses / crabes</translation>
     </message>
@@ -37779,7 +37821,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Base / structure</source>
         <translation>Base / structure</translation>
     </message>
@@ -37805,7 +37847,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Binder / structure</source>
         <translation>Liant / structure</translation>
     </message>
@@ -37831,7 +37873,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cereal / carrier</source>
         <translation>Céréale / support</translation>
     </message>
@@ -37846,7 +37888,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farine de poisson / farine marine</translation>
     </message>
@@ -37861,7 +37903,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Digestible bulk</source>
         <translation>Volume digestible</translation>
     </message>
@@ -37890,7 +37932,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
@@ -37913,7 +37955,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
@@ -37931,7 +37973,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Protein boost</source>
         <translation>Apport protéique</translation>
     </message>
@@ -37948,7 +37990,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Solubility / leakage</source>
         <translation>Solubilité / diffusion</translation>
     </message>
@@ -37957,7 +37999,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Warm-water food signal</source>
         <translation>Signal alimentaire eau chaude</translation>
     </message>
@@ -37976,7 +38018,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Long-session food signal</source>
         <translation>Signal alimentaire longues sessions</translation>
     </message>
@@ -37998,19 +38040,19 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Flavour / sweetener</source>
         <translation>Arôme / édulcorant</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="255"/>
         <source>Insect</source>
         <translation>Insectes</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Épicé</translation>
     </message>
@@ -38023,7 +38065,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Buoyancy support</source>
         <translation>Soutien de flottabilité</translation>
     </message>
@@ -38033,7 +38075,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Buoyancy / density</source>
         <translation>Flottabilité / densité</translation>
     </message>
@@ -38045,7 +38087,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="387"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrédient d&apos;équilibrage de densité</translation>
     </message>
@@ -38757,7 +38799,7 @@ Charge liquide : %2 %
         <translation>Nouvelle recette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Nom de la recette</translation>
@@ -38779,8 +38821,8 @@ Charge liquide : %2 %
         <translation>Type :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
         <source>Please enter a recipe name.</source>
         <translation>Veuillez saisir un nom de recette.</translation>
@@ -40372,7 +40414,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Milk protein</source>
         <translation>Protéines laitières</translation>
     </message>
@@ -40402,7 +40444,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Protein base</source>
         <translation>Base protéique</translation>
     </message>
@@ -40601,7 +40643,7 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="378"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -40664,7 +40706,7 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Oil / energy</source>
         <translation>Huile / énergie</translation>
     </message>
@@ -40896,263 +40938,263 @@ Les ajouts cochés s&apos;ajoutent à la recette de base de référence.</transl
         <translation>Esche / flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="103"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <source>Guided Recipe Builder</source>
         <translation>Créateur guidé de recettes</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="123"/>
         <source>Guided Builder help</source>
         <translation>Aide du créateur guidé</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="131"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="693"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="693"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Créez une nouvelle recette de laboratoire en quatre étapes guidées. Les choix ne servent que de point de départ ; tout reste modifiable ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="152"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="154"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="156"/>
         <source>Create New Lab Recipe</source>
         <translation>Créer une nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Créer une nouvelle recette de laboratoire à partir des choix actuels.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="159"/>
         <source>Create Lab Recipe</source>
         <translation>Créer la recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="161"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Créer une recette de laboratoire vide sans ingrédients guidés.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="163"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="163"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="223"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Expérience libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="227"/>
         <source>Guided Mode</source>
         <translation>Mode guidé</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="257"/>
         <source>Boilie style:</source>
         <translation>Style de bouillette :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="265"/>
         <source>3 months shelf stable</source>
         <translation>Conservation 3 mois</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="266"/>
         <source>6 months shelf stable</source>
         <translation>Conservation 6 mois</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="267"/>
         <source>12+ months shelf stable</source>
         <translation>Conservation 12+ mois</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="268"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Choisissez un objectif de conservation indépendamment de la stratégie principale de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="269"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="269"/>
         <source>Preservation Profile:</source>
         <translation>Profil de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="274"/>
         <source>Egg system:</source>
         <translation>Système œuf :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Stratégie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="286"/>
         <source>Primary Strategy:</source>
         <translation>Stratégie principale :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="287"/>
         <source>Secondary Strategy:</source>
         <translation>Stratégie secondaire :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="292"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilité des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="293"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="293"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Indique si les suggestions guidées privilégient ou se limitent aux ingrédients de Mes ingrédients ou actuellement en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Utiliser tout le Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="301"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Privilégier Mes ingrédients ou le stock</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="302"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="302"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Utiliser uniquement Mes ingrédients ou le stock</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="321"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="321"/>
         <source>Guidance Preview</source>
         <translation>Aperçu du guidage</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="357"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Choisissez les catégories structurelles que cette recette de laboratoire doit contenir. Les suggestions d&apos;ingrédients seront affinées aux étapes suivantes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="405"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Ces choix filtrent seulement les ingrédients proposés à la dernière étape. La recette utilisera uniquement la base de référence, plus les extras que vous y cochez.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="385"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="385"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="389"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="389"/>
         <source>Cold-water</source>
         <translation>Eau froide</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="401"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Choisissez des couches de performance facultatives pour la recette. Elles orienteront les suggestions d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="420"/>
         <source>Functional Layers</source>
         <translation>Couches fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="453"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="453"/>
         <source>Review</source>
         <translation>Examiner</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="474"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1437"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1437"/>
         <source>Guided preview</source>
         <translation>Aperçu guidé</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="488"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="488"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="490"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="490"/>
         <source>Base ingredient:</source>
         <translation>Ingrédient de base :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="492"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="492"/>
         <source>Replace with:</source>
         <translation>Remplacer par :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="494"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="494"/>
         <source>Amount:</source>
         <translation>Quantité :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="496"/>
         <source>Role:</source>
         <translation>Rôle :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="515"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="515"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="518"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="518"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="691"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Créer une recette de laboratoire vide : choisissez le nom, le type et l&apos;usage prévu. Aucune suggestion guidée n&apos;est ajoutée.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Note de stratégie :</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="940"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Aucune recette de référence du catalogue ne correspond à ces choix.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="942"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="942"/>
         <source>Reference base recipe — %1</source>
         <translation>Recette de base de référence — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Group: %2
 Role: %3
@@ -41163,17 +41205,17 @@ Rôle : %3
 Fait partie de la recette de base de référence.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="961"/>
         <source>Reference Base Recipe</source>
         <translation>Recette de base de référence</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="980"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Les substitutions économiques sont approximatives car aucun prix d&apos;ingrédient n&apos;est encore enregistré. Elles réduisent les ingrédients probablement chers en gardant le même rôle. Les lignes sélectionnées sont appliquées comme remplacements ou répartitions partielles, pas comme ajouts. Décochez ce que vous voulez garder premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="992"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="992"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -41182,42 +41224,42 @@ Mode : %2
 Les lignes sélectionnées sont appliquées comme remplacements de la base à la création.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1017"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1017"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquides de référence facultatifs</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="979"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="979"/>
         <source>Budget substitutions</source>
         <translation>Substitutions économiques</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1052"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1052"/>
         <source>Reference recipe mode.</source>
         <translation>Mode recette de référence.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1053"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1053"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La recette de base sélectionnée sera créée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1054"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1054"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Les liquides facultatifs sont affichés ci-dessous mais ne sont pas sélectionnés par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1055"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1055"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Choisissez une stratégie, un budget ou une couche supplémentaire pour voir les ajouts suggérés.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1057"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1057"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Aucun ajout sélectionné. Seule la recette de référence sera créée.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1101"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1101"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Pas encore d&apos;ingrédients suggérés pour cette stratégie.</translation>
     </message>
@@ -41417,7 +41459,7 @@ Les lignes sélectionnées sont appliquées comme remplacements de la base à la
         <translation>Eau supplémentaire : ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1493"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>
         <source>Preservation Profile Additions</source>
         <translation>Ajouts du profil de conservation</translation>
     </message>
@@ -42501,155 +42543,155 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>L&apos;import a été annulé.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Bibliothèque de profils de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>All origins</source>
         <translation>Toutes les origines</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>User-created</source>
         <translation>Créé par l&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Imported</source>
         <translation>Importé</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>New Profile</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
         <source>Duplicate Profile</source>
         <translation>Dupliquer le profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
         <translation>Archiver</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Import Profiles</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
         <source>Export Profiles</source>
         <translation>Exporter des profils</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
         <source>Delete impact</source>
         <translation>Conséquences de la suppression</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
         <source>Permanently delete</source>
         <translation>Supprimer définitivement</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
         <source>Unsupported schema</source>
         <translation>Schéma non pris en charge</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
         <source>ID collision</source>
         <translation>Conflit d&apos;ID</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Un profil avec l&apos;ID « %1 » existe déjà dans votre bibliothèque.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Importer le profil du fichier comme nouveau profil, ou le laisser remplacer votre profil ?</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
         <source>Import as new</source>
         <translation>Importer comme nouveau</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>Replace user profile</source>
         <translation>Remplacer le profil utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Profiles imported successfully</source>
         <translation>Profils importés avec succès</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
         <source>Archive profile</source>
         <translation>Archiver le profil</translation>
     </message>
@@ -42665,44 +42707,44 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
         <translation>Archivé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Target completeness</source>
         <translation>Complétude des cibles</translation>
     </message>
@@ -42777,81 +42819,81 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Le fichier illisible a été conservé sous : %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Modifier le profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Intégré</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <source>Canonical ID</source>
         <translation>ID canonique</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Nom affiché</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Catégorie du profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Analytical targets</source>
         <translation>Cibles analytiques</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
         <source>Property</source>
         <translation>Propriété</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Ce n&apos;est pas un nombre : utilisez des chiffres avec « . » comme séparateur décimal.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
         <source>Invalid target</source>
         <translation>Cible invalide</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Validation</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
         <source>Save anyway?</source>
         <translation>Enregistrer quand même ?</translation>
     </message>
@@ -42859,27 +42901,27 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
         <translation>Profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Ce profil est une cible de comparaison, pas une recette. QVN ne modifiera pas votre recette automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation>Retirer le profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation>Examiner la mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Utiliser la suggestion</translation>
     </message>
@@ -43043,32 +43085,32 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
 <context>
     <name>ReferenceProfilePickerDialog</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
         <translation>Choisir un profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
         <translation>Rechercher des profils</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
         <translation>Retirer le profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
         <translation>Choisissez un profil pour examiner ses propriétés cibles.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profil indisponible.</translation>
     </message>
@@ -43370,58 +43412,58 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Les analyses futures de cette sélection active utiliseront l&apos;état actualisé. Les objets historiques et figés ne changent pas.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
         <translation>Réattribuer le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
         <translation>Confirmer la mise à jour du profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Property</source>
         <translation>Propriété</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
         <translation>Modification</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
         <translation>Ancien</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>State</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
         <source>Reassign active selection</source>
         <translation>Réattribuer la sélection active</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Keep current stored snapshot</source>
         <translation>Garder l&apos;état enregistré actuel</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
         <source>Acknowledge and refresh snapshot</source>
         <translation>Valider et actualiser l&apos;état</translation>
     </message>
@@ -43429,9 +43471,9 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Comparaison des cibles</translation>
     </message>
@@ -44363,48 +44405,48 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Finalisation…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="120"/>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
     </message>

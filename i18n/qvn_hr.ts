@@ -40,56 +40,56 @@
         <translation>Trenutno nije moguće provjeriti ažuriranja. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
         <translation>Dostupno je ažuriranje</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Dostupna je novija verzija Quorvanea.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Trenutna verzija: %1
 Najnovija verzija: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
         <translation>Napomene o izdanju:</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
         <translation>(Nisu navedene)</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
         <translation>Preuzmi / ažuriraj</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>Later</source>
         <translation>Kasnije</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
         <source>Install update</source>
         <translation>Instaliraj ažuriranje</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>Ažuriranje je uspješno preuzeto i provjereno.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +100,29 @@ Dostupna verzija: %2
 Quorvane će se zatvoriti kako bi instalacijski program mogao zamijeniti datoteke aplikacije. Vaši recepti, zaliha, postavke, proizvodne serije i povijest proizvodnje ostaju sačuvani.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
         <source>Install later</source>
         <translation>Instaliraj kasnije</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
         <translation>Provjeri ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Formulacija • Zaliha • Proizvodnja • Sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +131,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Izrađen da zamijeni proračunske tablice strukturiranom proizvodnom logikom i potpunom sljedivošću proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
         <translation>Verzija: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
         <translation>Popis promjena</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Sva prava pridržana.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
         <translation>O Quorvaneu</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
         <translation>Provjera ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
         <translation>Nema ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Koristite najnoviju verziju Quorvanea.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
         <translation>Preuzimanje ažuriranja…</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
         <translation>Preuzimanje ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Provjereni instalacijski program nije bilo moguće pokrenuti. Pokušajte ponovno preuzeti.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
         <translation>Preuzimanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Preuzimanje ažuriranja nije uspjelo. Pokušajte ponovno kasnije.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
         <translation>Provjera nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Preuzeto ažuriranje nije bilo moguće provjeriti. Instalacijski program nije pokrenut.</translation>
     </message>
@@ -1282,17 +1282,17 @@ Sva prava pridržana.</translation>
         <translation>datoteku nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="220"/>
+        <location filename="../src/session/AppSession.cpp" line="169"/>
         <source>Changes cannot be saved</source>
         <translation>Promjene se ne mogu spremiti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles recovered</source>
         <translation>Referentni profili vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentni profili nisu vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,9 +1336,45 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="284"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referentnih profila je oštećena i nije se mogla skloniti u stranu. Prikazuju se samo ugrađeni profili.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <source>Ingredient %1</source>
+        <translation>Sastojak %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <source>%1: %2 in stock, %3 in the history</source>
+        <translation>%1: %2 na zalihi, %3 u povijesti</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <source>Stock and history did not agree</source>
+        <translation>Zaliha i povijest nisu se slagale</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>
+            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojak, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
+%1
+
+Provjerite te količine u zalihi.</numerusform>
+            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojka, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
+%1
+
+Provjerite te količine u zalihi.</numerusform>
+            <numerusform>Zaliha i njezina povijest nisu se slagale za %n sastojaka, kao nakon promjene od koje je spremljen samo jedan dio. Zaliha je ostala kako je prikazuje popis zaliha, a povijest sada bilježi razliku:
+%1
+
+Provjerite te količine u zalihi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1913,92 +1949,92 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>Datoteku logotipa %1 nije bilo moguće pročitati kao sliku (%2).</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
         <source>Production Label</source>
         <translation>Proizvodna oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
         <translation> Proizvodna serija i serije sastojaka </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
         <source> Production </source>
         <translation> Proizvodnja </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
         <source>Batch: %1 kg</source>
         <translation>Proizvodna serija: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
         <source>Finished: </source>
         <translation>Gotovo: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
         <source> Composition </source>
         <translation> Sastav </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Protein:</source>
         <translation>Proteini:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fat:</source>
         <translation>Masti:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fiber:</source>
         <translation>Vlakna:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Moisture:</source>
         <translation>Vlaga:</translation>
     </message>
@@ -2006,48 +2042,48 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
         <translation>Odaberi serije zalihe</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Sastojci praćeni po serijama / hibridni sastojci zahtijevaju dodjelu serija. Prihvatite FEFO/FIFO prijedloge ili ručno odaberite serije. Rezervacija se ne stvara.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Prihvati FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Prihvati FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
@@ -2056,7 +2092,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -2077,7 +2113,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2190,7 +2226,7 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
@@ -2265,13 +2301,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
@@ -2279,7 +2315,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
@@ -2301,248 +2337,258 @@ Vlaga (procjena): %1%</translation>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="127"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="206"/>
+        <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
+        <translation>%1 kg više je od najveće proizvodne serije od %2 kg; serija ostaje %3 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="234"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="175"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="178"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="258"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="346"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="301"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="306"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="348"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="499"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <source>%1 to %2 kg</source>
+        <translation>%1 do %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Shelf life: %1</source>
         <translation>Rok trajanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
         <source>No costs recorded</source>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="809"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2551,32 +2597,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="813"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="832"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="835"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2585,145 +2631,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="864"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="916"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="953"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="968"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1036"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2732,12 +2778,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1082"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2746,41 +2792,41 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1141"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -3603,52 +3649,52 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
         <translation>Zajednički profil:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
         <translation>Zajednički referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
         <translation>Usporedi bez zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
         <translation>Koristi profil recepta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
         <translation>Koristi profil recepta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
         <translation>Odaberi drugi profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Nema zajedničkog profila — samo izravna usporedba.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · verzija %2 · ciljeva: %3</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Odabrani profil „%1” nedostaje u učitavaču.</translation>
     </message>
@@ -7287,18 +7333,18 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
         <translation>Performanse mamca za udicu</translation>
     </message>
@@ -10873,151 +10919,151 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
         <translation>Neće se vratiti nijedan zadržani neaktivni referentni profil (ne postoji ili je ranije izričito uklonjen).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Pronađi odgovarajući QVN sastojak ili referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="68"/>
         <source>Current mapping status</source>
         <translation>Trenutno stanje povezivanja</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <source>Change identity mapping</source>
         <translation>Promijeni povezivanje identiteta</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="328"/>
         <source>Clear identity mapping</source>
         <translation>Ukloni povezivanje identiteta</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
         <source>Change reference profile</source>
         <translation>Promijeni referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="341"/>
         <source>Clear reference profile</source>
         <translation>Ukloni referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="87"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Savjet: engleski nazivi sastojaka mogu se prikazati u Postavkama. To utječe samo na prikazane oznake, a ne na povezivanje ili rangiranje.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="91"/>
         <source>Suggestion availability</source>
         <translation>Dostupnost prijedloga</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="101"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Moguća podudaranja sa standardnim sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
         <source>Possible standard ingredient matches</source>
         <translation>Moguća podudaranja sa standardnim sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="107"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Mogući referentni profili</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
         <source>Possible reference profiles</source>
         <translation>Mogući referentni profili</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="128"/>
         <source>Use this standard ingredient</source>
         <translation>Koristi ovaj standardni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Potvrđuje da prilagođeni proizvod predstavlja isti standardizirani QVN sastojak. Ne preimenuje niti briše prilagođeni zapis.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="133"/>
         <source>Assign this reference profile</source>
         <translation>Dodijeli ovaj referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Dodjeljuje usporedivu analitičku referencu. Nije dokazano da je proizvod identičan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="142"/>
         <source>Review later</source>
         <translation>Pregledaj kasnije</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="205"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Nema sigurnog podudaranja sa standardnim sastojkom iznad praga pouzdanosti.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="212"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Nema sigurnog usporedivog referentnog profila iznad praga pouzdanosti.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
         <translation>Potreban pregled</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="287"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Podudaranja niske pouzdanosti ne mogu se potvrditi kao identitet. Umjesto toga možete dodijeliti usporedivi referentni profil ili ostaviti sastojak nerazriješenim.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Confirm standard ingredient</source>
         <translation>Potvrdi standardni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Cannot confirm identity</source>
         <translation>Identitet nije moguće potvrditi</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="297"/>
         <source>Invalid mapping target.</source>
         <translation>Nevaljan cilj povezivanja.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Assign reference profile</source>
         <translation>Dodijeli referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="316"/>
         <source>Cannot assign reference</source>
         <translation>Referencu nije moguće dodijeliti</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Invalid reference target.</source>
         <translation>Nevaljan cilj reference.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="342"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -14139,13 +14185,13 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation>Izvor tolerancije: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation>nema</translation>
     </message>
@@ -14305,343 +14351,343 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>%1 daje prednost receptu %2 (%3); %4 daje prednost receptu %5 (%6). Razlog: %7.%8</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
         <translation>Dokazi usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
         <translation>Dokazi recepta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
         <translation>Dokazi recepta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
         <translation>Doprinosi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
         <translation>Ograničavajući čimbenici</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
         <translation>Kvaliteta podataka</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
         <translation>ID klasifikacije</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
         <translation>Zajednički profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
         <translation>Samo izravna usporedba — nema zajedničkog referentnog profila.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
         <translation>Dostupnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
         <translation>Razina pouzdanosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
         <translation>Stanje reference</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
         <translation>Objašnjenje recepta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
         <translation>Objašnjenje recepta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
         <translation>Nema dokaza doprinosa.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
         <translation>Pokrivenost</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
         <translation>Usporedni prikaz sastava doprinosa. Ovaj prikaz ne tvrdi uzročno pripisivanje razlika osim ako izvješće ne izvodi razlike.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
         <translation>Dominantno</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
         <translation>Nema dokaza ograničavajućih čimbenika.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
         <translation>Odnos</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
         <translation>Usporediva svojstva</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
         <translation>Ograničenje retka</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
         <translation>Pametna usporedba</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
         <translation>Usporedi bez zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
         <translation>Koristi profil recepta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
         <translation>Koristi profil recepta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
         <translation>Odaberi drugi profil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
         <translation>Filtar:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
         <translation>Filtar svojstava</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
         <translation>Razvrstavanje:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
         <translation>Razvrstavanje svojstava</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
         <translation>Sva svojstva</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
         <translation>Značajne razlike</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
         <translation>Izvan cilja</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
         <translation>Kompromisi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
         <translation>Nedostajući podaci</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
         <translation>Preporučeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
         <translation>Važnost u profilu</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
         <translation>Veličina razlike</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
         <translation>Naziv svojstva</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
         <translation>Vrijednost recepta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
         <translation>Vrijednost recepta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
         <translation>Blizina cilju</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
         <translation>Izvezi JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Izvezi pametnu usporedbu JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
         <translation>Kopiraj sažetak usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
         <translation>Zajednički profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
         <translation>Nema zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 i %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Odaberite dva recepta kako biste pokrenuli pametnu usporedbu.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Recept A i recept B trenutno koriste različite referentne profile (%1 i %2). Odaberite jedan zajednički profil za usporedbu blizine cilju ili nastavite samo s izravnom usporedbom.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
         <translation>Nijedno svojstvo ne odgovara trenutnom filtru.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
         <translation>Pokrivenost nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
         <translation>Pokrivenost %1% · potpuno</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
         <translation>Pokrivenost %1% · djelomično</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
         <translation>Važnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
         <translation>nedostaje</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
         <translation>Cilj: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
         <translation>Preferirano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
         <translation>Napomena o podacima: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
@@ -14649,12 +14695,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>IntelligentCompareCoverageSummary</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
         <translation>Pokrivenost podacima usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
         <translation>Neprocijenjena svojstva: %1</translation>
     </message>
@@ -14662,32 +14708,32 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation>Upozorenja usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation>Neusklađenost profila</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation>Značajne razlike</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation>Zajedničke snage</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation>Razlike izvan cilja</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation>Potrebni podaci</translation>
     </message>
@@ -14695,27 +14741,27 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation>Objasni A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation>Objasni B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation>Doprinosi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation>Ograničavajući čimbenici</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation>Zašto ova klasifikacija?</translation>
     </message>
@@ -14723,12 +14769,12 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
         <translation>Traka usporedbe recepata A i B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -15208,72 +15254,72 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
         <translation>Pojedinosti serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
         <translation>Rok trajanja poznat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
         <translation>Jedinični trošak poznat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
         <translation>Broj serije dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
         <translation>Interni broj serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
         <translation>Referenca nabave</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
         <translation>Datum primitka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
         <translation>Početna / preostala količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
         <translation>Mjesto skladištenja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
         <translation>Nevaljana serija</translation>
     </message>
@@ -15281,82 +15327,82 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
         <translation>Upravljanje serijama — %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
         <translation>Preostalo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Za ovaj sastojak nisu zabilježene serije. Stvorite seriju ili prebacite trenutačnu zalihu u početnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Prebaci trenutačnu zalihu u početnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Jedna serija preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz serija.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
         <source>Set the stock without lots to zero</source>
         <translation>Postavi zalihu bez serija na nulu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Zaliha koja nije ni u jednoj seriji postavlja se na nulu; broje se samo serije koje zaprimite.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalihi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>U serijama: %1 %2 (%3 dostupno) u %n seriji</numerusform>
@@ -15365,114 +15411,114 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Izvan serija: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>Lot ID: %1</source>
         <translation>ID serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Opening lot</source>
         <translation>Početna serija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
         <translation>Izradi seriju</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
         <translation>Uredi seriju</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
         <translation>Arhiviraj seriju</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
         <translation>Prilagodi…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Predloži FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Predloži FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Nije zabilježen rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količinu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Promjena količine (negativna smanjuje zalihu):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagodbe:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Izraditi jednu početnu seriju s količinom %1 %2?
 Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Postaviti na nulu %1 %2 sastojka %3 koji nisu ni u jednoj seriji?
 Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promjena se bilježi u povijesti transakcija.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO prijedlog (nije primijenjen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO prijedlog (nije primijenjen):
@@ -15639,8 +15685,8 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Uvezi zalihu</translation>
     </message>
@@ -15667,13 +15713,13 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
@@ -15689,7 +15735,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
@@ -15714,13 +15760,13 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15737,274 +15783,274 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="773"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="773"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="873"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="873"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Naziv sastojka povezan s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina trenutno na zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Trošak po odabranoj jedinici (gram ili kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrijednost zalihe prema trenutnoj količini i trošku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna količina — ispod ove razine zaliha se smatra niskom.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Web-stranica dobavljača, otvara se klikom. Provjere cijena je ne čitaju: povežite stranicu proizvoda u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje provjere cijene stranice proizvoda povezane u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="133"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="134"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
         <source>About My Inventory</source>
         <translation>O mojoj zalihi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="261"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="267"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <source>Notes for selected ingredient…</source>
         <translation>Bilješke za odabrani sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="303"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="696"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="720"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="696"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="720"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>Search…</source>
         <translation>Pretraži…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Primary category</source>
         <translation>Primarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="157"/>
         <source>Remove example stock</source>
         <translation>Ukloni primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Upravljanje serijama</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Transaction History</source>
         <translation>Povijest transakcija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Import</source>
         <translation>Uvezi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Items:</source>
         <translation>Stavke:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Low stock:</source>
         <translation>Niska zaliha:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Total value:</source>
         <translation>Ukupna vrijednost:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="390"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Prebacuje između troška po osnovnoj jedinici (g ili ml) i po 1000 jedinica (kg ili L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Serije, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="393"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Svaka zabilježena promjena zalihe, najnovije prvo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalihu prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="520"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="520"/>
         <source>Open supplier website</source>
         <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="876"/>
         <source>Ingredient identity is missing.</source>
         <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="888"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="888"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sastojak nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="676"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="676"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Ukloni odabrane stavke zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Select an inventory row to remove.</source>
         <translation>Odaberite redak zalihe za uklanjanje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="798"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="798"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sastojak praćen po serijama</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Manual correction</source>
         <translation>Ručna korekcija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Ukloni iz zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="121"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Ukloniti %1 iz zalihe?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Uklanjaju se samo retci zalihe. Sastojci iz kataloga ne brišu se.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Posljednje uklanjanje možete poništiti tipkama Ctrl+Z dok je ova kartica otvorena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprije odaberite sastojak iz zalihe.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Ukloniti %n odabrani sastojak iz zalihe?</numerusform>
@@ -16013,7 +16059,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>Uklonjena je %n stavka</numerusform>
@@ -16022,7 +16068,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="154"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Ukloniti iz zalihe %n stavku primjera zalihe?</numerusform>
@@ -16031,12 +16077,12 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Uklanja se samo primjer zalihe dodan pri prvom pokretanju. Vaša zaliha, recepti i sastojci kataloga ostaju kakvi jesu.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>Uklonjena je %n stavka primjera zalihe</numerusform>
@@ -16045,27 +16091,27 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja serija i izračuni troškova oslanjaju se na ove podatke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Točna zaliha osigurava ispravne troškove i sprječava probleme u proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Upravljanje zalihom</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16074,12 +16120,12 @@ Jedinice su fiksne po sastojku (g ili ml).
 Potvrde proizvodnih serija automatski oduzimaju utrošene količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Troškovi &amp; vrednovanje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16088,55 +16134,55 @@ Jedinice promijenite gumbom Trošak.
 Ukupna vrijednost zalihe ažurira se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Upozorenja o niskoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Postavite minimalnu razinu zalihe kako biste primali upozorenja.
 Retci se ističu kada je zaliha niska ili prazna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavljači &amp; nabava</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Pohranite naziv i web-stranicu dobavljača za svaki sastojak.
 Kliknite web-stranicu kako biste odmah otvorili stranicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Pohranite podatke o dobavljaču, datume serija, podatke o skladištenju
 ili bilo koje važne bilješke o sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Serije i povijest</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljanje serijama prati serije, rokove trajanja i kretanja zalihe po sastojku.
 Povijest transakcija navodi svaku zabilježenu promjenu zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Prečaci za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16145,125 +16191,125 @@ Delete → uklanjanje odabranih stavki
 Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="82"/>
         <source>Merge</source>
         <translation>Spoji</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="83"/>
         <source>Replace</source>
         <translation>Zamijeni</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Zaliha je prazna</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Nema zalihe za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Izvoz zalihe (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Izvoz zalihe (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Uvoz zalihe nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Nepodržana vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="201"/>
         <source>No row of the file could be imported.</source>
         <translation>Nijedan redak datoteke nije se mogao uvesti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="226"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopija zalihe nije se mogla spremiti kao %1 pa ništa nije zamijenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Pregled uvoza zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Zaliha iz ove datoteke već je uvezena; ništa nije promijenjeno.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>Stavke praćene po serijama (%1) zadržavaju količinu svojih serija; njihova ostala polja su uvezena:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Zaliha kakva je bila prije uvoza spremljena je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaliha uvezena iz CSV-a</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaliha uvezena · primijenjenih referentnih dodjela: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaliha uvezena iz Excela · %n stavka</numerusform>
@@ -16429,94 +16475,94 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation> (poništeno)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Povijest transakcija zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja serija vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Od (bilo koji)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Vremenska oznaka (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Serije</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Prethodno</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene serija sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Nijedna transakcija ne odgovara ovim filtrima.</translation>
     </message>
@@ -16567,52 +16613,52 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
 <context>
     <name>LabelEditorDialog</name>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
         <translation>Odaberi logotip…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
         <translation>Naziv marke</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
         <translation>Tekst podnožja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
         <translation>Logotip</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="80"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
         <translation>Odaberi logotip</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
         <translation>Slike (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
         <translation>Logotip nije odabran: prikazuje se ugrađeni logotip.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
         <translation>%1 Umjesto toga prikazuje se ugrađeni logotip.</translation>
     </message>
@@ -17656,8 +17702,8 @@ Datoteka: %2</translation>
         <translation>Trajno ukloniti ovaj sastojak?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="684"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
@@ -21483,126 +21529,126 @@ Izvor cilja: %6
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
         <translation>O pregledu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation>Nadzorna ploča proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation>Prethodni mjesec</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation>Sljedeći mjesec</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
         <translation>Odaberi mjesec</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation>Preporučene radnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Mjesečne performanse &amp; pregled sustava</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation>Proizvedeno kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation>Prosj. prinos %</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation>Prosj. trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation>Ukupni trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation>Trend troška</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation>Najbolji recept (kg ovaj mjesec)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
         <translation>Stanje zalihe</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
         <translation>Nadzorna ploča pregleda</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
         <translation>Sažetak performansi proizvodnje na visokoj razini</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Prikazuje mjesečne metrike i stanje zalihe</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
         <translation>Ovaj mjesec</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -21615,22 +21661,22 @@ Izvor cilja: %6
 • Ukupni trošak proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
         <translation>Najbolji recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Prikazuje recept s najvećim ukupnim obujmom proizvodnje ovaj mjesec.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
         <translation>Upozorenja o zalihi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Pokazuje koliko je sastojaka ispod minimalne razine zalihe.</translation>
     </message>
@@ -22216,171 +22262,171 @@ It is kept and completed at the next start.</source>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier Price</source>
         <translation>Cijena dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Normalized Price</source>
         <translation>Normalizirana cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Inventory Cost</source>
         <translation>Trošak zalihe</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Difference</source>
         <translation>Razlika</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Last Checked</source>
         <translation>Zadnja provjera</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Needs attention</source>
         <translation>Zahtijeva pozornost</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>Price changed</source>
         <translation>Cijena promijenjena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Never checked</source>
         <translation>Nikad provjereno</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Check failed / Needs review</source>
         <translation>Provjera nije uspjela / potreban pregled</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Evidence required</source>
         <translation>Potrebni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Currency mismatch</source>
         <translation>Neusklađena valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Not linked</source>
         <translation>Nije povezano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>All linked</source>
         <translation>Sve povezano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Selected</source>
         <translation>Odabrano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Nadzorna ploča cjenovne analitike</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
         <source>Search ingredient or supplier…</source>
         <translation>Pretraži sastojak ili dobavljača…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Otvori pojedinosti cijene dobavljača za odabrani sastojak.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Provjeri cijene dobavljača za povezane sastojke (jedan po jedan).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <source>Open Price Intelligence</source>
         <translation>Otvori cjenovnu analitiku</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Review Changes</source>
         <translation>Pregledaj promjene</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Prikaži cijene dobavljača koje se razlikuju od trenutnih troškova zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="330"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="382"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="330"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="382"/>
         <source>Update All Prices</source>
         <translation>Ažuriraj sve cijene</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="270"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="270"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Nijedan sastojak ne odgovara trenutnom filtru ili pretraživanju.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Još nema sastojaka u zalihi. Dodajte sastojke u Moju zalihu kako biste ovdje pratili njihove cijene dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="332"/>
         <source>No linked supplier prices to update.</source>
         <translation>Nema povezanih cijena dobavljača za ažuriranje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22405,12 +22451,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="348"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="348"/>
         <source>Updating prices…</source>
         <translation>Ažuriranje cijena…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="371"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="371"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Ažuriranje cijena… %1 / %2 — %3</translation>
     </message>
@@ -22488,270 +22534,270 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="66"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="66"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="148"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="148"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN provjerava povezanu stranicu proizvoda dobavljača i prikazuje svaku usporedivu cijenu koju može prepoznati. Pregledajte veličinu pakiranja i cijenu prije primjene na zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="154"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="154"/>
         <source>Suppliers</source>
         <translation>Dobavljači</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Package</source>
         <translation>Pakiranje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Price</source>
         <translation>Cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Unit price</source>
         <translation>Jedinična cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Last checked</source>
         <translation>Zadnja provjera</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Preferred</source>
         <translation>Preferirano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="172"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="172"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Ukloni dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Postavi kao preferirano</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
         <source>Ingredient:</source>
         <translation>Sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="187"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Supplier:</source>
         <translation>Dobavljač:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="191"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="191"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Web-stranica dobavljača, za vašu informaciju. Provjere cijena čitaju URL proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="192"/>
         <source>Supplier Website:</source>
         <translation>Web-stranica dobavljača:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Product URL</source>
         <translation>URL proizvoda</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="196"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="196"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Adresa stranice samog proizvoda, na kojoj je navedena njegova cijena. „Provjeri cijenu” je čita.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="197"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="197"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL proizvoda:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Product:</source>
         <translation>Proizvod:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Current QVN cost:</source>
         <translation>Trenutni QVN trošak:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
         <source>Package price:</source>
         <translation>Cijena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Package size:</source>
         <translation>Veličina pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="221"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / varijanta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="232"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="232"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cijena:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
         <source>Last checked:</source>
         <translation>Zadnja provjera:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="247"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="247"/>
         <source>Price history</source>
         <translation>Povijest cijena</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Check Price</source>
         <translation>Provjeri cijenu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="257"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="834"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="257"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="834"/>
         <source>Apply Price</source>
         <translation>Primijeni cijenu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="261"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="261"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="357"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="357"/>
         <source>Not comparable</source>
         <translation>Nije usporedivo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="359"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (najniža poznata cijena)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="362"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="362"/>
         <source>Not detected</source>
         <translation>Nije otkriveno</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nikad</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Dosegnut je najveći broj poveznica dobavljača po sastojku (%1).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Naziv dobavljača:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Nije moguće dodati poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Najprije odaberite poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Ukloniti odabranu poveznicu dobavljača?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Odaberite valutu…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="723"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="723"/>
         <source>Checked: %1</source>
         <translation>Provjereno: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="735"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="735"/>
         <source>No price history yet.</source>
         <translation>Još nema povijesti cijena.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="795"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="795"/>
         <source>Price conversion</source>
         <translation>Pretvorba cijene</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="838"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="838"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>Jedinica pakiranja ne odgovara obitelji jedinica ovog sastojka.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package size is required.</source>
         <translation>Veličina pakiranja je obavezna.</translation>
     </message>
@@ -22772,7 +22818,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Cannot normalize package price.</source>
         <translation>Nije moguće normalizirati cijenu pakiranja.</translation>
     </message>
@@ -22783,7 +22829,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="846"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="846"/>
         <source>This package is currently unavailable.</source>
         <translation>Ovo pakiranje trenutno nije dostupno.</translation>
     </message>
@@ -22864,42 +22910,42 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Cijenu nije bilo moguće automatski odrediti. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Za provjeru cijene potreban je URL proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Provjera cijene…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Ovaj proizvod ima više opcija pakiranja. Odaberite pakiranje koje želite koristiti.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Cijena pronađena. Pregledajte je i kliknite Primijeni cijenu kako biste ažurirali zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1121"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Cijena je otkrivena, ali valutu trgovca nije bilo moguće pouzdano utvrditi. Odaberite valutu samo ako je možete potvrditi.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1124"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1124"/>
         <source>Select currency</source>
         <translation>Odaberite valutu</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1125"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1125"/>
         <source>currency could not be determined</source>
         <translation>valutu nije bilo moguće utvrditi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1127"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1127"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23149,12 +23195,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionEvidenceDetailDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
         <translation>Dokazi iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -23514,22 +23560,22 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Ova varijabla postupka razlikovala se između inače usporedivih proizvodnih serija i možda je vrijedi kontrolirati u budućoj proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: stvarno %2 g naspram planiranih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstupanje u proizvodnji ne znači automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Provjerite vage, pretvorbu jedinica i zabilježene stvarne količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n proizvodna serija upućuje na seriju %1.</numerusform>
@@ -23538,117 +23584,117 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezanost sa serijom je opisna. Ne smatrajte seriju ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>U ovoj skupini za usporedbu pojavljuje se više proizvodnih serija sirovina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Promjena serije nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Pregledajte uvjete postupka zajedno s razlikama među serijama.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Potpuno usporedivo unutar odabranog grupiranja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Djelomičan identitet; ograničena usporedba.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
         <source>Recipe version mismatch.</source>
         <translation>Nepodudaranje verzije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Nedostaje identitet proizvodne serije ili recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Nedovoljno zamrznutih dokaza o proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
         <source>Outside selected date range.</source>
         <translation>Izvan odabranog raspona datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
         <source>Recipe filter mismatch.</source>
         <translation>Nepodudaranje s filtrom recepata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
         <source>All recipes</source>
         <translation>Svi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za ovaj pokazatelj nisu dostupne izmjerene ni zabilježene vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje — potrebno je više usporedivih proizvodnih serija prije opisivanja dosljednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Vrlo ograničena usporedba (opaženi raspon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi raspon %1–%2 %3 (medijan %4). Samo opisno; nije ocjena kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratku razliku ne nazivajte trendom. Potrebne su najmanje tri usporedive kronološke vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → najnovija %2 (n=%3). Opisno; bez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendovi ne predviđaju buduće ishode i nisu statistička jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nijedan zapis proizvodnje ne odgovara odabranom opsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Prije pokretanja analize proizvodnje potvrdite proizvodne serije i unesite zapise u dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo jedan zapis — opažanje, a ne obrazac dosljednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Uključen je %n usporediv zapis uz grupiranje %1.</numerusform>
@@ -23657,47 +23703,47 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Tumačenja vlage koriste samo zabilježene vrijednosti i ne tvrde ništa o sigurnosti hrane ni trajnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Konačna vlaga nije zabilježena. Analiza vlage i sušenja je ograničena. Ne izvodite aktivitet vode iz sastava recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Dosljedno bilježite konačnu vlagu za usporedive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Bilježite način i trajanje kuhanja radi bolje usporedbe postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Bilježite stvarnu dodatnu vodu kada se hidratacija prilagođava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Gdje je moguće, unesite brojeve serija radi sljedivosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ponovite proizvodnju prije donošenja zaključaka o postupku iz malog uzorka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Istražite odstupanja sastojaka između stvarnog i planiranog te provjerite točnost bilježenja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ne mijenjajte sastav recepta samo na temelju korelacije u proizvodnji. Kada trebate savjet o formulaciji, zasebno koristite objašnjenje recepta.</translation>
     </message>
@@ -23750,37 +23796,37 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionIntelligenceDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="20"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="29"/>
         <source>Recipe name filter (optional)</source>
         <translation>Filtar naziva recepta (neobavezno)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="36"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="36"/>
         <source>Grouping</source>
         <translation>Grupiranje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="39"/>
         <source>Analyze</source>
         <translation>Analiziraj</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="50"/>
         <source>Export JSON</source>
         <translation>Izvezi JSON</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="82"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="82"/>
         <source>Export Production Intelligence</source>
         <translation>Izvezi proizvodnu analitiku</translation>
     </message>
@@ -23788,12 +23834,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="318"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="319"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -23804,12 +23850,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="321"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="322"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23820,7 +23866,7 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="325"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23831,19 +23877,19 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="328"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="308"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Could not open the production log: %1</source>
         <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
@@ -23961,7 +24007,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -23974,7 +24020,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23993,7 +24039,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
@@ -24005,7 +24051,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
@@ -24055,7 +24101,7 @@ Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="212"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
@@ -24184,209 +24230,209 @@ Promijenite filtre ili raspon datuma.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="116"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="116"/>
         <source>About Production Log</source>
         <translation>O dnevniku proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="123"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>From</source>
         <translation>Od</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>7d</source>
         <translation>7 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>30d</source>
         <translation>30 d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="197"/>
         <source>This Year</source>
         <translation>Ova godina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="198"/>
         <source>Clear</source>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="607"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="607"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Izvezi oznaku</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="613"/>
         <source>Export as PDF…</source>
         <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="614"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="614"/>
         <source>Export as PNG…</source>
         <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="533"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="533"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Odaberite proizvodni ciklus da biste vidjeli njegove dokaze funkcionalnih sustava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="542"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="542"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Odaberite proizvodni ciklus da biste vidjeli njegovo izvješće o objašnjenju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="611"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="611"/>
         <source>View Label</source>
         <translation>Prikaži oznaku</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="696"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="696"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="699"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="699"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Select a production run first.</source>
         <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Save Lot Certificate</source>
         <translation>Spremi certifikat serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Could not write the PDF file.</source>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="796"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i serija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="797"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="799"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24405,24 +24451,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="802"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i serije sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24439,12 +24485,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="806"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="807"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="807"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24455,12 +24501,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="809"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="810"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="810"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24469,36 +24515,36 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata serije izrađuje službeni dokument serije kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="813"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="814"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="814"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="816"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="817"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="817"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="819"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="820"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="820"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
@@ -24506,39 +24552,39 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="380"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="380"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="436"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="388"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="436"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="513"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="513"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli pojedinosti sustava jaja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="515"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="515"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="527"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="527"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli zabilježene povratne informacije iz proizvodnje.</translation>
     </message>
@@ -24948,7 +24994,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
@@ -24964,7 +25010,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
@@ -24994,327 +25040,327 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Sažetak nedostajućih dokaza</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
         <translation>Zapažanja iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
         <translation>Priprema</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
         <translation>Oblikovanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
         <translation>Kuhanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
         <translation>Hlađenje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
         <translation>Ishod</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
         <translation>Serije i dobavljači</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
         <translation>Izmjereno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
         <translation>Stvarno utrošena jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
         <translation>Stvarno ukupno tekućine (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Prilagodba hidratacije (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
         <translation>Trajanje miješanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
         <translation>Trajanje odmaranja tijesta (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura tijesta (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
         <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
         <translation>Ciljni promjer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
         <translation>Izmjereni promjer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
         <translation>Ishod valjanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
         <translation>Težina valjanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
         <translation>Stanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
         <translation>Zabilježeno lomljenje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
         <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
         <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
         <translation>Veličina punjenja (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
         <translation>Bilješke o kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
         <translation>Način hlađenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
         <translation>Korišteno hlađenje ventilatorom</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
         <translation>Trajanje hlađenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
         <translation>Postignuta sobna temperatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
         <translation>Postavi početak sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
         <translation>Postavi kraj sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
         <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
         <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
         <translation>Protok zraka</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
         <translation>Učestalost okretanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
         <translation>Početna mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
         <translation>Gotova masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
         <translation>Zabilježeni otpad (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
         <translation>Odbačena masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
         <translation>Konačna vlaga (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
         <translation>QVN predviđanje tvrdoće</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Tvrdoća u odnosu na QVN predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
         <translation>Bilješke o tvrdoći</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
         <translation>QVN predviđanje otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
         <translation>Otpuštanje u odnosu na QVN predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
         <translation>Neobavezni sati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
         <translation>Stabilnost u vodi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
         <translation>Uočena plovnost</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
         <translation>Trajanje plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
         <translation>Mamac za udicu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
         <translation>Ishod trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
         <translation>Postavi datum propadanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
         <translation>Postavi datum pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
         <translation>Vrsta pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
         <translation>Bilješke o ishodu</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Neobavezno zamrzavanje dobavljača/serije po sastojku. Dobavljači iz zalihe povezuju se prema točnom indeksu sastojka. Brojevi serija mogu se unijeti ručno (korisnički uneseno). Povijesne vrijednosti ostaju zamrznute ako se zaliha kasnije promijeni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
         <translation>Broj serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
         <translation>Nabavna serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
         <translation>Nevaljana zapažanja</translation>
     </message>
@@ -25959,12 +26005,12 @@ Ipak nastaviti?</translation>
         <translation>Nije dokazano da je ovaj proizvod identičan sastojku iz kataloga. Referentni profil posuđuje samo odabrana analitička polja.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
         <translation>Popis promjena</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
         <translation>Promjene u verziji %1</translation>
     </message>
@@ -27129,9 +27175,9 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="303"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="547"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="303"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Usporedba karaktera recepata</translation>
     </message>
@@ -28492,7 +28538,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Izvoz u Excel nije uspio.</translation>
     </message>
@@ -28528,31 +28574,31 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -28585,7 +28631,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
@@ -28831,8 +28877,8 @@ Pregledajte hidrataciju, vezanje i strukturnu ravnotežu.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <source>New warnings: –</source>
         <translation>Nova upozorenja: –</translation>
     </message>
@@ -28843,8 +28889,8 @@ Pregledajte hidrataciju, vezanje i strukturnu ravnotežu.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="579"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="579"/>
         <source>Resolved warnings: –</source>
         <translation>Riješena upozorenja: –</translation>
     </message>
@@ -28951,238 +28997,238 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Metrike performansi vrlo su slične.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="115"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="115"/>
         <source>Left recipe</source>
         <translation>Lijevi recept</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="116"/>
         <source>Right recipe</source>
         <translation>Desni recept</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="125"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Left recipe version</source>
         <translation>Verzija lijevog recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="126"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="126"/>
         <source>Right recipe version</source>
         <translation>Verzija desnog recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="172"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="172"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="218"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="218"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="246"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="246"/>
         <source>Differences</source>
         <translation>Razlike</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="269"/>
         <source>Performance delta</source>
         <translation>Razlika performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="270"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Odaberite dva recepta kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="284"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="284"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Veća pouzdanost ne znači bolji recept. Pouzdanost odražava potpunost podataka, a ne performanse.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="323"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="323"/>
         <source>View Compare Explanation</source>
         <translation>Prikaži objašnjenje usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="324"/>
         <source>View Performance Breakdown</source>
         <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="335"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Dry (g)</source>
         <translation>Suho (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Liquid (ml)</source>
         <translation>Tekuće (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Eggs (count)</source>
         <translation>Jaja (broj)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Hydration (%)</source>
         <translation>Hidratacija (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="343"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="367"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="367"/>
         <source>Change Severity</source>
         <translation>Ozbiljnost promjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="560"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="560"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Usporedba recepata</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="482"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>O usporedbi recepata</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Verzija:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Odaberi verziju recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Sakrij identične sastojke</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Prikaži promjenu u %</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Kopiraj CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Spremi CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Izvezi Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Funkcionalni pomak</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Razlika optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="576"/>
         <source>Optimization impact: –</source>
         <translation>Učinak optimizacije: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="534"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="534"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Odaberite drugi recept kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="53"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="53"/>
         <source>Save comparison</source>
         <translation>Spremi usporedbu</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="63"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="63"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="64"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="75"/>
         <source>Export Recipe Comparison (Excel)</source>
         <translation>Izvezi usporedbu recepata (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="95"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="95"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Izvezi pametnu usporedbu JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="108"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="108"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="109"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="109"/>
         <source>Could not write file.</source>
         <translation>Nije moguće zapisati datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Činjenična usporedba promjena sastojaka i sastava između dvaju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Kontekst ocjene</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Usporedite dva recepta jedan uz drugi.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Odmah prepoznajte razlike u sastojcima, trošku i hidrataciji.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Pratite promjene formulacije između verzija.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Kako funkcionira usporedba</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29191,12 +29237,12 @@ Sastojci se automatski poravnavaju prema nazivu.
 Nedostajući sastojci označeni su kao dodani ili uklonjeni.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Razumijevanje razlika</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29205,36 +29251,36 @@ Crvene vrijednosti označavaju smanjenja.
 Možete prikazati apsolutne promjene ili promjenu u postocima.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtriranje &amp; preglednost</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Sakrijte identične sastojke kako biste se usredotočili na promjene.
 Razvrstajte stupce kako biste brzo pronašli velike razlike.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Usporedba verzija</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Odaberite određene verzije recepta kako biste pratili njegov razvoj.
 To pomaže provjeriti prilagodbe formulacije prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Ukupno &amp; učinak na formulaciju</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29253,12 +29299,12 @@ These metrics reveal functional and economic changes.</source>
 Ove metrike otkrivaju funkcionalne i ekonomske promjene.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Sažetak promjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29269,12 +29315,12 @@ Ove metrike otkrivaju funkcionalne i ekonomske promjene.</translation>
 • ukupni pomak formulacije</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Izvoz &amp; izvješća</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -36003,7 +36049,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="382"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="382"/>
         <source>Hookbait</source>
         <translation>Mamac za udicu</translation>
     </message>
@@ -36122,25 +36168,25 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Colour / visual signal</source>
         <translation>Boja / vizualni signal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Cold-water activation</source>
         <translation>Aktivacija u hladnoj vodi</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Colour / visual support</source>
         <translation>Podrška bojom / vizualna podrška</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Lightweight structure</source>
         <translation>Lagana struktura</translation>
     </message>
@@ -36151,25 +36197,25 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Low-oil base</source>
         <translation>Baza s malo ulja</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Soluble protein support</source>
         <translation>Podrška topljivim proteinima</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Digestible carrier</source>
         <translation>Probavljivi nosač</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="466"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Predloženi smjer sastojaka</translation>
     </message>
@@ -36180,7 +36226,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="887"/>
         <source>Catalog not available.</source>
         <translation>Katalog nije dostupan.</translation>
     </message>
@@ -36387,7 +36433,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Hardening binder</source>
         <translation>Vezivo za stvrdnjavanje</translation>
     </message>
@@ -36397,7 +36443,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Durability support</source>
         <translation>Podrška izdržljivosti</translation>
     </message>
@@ -36410,7 +36456,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Attractor carrier</source>
         <translation>Nosač atraktora</translation>
     </message>
@@ -36422,7 +36468,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Hardness / durability</source>
         <translation>Tvrdoća / izdržljivost</translation>
     </message>
@@ -36432,7 +36478,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Low-leakage structure</source>
         <translation>Struktura s malim otpuštanjem</translation>
     </message>
@@ -36454,7 +36500,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Oil / energy support</source>
         <translation>Podrška uljem / energijom</translation>
     </message>
@@ -36467,7 +36513,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="971"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="971"/>
         <source>Economy</source>
         <translation>Ekonomično</translation>
     </message>
@@ -36484,7 +36530,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Premium competition signal</source>
         <translation>Premium natjecateljski signal</translation>
     </message>
@@ -36813,7 +36859,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36869,7 +36915,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -36880,7 +36926,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
         <source>Boilie</source>
         <translation>Boili</translation>
     </message>
@@ -36894,8 +36940,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="758"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="758"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
@@ -36904,7 +36950,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Pop-up base</source>
         <translation>Pop-up baza</translation>
     </message>
@@ -36913,21 +36959,21 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Wafter base</source>
         <translation>Wafter baza</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Naglašeno morsko / riblje brašno</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Uravnoteženo komercijalno</translation>
     </message>
@@ -36946,15 +36992,15 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Slatko / kremasto mlijeko</translation>
     </message>
@@ -36968,8 +37014,8 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Nut / seed</source>
         <translation>Orašasti plodovi / sjemenke</translation>
     </message>
@@ -36985,7 +37031,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Naziv recepta:</translation>
     </message>
@@ -37009,14 +37055,14 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Namjena:</translation>
     </message>
@@ -37225,7 +37271,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="288"/>
         <source>Budget:</source>
         <translation>Budžet:</translation>
     </message>
@@ -37252,7 +37298,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="757"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="757"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
@@ -37349,7 +37395,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Low-cost formulation</source>
         <translation>Niskobudžetna formulacija</translation>
     </message>
@@ -37757,7 +37803,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Nuisance fish resistance</source>
         <translation>Otpornost na neželjene ribe</translation>
     </message>
@@ -37774,7 +37820,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Crayfish / crab resistance</source>
         <translation>Otpornost na rakove</translation>
     </message>
@@ -37834,7 +37880,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Base / structure</source>
         <translation>Baza / struktura</translation>
     </message>
@@ -37860,7 +37906,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Binder / structure</source>
         <translation>Vezivo / struktura</translation>
     </message>
@@ -37886,7 +37932,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cereal / carrier</source>
         <translation>Žitarice / nosač</translation>
     </message>
@@ -37901,7 +37947,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Fishmeal / marine meal</source>
         <translation>Riblje brašno / morsko brašno</translation>
     </message>
@@ -37916,7 +37962,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Digestible bulk</source>
         <translation>Probavljiva masa</translation>
     </message>
@@ -37945,7 +37991,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
@@ -37968,7 +38014,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
@@ -37986,7 +38032,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Protein boost</source>
         <translation>Pojačanje proteina</translation>
     </message>
@@ -38003,7 +38049,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Solubility / leakage</source>
         <translation>Topljivost / otpuštanje</translation>
     </message>
@@ -38012,7 +38058,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Warm-water food signal</source>
         <translation>Signal hrane za toplu vodu</translation>
     </message>
@@ -38031,7 +38077,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Long-session food signal</source>
         <translation>Signal hrane za duge sesije</translation>
     </message>
@@ -38053,19 +38099,19 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / sladilo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="255"/>
         <source>Insect</source>
         <translation>Kukci</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Začinjeno</translation>
     </message>
@@ -38078,7 +38124,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Buoyancy support</source>
         <translation>Podrška plovnosti</translation>
     </message>
@@ -38088,7 +38134,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Buoyancy / density</source>
         <translation>Plovnost / gustoća</translation>
     </message>
@@ -38100,7 +38146,7 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="387"/>
         <source>Density balancing ingredient</source>
         <translation>Sastojak za uravnoteženje gustoće</translation>
     </message>
@@ -38812,7 +38858,7 @@ Tekuće opterećenje: %2 %
         <translation>Novi recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Naziv recepta</translation>
@@ -38834,8 +38880,8 @@ Tekuće opterećenje: %2 %
         <translation>Vrsta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
         <source>Please enter a recipe name.</source>
         <translation>Unesite naziv recepta.</translation>
@@ -40432,7 +40478,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Milk protein</source>
         <translation>Mliječni protein</translation>
     </message>
@@ -40462,7 +40508,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Protein base</source>
         <translation>Proteinska baza</translation>
     </message>
@@ -40661,7 +40707,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="378"/>
         <source>General</source>
         <translation>Općenito</translation>
     </message>
@@ -40724,7 +40770,7 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Oil / energy</source>
         <translation>Ulje / energija</translation>
     </message>
@@ -40956,263 +41002,263 @@ Označeni dodaci dodaju se referentnom osnovnom receptu.</translation>
         <translation>Mamac za udicu / plovnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="103"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <source>Guided Recipe Builder</source>
         <translation>Vođeni graditelj recepata</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="123"/>
         <source>Guided Builder help</source>
         <translation>Pomoć za vođeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="131"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="693"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="693"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Izradite novi laboratorijski recept u četiri vođena koraka. Odabiri su samo polazište; sve ostaje kasnije promjenjivo.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="152"/>
         <source>Back</source>
         <translation>Natrag</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="154"/>
         <source>Next</source>
         <translation>Dalje</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="156"/>
         <source>Create New Lab Recipe</source>
         <translation>Izradi novi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Izradi novi laboratorijski recept iz trenutnih odabira.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="159"/>
         <source>Create Lab Recipe</source>
         <translation>Izradi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="161"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Izradi prazan laboratorijski recept bez vođenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="163"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="163"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="223"/>
         <source>Mode</source>
         <translation>Način</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Slobodni eksperiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="227"/>
         <source>Guided Mode</source>
         <translation>Vođeni način</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="257"/>
         <source>Boilie style:</source>
         <translation>Vrsta boilija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="265"/>
         <source>3 months shelf stable</source>
         <translation>Trajno na polici 3 mjeseca</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="266"/>
         <source>6 months shelf stable</source>
         <translation>Trajno na polici 6 mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="267"/>
         <source>12+ months shelf stable</source>
         <translation>Trajno na polici 12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="268"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Odaberite cilj trajnosti odvojeno od glavne strategije mamca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="269"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="269"/>
         <source>Preservation Profile:</source>
         <translation>Profil konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="274"/>
         <source>Egg system:</source>
         <translation>Sustav jaja:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="286"/>
         <source>Primary Strategy:</source>
         <translation>Glavna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="287"/>
         <source>Secondary Strategy:</source>
         <translation>Sporedna strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="292"/>
         <source>Ingredient Availability</source>
         <translation>Dostupnost sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="293"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="293"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Određuje daju li vođeni prijedlozi prednost sastojcima iz Mojih sastojaka ili onima koji su trenutno na stanju u Mojoj zalihi, ili se na njih ograničavaju.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Koristi cijeli katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="301"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Daj prednost Mojim sastojcima ili zalihi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="302"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="302"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Koristi samo Moje sastojke ili zalihu</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="321"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="321"/>
         <source>Guidance Preview</source>
         <translation>Pregled vođenja</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="357"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Odaberite strukturne kategorije koje ovaj laboratorijski recept treba sadržavati. Prijedlozi sastojaka bit će doređeni u kasnijim koracima.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="405"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Ovi odabiri samo filtriraju sastojke predložene u zadnjem koraku. Recept će koristiti samo referentnu osnovu i dodatke koje ondje označite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="385"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="385"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="389"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="389"/>
         <source>Cold-water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="401"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Odaberite neobavezne slojeve učinka za recept. Oni usmjeravaju prijedloge sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="420"/>
         <source>Functional Layers</source>
         <translation>Funkcionalni slojevi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="453"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="453"/>
         <source>Review</source>
         <translation>Pregledaj</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="474"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ručno prilagodite sastojke osnovnog recepta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1437"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1437"/>
         <source>Guided preview</source>
         <translation>Vođeni pregled</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="488"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="488"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Odaberite referentni sastojak da biste vidjeli odgovarajuće zamjene.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="490"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="490"/>
         <source>Base ingredient:</source>
         <translation>Osnovni sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="492"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="492"/>
         <source>Replace with:</source>
         <translation>Zamijeni s:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="494"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="494"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="496"/>
         <source>Role:</source>
         <translation>Uloga:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="515"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="515"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj odabrane sastojke sa sigurnim početnim količinama</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="518"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="518"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje odabrane predložene sastojke s opreznim početnim količinama. Kasnije ih možete urediti.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="691"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Izradite prazan laboratorijski recept: odaberite naziv, vrstu i namjenu. Ne dodaju se vođeni prijedlozi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Napomena o strategiji:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="940"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Nijedan referentni recept u katalogu ne odgovara ovim odabirima.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="942"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="942"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentni osnovni recept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Group: %2
 Role: %3
@@ -41223,17 +41269,17 @@ Uloga: %3
 Dio referentnog osnovnog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="961"/>
         <source>Reference Base Recipe</source>
         <translation>Referentni osnovni recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="980"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Povoljnije zamjene su procjena jer još nisu spremljene cijene sastojaka. Smanjuju vjerojatno skupe sastojke uz istu ulogu. Odabrani retci primjenjuju se kao zamjene ili djelomične podjele, a ne kao dodaci. Uklonite oznaku sa svega što treba ostati premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="992"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="992"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -41242,42 +41288,42 @@ Način: %2
 Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1017"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1017"/>
         <source>Optional Reference Liquids</source>
         <translation>Neobavezne referentne tekućine</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="979"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="979"/>
         <source>Budget substitutions</source>
         <translation>Povoljnije zamjene</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1052"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1052"/>
         <source>Reference recipe mode.</source>
         <translation>Način referentnog recepta.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1053"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1053"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Odabrani osnovni recept bit će izrađen bez promjena.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1054"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1054"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Neobavezne tekućine prikazane su ispod, ali nisu zadano odabrane.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1055"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1055"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Odaberite strategiju, proračun ili dodatni sloj da biste vidjeli predložene dodatke.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1057"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1057"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nisu odabrani dodatni sastojci. Izradit će se samo referentni recept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1101"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1101"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Još nema predloženih sastojaka za ovu strategiju.</translation>
     </message>
@@ -41477,7 +41523,7 @@ Odabrani retci primjenjuju se pri izradi kao zamjene u osnovi.</translation>
         <translation>Dodatna voda: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1493"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>
         <source>Preservation Profile Additions</source>
         <translation>Dodaci profila konzerviranja</translation>
     </message>
@@ -42561,155 +42607,155 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Uvoz je otkazan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Knjižnica referentnih profila</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
         <source>Search</source>
         <translation>Pretraži</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>All origins</source>
         <translation>Sva podrijetla</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>User-created</source>
         <translation>Izradio korisnik</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Imported</source>
         <translation>Uvezeno</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>New Profile</source>
         <translation>Novi profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
         <source>Duplicate Profile</source>
         <translation>Dupliciraj profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
         <translation>Vraćanje</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Import Profiles</source>
         <translation>Uvezi profile</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
         <source>Export Profiles</source>
         <translation>Izvezi profile</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
         <source>Delete impact</source>
         <translation>Učinak brisanja</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
         <source>Permanently delete</source>
         <translation>Trajno izbriši</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
         <source>Unsupported schema</source>
         <translation>Nepodržana shema</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
         <source>ID collision</source>
         <translation>Sukob ID-ova</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Profil s ID-om „%1” već je u vašoj biblioteci.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Uvesti profil iz datoteke kao novi profil ili njime zamijeniti vaš profil?</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
         <source>Import as new</source>
         <translation>Uvezi kao novi</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>Replace user profile</source>
         <translation>Zamijeni korisnički profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Profiles imported successfully</source>
         <translation>Profili su uspješno uvezeni</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
         <source>Archive profile</source>
         <translation>Arhiviraj profil</translation>
     </message>
@@ -42725,44 +42771,44 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
         <translation>Arhivirano</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
         <source>Active</source>
         <translation>Aktivno</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
         <translation>Podrijetlo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Target completeness</source>
         <translation>Potpunost ciljeva</translation>
     </message>
@@ -42837,81 +42883,81 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Nečitljiva datoteka zadržana je kao: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Uredi profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Ugrađeno</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <source>Canonical ID</source>
         <translation>Kanonski ID</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Prikazni naziv</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Kategorija profila</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
         <translation>Oznake</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Analytical targets</source>
         <translation>Analitički ciljevi</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
         <source>Property</source>
         <translation>Svojstvo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Nije broj: koristite znamenke s „.” kao decimalnim zarezom.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Ugrađeni profili ne mogu se uređivati</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
         <source>Invalid target</source>
         <translation>Nevaljan cilj</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Provjera valjanosti</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
         <source>Save anyway?</source>
         <translation>Ipak spremiti?</translation>
     </message>
@@ -42919,27 +42965,27 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Ovaj profil je cilj usporedbe, a ne recept. QVN neće automatski promijeniti vaš recept.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation>Očisti profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation>Pregledaj ažuriranje</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Koristi prijedlog</translation>
     </message>
@@ -43103,32 +43149,32 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfilePickerDialog</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
         <translation>Odaberi referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
         <translation>Pretraži profile</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
         <translation>Očisti profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
         <translation>Odaberite profil kako biste pregledali njegova ciljna svojstva.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profil nije dostupan.</translation>
     </message>
@@ -43430,58 +43476,58 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Buduća analiza za ovaj aktivni odabir koristit će osvježenu snimku. Povijesni i zamrznuti objekti ne mijenjaju se.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
         <translation>Ponovno dodijeli referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
         <translation>Potvrdi ažuriranje profila</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Property</source>
         <translation>Svojstvo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
         <translation>Promjena</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
         <translation>Staro</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>State</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
         <source>Reassign active selection</source>
         <translation>Ponovno dodijeli aktivni odabir</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Keep current stored snapshot</source>
         <translation>Zadrži trenutnu spremljenu snimku</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
         <source>Acknowledge and refresh snapshot</source>
         <translation>Potvrdi i osvježi snimku</translation>
     </message>
@@ -43489,9 +43535,9 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Usporedba s ciljem</translation>
     </message>
@@ -44423,48 +44469,48 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>Završavanje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Preparing interface…</source>
         <translation>Priprema sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Creating tabs…</source>
         <translation>Izrada kartica…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading settings…</source>
         <translation>Učitavanje postavki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="120"/>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Izrada kartica značajki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading inventory…</source>
         <translation>Učitavanje zalihe…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading recipes…</source>
         <translation>Učitavanje recepata…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Loading production log…</source>
         <translation>Učitavanje dnevnika proizvodnje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Finalizing UI…</source>
         <translation>Završavanje sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Starting application…</source>
         <translation>Pokretanje aplikacije…</translation>
     </message>

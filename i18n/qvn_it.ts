@@ -40,56 +40,56 @@
         <translation>Al momento non è possibile controllare gli aggiornamenti. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
         <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>È disponibile una versione più recente di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Versione attuale: %1
 Ultima versione: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
         <translation>Note di rilascio:</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
         <translation>(Nessuna fornita)</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
         <translation>Scarica / aggiorna</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
         <source>Install update</source>
         <translation>Installa aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>L&apos;aggiornamento è stato scaricato e verificato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +100,29 @@ Versione disponibile: %2
 Quorvane verrà chiuso perché il programma di installazione possa sostituire i file dell&apos;applicazione. Ricette, magazzino, impostazioni, lotti di produzione e storico della produzione vengono mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
         <source>Install later</source>
         <translation>Installa più tardi</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
         <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Formulazione • Magazzino • Produzione • Tracciabilità</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +131,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Pensato per sostituire i fogli di calcolo con una logica di produzione strutturata e la piena tracciabilità della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
         <translation>Versione: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
         <translation>Novità</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
         <translation>Informazioni su Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
         <translation>Controllo degli aggiornamenti in corso</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
         <translation>Nessun aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Stai usando la versione più recente di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
         <translation>Download dell&apos;aggiornamento…</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
         <translation>Download dell&apos;aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Non è stato possibile avviare il programma di installazione verificato. Prova a scaricarlo di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
         <translation>Download non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Il download dell&apos;aggiornamento non è riuscito. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
         <translation>Verifica non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Non è stato possibile verificare l&apos;aggiornamento scaricato. Il programma di installazione non è stato avviato.</translation>
     </message>
@@ -1282,17 +1282,17 @@ Tutti i diritti riservati.</translation>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="220"/>
+        <location filename="../src/session/AppSession.cpp" line="169"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles recovered</source>
         <translation>Profili di riferimento recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>Reference profiles not recovered</source>
         <translation>Profili di riferimento non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,9 +1336,41 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="284"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <source>Ingredient %1</source>
+        <translation>Ingrediente %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <source>%1: %2 in stock, %3 in the history</source>
+        <translation>%1: %2 in magazzino, %3 nello storico</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <source>Stock and history did not agree</source>
+        <translation>Magazzino e storico non coincidevano</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>
+            <numerusform>Il magazzino e il suo storico non coincidevano per %n ingrediente, come dopo una modifica salvata solo in parte. Il magazzino è rimasto come lo mostra l&apos;inventario e lo storico ora registra la differenza:
+%1
+
+Controlla queste quantità nel magazzino.</numerusform>
+            <numerusform>Il magazzino e il suo storico non coincidevano per %n ingredienti, come dopo una modifica salvata solo in parte. Il magazzino è rimasto come lo mostra l&apos;inventario e lo storico ora registra la differenza:
+%1
+
+Controlla queste quantità nel magazzino.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1910,92 +1942,92 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>Non è stato possibile leggere il file del logo %1 come immagine (%2).</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
         <source>Production Label</source>
         <translation>Etichetta di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
         <translation> Produzione e lotto </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
         <source> Production </source>
         <translation> Produzione </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
         <source>Batch: %1 kg</source>
         <translation>Lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
         <source>Finished: </source>
         <translation>Finito: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
         <source> Composition </source>
         <translation> Composizione </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Protein:</source>
         <translation>Proteine:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fat:</source>
         <translation>Grassi:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fiber:</source>
         <translation>Fibre:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Moisture:</source>
         <translation>Umidità:</translation>
     </message>
@@ -2003,48 +2035,48 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
         <translation>Seleziona i lotti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Gli ingredienti gestiti a lotti / ibridi richiedono l&apos;assegnazione dei lotti. Accetta i suggerimenti FEFO/FIFO o scegli i lotti manualmente. Non viene creata alcuna prenotazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>Accetta FEFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>Accetta FIFO</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
@@ -2053,7 +2085,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -2074,7 +2106,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
@@ -2187,7 +2219,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
@@ -2261,13 +2293,13 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
@@ -2275,7 +2307,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
@@ -2297,248 +2329,258 @@ Umidità (stima): %1%</translation>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="127"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="206"/>
+        <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
+        <translation>%1 kg supera il lotto di produzione più grande, di %2 kg; il lotto resta a %3 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="234"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="175"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="178"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="258"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="346"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="301"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="306"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="348"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="499"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <source>%1 to %2 kg</source>
+        <translation>Da %1 a %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Shelf life: %1</source>
         <translation>Conservabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
         <source>No costs recorded</source>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="809"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2547,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="813"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="832"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="835"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2581,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="864"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="916"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="953"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="968"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1036"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2728,12 +2770,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1082"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2742,41 +2784,41 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1141"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -3599,52 +3641,52 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
         <translation>Profilo condiviso:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
         <translation>Profilo di riferimento condiviso</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
         <translation>Confronta senza profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
         <translation>Usa il profilo della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
         <translation>Usa il profilo della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
         <translation>Scegli un altro profilo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Nessun profilo condiviso — solo confronto diretto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · versione %2 · %3 obiettivi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Il profilo selezionato “%1” manca dal caricatore.</translation>
     </message>
@@ -7283,18 +7325,18 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
         <translation>Prestazioni dell&apos;innesco</translation>
     </message>
@@ -10869,151 +10911,151 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <translation>Non verrà ripristinato alcun profilo di riferimento inattivo conservato (non presente, o cancellato esplicitamente in precedenza).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Trova ingrediente QVN o profilo di riferimento corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="68"/>
         <source>Current mapping status</source>
         <translation>Stato attuale dell&apos;associazione</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <source>Change identity mapping</source>
         <translation>Cambia associazione di identità</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="328"/>
         <source>Clear identity mapping</source>
         <translation>Cancella associazione di identità</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
         <source>Change reference profile</source>
         <translation>Cambia profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="341"/>
         <source>Clear reference profile</source>
         <translation>Cancella profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="87"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Suggerimento: nelle Impostazioni si possono mostrare i nomi degli ingredienti in inglese. Questo riguarda solo le etichette mostrate, non le corrispondenze o le classifiche.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="91"/>
         <source>Suggestion availability</source>
         <translation>Disponibilità dei suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="101"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Possibili corrispondenze con ingredienti standard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
         <source>Possible standard ingredient matches</source>
         <translation>Possibili corrispondenze con ingredienti standard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="107"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Possibili profili di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
         <source>Possible reference profiles</source>
         <translation>Possibili profili di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="128"/>
         <source>Use this standard ingredient</source>
         <translation>Usa questo ingrediente standard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Conferma che il prodotto personalizzato rappresenta lo stesso ingrediente QVN standardizzato. Non rinomina né elimina la voce personalizzata.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="133"/>
         <source>Assign this reference profile</source>
         <translation>Assegna questo profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Assegna un riferimento analitico comparabile. Non è dimostrato che il prodotto sia identico.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="142"/>
         <source>Review later</source>
         <translation>Rivedi più tardi</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="205"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Nessuna corrispondenza sicura con ingredienti standard sopra la soglia di affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="212"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Nessun profilo di riferimento comparabile sicuro sopra la soglia di affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
         <translation>Revisione necessaria</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="287"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Le corrispondenze poco affidabili non possono essere confermate come identità. Puoi invece assegnare un profilo di riferimento comparabile, o lasciare l&apos;ingrediente non risolto.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Confirm standard ingredient</source>
         <translation>Conferma ingrediente standard</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Cannot confirm identity</source>
         <translation>Impossibile confermare l&apos;identità</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="297"/>
         <source>Invalid mapping target.</source>
         <translation>Destinazione dell&apos;associazione non valida.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Assign reference profile</source>
         <translation>Assegna profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="316"/>
         <source>Cannot assign reference</source>
         <translation>Impossibile assegnare il riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Invalid reference target.</source>
         <translation>Destinazione del riferimento non valida.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="342"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -14134,13 +14176,13 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation>Fonte della tolleranza: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
@@ -14300,343 +14342,343 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>%1 preferisce la ricetta %2 (%3); %4 preferisce la ricetta %5 (%6). Motivo: %7.%8</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
         <translation>Evidenze del confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
         <translation>Confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
         <translation>Evidenze della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
         <translation>Evidenze della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
         <translation>Contributi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
         <translation>Fattori limitanti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
         <translation>Qualità dei dati</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
         <translation>ID della classificazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
         <translation>Profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
         <translation>Solo confronto diretto — nessun profilo di riferimento condiviso.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
         <translation>Disponibilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
         <translation>Livello di affidabilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
         <translation>Stato del riferimento</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
         <translation>Spiegazione della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
         <translation>Spiegazione della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
         <translation>Nessuna evidenza sui contributi.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
         <translation>Copertura</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
         <translation>Composizione dei contributi affiancata. Questa vista non attribuisce cause alle differenze, a meno che il rapporto non ricavi le differenze.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
         <translation>Dominante</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
         <translation>Nessuna evidenza sui fattori limitanti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
         <translation>Relazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
         <translation>Proprietà confrontabili</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
         <translation>Limitazione della riga</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
         <translation>Confronto intelligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
         <translation>Confronta senza profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
         <translation>Usa il profilo della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
         <translation>Usa il profilo della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
         <translation>Scegli un altro profilo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
         <translation>Filtro delle proprietà</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
         <translation>Ordina:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
         <translation>Ordinamento delle proprietà</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
         <translation>Tutte le proprietà</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
         <translation>Differenze significative</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
         <translation>Fuori obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
         <translation>Compromessi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
         <translation>Dati mancanti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
         <translation>Consigliato</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
         <translation>Importanza nel profilo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
         <translation>Entità della differenza</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
         <translation>Nome della proprietà</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
         <translation>Valore della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
         <translation>Valore della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
         <translation>Vicinanza all&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
         <translation>Esporta JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Esporta JSON del confronto intelligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
         <translation>Copia il riepilogo del confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
         <translation>Profilo condiviso: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
         <translation>Nessun profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 rispetto a %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Seleziona due ricette per avviare il confronto intelligente.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>La ricetta A e la ricetta B usano al momento profili di riferimento diversi (%1 rispetto a %2). Scegli un profilo condiviso per confrontare la vicinanza all&apos;obiettivo, oppure continua solo con il confronto diretto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
         <translation>Nessuna proprietà corrisponde al filtro attuale.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
         <translation>Copertura non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
         <translation>Copertura %1% · completa</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
         <translation>Copertura %1% · parziale</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
         <translation>Importanza: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
         <translation>mancante</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
         <translation>Obiettivo: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
         <translation>Preferito: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
         <translation>Nota sui dati: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
         <translation>Evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
         <translation>Compromesso</translation>
     </message>
@@ -14644,12 +14686,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>IntelligentCompareCoverageSummary</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
         <translation>Copertura dei dati del confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
         <translation>Proprietà non valutate: %1</translation>
     </message>
@@ -14657,32 +14699,32 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation>Avvisi del confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation>Profili non corrispondenti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation>Differenze significative</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation>Punti di forza comuni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation>Differenze fuori obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation>Dati necessari</translation>
     </message>
@@ -14690,27 +14732,27 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation>Spiega A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation>Spiega B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation>Contributi</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation>Fattori limitanti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation>Perché questa classificazione?</translation>
     </message>
@@ -14718,12 +14760,12 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
         <translation>Barra di confronto tra ricetta A e B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -15187,72 +15229,72 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
         <translation>Dettagli del lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
         <translation>Data di scadenza nota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
         <translation>Costo unitario noto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
         <translation>Numero di lotto del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
         <translation>Numero di lotto interno</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
         <translation>Riferimento d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
         <translation>Data di ricevimento</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantità iniziale / residua</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
         <translation>Luogo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
         <translation>Lotto non valido</translation>
     </message>
@@ -15260,82 +15302,82 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
         <translation>Gestisci lotti — %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Nessun lotto registrato per questo ingrediente. Crea un lotto, oppure metti le scorte attuali in un lotto di apertura.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Metti le scorte attuali in un lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lotto raccoglie tutte le scorte attuali; da lì in poi i lotti di produzione prelevano dai lotti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
         <source>Set the stock without lots to zero</source>
         <translation>Azzera le scorte senza lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le scorte che non sono in alcun lotto vengono azzerate; contano solo i lotti che ricevi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>In stock: %1 %2</source>
         <translation>In magazzino: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In lotti: %1 %2 (%3 disponibili) in %n lotto</numerusform>
@@ -15343,114 +15385,114 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In nessun lotto: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>Lot ID: %1</source>
         <translation>ID lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Opening lot</source>
         <translation>Lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
         <translation>Crea lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
         <translation>Modifica lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
         <translation>Archivia lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
         <translation>Rettifica…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>Suggerisci FIFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>Suggerisci FEFO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Nessuna scadenza registrata</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Rettifica quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variazione della quantità (un valore negativo riduce le scorte):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Motivo della rettifica:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Creare un lotto di apertura con quantità %1 %2?
 Fornitore e scadenza non vengono inventati. La quantità resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Azzerare i %1 %2 di %3 che non sono in alcun lotto?
 Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica viene registrata nello storico dei movimenti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FIFO (non applicato):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FEFO (non applicato):
@@ -15616,8 +15658,8 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
@@ -15644,13 +15686,13 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
@@ -15666,7 +15708,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
@@ -15691,13 +15733,13 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15714,274 +15756,274 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="773"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="773"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="873"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="873"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nome dell&apos;ingrediente collegato al catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantità attualmente in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Costo per unità selezionata (grammo o chilogrammo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valore di magazzino da quantità e costo attuali.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantità minima — sotto questo livello la scorta è considerata bassa.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Il sito web del fornitore, si apre con un clic. I controlli dei prezzi non lo leggono: collega la pagina del prodotto in Analisi dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Lo stato del controllo del prezzo della pagina prodotto collegata in Analisi dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="133"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="134"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
         <source>About My Inventory</source>
         <translation>Informazioni su Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="261"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="267"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <source>Notes for selected ingredient…</source>
         <translation>Note per l&apos;ingrediente selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="303"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="696"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="720"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="696"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="720"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>Search…</source>
         <translation>Cerca…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Primary category</source>
         <translation>Categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Secondary category</source>
         <translation>Categoria secondaria</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="157"/>
         <source>Remove example stock</source>
         <translation>Rimuovi scorte di esempio</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Gestisci lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Transaction History</source>
         <translation>Storico movimenti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Items:</source>
         <translation>Articoli:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Low stock:</source>
         <translation>Scorte basse:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Total value:</source>
         <translation>Valore totale:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="390"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Passa dal costo per unità base (g o ml) al costo per 1000 unità (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotti, scadenze e movimenti di scorta dell&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="393"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Ogni variazione di scorta registrata, dalla più recente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtra il magazzino per categoria principale dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="520"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="520"/>
         <source>Open supplier website</source>
         <translation>Apri il sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="876"/>
         <source>Ingredient identity is missing.</source>
         <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="888"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="888"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="676"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="676"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Rimuovi gli articoli di magazzino selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleziona una riga del magazzino da rimuovere.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="798"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="798"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente gestito a lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Manual correction</source>
         <translation>Correzione manuale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Rimuovi dal magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="121"/>
         <source>Remove %1 from Inventory?</source>
         <translation>Rimuovere %1 dal magazzino?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Vengono rimosse solo le righe del magazzino. Gli ingredienti del catalogo non vengono eliminati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Puoi annullare l&apos;ultima rimozione con Ctrl+Z finché questa scheda resta aperta.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleziona prima un ingrediente del magazzino.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>Rimuovere %n ingrediente selezionato dal magazzino?</numerusform>
@@ -15989,7 +16031,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n articolo rimosso</numerusform>
@@ -15997,7 +16039,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="154"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Rimuovere dal magazzino %n articolo di scorte di esempio?</numerusform>
@@ -16005,12 +16047,12 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Vengono rimosse solo le scorte di esempio aggiunte al primo avvio. Le tue scorte, le ricette e gli ingredienti del catalogo restano come sono.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>%n articolo di esempio rimosso</numerusform>
@@ -16018,27 +16060,27 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Ricette, produzione dei lotti e calcolo dei costi si basano su questi dati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Tenere le scorte aggiornate garantisce costi corretti ed evita problemi di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Gestione delle scorte</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16047,12 +16089,12 @@ Le unità sono fisse per ingrediente (g o ml).
 La registrazione dei lotti di produzione scala automaticamente le quantità usate.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Costi e valorizzazione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16061,55 +16103,55 @@ Cambia unità con il pulsante Costo.
 Il valore totale del magazzino si aggiorna automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Avvisi di scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Imposta un livello minimo di scorta per ricevere avvisi.
 Le righe vengono evidenziate quando la scorta è bassa o esaurita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Fornitori e acquisti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Memorizza nome e sito web del fornitore per ogni ingrediente.
 Fai clic sul sito web per aprire subito la pagina del fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Memorizza dettagli del fornitore, date dei lotti, informazioni di conservazione
 o qualsiasi nota importante sull&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Lotti e storico</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestisci lotti tiene traccia di lotti, scadenze e movimenti di scorta per ingrediente.
 Storico movimenti elenca ogni variazione di scorta registrata.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Scorciatoie utili</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16118,125 +16160,125 @@ Canc → rimuovi gli articoli selezionati
 Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="82"/>
         <source>Merge</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="83"/>
         <source>Replace</source>
         <translation>Sostituisci</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Magazzino vuoto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Esporta magazzino (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Esporta magazzino (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Importazione del magazzino non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="201"/>
         <source>No row of the file could be imported.</source>
         <translation>Nessuna riga del file è stata importata.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="226"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Revisione dell&apos;importazione del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le scorte di questo file erano già state importate; non è stato modificato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 articoli gestiti a lotti mantengono la quantità dei loro lotti; gli altri campi sono stati importati:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Il magazzino com&apos;era prima dell&apos;importazione è stato salvato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
@@ -16401,94 +16443,94 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation> (stornato)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Storico movimenti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro di controllo in sola lettura. I saldi complessivi e dei lotti vengono ripristinati solo tramite storno / eliminazione del lotto di produzione del movimento originale.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Da (qualsiasi)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Data e ora (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Lotti</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Quantità Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nessun movimento di magazzino registrato. Qui compaiono lotti di produzione, cambi di lotto, correzioni e importazioni.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Nessuna transazione corrisponde a questi filtri.</translation>
     </message>
@@ -16539,52 +16581,52 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 <context>
     <name>LabelEditorDialog</name>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
         <translation>Editor di etichette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
         <translation>Seleziona logo…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
         <translation>Nome del marchio</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
         <translation>Testo del piè di pagina</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="80"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
         <translation>Seleziona logo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
         <translation>Immagini (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
         <translation>Nessun logo scelto: viene mostrato il logo integrato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
         <translation>%1 Viene invece mostrato il logo integrato.</translation>
     </message>
@@ -17620,8 +17662,8 @@ File: %2</translation>
         <translation>Rimuovere definitivamente questo ingrediente?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="684"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
@@ -21443,126 +21485,126 @@ Fonte dell&apos;obiettivo: %6
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
         <translation>Informazioni sulla panoramica</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation>Cruscotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation>Mese precedente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation>Mese successivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
         <translation>Seleziona mese</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation>Azioni consigliate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Andamento mensile e panoramica del sistema</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation>Kg prodotti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation>Resa media %</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation>Costo medio / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation>Costo totale</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation>Andamento dei costi</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation>Ricetta principale (kg questo mese)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
         <translation>Stato del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
         <translation>Cruscotto panoramica</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
         <translation>Riepilogo generale dell&apos;andamento della produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Mostra le metriche mensili e lo stato del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
         <translation>Questo mese</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -21575,22 +21617,22 @@ Fonte dell&apos;obiettivo: %6
 • Costo totale di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
         <translation>Ricetta principale</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Mostra la ricetta con il maggior volume di produzione totale questo mese.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
         <translation>Avvisi di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Indica quanti ingredienti sono sotto il livello minimo di scorta.</translation>
     </message>
@@ -22176,171 +22218,171 @@ Viene conservata e completata al prossimo avvio.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier Price</source>
         <translation>Prezzo del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Normalized Price</source>
         <translation>Prezzo normalizzato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Inventory Cost</source>
         <translation>Costo di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Difference</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Last Checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Needs attention</source>
         <translation>Richiede attenzione</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>Price changed</source>
         <translation>Prezzo cambiato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Never checked</source>
         <translation>Mai controllato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Check failed / Needs review</source>
         <translation>Controllo non riuscito / da rivedere</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Evidence required</source>
         <translation>Evidenze richieste</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Currency mismatch</source>
         <translation>Valuta non corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Not linked</source>
         <translation>Non collegato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>All linked</source>
         <translation>Tutti i collegati</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Selected</source>
         <translation>Selezionati</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Cruscotto di analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
         <source>Search ingredient or supplier…</source>
         <translation>Cerca ingrediente o fornitore…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Apri i dettagli dei prezzi del fornitore per l&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Controlla i prezzi dei fornitori per gli ingredienti collegati (uno alla volta).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <source>Open Price Intelligence</source>
         <translation>Apri Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Review Changes</source>
         <translation>Rivedi modifiche</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Mostra i prezzi dei fornitori diversi dai costi attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="330"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="382"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="330"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="382"/>
         <source>Update All Prices</source>
         <translation>Aggiorna tutti i prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="270"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="270"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Nessun ingrediente corrisponde al filtro o alla ricerca attuali.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Non ci sono ancora ingredienti in magazzino. Aggiungi ingredienti a Il mio magazzino per seguirne qui i prezzi dei fornitori.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="332"/>
         <source>No linked supplier prices to update.</source>
         <translation>Nessun prezzo di fornitore collegato da aggiornare.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22360,12 +22402,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="348"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="348"/>
         <source>Updating prices…</source>
         <translation>Aggiornamento dei prezzi…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="371"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="371"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aggiornamento dei prezzi… %1 / %2 — %3</translation>
     </message>
@@ -22443,270 +22485,270 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="66"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="66"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="148"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="148"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controlla la pagina del prodotto del fornitore collegato e mostra qualsiasi prezzo compatibile riesca a individuare. Rivedi dimensione della confezione e prezzo prima di applicarlo al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="154"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="154"/>
         <source>Suppliers</source>
         <translation>Fornitori</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Price</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Unit price</source>
         <translation>Prezzo unitario</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Last checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Preferred</source>
         <translation>Preferito</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Aggiungi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="172"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="172"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Rimuovi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Imposta come preferito</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="187"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Supplier:</source>
         <translation>Fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="191"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="191"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Il sito web del fornitore, come riferimento. I controlli dei prezzi leggono l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="192"/>
         <source>Supplier Website:</source>
         <translation>Sito web del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Product URL</source>
         <translation>URL del prodotto</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="196"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="196"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>L&apos;indirizzo della pagina del prodotto stesso, dove è indicato il suo prezzo. «Controlla prezzo» lo legge.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="197"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="197"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>URL del prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Product:</source>
         <translation>Prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Current QVN cost:</source>
         <translation>Costo QVN attuale:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
         <source>Package price:</source>
         <translation>Prezzo della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Package size:</source>
         <translation>Dimensione della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="221"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
         <source>Package / Variant:</source>
         <translation>Confezione / variante:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="232"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="232"/>
         <source>Normalized price:</source>
         <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Difference:</source>
         <translation>Differenza:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
         <source>Last checked:</source>
         <translation>Ultimo controllo:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="247"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="247"/>
         <source>Price history</source>
         <translation>Storico dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Check Price</source>
         <translation>Controlla prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="257"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="834"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="257"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="834"/>
         <source>Apply Price</source>
         <translation>Applica prezzo</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="261"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="261"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="357"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="357"/>
         <source>Not comparable</source>
         <translation>Non confrontabile</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="359"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (prezzo più basso noto)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="362"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="362"/>
         <source>Not detected</source>
         <translation>Non rilevato</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Mai</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Raggiunto il massimo di %1 collegamenti a fornitori per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Nome del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Impossibile aggiungere il collegamento al fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Seleziona valuta…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="723"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="723"/>
         <source>Checked: %1</source>
         <translation>Controllati: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="735"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="735"/>
         <source>No price history yet.</source>
         <translation>Nessuno storico dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="795"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="795"/>
         <source>Price conversion</source>
         <translation>Conversione del prezzo</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="838"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="838"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>L&apos;unità della confezione non corrisponde alla famiglia di unità di questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package size is required.</source>
         <translation>La dimensione della confezione è obbligatoria.</translation>
     </message>
@@ -22727,7 +22769,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Cannot normalize package price.</source>
         <translation>Impossibile normalizzare il prezzo della confezione.</translation>
     </message>
@@ -22738,7 +22780,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="846"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="846"/>
         <source>This package is currently unavailable.</source>
         <translation>Questa confezione al momento non è disponibile.</translation>
     </message>
@@ -22819,42 +22861,42 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Non è stato possibile determinare automaticamente il prezzo. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Per controllare il prezzo serve l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Controllo del prezzo…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Questo prodotto ha più opzioni di confezione. Seleziona la confezione che vuoi usare.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prezzo trovato. Rivedi e usa Applica prezzo per aggiornare il magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1121"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Il prezzo è stato rilevato, ma la valuta del rivenditore non è stata determinata in modo affidabile. Seleziona la valuta solo se puoi confermarla.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1124"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1124"/>
         <source>Select currency</source>
         <translation>Seleziona valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1125"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1125"/>
         <source>currency could not be determined</source>
         <translation>impossibile determinare la valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1127"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1127"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23101,12 +23143,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionEvidenceDetailDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
         <translation>Evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -23466,22 +23508,22 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Questa variabile di processo era diversa tra lotti altrimenti confrontabili e potrebbe valere la pena controllarla nelle produzioni future.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: effettivi %2 g rispetto ai %3 g pianificati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Uno scostamento di produzione non implica automaticamente un difetto della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifica bilance, conversioni di unità e quantità effettive registrate.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lotto di produzione fa riferimento al lotto %1.</numerusform>
@@ -23489,117 +23531,117 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>L&apos;associazione ai lotti è descrittiva. Non considerare lotto o fornitore la causa delle differenze di esito senza controllare le variabili di processo. Dimensione del campione e copertura limitano l&apos;affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In questo gruppo di confronto compaiono più lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio di lotto non è un punteggio di qualità e non implica un nesso causale.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Rivedi le condizioni di processo insieme alle differenze tra lotti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Pienamente confrontabile all&apos;interno del raggruppamento selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identità parziale; confronto limitato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
         <source>Recipe version mismatch.</source>
         <translation>Versione della ricetta non corrispondente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Identità del lotto di produzione o della ricetta mancante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidenze di produzione congelate insufficienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
         <source>Outside selected date range.</source>
         <translation>Fuori dall&apos;intervallo di date selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
         <source>Recipe filter mismatch.</source>
         <translation>Non corrisponde al filtro della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
         <source>All recipes</source>
         <translation>Tutte le ricette</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Per questa metrica non sono disponibili valori misurati o registrati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo osservazione — servono più lotti confrontabili prima di descrivere la coerenza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Confronto molto limitato (intervallo osservato %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervallo osservato %1–%2 %3 (mediana %4). Solo descrittivo; non è un punteggio di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Non chiamare tendenza una breve differenza. Servono almeno tre valori cronologici confrontabili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primo %1 → ultimo %2 (n=%3). Descrittivo; nessuna estrapolazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Le tendenze non prevedono gli esiti futuri e non sono garanzie statistiche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nessuna voce di produzione corrisponde all&apos;ambito selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Registra lotti di produzione e annota le voci del registro di produzione prima di avviare l&apos;analisi della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Una sola voce — osservazione, non uno schema di coerenza.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n voce confrontabile inclusa con il raggruppamento %1.</numerusform>
@@ -23607,47 +23649,47 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Le interpretazioni dell&apos;umidità usano solo i valori registrati e non dichiarano sicurezza alimentare o conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>L&apos;umidità finale non è stata registrata. Le informazioni su umidità ed essiccazione sono limitate. Non dedurre l&apos;attività dell&apos;acqua dalla composizione della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registra l&apos;umidità finale in modo coerente per i lotti confrontabili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registra metodo e durata di cottura per migliorare il confronto dei processi.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registra l&apos;acqua aggiuntiva effettiva quando l&apos;idratazione viene regolata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Annota i numeri di lotto, dove disponibili, per la tracciabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ripeti la produzione prima di trarre conclusioni sul processo da un piccolo campione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Indaga gli scostamenti tra ingredienti effettivi e pianificati e verifica l&apos;accuratezza delle registrazioni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Non modificare la composizione della ricetta solo in base a correlazioni di produzione. Usa separatamente la spiegabilità della ricetta quando servono consigli di formulazione.</translation>
     </message>
@@ -23700,37 +23742,37 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionIntelligenceDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="20"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="29"/>
         <source>Recipe name filter (optional)</source>
         <translation>Filtro per nome della ricetta (facoltativo)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="36"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="36"/>
         <source>Grouping</source>
         <translation>Raggruppamento</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="39"/>
         <source>Analyze</source>
         <translation>Analizza</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="50"/>
         <source>Export JSON</source>
         <translation>Esporta JSON</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="82"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="82"/>
         <source>Export Production Intelligence</source>
         <translation>Esporta analisi della produzione</translation>
     </message>
@@ -23738,12 +23780,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="318"/>
         <source>Production log recovered</source>
         <translation>Registro di produzione recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="319"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -23754,12 +23796,12 @@ The damaged file was kept as &quot;%1&quot;.</source>
 Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="321"/>
         <source>Production log not recovered</source>
         <translation>Registro di produzione non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="322"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23770,7 +23812,7 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="325"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23781,19 +23823,19 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="328"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="308"/>
         <source>The production log file is damaged.</source>
         <translation>Il file del registro di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossibile aprire il registro di produzione: %1</translation>
     </message>
@@ -23911,7 +23953,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
@@ -23924,7 +23966,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -23943,7 +23985,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
@@ -23955,7 +23997,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Riscontro</translation>
     </message>
@@ -24005,7 +24047,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="212"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Dati storici sugli inneschi non disponibili</translation>
     </message>
@@ -24134,209 +24176,209 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="116"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="116"/>
         <source>About Production Log</source>
         <translation>Informazioni sul registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="123"/>
         <source>Filters</source>
         <translation>Filtri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>From</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>7d</source>
         <translation>7 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>30d</source>
         <translation>30 g</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="197"/>
         <source>This Year</source>
         <translation>Quest&apos;anno</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="198"/>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="607"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="607"/>
         <source>Open batch details</source>
         <translation>Apri dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Esporta etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="613"/>
         <source>Export as PDF…</source>
         <translation>Esporta come PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="614"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="614"/>
         <source>Export as PNG…</source>
         <translation>Esporta come PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Editor di etichette</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Modifica osservazioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Vedi evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Vedi le evidenze congelate dei Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Vedi il rapporto congelato di Spiegabilità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="533"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="533"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Seleziona una produzione per vedere le sue evidenze dei sistemi funzionali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="542"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="542"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Seleziona una produzione per vedere il suo rapporto di spiegabilità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="611"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="611"/>
         <source>View Label</source>
         <translation>Mostra etichetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="696"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="696"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
         <source>No rows to export.</source>
         <translation>Nessuna riga da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="699"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="699"/>
         <source>Export Production Log CSV</source>
         <translation>Esporta registro di produzione in CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Export Production Log Excel</source>
         <translation>Esporta registro di produzione in Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Select a production run first.</source>
         <translation>Seleziona prima una produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Save Lot Certificate</source>
         <translation>Salva certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="796"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="797"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="799"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24355,24 +24397,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="802"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24389,12 +24431,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="806"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="807"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="807"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24405,12 +24447,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="809"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="810"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="810"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24419,36 +24461,36 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="813"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="814"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="814"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="816"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="817"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="817"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="819"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="820"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="820"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
@@ -24456,39 +24498,39 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="380"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="380"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="436"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="388"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="436"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="513"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="513"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="515"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="515"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="527"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="527"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
     </message>
@@ -24898,7 +24940,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
         <translation>Metodo di cottura</translation>
     </message>
@@ -24914,7 +24956,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
@@ -24944,327 +24986,327 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Riepilogo delle evidenze mancanti</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
         <translation>Osservazioni di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
         <translation>Preparazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
         <translation>Formatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
         <translation>Cottura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
         <translation>Raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
         <translation>Esito</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
         <translation>Lotti e fornitori</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
         <translation>Misurato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
         <translation>Uova effettivamente usate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
         <translation>Liquido totale effettivo (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
         <translation>Acqua aggiuntiva (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Regolazione dell&apos;idratazione (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
         <translation>Durata della miscelazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
         <translation>Durata del riposo dell&apos;impasto (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura dell&apos;impasto (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
         <translation>Diametro obiettivo (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
         <translation>Diametro misurato (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
         <translation>Esito della rullatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
         <translation>Difficoltà di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
         <translation>Condizione dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
         <translation>Rotture registrate</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
         <translation>Rotture in cottura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
         <translation>Durata della cottura (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura di cottura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
         <translation>Carico (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
         <translation>Note di cottura</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
         <translation>Metodo di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
         <translation>Raffreddamento con ventola</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
         <translation>Durata del raffreddamento (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
         <translation>Temperatura ambiente raggiunta</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
         <translation>Imposta inizio essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
         <translation>Imposta fine essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
         <translation>Durata dell&apos;essiccazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura di essiccazione (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
         <translation>Umidità relativa (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
         <translation>Flusso d&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
         <translation>Frequenza di rotazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
         <translation>Massa umida iniziale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
         <translation>Massa finita (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
         <translation>Scarto registrato (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
         <translation>Massa rifiutata (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
         <translation>Umidità finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
         <translation>Previsione di durezza QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Durezza rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
         <translation>Note sulla durezza</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
         <translation>Previsione di rilascio QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
         <translation>Rilascio rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
         <translation>Ore facoltative</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
         <translation>Stabilità in acqua</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
         <translation>Galleggiamento osservato</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
         <translation>Durata del galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
         <translation>Esito della conservazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
         <translation>Imposta data del deterioramento</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
         <translation>Imposta data di confezionamento</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
         <translation>Tipo di confezione</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
         <translation>Note sull&apos;esito</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Blocco facoltativo di fornitore/lotto per ingrediente. I fornitori del magazzino vengono associati per indice esatto dell&apos;ingrediente. I numeri di lotto possono essere inseriti manualmente (inserito dall&apos;utente). I valori storici restano congelati se il magazzino cambia in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
         <translation>Numero di lotto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
         <translation>Lotto d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
         <translation>Osservazioni non valide</translation>
     </message>
@@ -25909,12 +25951,12 @@ Continuare comunque?</translation>
         <translation>Non è dimostrato che questo prodotto sia identico all&apos;ingrediente del catalogo. Un profilo di riferimento prende in prestito solo alcuni campi analitici.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
         <translation>Novità</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
         <translation>Modifiche nella versione %1</translation>
     </message>
@@ -27078,9 +27120,9 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="303"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="547"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="303"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Confronto del carattere delle ricette</translation>
     </message>
@@ -28441,7 +28483,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Esportazione in Excel non riuscita.</translation>
     </message>
@@ -28477,31 +28519,31 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -28534,7 +28576,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
@@ -28780,8 +28822,8 @@ Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
@@ -28792,8 +28834,8 @@ Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="579"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="579"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
     </message>
@@ -28900,238 +28942,238 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="115"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="115"/>
         <source>Left recipe</source>
         <translation>Ricetta di sinistra</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="116"/>
         <source>Right recipe</source>
         <translation>Ricetta di destra</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="125"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Left recipe version</source>
         <translation>Versione della ricetta di sinistra</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="126"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="126"/>
         <source>Right recipe version</source>
         <translation>Versione della ricetta di destra</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="172"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="172"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="218"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="218"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Perché queste ricette sono diverse?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="246"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="246"/>
         <source>Differences</source>
         <translation>Differenze</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="269"/>
         <source>Performance delta</source>
         <translation>Variazione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="270"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleziona due ricette per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="284"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="284"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Un&apos;affidabilità più alta non indica la ricetta migliore. L&apos;affidabilità riflette la completezza dei dati, non le prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="323"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="323"/>
         <source>View Compare Explanation</source>
         <translation>Vedi la spiegazione del confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="324"/>
         <source>View Performance Breakdown</source>
         <translation>Vedi la ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="335"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Dry (g)</source>
         <translation>Secco (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Liquid (ml)</source>
         <translation>Liquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Eggs (count)</source>
         <translation>Uova (numero)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Hydration (%)</source>
         <translation>Idratazione (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="343"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="367"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="367"/>
         <source>Change Severity</source>
         <translation>Entità della modifica</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="560"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="560"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="482"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>Informazioni sul confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Versione:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Seleziona la versione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Nascondi ingredienti identici</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Mostra variazione %</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Copia CSV</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Salva CSV…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Esporta Excel…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Variazione funzionale</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Variazione dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="576"/>
         <source>Optimization impact: –</source>
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="534"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="534"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Seleziona la seconda ricetta per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="53"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="53"/>
         <source>Save comparison</source>
         <translation>Salva confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="63"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="63"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="64"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="75"/>
         <source>Export Recipe Comparison (Excel)</source>
         <translation>Esporta confronto ricette (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="95"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="95"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Esporta JSON del confronto intelligente</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="108"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="108"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="109"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="109"/>
         <source>Could not write file.</source>
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Confronto oggettivo delle modifiche di ingredienti e composizione tra le due ricette.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Contesto del punteggio</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Confronta due ricette affiancate.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Individua subito le differenze di ingredienti, costi e idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Segui le modifiche della formulazione tra le versioni.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Come funziona il confronto</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29140,12 +29182,12 @@ Gli ingredienti sono allineati automaticamente per nome.
 Gli ingredienti mancanti sono segnati come aggiunti o rimossi.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Capire le differenze</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29154,36 +29196,36 @@ I valori rossi indicano diminuzioni.
 Puoi vedere le variazioni assolute o in percentuale.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtri e chiarezza</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Nascondi gli ingredienti identici per concentrarti sulle modifiche.
 Ordina le colonne per trovare rapidamente le differenze principali.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Confronto tra versioni</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleziona versioni specifiche di una ricetta per seguirne l&apos;evoluzione.
 Aiuta a verificare le modifiche della formulazione prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totali e impatto sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29202,12 +29244,12 @@ These metrics reveal functional and economic changes.</source>
 Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Riepilogo delle modifiche</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29218,12 +29260,12 @@ Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
 • variazione complessiva della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Esportazione e rapporti</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -35948,7 +35990,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="382"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="382"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
@@ -36067,25 +36109,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Colour / visual signal</source>
         <translation>Colore / segnale visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Cold-water activation</source>
         <translation>Attivazione in acqua fredda</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Colour / visual support</source>
         <translation>Supporto colore / visivo</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Lightweight structure</source>
         <translation>Struttura leggera</translation>
     </message>
@@ -36096,25 +36138,25 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Low-oil base</source>
         <translation>Base povera di olio</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Soluble protein support</source>
         <translation>Supporto di proteine solubili</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Digestible carrier</source>
         <translation>Veicolo digeribile</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="466"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Direzione suggerita per gli ingredienti</translation>
     </message>
@@ -36125,7 +36167,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="887"/>
         <source>Catalog not available.</source>
         <translation>Catalogo non disponibile.</translation>
     </message>
@@ -36332,7 +36374,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Hardening binder</source>
         <translation>Legante indurente</translation>
     </message>
@@ -36342,7 +36384,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Durability support</source>
         <translation>Supporto alla resistenza</translation>
     </message>
@@ -36355,7 +36397,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Attractor carrier</source>
         <translation>Veicolo dell&apos;attrattore</translation>
     </message>
@@ -36367,7 +36409,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Hardness / durability</source>
         <translation>Durezza / resistenza</translation>
     </message>
@@ -36377,7 +36419,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Low-leakage structure</source>
         <translation>Struttura a basso rilascio</translation>
     </message>
@@ -36399,7 +36441,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Oil / energy support</source>
         <translation>Supporto di olio / energia</translation>
     </message>
@@ -36412,7 +36454,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="971"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="971"/>
         <source>Economy</source>
         <translation>Economica</translation>
     </message>
@@ -36429,7 +36471,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Premium competition signal</source>
         <translation>Segnale premium da competizione</translation>
     </message>
@@ -36758,7 +36800,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36814,7 +36856,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -36825,7 +36867,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -36839,8 +36881,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="758"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="758"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
@@ -36849,7 +36891,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Pop-up base</source>
         <translation>Base pop-up</translation>
     </message>
@@ -36858,21 +36900,21 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Wafter base</source>
         <translation>Base wafter</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Ricca di pesce / farina di pesce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Bilanciata commerciale</translation>
     </message>
@@ -36891,15 +36933,15 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Dolce / cremosa al latte</translation>
     </message>
@@ -36913,8 +36955,8 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Nut / seed</source>
         <translation>Frutta secca / semi</translation>
     </message>
@@ -36930,7 +36972,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Nome della ricetta:</translation>
     </message>
@@ -36954,14 +36996,14 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Tipo di ricetta:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Scopo d&apos;uso:</translation>
     </message>
@@ -37170,7 +37212,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="288"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -37197,7 +37239,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="757"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="757"/>
         <source>Balanced</source>
         <translation>Bilanciata</translation>
     </message>
@@ -37294,7 +37336,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Low-cost formulation</source>
         <translation>Formulazione a basso costo</translation>
     </message>
@@ -37702,7 +37744,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Nuisance fish resistance</source>
         <translation>Resistenza ai pesci di disturbo</translation>
     </message>
@@ -37719,7 +37761,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Crayfish / crab resistance</source>
         <translation>Resistenza a gamberi / granchi</translation>
     </message>
@@ -37779,7 +37821,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Base / structure</source>
         <translation>Base / struttura</translation>
     </message>
@@ -37805,7 +37847,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Binder / structure</source>
         <translation>Legante / struttura</translation>
     </message>
@@ -37831,7 +37873,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cereal / carrier</source>
         <translation>Cereali / veicolo</translation>
     </message>
@@ -37846,7 +37888,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Fishmeal / marine meal</source>
         <translation>Farina di pesce / farina marina</translation>
     </message>
@@ -37861,7 +37903,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Digestible bulk</source>
         <translation>Massa digeribile</translation>
     </message>
@@ -37890,7 +37932,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
@@ -37913,7 +37955,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
@@ -37931,7 +37973,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Protein boost</source>
         <translation>Apporto proteico</translation>
     </message>
@@ -37948,7 +37990,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Solubility / leakage</source>
         <translation>Solubilità / rilascio</translation>
     </message>
@@ -37957,7 +37999,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Warm-water food signal</source>
         <translation>Segnale alimentare per acque calde</translation>
     </message>
@@ -37976,7 +38018,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Long-session food signal</source>
         <translation>Segnale alimentare per sessioni lunghe</translation>
     </message>
@@ -37998,19 +38040,19 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Flavour / sweetener</source>
         <translation>Aroma / dolcificante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="255"/>
         <source>Insect</source>
         <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Speziato</translation>
     </message>
@@ -38023,7 +38065,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Buoyancy support</source>
         <translation>Supporto al galleggiamento</translation>
     </message>
@@ -38033,7 +38075,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Buoyancy / density</source>
         <translation>Galleggiamento / densità</translation>
     </message>
@@ -38045,7 +38087,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="387"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediente per bilanciare la densità</translation>
     </message>
@@ -38757,7 +38799,7 @@ Carico liquido: %2 %
         <translation>Nuova ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Nome della ricetta</translation>
@@ -38779,8 +38821,8 @@ Carico liquido: %2 %
         <translation>Tipo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
         <source>Please enter a recipe name.</source>
         <translation>Inserisci un nome per la ricetta.</translation>
@@ -40372,7 +40414,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Milk protein</source>
         <translation>Proteine del latte</translation>
     </message>
@@ -40402,7 +40444,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Protein base</source>
         <translation>Base proteica</translation>
     </message>
@@ -40601,7 +40643,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="378"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -40664,7 +40706,7 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Oil / energy</source>
         <translation>Olio / energia</translation>
     </message>
@@ -40896,263 +40938,263 @@ Le aggiunte spuntate si sommano alla ricetta base di riferimento.</translation>
         <translation>Innesco / galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="103"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <source>Guided Recipe Builder</source>
         <translation>Costruttore guidato di ricette</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="123"/>
         <source>Guided Builder help</source>
         <translation>Guida del costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="131"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="693"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="693"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Crea una nuova ricetta di laboratorio in quattro passaggi guidati. Le scelte servono solo da punto di partenza; tutto resta modificabile in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="152"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="154"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="156"/>
         <source>Create New Lab Recipe</source>
         <translation>Crea nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crea una nuova ricetta di laboratorio dalle scelte attuali.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="159"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="161"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crea una ricetta di laboratorio vuota senza ingredienti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="163"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="163"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="223"/>
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Esperimento libero</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="227"/>
         <source>Guided Mode</source>
         <translation>Modalità guidata</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="257"/>
         <source>Boilie style:</source>
         <translation>Stile di boilie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="265"/>
         <source>3 months shelf stable</source>
         <translation>Conservabile 3 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="266"/>
         <source>6 months shelf stable</source>
         <translation>Conservabile 6 mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="267"/>
         <source>12+ months shelf stable</source>
         <translation>Conservabile 12+ mesi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="268"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Scegli un obiettivo di conservazione separato dalla strategia principale dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="269"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="269"/>
         <source>Preservation Profile:</source>
         <translation>Profilo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="274"/>
         <source>Egg system:</source>
         <translation>Sistema uova:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="286"/>
         <source>Primary Strategy:</source>
         <translation>Strategia principale:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="287"/>
         <source>Secondary Strategy:</source>
         <translation>Strategia secondaria:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="292"/>
         <source>Ingredient Availability</source>
         <translation>Disponibilità degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="293"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="293"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti in I miei ingredienti o attualmente disponibili in Il mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Usa l&apos;intero catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="301"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Preferisci I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="302"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="302"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Usa solo I miei ingredienti o le scorte</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="321"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="321"/>
         <source>Guidance Preview</source>
         <translation>Anteprima della guida</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="357"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Scegli le categorie strutturali che questa ricetta di laboratorio deve includere. I suggerimenti di ingredienti verranno affinati nei passaggi successivi.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="405"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Queste scelte filtrano solo gli ingredienti suggeriti nell&apos;ultimo passaggio. La ricetta userà solo la base di riferimento, più gli extra che spunti lì.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="385"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="385"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="389"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="389"/>
         <source>Cold-water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="401"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Scegli livelli di prestazione facoltativi per la ricetta. Guideranno i suggerimenti di ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="420"/>
         <source>Functional Layers</source>
         <translation>Livelli funzionali</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="453"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="453"/>
         <source>Review</source>
         <translation>Rivedi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="474"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personalizza a mano gli ingredienti della ricetta base</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1437"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1437"/>
         <source>Guided preview</source>
         <translation>Anteprima guidata</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="488"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="488"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleziona un ingrediente di riferimento per vedere le sostituzioni compatibili.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="490"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="490"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="492"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="492"/>
         <source>Replace with:</source>
         <translation>Sostituisci con:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="494"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="494"/>
         <source>Amount:</source>
         <translation>Quantità:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="496"/>
         <source>Role:</source>
         <translation>Ruolo:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="515"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="515"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Aggiungi gli ingredienti selezionati con quantità iniziali sicure</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="518"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="518"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Aggiunge gli ingredienti suggeriti selezionati con quantità iniziali prudenti. Potrai modificarli in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="691"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Crea una ricetta di laboratorio vuota: scegli nome, tipo e scopo d&apos;uso. Non vengono aggiunti suggerimenti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Nota sulla strategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="940"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Nessuna ricetta di riferimento del catalogo corrisponde a queste scelte.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="942"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="942"/>
         <source>Reference base recipe — %1</source>
         <translation>Ricetta base di riferimento — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Group: %2
 Role: %3
@@ -41163,17 +41205,17 @@ Ruolo: %3
 Parte della ricetta base di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="961"/>
         <source>Reference Base Recipe</source>
         <translation>Ricetta base di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="980"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Le sostituzioni economiche sono indicative perché non sono ancora salvati prezzi degli ingredienti. Riducono gli ingredienti probabilmente costosi mantenendo lo stesso ruolo. Le righe selezionate vengono applicate come sostituzioni o suddivisioni parziali, non come aggiunte. Togli la spunta a ciò che vuoi mantenere premium.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="992"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="992"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -41182,42 +41224,42 @@ Modalità: %2
 Le righe selezionate vengono applicate come sostituzioni della base alla creazione.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1017"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1017"/>
         <source>Optional Reference Liquids</source>
         <translation>Liquidi di riferimento facoltativi</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="979"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="979"/>
         <source>Budget substitutions</source>
         <translation>Sostituzioni economiche</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1052"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1052"/>
         <source>Reference recipe mode.</source>
         <translation>Modalità ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1053"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1053"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>La ricetta base selezionata verrà creata così com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1054"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1054"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>I liquidi facoltativi sono mostrati sotto ma non sono selezionati per impostazione predefinita.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1055"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1055"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Scegli una strategia, un budget o un livello aggiuntivo per vedere le aggiunte suggerite.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1057"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1057"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Nessuna aggiunta selezionata. Verrà creata solo la ricetta di riferimento.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1101"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1101"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Ancora nessun ingrediente suggerito per questa strategia.</translation>
     </message>
@@ -41417,7 +41459,7 @@ Le righe selezionate vengono applicate come sostituzioni della base alla creazio
         <translation>Acqua extra: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1493"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>
         <source>Preservation Profile Additions</source>
         <translation>Aggiunte del profilo di conservazione</translation>
     </message>
@@ -42501,155 +42543,155 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>L&apos;importazione è stata annullata.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Libreria dei profili di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>All origins</source>
         <translation>Tutte le origini</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>User-created</source>
         <translation>Creato dall&apos;utente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Imported</source>
         <translation>Importato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>New Profile</source>
         <translation>Nuovo profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
         <source>Duplicate Profile</source>
         <translation>Duplica profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Import Profiles</source>
         <translation>Importa profili</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
         <source>Export Profiles</source>
         <translation>Esporta profili</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
         <source>Delete impact</source>
         <translation>Impatto dell&apos;eliminazione</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
         <source>Permanently delete</source>
         <translation>Elimina definitivamente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
         <source>Unsupported schema</source>
         <translation>Schema non supportato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
         <source>ID collision</source>
         <translation>Conflitto di ID</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Nella tua libreria c&apos;è già un profilo con ID &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Importare il profilo del file come nuovo profilo o lasciare che sostituisca il tuo profilo?</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
         <source>Import as new</source>
         <translation>Importa come nuovo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>Replace user profile</source>
         <translation>Sostituisci il profilo utente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Profiles imported successfully</source>
         <translation>Profili importati correttamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
         <source>Archive profile</source>
         <translation>Archivia profilo</translation>
     </message>
@@ -42665,44 +42707,44 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
         <translation>Archiviato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
         <source>Active</source>
         <translation>Attivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Target completeness</source>
         <translation>Completezza degli obiettivi</translation>
     </message>
@@ -42777,81 +42819,81 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Il file illeggibile è stato conservato come: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Modifica profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Integrato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <source>Canonical ID</source>
         <translation>ID canonico</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Nome visualizzato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Categoria del profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
         <translation>Etichette</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Analytical targets</source>
         <translation>Obiettivi analitici</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
         <source>Property</source>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Non è un numero: usa cifre con &quot;.&quot; come separatore decimale.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>I profili integrati non possono essere modificati</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
         <source>Invalid target</source>
         <translation>Obiettivo non valido</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Convalida</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
         <source>Save anyway?</source>
         <translation>Salvare comunque?</translation>
     </message>
@@ -42859,27 +42901,27 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
         <translation>Profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Questo profilo è un obiettivo di confronto, non una ricetta. QVN non modificherà automaticamente la tua ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation>Cancella profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation>Rivedi aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Usa il suggerimento</translation>
     </message>
@@ -43043,32 +43085,32 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceProfilePickerDialog</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
         <translation>Scegli profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
         <translation>Cerca profili</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
         <translation>Cancella profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
         <translation>Seleziona un profilo per rivederne le proprietà obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profilo non disponibile.</translation>
     </message>
@@ -43370,58 +43412,58 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Le analisi future per questa selezione attiva useranno l&apos;istantanea aggiornata. Gli oggetti storici e congelati non cambiano.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
         <translation>Riassegna profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
         <translation>Conferma aggiornamento del profilo</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Property</source>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>State</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
         <source>Reassign active selection</source>
         <translation>Riassegna la selezione attiva</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Keep current stored snapshot</source>
         <translation>Mantieni l&apos;istantanea memorizzata attuale</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
         <source>Acknowledge and refresh snapshot</source>
         <translation>Conferma e aggiorna l&apos;istantanea</translation>
     </message>
@@ -43429,9 +43471,9 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Confronto degli obiettivi</translation>
     </message>
@@ -44363,48 +44405,48 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="120"/>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>

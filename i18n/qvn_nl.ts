@@ -40,56 +40,56 @@
         <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
         <source>Update Available</source>
         <translation>Update beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Er is een nieuwere versie van Quorvane beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Huidige versie: %1
 Nieuwste versie: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Release notes:</source>
         <translation>Releaseopmerkingen:</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
         <source>(None provided)</source>
         <translation>(Niet opgegeven)</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
         <source>Download / Update</source>
         <translation>Downloaden / bijwerken</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="111"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="117"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
         <source>Install update</source>
         <translation>Update installeren</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>De update is gedownload en geverifieerd.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +100,29 @@ Beschikbare versie: %2
 Quorvane wordt gesloten zodat het installatieprogramma de applicatiebestanden kan vervangen. Je recepten, voorraad, instellingen, batches en productiegeschiedenis blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
         <source>Install later</source>
         <translation>Later installeren</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="284"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="316"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
         <source>Check for Updates</source>
         <translation>Naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Samenstelling • Voorraad • Productie • Traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +131,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Gemaakt om spreadsheets te vervangen door gestructureerde productielogica en volledige traceerbaarheid van de productie.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
         <source>Changelog</source>
         <translation>Wijzigingslogboek</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
         <source>About Quorvane</source>
         <translation>Over Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
         <source>Checking for updates</source>
         <translation>Zoeken naar updates</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>No Updates</source>
         <translation>Geen updates</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Je gebruikt de nieuwste versie van Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Downloading update…</source>
         <translation>Update downloaden…</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="389"/>
-        <location filename="../src/support/ui/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
         <source>Downloading update</source>
         <translation>Update downloaden</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Het geverifieerde installatieprogramma kon niet worden gestart. Probeer opnieuw te downloaden.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>Download failed</source>
         <translation>Downloaden mislukt</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Het downloaden van de update is mislukt. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
         <source>Verification failed</source>
         <translation>Verificatie mislukt</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>De gedownloade update kon niet worden geverifieerd. Het installatieprogramma is niet gestart.</translation>
     </message>
@@ -1282,17 +1282,17 @@ Alle rechten voorbehouden.</translation>
         <translation>het bestand kon bij het starten niet worden gelezen en is gelaten zoals het was</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="220"/>
+        <location filename="../src/session/AppSession.cpp" line="169"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="264"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles recovered</source>
         <translation>Referentieprofielen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="265"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="267"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentieprofielen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="268"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,9 +1336,41 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="284"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Het bestand met je referentieprofielen is beschadigd en kon niet opzij worden gezet. Alleen de ingebouwde profielen worden getoond.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <source>Ingredient %1</source>
+        <translation>Ingrediënt %1</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <source>%1: %2 in stock, %3 in the history</source>
+        <translation>%1: %2 op voorraad, %3 in de geschiedenis</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <source>Stock and history did not agree</source>
+        <translation>Voorraad en geschiedenis kwamen niet overeen</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
+%1
+
+Check these amounts in the inventory.</source>
+        <translation>
+            <numerusform>De voorraad en de geschiedenis ervan kwamen voor %n ingrediënt niet overeen, zoals na een wijziging waarvan maar een deel is opgeslagen. De voorraad is gebleven zoals de voorraadlijst hem toont en de geschiedenis legt het verschil nu vast:
+%1
+
+Controleer deze hoeveelheden in de voorraad.</numerusform>
+            <numerusform>De voorraad en de geschiedenis ervan kwamen voor %n ingrediënten niet overeen, zoals na een wijziging waarvan maar een deel is opgeslagen. De voorraad is gebleven zoals de voorraadlijst hem toont en de geschiedenis legt het verschil nu vast:
+%1
+
+Controleer deze hoeveelheden in de voorraad.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1910,92 +1942,92 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>Het logobestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
         <source>Production Label</source>
         <translation>Productielabel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
         <translation> Batch en partij </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Lot: %1</source>
         <translation>Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
         <source> Production </source>
         <translation> Productie </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
         <source>Batch: %1 kg</source>
         <translation>Batch: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
         <source>Finished: </source>
         <translation>Afgewerkt: </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
         <source>Yield: %1</source>
         <translation>Opbrengst: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
         <source>Hydration: %1</source>
         <translation>Hydratatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
         <source> Composition </source>
         <translation> Samenstelling </translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Protein:</source>
         <translation>Eiwit:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fat:</source>
         <translation>Vet:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Fiber:</source>
         <translation>Vezels:</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
         <source>Moisture:</source>
         <translation>Vocht:</translation>
     </message>
@@ -2003,48 +2035,48 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
         <source>Select inventory lots</source>
         <translation>Voorraadpartijen kiezen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Ingrediënten met partijregistratie of hybride registratie vereisen een partijtoewijzing. Accepteer FEFO-/FIFO-suggesties of kies partijen handmatig. Er wordt geen reservering aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/production/ui/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -2053,7 +2085,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -2074,7 +2106,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
@@ -2187,7 +2219,7 @@ Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="44"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1007"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1084"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
@@ -2261,13 +2293,13 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="308"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1035"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1112"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="309"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1020"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1097"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
@@ -2275,7 +2307,7 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="310"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1025"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
@@ -2297,248 +2329,258 @@ Vocht (schatting): %1%</translation>
         <translation>• %1: nodig %2 %3, %4 %3 op voorraad (%5 %3 te weinig)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="127"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="344"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="345"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="410"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="151"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="206"/>
+        <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
+        <translation>%1 kg is meer dan de grootste batch van %2 kg; de batch blijft %3 kg.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="216"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="155"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="160"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="225"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="234"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="175"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="241"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="178"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="196"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="262"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="208"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="214"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1021"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1098"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="215"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1026"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1103"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="216"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="219"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="285"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="297"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="298"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="233"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="299"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="255"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="258"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="346"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="867"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="321"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="412"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="944"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="334"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="347"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="301"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="367"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="306"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="310"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="343"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1071"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1148"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="348"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="414"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="420"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="355"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="422"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="498"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="499"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="566"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="590"/>
+        <source>%1 to %2 kg</source>
+        <translation>%1 tot %2 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="562"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1049"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1126"/>
         <source>Shelf life: %1</source>
         <translation>Houdbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="571"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="572"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="586"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="713"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="790"/>
         <source>No costs recorded</source>
         <translation>Geen kosten vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="726"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="803"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Een batch kan niet worden vastgelegd terwijl je de geschiedenis van het productielogboek bekijkt. Kies een geplande batch om productie vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="735"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="812"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="808"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="885"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="809"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="886"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2547,32 +2589,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="813"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="890"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="832"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="909"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="834"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="911"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="835"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="912"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="854"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="931"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="855"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="932"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2581,145 +2623,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat u de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="862"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="939"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="864"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="941"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="868"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="986"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="945"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1063"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="915"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="992"/>
         <source>No prepared batches</source>
         <translation>Geen voorbereide batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="916"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="993"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Schaal een recept en maak een batch om de productie voor te bereiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="953"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1030"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="968"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1045"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Delete batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="975"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1052"/>
         <source>Could not resolve the selected batch.</source>
         <translation>De gekozen batch kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="980"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1057"/>
         <source>Delete Batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="981"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1058"/>
         <source>Delete batch %1?</source>
         <translation>Batch %1 verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="982"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1059"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="983"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1060"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>De voorraad wordt hersteld uit de opgeslagen BatchCommit-transactie (afboekingen worden niet opnieuw berekend). Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="985"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1062"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1018"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1095"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1032"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1109"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1036"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1113"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1052"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1129"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1072"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1149"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1073"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1150"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1074"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1151"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1075"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1152"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1076"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1153"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1077"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1154"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1078"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1155"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1079"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1156"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1080"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1157"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2728,12 +2770,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1081"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1158"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1082"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1159"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2742,41 +2784,41 @@ Kies een batch om een alleen-lezen productiemomentopname te bekijken.
 De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No Batch History</source>
         <translation>Geen batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1107"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1184"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1111"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1123"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1133"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1200"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1221"/>
         <source>Export Batch History</source>
         <translation>Batchgeschiedenis exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1118"/>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1140"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1217"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1119"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1196"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1129"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1206"/>
         <source>No batches to export</source>
         <translation>Geen batches om te exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/BatchesTab.cpp" line="1141"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="1218"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-bestand kon niet worden geschreven.</translation>
     </message>
@@ -3599,52 +3641,52 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>CompareReferenceProfilePicker</name>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="21"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="21"/>
         <source>Shared profile:</source>
         <translation>Gedeeld profiel:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="28"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="28"/>
         <source>Shared reference profile</source>
         <translation>Gedeeld referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="47"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="47"/>
         <source>Compare without shared profile</source>
         <translation>Vergelijken zonder gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="48"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="48"/>
         <source>Use Recipe A profile</source>
         <translation>Profiel van recept A gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="49"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="49"/>
         <source>Use Recipe B profile</source>
         <translation>Profiel van recept B gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="50"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="50"/>
         <source>Choose another profile</source>
         <translation>Ander profiel kiezen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="94"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="94"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="123"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="123"/>
         <source>No shared profile — direct comparison only.</source>
         <translation>Geen gedeeld profiel — alleen directe vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="129"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="129"/>
         <source>%1 · version %2 · %3 targets</source>
         <translation>%1 · versie %2 · %3 doelen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/CompareReferenceProfilePicker.cpp" line="134"/>
+        <location filename="../src/ui/compare/CompareReferenceProfilePicker.cpp" line="134"/>
         <source>Selected profile “%1” is missing from the loader.</source>
         <translation>Het gekozen profiel &quot;%1&quot; ontbreekt in de lader.</translation>
     </message>
@@ -7283,18 +7325,18 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="95"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="96"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="96"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="99"/>
-        <location filename="../src/compare/ui/HookbaitCompareSummaryWidget.cpp" line="106"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/HookbaitCompareSummaryWidget.cpp" line="106"/>
         <source>Hookbait Performance</source>
         <translation>Haakaasprestaties</translation>
     </message>
@@ -10869,151 +10911,151 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="62"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="68"/>
         <source>Current mapping status</source>
         <translation>Huidige koppelingsstatus</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="77"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="77"/>
         <source>Change identity mapping</source>
         <translation>Identiteitskoppeling wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="78"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="328"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="78"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="328"/>
         <source>Clear identity mapping</source>
         <translation>Identiteitskoppeling wissen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
         <source>Change reference profile</source>
         <translation>Referentieprofiel wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="341"/>
         <source>Clear reference profile</source>
         <translation>Referentieprofiel wissen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="87"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="87"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Tip: in Instellingen kun je Engelse ingrediëntnamen laten tonen. Dat verandert alleen de weergegeven labels, niet het koppelen of de rangschikking.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="91"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="91"/>
         <source>Suggestion availability</source>
         <translation>Beschikbaarheid van suggesties</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="101"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Mogelijke overeenkomende standaardingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
         <source>Possible standard ingredient matches</source>
         <translation>Mogelijke overeenkomende standaardingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="107"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Mogelijke referentieprofielen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
         <source>Possible reference profiles</source>
         <translation>Mogelijke referentieprofielen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="127"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="128"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="127"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="128"/>
         <source>Use this standard ingredient</source>
         <translation>Dit standaardingrediënt gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="129"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Bevestigt dat het eigen product hetzelfde gestandaardiseerde QVN-ingrediënt is. Het eigen record wordt niet hernoemd of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="132"/>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="133"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="133"/>
         <source>Assign this reference profile</source>
         <translation>Dit referentieprofiel toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Wijst een vergelijkbare analytische referentie toe. Het is niet bewezen dat het product identiek is.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="142"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="142"/>
         <source>Review later</source>
         <translation>Later bekijken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="143"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="143"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="205"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="205"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Geen veilige overeenkomst met een standaardingrediënt boven de betrouwbaarheidsdrempel.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="212"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="212"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Geen veilig vergelijkbaar referentieprofiel boven de betrouwbaarheidsdrempel.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="286"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="286"/>
         <source>Review required</source>
         <translation>Controle vereist</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="287"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="287"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Overeenkomsten met lage betrouwbaarheid kunnen niet als identiteit worden bevestigd. Je kunt in plaats daarvan een vergelijkbaar referentieprofiel toewijzen of het ingrediënt onopgelost laten.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="291"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Confirm standard ingredient</source>
         <translation>Standaardingrediënt bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Cannot confirm identity</source>
         <translation>Identiteit kan niet worden bevestigd</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="297"/>
         <source>Invalid mapping target.</source>
         <translation>Ongeldig koppelingsdoel.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="312"/>
         <source>Assign reference profile</source>
         <translation>Referentieprofiel toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="316"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="316"/>
         <source>Cannot assign reference</source>
         <translation>Referentie kan niet worden toegewezen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="317"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Invalid reference target.</source>
         <translation>Ongeldig referentiedoel.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/IngredientReferenceSuggestionDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="342"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -14134,13 +14176,13 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="134"/>
         <source>Tolerance source: %1</source>
         <translation>Bron van de tolerantie: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="135"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="135"/>
         <source>none</source>
         <translation>geen</translation>
     </message>
@@ -14300,343 +14342,343 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>%1 geeft de voorkeur aan recept %2 (%3); %4 geeft de voorkeur aan recept %5 (%6). Reden: %7.%8</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="23"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="23"/>
         <source>Comparison evidence</source>
         <translation>Vergelijkingsbewijs</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Comparison</source>
         <translation>Vergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe A evidence</source>
         <translation>Bewijs recept A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="27"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="27"/>
         <source>Recipe B evidence</source>
         <translation>Bewijs recept B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Contributions</source>
         <translation>Bijdragen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Limiting factors</source>
         <translation>Beperkende factoren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="28"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
         <source>Data quality</source>
         <translation>Gegevenskwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="38"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="87"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="87"/>
         <source>Classification id</source>
         <translation>Classificatie-id</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="89"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="89"/>
         <source>Shared profile</source>
         <translation>Gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="90"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="90"/>
         <source>Direct comparison only — no shared reference profile.</source>
         <translation>Alleen directe vergelijking — geen gedeeld referentieprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="94"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="94"/>
         <source>Availability</source>
         <translation>Beschikbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="97"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="97"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="101"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="101"/>
         <source>Confidence level</source>
         <translation>Betrouwbaarheidsniveau</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="103"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="103"/>
         <source>Reference status</source>
         <translation>Referentiestatus</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="107"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="107"/>
         <source>Recipe A explanation</source>
         <translation>Uitleg recept A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="109"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="109"/>
         <source>Recipe B explanation</source>
         <translation>Uitleg recept B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="119"/>
         <source>No contribution evidence.</source>
         <translation>Geen bijdragebewijs.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="120"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="120"/>
         <source>Coverage</source>
         <translation>Dekking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="131"/>
         <source>Side-by-side contribution composition. This view does not claim causal delta attribution unless the report derives deltas.</source>
         <translation>Samenstelling van de bijdragen naast elkaar. Deze weergave claimt geen oorzakelijke toewijzing van verschillen, tenzij het rapport verschillen afleidt.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="143"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="143"/>
         <source>Dominant</source>
         <translation>Overheersend</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="146"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="146"/>
         <source>No limiting-factor evidence.</source>
         <translation>Geen bewijs voor beperkende factoren.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="155"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="155"/>
         <source>Relation</source>
         <translation>Relatie</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="160"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="160"/>
         <source>Comparable properties</source>
         <translation>Vergelijkbare eigenschappen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareEvidenceDialog.cpp" line="165"/>
+        <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="165"/>
         <source>Row limitation</source>
         <translation>Beperking van de regel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="60"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="60"/>
         <source>Intelligent Compare</source>
         <translation>Slim vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="78"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="78"/>
         <source>Compare without shared profile</source>
         <translation>Vergelijken zonder gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="79"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="79"/>
         <source>Use Recipe A profile</source>
         <translation>Profiel van recept A gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
         <source>Use Recipe B profile</source>
         <translation>Profiel van recept B gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
         <source>Choose another profile</source>
         <translation>Ander profiel kiezen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Filter:</source>
         <translation>Filter:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="114"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="114"/>
         <source>Property filter</source>
         <translation>Eigenschapsfilter</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Sort:</source>
         <translation>Sorteren:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="115"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="115"/>
         <source>Property sort</source>
         <translation>Eigenschappen sorteren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>All properties</source>
         <translation>Alle eigenschappen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Meaningful differences</source>
         <translation>Betekenisvolle verschillen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
         <source>Outside target</source>
         <translation>Buiten doel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="326"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="326"/>
         <source>Trade-offs</source>
         <translation>Afwegingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="119"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Missing data</source>
         <translation>Ontbrekende gegevens</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Recommended</source>
         <translation>Aanbevolen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Profile importance</source>
         <translation>Belang in het profiel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
         <source>Difference magnitude</source>
         <translation>Grootte van het verschil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Property name</source>
         <translation>Naam van de eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe A value</source>
         <translation>Waarde recept A</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="123"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Recipe B value</source>
         <translation>Waarde recept B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Target closeness</source>
         <translation>Nabijheid tot het doel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="130"/>
         <source>Export JSON</source>
         <translation>JSON exporteren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="131"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="131"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Intelligente vergelijking exporteren als JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="132"/>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
         <source>Copy comparison summary</source>
         <translation>Samenvatting van de vergelijking kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="200"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="200"/>
         <source>Shared profile: %1</source>
         <translation>Gedeeld profiel: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="201"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="201"/>
         <source>No shared profile</source>
         <translation>Geen gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="202"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="202"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 vs. %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="210"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Kies twee recepten om Slim vergelijken uit te voeren.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="258"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="258"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="260"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="260"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Recept A en recept B gebruiken momenteel verschillende referentieprofielen (%1 vs. %2). Kies één gedeeld profiel om de nabijheid tot het doel te vergelijken, of ga verder met alleen een directe vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="305"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="305"/>
         <source>No properties match the current filter.</source>
         <translation>Geen eigenschappen voldoen aan het huidige filter.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="63"/>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="63"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="69"/>
         <source>Coverage unavailable</source>
         <translation>Dekking niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="66"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="66"/>
         <source>Coverage %1% · Complete</source>
         <translation>Dekking %1% · Volledig</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="68"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="68"/>
         <source>Coverage %1% · Partial</source>
         <translation>Dekking %1% · Gedeeltelijk</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="95"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="95"/>
         <source>Importance: %1</source>
         <translation>Belang: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="99"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="99"/>
         <source>missing</source>
         <translation>ontbreekt</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="130"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="130"/>
         <source>Target: %1–%2</source>
         <translation>Doel: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="132"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="132"/>
         <source>Preferred: %1</source>
         <translation>Gewenst: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="137"/>
         <source>Data note: %1</source>
         <translation>Opmerking over gegevens: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
         <source>Evidence: %1</source>
         <translation>Bewijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
         <source>Trade-off</source>
         <translation>Afweging</translation>
     </message>
@@ -14644,12 +14686,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>IntelligentCompareCoverageSummary</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="38"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="38"/>
         <source>Comparison data coverage</source>
         <translation>Dekking van vergelijkingsgegevens</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareCoverageSummary.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareCoverageSummary.cpp" line="51"/>
         <source>Unevaluated properties: %1</source>
         <translation>Niet-beoordeelde eigenschappen: %1</translation>
     </message>
@@ -14657,32 +14699,32 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="65"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="65"/>
         <source>Comparison warnings</source>
         <translation>Vergelijkingswaarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
         <source>Profile mismatch</source>
         <translation>Profiel komt niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Meaningful differences</source>
         <translation>Betekenisvolle verschillen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="306"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="306"/>
         <source>Shared strengths</source>
         <translation>Gedeelde sterke punten</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="307"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="307"/>
         <source>Outside-target differences</source>
         <translation>Verschillen buiten het doel</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePanel.cpp" line="308"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="308"/>
         <source>Data needed</source>
         <translation>Gegevens nodig</translation>
     </message>
@@ -14690,27 +14732,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>IntelligentComparePropertyRowWidget</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="189"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="189"/>
         <source>Explain A</source>
         <translation>A uitleggen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="190"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="190"/>
         <source>Explain B</source>
         <translation>B uitleggen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="191"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="191"/>
         <source>Contributions</source>
         <translation>Bijdragen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="192"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="192"/>
         <source>Limiting factors</source>
         <translation>Beperkende factoren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentComparePropertyRowWidget.cpp" line="193"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="193"/>
         <source>Why this classification?</source>
         <translation>Waarom deze indeling?</translation>
     </message>
@@ -14718,12 +14760,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>IntelligentCompareTargetBar</name>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="46"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
         <source>Recipe A and B comparison bar</source>
         <translation>Vergelijkingsbalk recept A en B</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/IntelligentCompareTargetBar.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
         <source>A ▲  B ▼</source>
         <translation>A ▲  B ▼</translation>
     </message>
@@ -15187,72 +15229,72 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
         <source>Lot details</source>
         <translation>Partijdetails</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
         <source>Expiry date known</source>
         <translation>Houdbaarheidsdatum bekend</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
         <source>Unit cost known</source>
         <translation>Eenheidskosten bekend</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier lot number</source>
         <translation>Partijnummer leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Internal lot number</source>
         <translation>Intern partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Purchase reference</source>
         <translation>Inkoopreferentie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Received date</source>
         <translation>Ontvangstdatum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
         <source>Initial / remaining quantity</source>
         <translation>Begin- / resterende hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
         <source>Storage location</source>
         <translation>Opslaglocatie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
         <source>Invalid lot</source>
         <translation>Ongeldige partij</translation>
     </message>
@@ -15260,82 +15302,82 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
         <source>Manage lots — %1</source>
         <translation>Partijen beheren — %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Remaining</source>
         <translation>Resterend</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Voor dit ingrediënt zijn geen partijen vastgelegd. Maak een partij aan, of zet de huidige voorraad in een openingspartij.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Huidige voorraad in een openingspartij zetten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Eén partij neemt de hele huidige voorraad over; daarna nemen batches uit partijen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
         <source>Set the stock without lots to zero</source>
         <translation>Voorraad zonder partijen op nul zetten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>De voorraad die in geen enkele partij zit, wordt op nul gezet; alleen de partijen die u ontvangt tellen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>In stock: %1 %2</source>
         <translation>Op voorraad: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In partijen: %1 %2 (%3 beschikbaar) in %n partij</numerusform>
@@ -15343,114 +15385,114 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In geen partij: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>Lot ID: %1</source>
         <translation>Partij-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Opening lot</source>
         <translation>Openingspartij</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
         <source>Create lot</source>
         <translation>Partij aanmaken</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Edit lot</source>
         <translation>Partij bewerken</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Archive lot</source>
         <translation>Partij archiveren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Adjust…</source>
         <translation>Aanpassen…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>Suggest FIFO</source>
         <translation>FIFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FEFO</source>
         <translation>FEFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
         <source>No expiry recorded</source>
         <translation>Geen houdbaarheidsdatum vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
         <source>Archive</source>
         <translation>Archiveren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
         <source>Adjust quantity</source>
         <translation>Hoeveelheid aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Hoeveelheidsverschil (negatief verlaagt de voorraad):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Reason</source>
         <translation>Reden</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjustment reason:</source>
         <translation>Reden van aanpassing:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Eén openingspartij aanmaken met hoeveelheid %1 %2?
 Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>De %1 %2 van %3 die in geen enkele partij zitten op nul zetten?
 De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging wordt vastgelegd in de transactiegeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-suggestie (niet toegepast):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-suggestie (niet toegepast):
@@ -15616,8 +15658,8 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="54"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="210"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="210"/>
         <source>Import Inventory</source>
         <translation>Voorraad importeren</translation>
     </message>
@@ -15644,13 +15686,13 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
@@ -15666,7 +15708,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15691,13 +15733,13 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15714,274 +15756,274 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="773"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="773"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="53"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="368"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="873"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="873"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>De website van de leverancier, opent met een klik. Prijscontroles lezen hem niet: koppel de productpagina via Prijsinformatie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>De stand van de prijscontrole van de productpagina die via Prijsinformatie is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="133"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="134"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="352"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
         <source>About My Inventory</source>
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="261"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="267"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="303"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="361"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="696"/>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="720"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="303"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="696"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="720"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="351"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="248"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="248"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>Search…</source>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="357"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="365"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="157"/>
         <source>Remove example stock</source>
         <translation>Voorbeeldvoorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="366"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Manage Lots</source>
         <translation>Partijen beheren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="367"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Transaction History</source>
         <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>Items:</source>
         <translation>Items:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Low stock:</source>
         <translation>Lage voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Total value:</source>
         <translation>Totale waarde:</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="390"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="393"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="520"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="520"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="876"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="876"/>
         <source>Ingredient identity is missing.</source>
         <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="888"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="888"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="676"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="676"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Select an inventory row to remove.</source>
         <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="798"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="798"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="814"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Manual correction</source>
         <translation>Handmatige correctie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="115"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="127"/>
         <source>Remove from Inventory</source>
         <translation>Uit voorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="121"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="121"/>
         <source>Remove %1 from Inventory?</source>
         <translation>%1 uit voorraad verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="125"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
         <source>Only Inventory rows are removed. Catalog ingredients are not deleted.</source>
         <translation>Alleen voorraadrijen worden verwijderd. Catalogusingrediënten worden niet gewist.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="126"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="126"/>
         <source>You can undo the last removal with Ctrl+Z while this tab remains open.</source>
         <translation>Je kunt de laatste verwijdering ongedaan maken met Ctrl+Z zolang dit tabblad open blijft.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="128"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="158"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="865"/>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="204"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="865"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="204"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Kies eerst een voorraadingrediënt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="124"/>
         <source>Remove %n selected ingredients from Inventory?</source>
         <translation>
             <numerusform>%n gekozen ingrediënt uit de voorraad verwijderen?</numerusform>
@@ -15989,7 +16031,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="142"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="142"/>
         <source>%n item(s) removed</source>
         <translation>
             <numerusform>%n item verwijderd</numerusform>
@@ -15997,7 +16039,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="154"/>
         <source>Remove the %n example stock item(s) from Inventory?</source>
         <translation>
             <numerusform>Het %n artikel voorbeeldvoorraad uit de voorraad verwijderen?</numerusform>
@@ -16005,12 +16047,12 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
         <translation>Alleen de voorbeeldvoorraad van de eerste start wordt verwijderd. Uw eigen voorraad, recepten en catalogusingrediënten blijven zoals ze zijn.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="163"/>
         <source>%n example stock item(s) removed</source>
         <translation>
             <numerusform>%n artikel voorbeeldvoorraad verwijderd</numerusform>
@@ -16018,27 +16060,27 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="249"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="249"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="250"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="250"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepten, batchproductie en kostenberekeningen zijn op deze gegevens gebaseerd.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="251"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Een nauwkeurige voorraad zorgt voor juiste kosten en voorkomt productieproblemen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Managing stock</source>
         <translation>Voorraad beheren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="252"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="252"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16047,12 +16089,12 @@ Eenheden liggen per ingrediënt vast (g of ml).
 Bij het vastleggen van een batch worden gebruikte hoeveelheden automatisch afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Costs &amp; valuation</source>
         <translation>Kosten &amp; waardering</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="255"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="255"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16061,55 +16103,55 @@ Wissel van eenheid met de knop Kosten.
 De totale voorraadwaarde wordt automatisch bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Low stock warnings</source>
         <translation>Waarschuwingen bij lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="257"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="257"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Stel een minimale voorraad in om waarschuwingen te krijgen.
 Rijen worden gemarkeerd als de voorraad laag of leeg is.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Leveranciers &amp; inkoop</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="259"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="259"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Sla per ingrediënt de naam en website van de leverancier op.
 Klik op de website om de leverancierspagina direct te openen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="261"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="261"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Sla leveranciersgegevens, batchdata, opslaginformatie
 of andere belangrijke ingrediëntnotities op.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Lots and history</source>
         <translation>Partijen en geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="263"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="263"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Partijen beheren houdt per ingrediënt partijen, houdbaarheid en voorraadbewegingen bij.
 Transactiegeschiedenis toont elke vastgelegde voorraadwijziging.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Productivity shortcuts</source>
         <translation>Sneltoetsen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabActions.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="266"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16118,125 +16160,125 @@ Delete → gekozen items verwijderen
 Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="82"/>
         <source>Merge</source>
         <translation>Samenvoegen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="83"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Inventory Empty</source>
         <translation>Voorraad leeg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>There is no inventory to export.</source>
         <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="144"/>
         <source>Export Inventory (CSV)</source>
         <translation>Voorraad exporteren (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="153"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="175"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="154"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="154"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Export Inventory (Excel)</source>
         <translation>Voorraad exporteren (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="176"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="176"/>
         <source>Could not write the Excel file.</source>
         <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="200"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="225"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="240"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="264"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="225"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="240"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="264"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="292"/>
         <source>Inventory Import Failed</source>
         <translation>Voorraad importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="194"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="194"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="201"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="201"/>
         <source>No row of the file could be imported.</source>
         <translation>Geen enkele rij van het bestand kon worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="226"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="235"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="273"/>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="324"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="273"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="324"/>
         <source>Inventory import review</source>
         <translation>Controle voorraadimport</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>De voorraad van dit bestand is al geïmporteerd; er is niets gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="41"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 item(s) met partijregistratie behouden de hoeveelheid van hun partijen; hun overige velden zijn geïmporteerd:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="246"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="246"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>De voorraad zoals die vóór de import was, is opgeslagen als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="274"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="274"/>
         <source>Inventory imported from CSV</source>
         <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="282"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="318"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Voorraad geïmporteerd · %1 referentietoewijzing(en) toegepast</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/ui/InventoryTabFiles.cpp" line="325"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="325"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Voorraad geïmporteerd uit Excel · %n item</numerusform>
@@ -16401,94 +16443,94 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation> (teruggedraaid)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
         <source>Inventory Transaction History</source>
         <translation>Geschiedenis voorraadtransacties</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Alleen-lezen audittrail. Totaal- en partijsaldi worden alleen hersteld door terugdraaien / batch verwijderen van de oorspronkelijke transactie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
         <source>All types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
         <source>From (any)</source>
         <translation>Van (willekeurig)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Timestamp (UTC)</source>
         <translation>Tijdstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Batch</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
         <source>Lots</source>
         <translation>Partijen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Quantity Δ</source>
         <translation>Hoeveelheid Δ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nog geen voorraadmutaties vastgelegd. Productiebatches, lotwijzigingen, correcties en imports verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
         <source>No transactions match these filters.</source>
         <translation>Geen transacties passen bij deze filters.</translation>
     </message>
@@ -16539,52 +16581,52 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 <context>
     <name>LabelEditorDialog</name>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="24"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="24"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="45"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="45"/>
         <source>Select logo…</source>
         <translation>Logo kiezen…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="50"/>
         <source>Brand name</source>
         <translation>Merknaam</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="51"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="51"/>
         <source>Footer text</source>
         <translation>Voettekst</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="52"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="52"/>
         <source>Logo</source>
         <translation>Logo</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="80"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="80"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="152"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="152"/>
         <source>Select Logo</source>
         <translation>Logo kiezen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="153"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="153"/>
         <source>Images (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</source>
         <translation>Afbeeldingen (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="161"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="161"/>
         <source>No logo chosen: the built-in logo is shown.</source>
         <translation>Geen logo gekozen: het ingebouwde logo wordt getoond.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/LabelEditorDialog.cpp" line="167"/>
+        <location filename="../src/ui/production/LabelEditorDialog.cpp" line="167"/>
         <source>%1 The built-in logo is shown instead.</source>
         <translation>%1 In plaats daarvan wordt het ingebouwde logo getoond.</translation>
     </message>
@@ -17620,8 +17662,8 @@ Bestand: %2</translation>
         <translation>Dit ingrediënt definitief verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/ui/InventoryTab.cpp" line="684"/>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="684"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
@@ -21443,126 +21485,126 @@ Doelbron: %6
         <translation>Alle ingrediënten boven minimumvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="85"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="85"/>
         <source>About Overview</source>
         <translation>Over Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="187"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="187"/>
         <source>Production Dashboard</source>
         <translation>Productiedashboard</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="188"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="189"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="188"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="189"/>
         <source>Previous month</source>
         <translation>Vorige maand</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="190"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="191"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="190"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="191"/>
         <source>Next month</source>
         <translation>Volgende maand</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="192"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="193"/>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="261"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="192"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="193"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="261"/>
         <source>Select month</source>
         <translation>Maand kiezen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="194"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="194"/>
         <source>Recommended actions</source>
         <translation>Aanbevolen acties</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="195"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="195"/>
         <source>Monthly performance &amp; system overview</source>
         <translation>Maandprestaties &amp; systeemoverzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="196"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="196"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Produced kg</source>
         <translation>Geproduceerde kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="199"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="199"/>
         <source>Avg yield %</source>
         <translation>Gem. opbrengst %</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Avg cost / kg</source>
         <translation>Gem. kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="200"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="200"/>
         <source>Cost trend</source>
         <translation>Kostentrend</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Top recipe (kg this month)</source>
         <translation>Toprecept (kg deze maand)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="201"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="201"/>
         <source>Inventory status</source>
         <translation>Voorraadstatus</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="279"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="279"/>
         <source>Overview Dashboard</source>
         <translation>Overzichtsdashboard</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>High-level production performance summary</source>
         <translation>Beknopt overzicht van de productieprestaties</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="280"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="280"/>
         <source>Displays monthly metrics and inventory health</source>
         <translation>Toont maandcijfers en de gezondheid van de voorraad</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>This Month</source>
         <translation>Deze maand</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="281"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="281"/>
         <source>• Total batches produced
 • Total kilograms manufactured
 • Average yield (finished vs wet dough)
@@ -21575,22 +21617,22 @@ Doelbron: %6
 • Totale productiekosten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Top Recipe</source>
         <translation>Toprecept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="284"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="284"/>
         <source>Shows the recipe with the highest total production volume this month.</source>
         <translation>Toont het recept met het grootste totale productievolume deze maand.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Inventory Alerts</source>
         <translation>Voorraadwaarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/OverviewTab.cpp" line="285"/>
+        <location filename="../src/ui/production/OverviewTab.cpp" line="285"/>
         <source>Indicates how many ingredients are below minimum stock levels.</source>
         <translation>Geeft aan hoeveel ingrediënten onder de minimumvoorraad liggen.</translation>
     </message>
@@ -22176,171 +22218,171 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Supplier Price</source>
         <translation>Leveranciersprijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Normalized Price</source>
         <translation>Genormaliseerde prijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Inventory Cost</source>
         <translation>Voorraadkosten</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Difference</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Last Checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>Needs attention</source>
         <translation>Vraagt aandacht</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
         <source>Price changed</source>
         <translation>Prijs gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Never checked</source>
         <translation>Nooit gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
         <source>Check failed / Needs review</source>
         <translation>Controle mislukt / beoordeling nodig</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Evidence required</source>
         <translation>Bewijs vereist</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Currency mismatch</source>
         <translation>Valuta komt niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Not linked</source>
         <translation>Niet gekoppeld</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
         <source>All linked</source>
         <translation>Alle gekoppelde</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Selected</source>
         <translation>Gekozen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Dashboard prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
         <source>Search ingredient or supplier…</source>
         <translation>Ingrediënt of leverancier zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Details van de leveranciersprijs voor het gekozen ingrediënt openen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Leveranciersprijzen voor gekoppelde ingrediënten controleren (één tegelijk).</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
         <source>Open Price Intelligence</source>
         <translation>Prijsinformatie openen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
         <source>Review Changes</source>
         <translation>Wijzigingen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Leveranciersprijzen tonen die afwijken van de huidige voorraadkosten.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="330"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="382"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="330"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="382"/>
         <source>Update All Prices</source>
         <translation>Alle prijzen bijwerken</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="270"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="270"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Geen ingrediënten voldoen aan het huidige filter of de zoekopdracht.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Nog geen voorraadingrediënten. Voeg ingrediënten toe aan Mijn voorraad om hier hun leveranciersprijzen te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="332"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="332"/>
         <source>No linked supplier prices to update.</source>
         <translation>Geen gekoppelde leveranciersprijzen om bij te werken.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="335"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="335"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22360,12 +22402,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="348"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="348"/>
         <source>Updating prices…</source>
         <translation>Prijzen bijwerken…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDashboardTab.cpp" line="371"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="371"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
     </message>
@@ -22443,270 +22485,270 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="66"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="66"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="148"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="148"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controleert de gekoppelde productpagina van de leverancier en toont elke vergelijkbare prijs die het kan herkennen. Controleer de verpakkingsgrootte en prijs voordat je ze op de voorraad toepast.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="154"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="154"/>
         <source>Suppliers</source>
         <translation>Leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Price</source>
         <translation>Prijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Unit price</source>
         <translation>Eenheidsprijs</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="158"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="158"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Last checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="159"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="159"/>
         <source>Preferred</source>
         <translation>Voorkeur</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="170"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="519"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="526"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="528"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="170"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="526"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="528"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Add Supplier</source>
         <translation>Leverancier toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="172"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="172"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove Supplier</source>
         <translation>Leverancier verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="174"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Set as Preferred</source>
         <translation>Als voorkeur instellen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
         <source>Ingredient:</source>
         <translation>Ingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="187"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="187"/>
         <source>Supplier:</source>
         <translation>Leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="190"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="190"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="191"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="191"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>De website van de leverancier, ter informatie. Prijscontroles lezen de product-URL.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="192"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="192"/>
         <source>Supplier Website:</source>
         <translation>Website leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="195"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="195"/>
         <source>Product URL</source>
         <translation>Product-URL</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="196"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="196"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Het adres van de eigen pagina van het product, waar de prijs staat. &quot;Prijs controleren&quot; leest het.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="197"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="535"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="197"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="535"/>
         <source>Product URL:</source>
         <translation>Product-URL:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="201"/>
         <source>Product:</source>
         <translation>Product:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="204"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
         <source>Current QVN cost:</source>
         <translation>Huidige QVN-kosten:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
         <source>Package price:</source>
         <translation>Verpakkingsprijs:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="217"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Package size:</source>
         <translation>Verpakkingsgrootte:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="221"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="221"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
         <source>Package / Variant:</source>
         <translation>Verpakking / variant:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="232"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="232"/>
         <source>Normalized price:</source>
         <translation>Genormaliseerde prijs:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
         <source>Difference:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
         <source>Last checked:</source>
         <translation>Laatst gecontroleerd:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="247"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="247"/>
         <source>Price history</source>
         <translation>Prijsgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Check Price</source>
         <translation>Prijs controleren</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="257"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="834"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="257"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="834"/>
         <source>Apply Price</source>
         <translation>Prijs toepassen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="261"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="261"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="357"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="357"/>
         <source>Not comparable</source>
         <translation>Niet vergelijkbaar</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="359"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="359"/>
         <source>%1 (Lowest known price)</source>
         <translation>%1 (laagste bekende prijs)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="362"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="362"/>
         <source>Not detected</source>
         <translation>Niet gevonden</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="363"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="363"/>
         <source>Never</source>
         <translation>Nooit</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="365"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="365"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="520"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="520"/>
         <source>Maximum of %1 supplier links per ingredient reached.</source>
         <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="532"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="532"/>
         <source>Supplier name:</source>
         <translation>Naam leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="558"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="558"/>
         <source>Could not add supplier link.</source>
         <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="574"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="607"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="607"/>
         <source>Select a supplier link first.</source>
         <translation>Kies eerst een leverancierskoppeling.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Remove the selected supplier link?</source>
         <translation>De gekozen leverancierskoppeling verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="625"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="625"/>
         <source>Select currency…</source>
         <translation>Valuta kiezen…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="723"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="723"/>
         <source>Checked: %1</source>
         <translation>Gecontroleerd: %1</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="735"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="735"/>
         <source>No price history yet.</source>
         <translation>Nog geen prijsgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="795"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="795"/>
         <source>Price conversion</source>
         <translation>Prijsomrekening</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="102"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="838"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="838"/>
         <source>Package unit does not match this ingredient&apos;s unit family.</source>
         <translation>De verpakkingseenheid past niet bij de eenheidsfamilie van dit ingrediënt.</translation>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="97"/>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="253"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="840"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="840"/>
         <source>Package size is required.</source>
         <translation>Verpakkingsgrootte is verplicht.</translation>
     </message>
@@ -22727,7 +22769,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="104"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="842"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="842"/>
         <source>Cannot normalize package price.</source>
         <translation>De verpakkingsprijs kan niet worden genormaliseerd.</translation>
     </message>
@@ -22738,7 +22780,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
     </message>
     <message>
         <location filename="../src/prices/PriceIntelligenceDialogModel.cpp" line="136"/>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="846"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="846"/>
         <source>This package is currently unavailable.</source>
         <translation>Deze verpakking is momenteel niet beschikbaar.</translation>
     </message>
@@ -22819,42 +22861,42 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>De prijs kon niet automatisch worden bepaald. (%1)</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="924"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="924"/>
         <source>Product URL is required to check price.</source>
         <translation>Een product-URL is nodig om de prijs te controleren.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="934"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="934"/>
         <source>Checking price…</source>
         <translation>Prijs controleren…</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1002"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1002"/>
         <source>This product contains multiple package options. Select the package you want to use.</source>
         <translation>Dit product heeft meerdere verpakkingsopties. Kies de verpakking die je wilt gebruiken.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1004"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1004"/>
         <source>Price found. Review and Apply Price to update Inventory.</source>
         <translation>Prijs gevonden. Controleer en kies Prijs toepassen om de voorraad bij te werken.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1121"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1121"/>
         <source>Price was detected, but the retailer&apos;s currency could not be determined reliably. Select the currency only if you can confirm it.</source>
         <translation>Er is een prijs gevonden, maar de valuta van de verkoper kon niet betrouwbaar worden bepaald. Kies de valuta alleen als je die kunt bevestigen.</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1124"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1124"/>
         <source>Select currency</source>
         <translation>Valuta kiezen</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1125"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1125"/>
         <source>currency could not be determined</source>
         <translation>valuta kon niet worden bepaald</translation>
     </message>
     <message>
-        <location filename="../src/prices/ui/PriceIntelligenceDialog.cpp" line="1127"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="1127"/>
         <source>currency</source>
         <translation>valuta</translation>
     </message>
@@ -23101,12 +23143,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionEvidenceDetailDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="15"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="15"/>
         <source>Production evidence</source>
         <translation>Productiebewijs</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionEvidenceDetailDialog.cpp" line="25"/>
+        <location filename="../src/ui/production/ProductionEvidenceDetailDialog.cpp" line="25"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -23466,22 +23508,22 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Deze procesvariabele verschilde tussen verder vergelijkbare batches en is mogelijk het beheersen waard bij toekomstige productie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="175"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: werkelijk %2 g tegenover gepland %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="186"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Een productieafwijking betekent niet automatisch dat het recept faalt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="187"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Controleer weegschalen, eenheidsomrekening en de vastgelegde werkelijke hoeveelheden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="229"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n batch verwijst naar partij %1.</numerusform>
@@ -23489,117 +23531,117 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="230"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>De koppeling aan een partij is beschrijvend. Beschouw partij of leverancier niet als oorzaak van verschillen in resultaat zonder procesvariabelen te beheersen. Steekproefgrootte en dekking beperken de betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="240"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In deze vergelijkingsgroep komen meerdere productiepartijen voor.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="241"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Een partijwissel is geen kwaliteitsscore en impliceert geen oorzakelijk verband.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="242"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Bekijk de procesomstandigheden naast de partijverschillen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="294"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Volledig vergelijkbaar binnen de gekozen groepering.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="296"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Gedeeltelijke identiteit; beperkte vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="298"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
         <source>Recipe version mismatch.</source>
         <translation>Receptversie komt niet overeen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="300"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Batch- of receptidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="302"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Onvoldoende bevroren productiebewijs.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="304"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
         <source>Outside selected date range.</source>
         <translation>Buiten het gekozen datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="330"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
         <source>Recipe filter mismatch.</source>
         <translation>Komt niet overeen met het receptfilter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="367"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
         <source>All recipes</source>
         <translation>Alle recepten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="395"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Voor deze maatstaf zijn geen gemeten of vastgelegde waarden beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="414"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Alleen waarneming — er zijn meer vergelijkbare batches nodig om consistentie te beschrijven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="417"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zeer beperkte vergelijking (waargenomen bereik %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="421"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Waargenomen bereik %1–%2 %3 (mediaan %4). Alleen beschrijvend; geen kwaliteitsscore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="434"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Noem een kort verschil geen trend. Er zijn minstens drie vergelijkbare chronologische waarden nodig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="457"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Eerste %1 → laatste %2 (n=%3). Beschrijvend; geen extrapolatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="460"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trends voorspellen geen toekomstige resultaten en zijn geen statistische garanties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="504"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
         <source>No production records matched the selected scope.</source>
         <translation>Geen productierecords die bij de gekozen reikwijdte passen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="505"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Leg batches vast en registreer vermeldingen in het productielogboek voordat je Productie-inzicht uitvoert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="553"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Slechts één record — een waarneming, geen consistentiepatroon.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="555"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n vergelijkbaar record opgenomen onder groepering %1.</numerusform>
@@ -23607,47 +23649,47 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="559"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Interpretaties van vocht gebruiken alleen vastgelegde waarden en doen geen uitspraak over voedselveiligheid of houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="562"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Het eindvocht is niet vastgelegd. Inzicht in vocht en drogen is beperkt. Leid geen wateractiviteit af uit de receptsamenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="567"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Leg het eindvocht consequent vast voor vergelijkbare batches.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Leg kookmethode en -duur vast om procesvergelijking te verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="571"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Leg het werkelijke extra water vast wanneer de hydratatie wordt aangepast.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Leg partijnummers vast waar beschikbaar, voor traceerbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="576"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Herhaal de productie voordat je uit een kleine steekproef conclusies over het proces trekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="579"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Onderzoek afwijkingen tussen werkelijk en gepland ingrediëntgebruik en controleer de nauwkeurigheid van de registratie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="580"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Wijzig de receptsamenstelling niet alleen op basis van productiecorrelaties. Gebruik Receptverklaarbaarheid apart wanneer je advies over de samenstelling nodig hebt.</translation>
     </message>
@@ -23700,37 +23742,37 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionIntelligenceDialog</name>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="20"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="20"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="29"/>
         <source>Recipe name filter (optional)</source>
         <translation>Filter op receptnaam (optioneel)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="30"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="30"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="36"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="36"/>
         <source>Grouping</source>
         <translation>Groepering</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="39"/>
         <source>Analyze</source>
         <translation>Analyseren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="50"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="50"/>
         <source>Export JSON</source>
         <translation>JSON exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionIntelligenceDialog.cpp" line="82"/>
+        <location filename="../src/ui/production/ProductionIntelligenceDialog.cpp" line="82"/>
         <source>Export Production Intelligence</source>
         <translation>Productie-inzicht exporteren</translation>
     </message>
@@ -23738,12 +23780,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="195"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="318"/>
         <source>Production log recovered</source>
         <translation>Productielogboek hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="196"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="319"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -23754,12 +23796,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="198"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="321"/>
         <source>Production log not recovered</source>
         <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="199"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="322"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23770,7 +23812,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="202"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="325"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -23781,19 +23823,19 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="205"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="328"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
 Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="278"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="308"/>
         <source>The production log file is damaged.</source>
         <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="415"/>
         <source>Could not open the production log: %1</source>
         <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
@@ -23911,7 +23953,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="178"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
@@ -23924,7 +23966,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
         <location filename="../src/production/ProductionLogView.cpp" line="65"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="175"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -23943,7 +23985,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="181"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
@@ -23955,7 +23997,7 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
         <location filename="../src/production/ProductionLogView.cpp" line="66"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
@@ -24005,7 +24047,7 @@ Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="212"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="518"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
@@ -24134,209 +24176,209 @@ Wijzig de filters of het datumbereik.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="115"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="116"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="115"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="116"/>
         <source>About Production Log</source>
         <translation>Over Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="123"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="123"/>
         <source>Filters</source>
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="186"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="186"/>
         <source>From</source>
         <translation>Van</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="189"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="189"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="195"/>
         <source>7d</source>
         <translation>7d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="196"/>
         <source>30d</source>
         <translation>30d</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="197"/>
         <source>This Year</source>
         <translation>Dit jaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="198"/>
         <source>Clear</source>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="243"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="607"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="607"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="248"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="256"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="613"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="613"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="257"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="614"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="614"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="260"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="264"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="280"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="533"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="533"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Kies een productierun om het bewijs van functionele systemen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="542"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="542"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Kies een productierun om het verklaringsrapport van het recept te zien.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="611"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="611"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="696"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="696"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="699"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="699"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="759"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="759"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="762"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="762"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="771"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="778"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="778"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="772"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="779"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="772"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="779"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="795"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="795"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="796"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="796"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="797"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="797"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="798"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="798"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="799"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="799"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24355,24 +24397,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="801"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="801"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="802"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="802"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="804"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="804"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24389,12 +24431,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="806"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="806"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="807"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="807"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24405,12 +24447,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="809"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="809"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="810"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="810"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24419,36 +24461,36 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="813"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="813"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="814"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="814"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="816"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="816"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="817"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="817"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="819"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="819"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="820"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="820"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
@@ -24456,39 +24498,39 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="333"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="794"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="794"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="334"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="380"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="380"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="388"/>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="436"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="388"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="436"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="513"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="513"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="515"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="515"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionLogTab.cpp" line="527"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="527"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
@@ -24898,7 +24940,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="233"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="233"/>
         <source>Cooking method</source>
         <translation>Kookmethode</translation>
     </message>
@@ -24914,7 +24956,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
@@ -24944,327 +24986,327 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Overzicht ontbrekend bewijs</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="69"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="69"/>
         <source>Production observations</source>
         <translation>Productiewaarnemingen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="94"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="94"/>
         <source>Preparation</source>
         <translation>Voorbereiding</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
         <source>Forming</source>
         <translation>Vormen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Cooking</source>
         <translation>Koken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Cooling</source>
         <translation>Afkoelen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Outcome</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Lots and suppliers</source>
         <translation>Partijen en leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="131"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="131"/>
         <source>Measured</source>
         <translation>Gemeten</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="190"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="190"/>
         <source>Actual eggs used</source>
         <translation>Werkelijk gebruikte eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual liquid total (ml)</source>
         <translation>Werkelijk totaal vloeistof (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Extra water (ml)</source>
         <translation>Extra water (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Hydratatiecorrectie (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Mixing duration (min)</source>
         <translation>Mengduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Dough resting duration (min)</source>
         <translation>Rusttijd deeg (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough temperature (°C)</source>
         <translation>Deegtemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Room temperature (°C)</source>
         <translation>Kamertemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="213"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Target diameter (mm)</source>
         <translation>Doeldiameter (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Measured diameter (mm)</source>
         <translation>Gemeten diameter (mm)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Rolling outcome</source>
         <translation>Rolresultaat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling difficulty</source>
         <translation>Moeilijkheid rollen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Dough condition</source>
         <translation>Deegconditie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Recorded breakage</source>
         <translation>Vastgelegde breuk</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
         <source>Cooking breakage</source>
         <translation>Breuk bij het koken</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking duration (min)</source>
         <translation>Kookduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking temperature (°C)</source>
         <translation>Kooktemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Load size (kg)</source>
         <translation>Ladinggrootte (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking notes</source>
         <translation>Kooknotities</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="250"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="250"/>
         <source>Cooling method</source>
         <translation>Afkoelmethode</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Fan cooling used</source>
         <translation>Ventilatorkoeling gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Cooling duration (min)</source>
         <translation>Afkoelduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Room temperature reached</source>
         <translation>Kamertemperatuur bereikt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="266"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="266"/>
         <source>Set drying start</source>
         <translation>Begin drogen instellen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
         <source>Set drying end</source>
         <translation>Einde drogen instellen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Drying duration (min)</source>
         <translation>Droogduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying temperature (°C)</source>
         <translation>Droogtemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Relative humidity (%)</source>
         <translation>Relatieve luchtvochtigheid (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Airflow</source>
         <translation>Luchtstroom</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Turning frequency</source>
         <translation>Keerfrequentie</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="283"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Wet starting mass (kg)</source>
         <translation>Natte beginmassa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Finished mass (kg)</source>
         <translation>Afgewerkte massa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Recorded waste (kg)</source>
         <translation>Vastgelegd afval (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Rejected mass (kg)</source>
         <translation>Afgekeurde massa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Final moisture (%)</source>
         <translation>Eindvocht (%)</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="296"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>QVN hardness prediction</source>
         <translation>QVN-hardheidsvoorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Hardheid vs. QVN-voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness notes</source>
         <translation>Hardheidsnotities</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="303"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="303"/>
         <source>QVN release prediction</source>
         <translation>QVN-afgiftevoorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
         <source>Release vs QVN prediction</source>
         <translation>Afgifte vs. QVN-voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="309"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="309"/>
         <source>Optional hours</source>
         <translation>Optionele uren</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
         <source>Water stability</source>
         <translation>Waterstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="319"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Observed buoyancy</source>
         <translation>Waargenomen drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="323"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="323"/>
         <source>Buoyancy duration</source>
         <translation>Drijfduur</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Shelf outcome</source>
         <translation>Houdbaarheidsresultaat</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Set shelf failure date</source>
         <translation>Datum houdbaarheidsfalen instellen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Set packaging date</source>
         <translation>Verpakkingsdatum instellen</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Package type</source>
         <translation>Verpakkingstype</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Outcome notes</source>
         <translation>Resultaatnotities</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="338"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Optioneel leverancier/partij per ingrediënt vastzetten. Voorraadleveranciers worden gekoppeld op exacte ingrediëntindex. Partijnummers kunnen handmatig worden ingevoerd (door gebruiker ingevoerd). Historische waarden blijven bevroren als de voorraad later verandert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="346"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="346"/>
         <source>Lot number</source>
         <translation>Partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Purchase batch</source>
         <translation>Inkoopbatch</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ui/ProductionObservationDialog.cpp" line="493"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="493"/>
         <source>Invalid observations</source>
         <translation>Ongeldige waarnemingen</translation>
     </message>
@@ -25909,12 +25951,12 @@ Toch doorgaan?</translation>
         <translation>Niet is bewezen dat dit product identiek is aan het catalogusingrediënt. Een referentieprofiel leent alleen gekozen analytische velden.</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
         <source>Changelog</source>
         <translation>Wijzigingslogboek</translation>
     </message>
     <message>
-        <location filename="../src/support/ui/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
         <source>Changes in version %1</source>
         <translation>Wijzigingen in versie %1</translation>
     </message>
@@ -27078,9 +27120,9 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="303"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="547"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="303"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
         <source>Recipe Character Comparison</source>
         <translation>Vergelijking van het receptkarakter</translation>
     </message>
@@ -28441,7 +28483,7 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="327"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="87"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="87"/>
         <source>Excel export failed.</source>
         <translation>Excel-export mislukt.</translation>
     </message>
@@ -28477,31 +28519,31 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -28534,7 +28576,7 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
@@ -28780,8 +28822,8 @@ Controleer hydratatie, binding en structurele balans.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="578"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <source>New warnings: –</source>
         <translation>Nieuwe waarschuwingen: –</translation>
     </message>
@@ -28792,8 +28834,8 @@ Controleer hydratatie, binding en structurele balans.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="579"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="579"/>
         <source>Resolved warnings: –</source>
         <translation>Opgeloste waarschuwingen: –</translation>
     </message>
@@ -28900,238 +28942,238 @@ Een hogere gegevensbetrouwbaarheid betekent een betrouwbaardere analyse, geen be
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;De prestatiecijfers liggen heel dicht bij elkaar.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="115"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="115"/>
         <source>Left recipe</source>
         <translation>Linkerrecept</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="116"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="116"/>
         <source>Right recipe</source>
         <translation>Rechterrecept</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="125"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="125"/>
         <source>Left recipe version</source>
         <translation>Versie linkerrecept</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="126"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="126"/>
         <source>Right recipe version</source>
         <translation>Versie rechterrecept</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="172"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="172"/>
         <source>Ingredients</source>
         <translation>Ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="218"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="218"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
         <source>Why do these recipes differ?</source>
         <translation>Waarom verschillen deze recepten?</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="246"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="246"/>
         <source>Differences</source>
         <translation>Verschillen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="269"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="269"/>
         <source>Performance delta</source>
         <translation>Prestatieverschil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="270"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="270"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Kies twee recepten om de verschillen in inzichten te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="284"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="284"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Een hogere betrouwbaarheid betekent niet het betere recept. Betrouwbaarheid geeft de volledigheid van de gegevens weer, niet de prestaties.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="323"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="323"/>
         <source>View Compare Explanation</source>
         <translation>Vergelijkingsuitleg bekijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="324"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="324"/>
         <source>View Performance Breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="335"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="335"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Dry (g)</source>
         <translation>Droog (g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Liquid (ml)</source>
         <translation>Vloeistof (ml)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Eggs (count)</source>
         <translation>Eieren (aantal)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="342"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="342"/>
         <source>Hydration (%)</source>
         <translation>Hydratatie (%)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="343"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="343"/>
         <source>Cost / kg</source>
         <translation>Kosten / kg</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="367"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="367"/>
         <source>Change Severity</source>
         <translation>Ernst van de wijziging</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="481"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="560"/>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="560"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
         <source>Recipe Comparison</source>
         <translation>Receptvergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="482"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="483"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>Over Receptvergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Versie:</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Receptversie kiezen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Identieke ingrediënten verbergen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>%-wijziging tonen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>CSV kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>CSV opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Excel exporteren…</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Functionele verschuiving</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Optimalisatieverschil</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="576"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="576"/>
         <source>Optimization impact: –</source>
         <translation>Impact optimalisatie: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTab.cpp" line="534"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="534"/>
         <source>Select the second recipe to compare insight deltas.</source>
         <translation>Kies het tweede recept om de verschillen in inzichten te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="53"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="53"/>
         <source>Save comparison</source>
         <translation>Vergelijking opslaan</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="63"/>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="86"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="63"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="86"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="64"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="64"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="75"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="75"/>
         <source>Export Recipe Comparison (Excel)</source>
         <translation>Receptvergelijking exporteren (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="95"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="95"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Intelligente vergelijking exporteren als JSON</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="108"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="108"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabExports.cpp" line="109"/>
+        <location filename="../src/ui/compare/RecipeCompareTabExports.cpp" line="109"/>
         <source>Could not write file.</source>
         <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Feitelijke vergelijking van de wijzigingen in ingrediënten en samenstelling tussen de twee recepten.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
         <source>Score context</source>
         <translation>Scorecontext</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
         <source>Compare two recipes side by side.</source>
         <translation>Vergelijk twee recepten naast elkaar.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Zie direct de verschillen in ingrediënten, kosten en hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
         <source>Track formulation changes between versions.</source>
         <translation>Volg wijzigingen in de samenstelling tussen versies.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="206"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="206"/>
         <source>How comparison works</source>
         <translation>Zo werkt vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29140,12 +29182,12 @@ Ingrediënten worden automatisch op naam uitgelijnd.
 Ontbrekende ingrediënten worden als toegevoegd of verwijderd gemarkeerd.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="209"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="209"/>
         <source>Understanding differences</source>
         <translation>Verschillen begrijpen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29154,36 +29196,36 @@ Rode waarden geven een afname aan.
 Je kunt absolute wijzigingen of procentuele wijzigingen bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filteren &amp; overzicht</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Verberg identieke ingrediënten om je op wijzigingen te richten.
 Sorteer kolommen om grote verschillen snel te vinden.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Version comparison</source>
         <translation>Versievergelijking</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Kies specifieke versies van een recept om de ontwikkeling te volgen.
 Zo kun je aanpassingen in de samenstelling controleren vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="216"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="216"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totalen &amp; impact op de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29202,12 +29244,12 @@ These metrics reveal functional and economic changes.</source>
 Deze cijfers laten functionele en economische veranderingen zien.</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Change summary</source>
         <translation>Samenvatting van wijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29218,12 +29260,12 @@ Deze cijfers laten functionele en economische veranderingen zien.</translation>
 • Algemene verschuiving in de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Export &amp; reporting</source>
         <translation>Export &amp; rapportage</translation>
     </message>
     <message>
-        <location filename="../src/compare/ui/RecipeCompareTabView.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="221"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
@@ -35948,7 +35990,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedDialogRules.cpp" line="48"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="31"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="141"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="382"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="382"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
@@ -36067,25 +36109,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="229"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Colour / visual signal</source>
         <translation>Kleur / visueel signaal</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="231"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Cold-water activation</source>
         <translation>Activering in koud water</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="272"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Colour / visual support</source>
         <translation>Kleur / visuele ondersteuning</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="276"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Lightweight structure</source>
         <translation>Lichte structuur</translation>
     </message>
@@ -36096,25 +36138,25 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="287"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Low-oil base</source>
         <translation>Olie-arme basis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="288"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Soluble protein support</source>
         <translation>Ondersteuning met oplosbaar eiwit</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="289"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="390"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="390"/>
         <source>Digestible carrier</source>
         <translation>Verteerbare drager</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="374"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="466"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="466"/>
         <source>Suggested Ingredient Direction</source>
         <translation>Voorgestelde ingrediëntrichting</translation>
     </message>
@@ -36125,7 +36167,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="381"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="887"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="887"/>
         <source>Catalog not available.</source>
         <translation>Catalogus niet beschikbaar.</translation>
     </message>
@@ -36332,7 +36374,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="36"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="269"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Hardening binder</source>
         <translation>Hardend bindmiddel</translation>
     </message>
@@ -36342,7 +36384,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="72"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="273"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="384"/>
         <source>Durability support</source>
         <translation>Ondersteuning duurzaamheid</translation>
     </message>
@@ -36355,7 +36397,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="83"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="89"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="271"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Attractor carrier</source>
         <translation>Lokstofdrager</translation>
     </message>
@@ -36367,7 +36409,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="73"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="81"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="225"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Hardness / durability</source>
         <translation>Hardheid / duurzaamheid</translation>
     </message>
@@ -36377,7 +36419,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="68"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="80"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="270"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="383"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="383"/>
         <source>Low-leakage structure</source>
         <translation>Structuur met weinig afgifte</translation>
     </message>
@@ -36399,7 +36441,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="65"/>
         <location filename="../src/guided/GuidedSelection.cpp" line="76"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="268"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Oil / energy support</source>
         <translation>Ondersteuning olie / energie</translation>
     </message>
@@ -36412,7 +36454,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSelection.cpp" line="85"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="112"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="315"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="971"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="971"/>
         <source>Economy</source>
         <translation>Voordelig</translation>
     </message>
@@ -36429,7 +36471,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSelection.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Premium competition signal</source>
         <translation>Premium wedstrijdsignaal</translation>
     </message>
@@ -36758,7 +36800,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="245"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36814,7 +36856,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="246"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
@@ -36825,7 +36867,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="244"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -36839,8 +36881,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReviewPage.cpp" line="253"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="303"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="305"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="264"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="758"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="264"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="758"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
@@ -36849,7 +36891,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Pop-up base</source>
         <translation>Pop-up-basis</translation>
     </message>
@@ -36858,21 +36900,21 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Wafter base</source>
         <translation>Wafterbasis</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="250"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Veel marien / vismeel</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="251"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Gebalanceerd commercieel</translation>
     </message>
@@ -36891,15 +36933,15 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="79"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="318"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="253"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="253"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="252"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Zoete / romige melk</translation>
     </message>
@@ -36913,8 +36955,8 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="265"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="82"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="254"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="254"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Nut / seed</source>
         <translation>Noot / zaad</translation>
     </message>
@@ -36930,7 +36972,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="242"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Receptnaam:</translation>
     </message>
@@ -36954,14 +36996,14 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="247"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Recepttype:</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="261"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
@@ -37170,7 +37212,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="332"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="288"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="288"/>
         <source>Budget:</source>
         <translation>Budget:</translation>
     </message>
@@ -37197,7 +37239,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="58"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="107"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="317"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="757"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="757"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
@@ -37294,7 +37336,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="61"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="239"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="123"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="430"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="430"/>
         <source>Low-cost formulation</source>
         <translation>Goedkope samenstelling</translation>
     </message>
@@ -37702,7 +37744,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="235"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="207"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Nuisance fish resistance</source>
         <translation>Bestendigheid tegen ongewenste vis</translation>
     </message>
@@ -37719,7 +37761,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="236"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="209"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Crayfish / crab resistance</source>
         <translation>Bestendigheid tegen rivierkreeft / krab</translation>
     </message>
@@ -37779,7 +37821,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Base / structure</source>
         <translation>Basis / structuur</translation>
     </message>
@@ -37805,7 +37847,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="212"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="252"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Binder / structure</source>
         <translation>Bindmiddel / structuur</translation>
     </message>
@@ -37831,7 +37873,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="75"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Cereal / carrier</source>
         <translation>Graan / drager</translation>
     </message>
@@ -37846,7 +37888,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="262"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Fishmeal / marine meal</source>
         <translation>Vismeel / marien meel</translation>
     </message>
@@ -37861,7 +37903,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="127"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="267"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="237"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="381"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="381"/>
         <source>Digestible bulk</source>
         <translation>Verteerbaar volume</translation>
     </message>
@@ -37890,7 +37932,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="193"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="217"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="220"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
@@ -37913,7 +37955,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="194"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="218"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="222"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
@@ -37931,7 +37973,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="174"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="221"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="223"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Protein boost</source>
         <translation>Eiwitboost</translation>
     </message>
@@ -37948,7 +37990,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="154"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="220"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="224"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="426"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="426"/>
         <source>Solubility / leakage</source>
         <translation>Oplosbaarheid / afgifte</translation>
     </message>
@@ -37957,7 +37999,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="263"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="105"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="233"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Warm-water food signal</source>
         <translation>Voedingssignaal voor warm water</translation>
     </message>
@@ -37976,7 +38018,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="175"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="196"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="234"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="429"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="429"/>
         <source>Long-session food signal</source>
         <translation>Voedingssignaal voor lange sessies</translation>
     </message>
@@ -37998,19 +38040,19 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="95"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="230"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="428"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="428"/>
         <source>Flavour / sweetener</source>
         <translation>Flavour / zoetstof</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="255"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="255"/>
         <source>Insect</source>
         <translation>Insect</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="256"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
     </message>
@@ -38023,7 +38065,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="277"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="386"/>
         <source>Buoyancy support</source>
         <translation>Ondersteuning drijfvermogen</translation>
     </message>
@@ -38033,7 +38075,7 @@ Vloeistoflading: %2 %
         <location filename="../src/guided/GuidedSuggestionGroups.cpp" line="168"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="227"/>
         <location filename="../src/guided/GuidedSuggestionTexts.cpp" line="62"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Buoyancy / density</source>
         <translation>Drijfvermogen / dichtheid</translation>
     </message>
@@ -38045,7 +38087,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="330"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="278"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="387"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="387"/>
         <source>Density balancing ingredient</source>
         <translation>Ingrediënt voor dichtheidsbalans</translation>
     </message>
@@ -38757,7 +38799,7 @@ Vloeistoflading: %2 %
         <translation>Nieuw recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="241"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="241"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="37"/>
         <source>Recipe name</source>
         <translation>Receptnaam</translation>
@@ -38779,8 +38821,8 @@ Vloeistoflading: %2 %
         <translation>Type:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="87"/>
         <source>Please enter a recipe name.</source>
         <translation>Voer een receptnaam in.</translation>
@@ -40372,7 +40414,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="67"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="236"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="380"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="380"/>
         <source>Milk protein</source>
         <translation>Melkeiwit</translation>
     </message>
@@ -40402,7 +40444,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="71"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="235"/>
         <location filename="../src/guided/GuidedSuggestionPool.cpp" line="316"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="379"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="379"/>
         <source>Protein base</source>
         <translation>Eiwitbasis</translation>
     </message>
@@ -40601,7 +40643,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="79"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="378"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="378"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
@@ -40664,7 +40706,7 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="94"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="195"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="228"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="427"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="427"/>
         <source>Oil / energy</source>
         <translation>Olie / energie</translation>
     </message>
@@ -40896,263 +40938,263 @@ Aangevinkte toevoegingen komen bovenop het referentiebasisrecept.</translation>
         <translation>Haakaas / drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="103"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1537"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1548"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="103"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1537"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1548"/>
         <source>Guided Recipe Builder</source>
         <translation>Begeleide receptbouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="122"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="123"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="122"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="123"/>
         <source>Guided Builder help</source>
         <translation>Help bij de begeleide bouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="131"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="693"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="131"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="693"/>
         <source>Build a new Lab recipe in four guided steps. Selections only seed the recipe; everything stays editable afterward.</source>
         <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="152"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="152"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="154"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="154"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="156"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="156"/>
         <source>Create New Lab Recipe</source>
         <translation>Nieuw labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="158"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="158"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="159"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="159"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="161"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="161"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="163"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="163"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="223"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="223"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="226"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="226"/>
         <source>Free Experiment</source>
         <translation>Vrij experiment</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="227"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="227"/>
         <source>Guided Mode</source>
         <translation>Begeleide modus</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="238"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="238"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="257"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="257"/>
         <source>Boilie style:</source>
         <translation>Boiliestijl:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="265"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="265"/>
         <source>3 months shelf stable</source>
         <translation>3 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="266"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="266"/>
         <source>6 months shelf stable</source>
         <translation>6 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="267"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="267"/>
         <source>12+ months shelf stable</source>
         <translation>12+ maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="268"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="268"/>
         <source>Choose a shelf-preservation target separately from the main bait strategy.</source>
         <translation>Kies een houdbaarheidsdoel los van de hoofdstrategie van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="269"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="269"/>
         <source>Preservation Profile:</source>
         <translation>Conserveringsprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="274"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="274"/>
         <source>Egg system:</source>
         <translation>Eisysteem:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="278"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="278"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="286"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="286"/>
         <source>Primary Strategy:</source>
         <translation>Hoofdstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="287"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="287"/>
         <source>Secondary Strategy:</source>
         <translation>Nevenstrategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="292"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="292"/>
         <source>Ingredient Availability</source>
         <translation>Beschikbaarheid van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="293"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="293"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
         <translation>Bepaalt of begeleide suggesties de voorkeur geven aan, of zich beperken tot, ingrediënten uit Mijn ingrediënten of die nu op voorraad zijn in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="300"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="300"/>
         <source>Use full Ingredient Catalog</source>
         <translation>Volledige ingrediëntencatalogus gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="301"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="301"/>
         <source>Prefer My Ingredients or stock</source>
         <translation>Voorkeur voor Mijn ingrediënten of voorraad</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="302"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="302"/>
         <source>Use only My Ingredients or stock</source>
         <translation>Alleen Mijn ingrediënten of voorraad gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="321"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="321"/>
         <source>Guidance Preview</source>
         <translation>Voorbeeld van de begeleiding</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="357"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="357"/>
         <source>Choose the structural categories you want this lab recipe to include. Ingredient suggestions will be refined in later steps.</source>
         <translation>Kies de structuurcategorieën die dit labrecept moet bevatten. De ingrediëntsuggesties worden in latere stappen verfijnd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="362"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="405"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="405"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
         <translation>Deze keuzes filteren alleen de ingrediënten die in de laatste stap worden voorgesteld. Het recept gebruikt alleen de referentiebasis, plus de extra&apos;s die u daar aanvinkt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="385"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="385"/>
         <source>Pop-up / Wafter</source>
         <translation>Pop-up / Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="389"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="389"/>
         <source>Cold-water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="401"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="401"/>
         <source>Choose optional performance layers for the recipe. These will guide ingredient suggestions.</source>
         <translation>Kies optionele prestatielagen voor het recept. Ze sturen de ingrediëntsuggesties.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="420"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="420"/>
         <source>Functional Layers</source>
         <translation>Functionele lagen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="453"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="453"/>
         <source>Review</source>
         <translation>Controleren</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="474"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="474"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ingrediënten van het basisrecept handmatig aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1437"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1437"/>
         <source>Guided preview</source>
         <translation>Begeleid voorbeeld</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="28"/>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="488"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="488"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Kies een referentie-ingrediënt om passende vervangers te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="490"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="490"/>
         <source>Base ingredient:</source>
         <translation>Basisingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="492"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="492"/>
         <source>Replace with:</source>
         <translation>Vervangen door:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="494"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="494"/>
         <source>Amount:</source>
         <translation>Hoeveelheid:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="496"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="496"/>
         <source>Role:</source>
         <translation>Rol:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="515"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="515"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Gekozen ingrediënten toevoegen met veilige starthoeveelheden</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="518"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="518"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. U kunt ze daarna bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="691"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="691"/>
         <source>Create a blank Lab recipe: choose name, type, and usage purpose. No guided suggestions are added.</source>
         <translation>Een leeg labrecept maken: kies naam, type en gebruiksdoel. Er worden geen begeleide suggesties toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="905"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="905"/>
         <source>Strategy note:</source>
         <translation>Strategienotitie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="940"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="940"/>
         <source>No reference recipe matches these choices in the catalog.</source>
         <translation>Geen referentierecept in de catalogus past bij deze keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="942"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="942"/>
         <source>Reference base recipe — %1</source>
         <translation>Referentiebasisrecept — %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="960"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="960"/>
         <source>%1
 Group: %2
 Role: %3
@@ -41163,17 +41205,17 @@ Rol: %3
 Deel van het referentiebasisrecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="961"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="961"/>
         <source>Reference Base Recipe</source>
         <translation>Referentiebasisrecept</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="980"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="980"/>
         <source>Budget substitutions are heuristic because no ingredient prices are stored yet. They reduce likely premium ingredients while preserving the same role. Selected rows are applied as replacements or partial splits, not extras. Uncheck anything you want to keep premium.</source>
         <translation>Budgetvervangingen zijn een schatting omdat er nog geen ingrediëntprijzen zijn opgeslagen. Ze verminderen waarschijnlijk dure ingrediënten met dezelfde rol. Gekozen regels worden toegepast als vervanging of gedeeltelijke splitsing, niet als toevoeging. Vink uit wat premium moet blijven.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="992"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="992"/>
         <source>%1
 Mode: %2
 Selected rows are applied as base replacements during create.</source>
@@ -41182,42 +41224,42 @@ Modus: %2
 Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1017"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1017"/>
         <source>Optional Reference Liquids</source>
         <translation>Optionele referentievloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="979"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="979"/>
         <source>Budget substitutions</source>
         <translation>Budgetvervangingen</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1052"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1052"/>
         <source>Reference recipe mode.</source>
         <translation>Modus referentierecept.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1053"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1053"/>
         <source>The selected base recipe will be created as-is.</source>
         <translation>Het gekozen basisrecept wordt ongewijzigd gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1054"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1054"/>
         <source>Optional liquids are shown below but are not selected by default.</source>
         <translation>Optionele vloeistoffen staan hieronder maar zijn standaard niet geselecteerd.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1055"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1055"/>
         <source>Choose a strategy, budget, or extra layer to see suggested additions.</source>
         <translation>Kies een strategie, budget of extra laag om voorgestelde toevoegingen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1057"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1057"/>
         <source>No extra additions selected. This will create the reference recipe only.</source>
         <translation>Geen extra toevoegingen gekozen. Alleen het referentierecept wordt gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1101"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1101"/>
         <source>No suggested ingredients for this strategy yet.</source>
         <translation>Nog geen voorgestelde ingrediënten voor deze strategie.</translation>
     </message>
@@ -41417,7 +41459,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
         <translation>Extra water: ~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/ui/GuidedBuilderDialog.cpp" line="1493"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="1493"/>
         <source>Preservation Profile Additions</source>
         <translation>Toevoegingen van het conserveringsprofiel</translation>
     </message>
@@ -42501,155 +42543,155 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>De import is geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="44"/>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="233"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Bibliotheek met referentieprofielen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
         <source>Search</source>
         <translation>Zoeken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
         <source>All origins</source>
         <translation>Alle herkomsten</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>User-created</source>
         <translation>Door gebruiker gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>Imported</source>
         <translation>Geïmporteerd</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
         <source>All categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>New Profile</source>
         <translation>Nieuw profiel</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
         <source>Duplicate Profile</source>
         <translation>Profiel dupliceren</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
         <source>Archive</source>
         <translation>Archiveren</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
         <source>Restore</source>
         <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Import Profiles</source>
         <translation>Profielen importeren</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
         <source>Export Profiles</source>
         <translation>Profielen exporteren</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
         <source>Delete impact</source>
         <translation>Gevolgen van verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
         <source>Permanently delete</source>
         <translation>Definitief verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
         <source>Unsupported schema</source>
         <translation>Niet-ondersteund schema</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
         <source>ID collision</source>
         <translation>ID-conflict</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Er staat al een profiel met de ID &quot;%1&quot; in je bibliotheek.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Het profiel uit het bestand als nieuw profiel importeren, of je eigen profiel laten vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
         <source>Import as new</source>
         <translation>Als nieuw importeren</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>Replace user profile</source>
         <translation>Eigen profiel vervangen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
         <source>Profiles imported successfully</source>
         <translation>Profielen geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
         <source>Archive profile</source>
         <translation>Profiel archiveren</translation>
     </message>
@@ -42665,44 +42707,44 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Archived</source>
         <translation>Gearchiveerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
         <source>Active</source>
         <translation>Actief</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
         <translation>Herkomst</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Target completeness</source>
         <translation>Volledigheid van doelen</translation>
     </message>
@@ -42777,81 +42819,81 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Het onleesbare bestand is bewaard als: %1</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Profiel bewerken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Ingebouwd</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <source>Canonical ID</source>
         <translation>Canonieke ID</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Weergavenaam</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Description</source>
         <translation>Beschrijving</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="66"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Profielcategorie</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Analytical targets</source>
         <translation>Analytische doelen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
         <source>Property</source>
         <translation>Eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="172"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Ingebouwde profielen kunnen niet worden bewerkt</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
         <source>Invalid target</source>
         <translation>Ongeldig doel</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="190"/>
-        <location filename="../src/reference/ui/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Validatie</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
         <source>Save anyway?</source>
         <translation>Toch opslaan?</translation>
     </message>
@@ -42859,27 +42901,27 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfilePanel</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="227"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="227"/>
         <source>Reference profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="230"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="230"/>
         <source>This profile is a comparison target, not a recipe. QVN will not change your recipe automatically.</source>
         <translation>Dit profiel is een vergelijkingsdoel, geen recept. QVN wijzigt je recept niet automatisch.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="232"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="232"/>
         <source>Clear profile</source>
         <translation>Profiel wissen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="234"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="234"/>
         <source>Review update</source>
         <translation>Update bekijken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePanel.cpp" line="235"/>
+        <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="235"/>
         <source>Use suggestion</source>
         <translation>Suggestie gebruiken</translation>
     </message>
@@ -43043,32 +43085,32 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfilePickerDialog</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="24"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="24"/>
         <source>Choose reference profile</source>
         <translation>Referentieprofiel kiezen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="29"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="29"/>
         <source>Search profiles</source>
         <translation>Profielen zoeken</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="32"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="32"/>
         <source>All categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="53"/>
         <source>Clear profile</source>
         <translation>Profiel wissen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="108"/>
         <source>Select a profile to review its target properties.</source>
         <translation>Kies een profiel om de doeleigenschappen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfilePickerDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfilePickerDialog.cpp" line="113"/>
         <source>Profile unavailable.</source>
         <translation>Profiel niet beschikbaar.</translation>
     </message>
@@ -43370,58 +43412,58 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Toekomstige analyses voor deze actieve keuze gebruiken de vernieuwde momentopname. Historische en bevroren objecten veranderen niet.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Reassign reference profile</source>
         <translation>Referentieprofiel opnieuw toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="30"/>
         <source>Acknowledge profile update</source>
         <translation>Profielupdate bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Property</source>
         <translation>Eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Change</source>
         <translation>Wijziging</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>Old</source>
         <translation>Oud</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="43"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="63"/>
         <source>Reassign active selection</source>
         <translation>Actieve keuze opnieuw toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="68"/>
         <source>Keep current stored snapshot</source>
         <translation>Huidige opgeslagen momentopname behouden</translation>
     </message>
     <message>
-        <location filename="../src/reference/ui/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileTargetDiffDialog.cpp" line="70"/>
         <source>Acknowledge and refresh snapshot</source>
         <translation>Bevestigen en momentopname vernieuwen</translation>
     </message>
@@ -43429,9 +43471,9 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceTargetBar</name>
     <message>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="17"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="35"/>
-        <location filename="../src/reference/ui/ReferenceTargetBar.cpp" line="53"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="17"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="35"/>
+        <location filename="../src/ui/reference/ReferenceTargetBar.cpp" line="53"/>
         <source>Target comparison</source>
         <translation>Doelvergelijking</translation>
     </message>
@@ -44363,48 +44405,48 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="117"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Preparing interface…</source>
         <translation>Interface voorbereiden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="118"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Creating tabs…</source>
         <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="119"/>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <source>Loading settings…</source>
         <translation>Instellingen laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="120"/>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading inventory…</source>
         <translation>Voorraad laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading recipes…</source>
         <translation>Recepten laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Loading production log…</source>
         <translation>Productielogboek laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Finalizing UI…</source>
         <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Starting application…</source>
         <translation>Applicatie starten…</translation>
     </message>

@@ -17,6 +17,15 @@ QString donorText(const Ingredient &ingredient)
     return (ingredient.name + QLatin1Char(' ') + ingredient.category + QLatin1Char(' ') + ingredient.tab).toLower();
 }
 
+bool hasBinderTag(const Ingredient &ingredient)
+{
+    for (const QString &tag : ingredient.functionalTags.split(QLatin1Char('|'))) {
+        if (tag.trimmed().compare(QLatin1String("binder"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int guidedRecipeLineCatalogIndex(const RecipeLine &line, const GuidedCatalog &catalog)
@@ -65,6 +74,11 @@ int guidedReferenceDonorPriority(const Ingredient &ingredient, int recipeType)
                                           "soya|soy");
     if (cereal.foundIn(t) || (has("flour") && !has("fishmeal")) || has("bulk") || has("carrier"))
         return 970;
+    // A milk protein that sets the bait (acid casein, caseinates, lactalbumin) says so in its tags,
+    // not its name: a pop-up's casein gave an extra its grams and the bait lost its binding. A cereal
+    // flour tagged for its starch stays the bulk donor above.
+    if (hasBinderTag(ingredient))
+        return kBinderDonorPriority;
     if (has("base mix") || has("plain base"))
         return 220;
     if (has("birdfood") || has("nut ") || has(" nut") || has("insect"))

@@ -22,7 +22,8 @@ int guidedRecipeLineCatalogIndex(const RecipeLine &line, const GuidedCatalog &ca
 bool guidedIsReferenceDonor(const Ingredient &ingredient, double grams, int recipeType);
 /**
  * Donor priority, higher gives first: cereals 970, meals 260, base mixes 220 …
- * a hook-bait base 40, and binders (binder or gluten) last of all, 10.
+ * a hook-bait base 40, and binders last of all, 10: a binder or gluten by its
+ * name or category, or an ingredient tagged "binder" that is not a cereal.
  */
 int guidedReferenceDonorPriority(const Ingredient &ingredient, int recipeType);
 /**

@@ -302,6 +302,8 @@ InventoryLotStoreRepairReport repairInventoryLotStore(InventoryLotStore *store)
 
     QSet<QString> usageIds;
     QSet<QString> keys;
+    usageIds.reserve(store->consumptions.size());
+    keys.reserve(store->consumptions.size());
     QList<InventoryLotUsage> kept;
     kept.reserve(store->consumptions.size());
     for (InventoryLotUsage &usage : store->consumptions) {

@@ -6,10 +6,14 @@
 
 #include <cmath>
 
+QDateTime inventoryDateTimeFromText(const QString &t)
+{
+    return t.trimmed().isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
+}
+
 QDateTime readInventoryDateTime(const QJsonObject &o, const char *key)
 {
-    const QString t = JsonFields::text(o, key);
-    return t.trimmed().isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
+    return inventoryDateTimeFromText(JsonFields::text(o, key));
 }
 
 QString inventoryDateTimeText(const QDateTime &dt)
@@ -17,10 +21,14 @@ QString inventoryDateTimeText(const QDateTime &dt)
     return dt.isValid() ? dt.toUTC().toString(Qt::ISODate) : QString();
 }
 
+QDate inventoryDateFromText(const QString &t)
+{
+    return t.trimmed().isEmpty() ? QDate() : QDate::fromString(t, Qt::ISODate);
+}
+
 QDate readInventoryDate(const QJsonObject &o, const char *key)
 {
-    const QString t = JsonFields::text(o, key);
-    return t.trimmed().isEmpty() ? QDate() : QDate::fromString(t, Qt::ISODate);
+    return inventoryDateFromText(JsonFields::text(o, key));
 }
 
 QString normalizeInventoryUnit(const QString &unit)

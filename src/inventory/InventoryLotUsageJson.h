@@ -39,7 +39,11 @@ QJsonObject writeLotUsageJson(const InventoryLotUsage &usage);
  * text gives a null value.
  */
 QDateTime readInventoryDateTime(const QJsonObject &object, const char *key);
+/** The same reading of a date-time text found already. */
+QDateTime inventoryDateTimeFromText(const QString &text);
 /** ISO 8601 in UTC to the second with "Z", or the empty string for a null time. */
 QString inventoryDateTimeText(const QDateTime &dateTime);
 /** A "yyyy-MM-dd" key; blank, missing or unparsable text gives a null date. */
 QDate readInventoryDate(const QJsonObject &object, const char *key);
+/** The same reading of a date text found already. */
+QDate inventoryDateFromText(const QString &text);

@@ -1,9 +1,9 @@
 #include "inventory/InventoryService.h"
 
 #include "inventory/InventoryLog.h"
+#include "inventory/InventoryLotFileText.h"
 #include "inventory/InventoryLotStoreJson.h"
 
-#include <QJsonDocument>
 
 namespace {
 
@@ -44,6 +44,18 @@ bool InventoryService::restoreFromLotFile(const QJsonObject &root)
     return true;
 }
 
+bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth)
+{
+    InventoryLotFileContent content;
+    if (!readInventoryLotFileText(text, maxDepth, &content))
+        return false;
+    repairInventoryLotStore(&content.store);
+    m_lotStore = std::move(content.store);
+    if (content.hasLedger)
+        m_ledger = std::move(content.ledger);
+    return true;
+}
+
 QJsonObject InventoryService::lotFileObject() const
 {
     QJsonObject root = writeInventoryLotStoreJson(m_lotStore);
@@ -58,9 +70,7 @@ std::function<QByteArray()> InventoryService::lotFileSnapshot() const
 
 QByteArray inventoryLotFileContent(const InventoryLotStore &lotStore, const QList<InventoryTransaction> &ledger)
 {
-    QJsonObject root = writeInventoryLotStoreJson(lotStore);
-    root.insert(kLedgerKey, writeInventoryTransactionsJson(ledger));
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    QByteArray bytes = inventoryLotFileText(lotStore, ledger);
     inventoryLotDiagEnabled(QStringLiteral("store_saved"),
                             QStringLiteral("lots=%1 tx=%2").arg(lotStore.lots.size()).arg(ledger.size()));
     return bytes;

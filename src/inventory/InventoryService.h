@@ -3,6 +3,7 @@
 #include "inventory/InventoryRecords.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QList>
 
@@ -32,6 +33,13 @@ public:
      * not a lot file this version can keep.
      */
     bool restoreFromLotFile(const QJsonObject &root);
+    /**
+     * The same from the file's text, read in one pass without a document, when
+     * it is plain JSON nested at most `maxDepth` levels. False and nothing
+     * changed when the text reader declines (see `readInventoryLotFileText`):
+     * the caller then parses the document and calls `restoreFromLotFile`.
+     */
+    bool restoreFromLotFileText(QByteArrayView text, int maxDepth);
     /** The lot file's object: the store's keys and the ledger under "inventoryTransactions". */
     QJsonObject lotFileObject() const;
     /**

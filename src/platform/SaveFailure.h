@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /** Why a save failed, as far as the file system shows it. */
@@ -62,3 +63,11 @@ SaveFailureReport explainFailedSave(const QString &filePath, const QString &syst
  * once, not at the first edit.
  */
 std::optional<SaveFailureReport> probeFolderWrite(const QString &folder, const QString &sampleFile);
+
+/**
+ * How start-up learns whether a data folder takes writes: `probeFolderWrite`
+ * unless a test stands in for the file system (a read-only folder cannot be
+ * made for a process running as root, whom permission bits do not bind).
+ */
+using FolderWriteProbe =
+    std::function<std::optional<SaveFailureReport>(const QString &folder, const QString &sampleFile)>;

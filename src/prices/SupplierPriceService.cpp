@@ -5,11 +5,14 @@
 #include "prices/extraction/CandidateSelection.h"
 #include "prices/extraction/StructuredWebExtraction.h"
 
+#include <QFutureWatcher>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -63,7 +66,7 @@ SupplierPriceService::SupplierPriceService(const SupplierPriceServiceTestHooks &
     : QObject(parent)
     , m_hooks(hooks)
     , m_network(new QNetworkAccessManager(this))
-    , m_adapters(createAdapters())
+    , m_adapters(std::make_shared<const AdapterList>(createAdapters()))
 {
     qRegisterMetaType<SupplierPriceCheckOutcome>("SupplierPriceCheckOutcome");
     // A proxy would resolve the host name again, past the address that was judged.
@@ -494,12 +497,36 @@ void SupplierPriceService::onReplyFinished(QNetworkReply *reply, const PendingCh
         finishCheck(outcome);
         return;
     }
-    const SupplierPriceCheckOutcome parsed = parseResponse(body, adapterForUrl(m_adapters, check.url));
-    outcome.status = parsed.status;
-    outcome.candidates = parsed.candidates;
-    outcome.selectedIndex = parsed.selectedIndex;
-    outcome.detail = parsed.detail;
-    finishCheck(outcome);
+    readPage(body, check, outcome);
+}
+
+void SupplierPriceService::readPage(const QByteArray &body, const PendingCheck &check,
+                                    SupplierPriceCheckOutcome outcome)
+{
+    // A hostile page can cost a reader real time; the budget's timer keeps
+    // running meanwhile, and a timeout, a cancel or a new check makes the
+    // answer stale (the generation moves on) so it is dropped.
+    std::shared_ptr<const AdapterList> adapters = m_adapters;
+    const SupplierPriceAdapter *adapter = adapterForUrl(*adapters, check.url);
+    const std::function<void(QThread *)> observer = m_hooks.pageReadOn;
+    const quint64 generation = ++m_generation;
+    auto *watcher = new QFutureWatcher<SupplierPriceCheckOutcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, outcome]() mutable {
+        watcher->deleteLater();
+        if (generation != m_generation || !m_active)
+            return;
+        const SupplierPriceCheckOutcome parsed = watcher->result();
+        outcome.status = parsed.status;
+        outcome.candidates = parsed.candidates;
+        outcome.selectedIndex = parsed.selectedIndex;
+        outcome.detail = parsed.detail;
+        finishCheck(outcome);
+    });
+    watcher->setFuture(QtConcurrent::run([body, adapters, adapter, observer] {
+        if (observer)
+            observer(QThread::currentThread());
+        return parseResponse(body, adapter);
+    }));
 }
 
 void SupplierPriceService::finishCheck(const SupplierPriceCheckOutcome &outcome)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QThread;
 class QNetworkReply;
 
 /**
@@ -33,6 +34,8 @@ struct SupplierPriceServiceTestHooks
     std::function<QList<QHostAddress>(const QString &host)> resolver;
     /** A shorter budget for the whole check, in ms; 0 keeps the normal one. */
     int budgetMs = 0;
+    /** Told the thread each fetched page is read on, from that thread. */
+    std::function<void(QThread *thread)> pageReadOn;
 };
 
 /**
@@ -41,7 +44,8 @@ struct SupplierPriceServiceTestHooks
  * the judged address (HTTP GET, redirects followed and judged again, at most
  * 5) within a 15 s budget and 2 MiB, hands it to the shop adapter that claims
  * the address or to the generic reader, and emits one `checkFinished` per
- * check that is not cancelled. Runs on the thread it lives in.
+ * check that is not cancelled. Runs on the thread it lives in; the page is
+ * read on a pool thread, so a shop's page never holds up that thread.
  */
 class SupplierPriceService : public QObject
 {
@@ -69,7 +73,7 @@ public:
     void cancel();
 
     /** The shop adapters, in registry order. */
-    const AdapterList &adapters() const { return m_adapters; }
+    const AdapterList &adapters() const { return *m_adapters; }
 
     /** The first adapter in list order that claims `url`; none for an invalid address or when none claims it. */
     static const SupplierPriceAdapter *adapterForUrl(const AdapterList &adapters, const QUrl &url);
@@ -113,6 +117,7 @@ private:
     void onReplyMetaData(QNetworkReply *reply);
     void onReplyReadyRead(QNetworkReply *reply);
     void onReplyFinished(QNetworkReply *reply, const PendingCheck &check);
+    void readPage(const QByteArray &body, const PendingCheck &check, SupplierPriceCheckOutcome outcome);
     void dropReply();
     SupplierPriceCheckOutcome outcomeFor(const PendingCheck &check, SupplierPriceCheckStatus status,
                                          const QString &detail) const;
@@ -121,7 +126,8 @@ private:
 
     SupplierPriceServiceTestHooks m_hooks;
     QNetworkAccessManager *m_network = nullptr;
-    AdapterList m_adapters;
+    // Shared with a page still being read on a pool thread, which may outlive the service.
+    std::shared_ptr<const AdapterList> m_adapters;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     bool m_bodyKept = false;

@@ -11,8 +11,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -156,17 +158,14 @@ void addCookingMethodFinding(ProductionIntelligenceReport &report, const QString
 }
 
 /**
- * The texts every plan deviation shares, translated once per analysis: a log of
- * thousands of records gives a finding per deviating line, and each would
- * otherwise look its texts up and hold copies of its own.
+ * The texts the large plan deviations' anomalies share, translated once per
+ * analysis: a log of thousands of records gives one per far-off line.
  */
 struct PlanDeviationTexts
 {
     QString description = Text::tr("%1: actual %2 g versus planned %3 g.");
-    QString note = planStatusText(ProductionPlanStatus::ActualDeviation);
     QString limitation = Text::tr("A production deviation does not automatically imply recipe failure.");
     QString suggestedCheck = Text::tr("Verify scales, unit conversion, and recorded actual amounts.");
-    QString classification = QStringLiteral("ActualDeviation");
 };
 
 void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRecord &record,
@@ -174,6 +173,7 @@ void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRec
 {
     const double batchKg = record.frozen.batchKg;
     QString displayId;
+    QStringList recordIds;
     for (const ProductionRecordItem &item : record.frozen.items) {
         if (!(item.gramsPerKg > 0.0) || !(batchKg > 0.0) || !positiveFinite(item.totalGramsUsed))
             continue;
@@ -185,24 +185,21 @@ void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRec
             continue;
         if (displayId.isNull())
             displayId = recordDisplayId(record);
-        ProductionProcessFinding finding;
-        finding.key = QStringLiteral("ingredient_amount:") + item.name;
-        finding.recordIds = {displayId};
-        finding.classification = texts.classification;
-        finding.description = texts.description.arg(item.name, fixed(item.totalGramsUsed, 1), fixed(planned, 1));
-        finding.note = texts.note;
+        report.planDeviations.append({displayId, item.name, item.totalGramsUsed, planned});
         if (deviation > 0.1) {
+            // The run's anomalies share one id list.
+            if (recordIds.isEmpty())
+                recordIds = {displayId};
             ProductionAnomaly anomaly;
             anomaly.anomalyId = QStringLiteral("anom.plan_dev.%1.%2").arg(record.batchId, item.name);
             anomaly.type = ProductionAnomalyType::LargeActualPlanDeviation;
             anomaly.severity = ProductionIntelligenceSeverity::Caution;
-            anomaly.recordIds = finding.recordIds;
-            anomaly.explanation = finding.description;
+            anomaly.recordIds = recordIds;
+            anomaly.explanation = texts.description.arg(item.name, fixed(item.totalGramsUsed, 1), fixed(planned, 1));
             anomaly.limitation = texts.limitation;
             anomaly.suggestedCheck = texts.suggestedCheck;
             report.anomalies.append(std::move(anomaly));
         }
-        report.planDeviations.append(std::move(finding));
     }
 }
 
@@ -327,36 +324,104 @@ QString productionRecordEligibilityReason(ProductionRecordEligibility eligibilit
     return QString();
 }
 
-ProductionRecordEligibility evaluateProductionRecordScope(const ProductionRecord &record,
-                                                          const ProductionIntelligenceQuery &query, QString *reason)
+namespace {
+
+/** Whether `text` holds nothing but white space, without making its trimmed copy. */
+bool isBlank(const QString &text)
 {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+/**
+ * The eligibility of `record` under `query` with its recipe filter trimmed
+ * already (`filter`); `filterMismatch` says an out-of-scope record was left
+ * out by that filter.
+ */
+ProductionRecordEligibility scopeOf(const ProductionRecord &record, const ProductionIntelligenceQuery &query,
+                                    const QString &filter, bool *filterMismatch)
+{
+    *filterMismatch = false;
     // Cheap checks first: the fingerprint of the identity is not needed here.
-    const QString batchId = record.batchId.trimmed();
-    const QString recipeName = record.recipeName.trimmed();
-    const auto decide = [reason](ProductionRecordEligibility result, const QString &text = QString()) {
-        if (reason)
-            *reason = text.isEmpty() ? productionRecordEligibilityReason(result) : text;
-        return result;
-    };
-    if (batchId.isEmpty() || recipeName.isEmpty())
-        return decide(ProductionRecordEligibility::MissingIdentity);
+    if (isBlank(record.batchId) || isBlank(record.recipeName))
+        return ProductionRecordEligibility::MissingIdentity;
     if (query.useDateRange) {
         const QDateTime &at = record.producedAtUtc;
         if (at.isNull() || (!query.dateFromUtc.isNull() && at < query.dateFromUtc)
             || (!query.dateToUtc.isNull() && at > query.dateToUtc))
-            return decide(ProductionRecordEligibility::OutOfScope);
+            return ProductionRecordEligibility::OutOfScope;
     }
-    const QString filter = query.recipeFilter.trimmed();
-    if (!filter.isEmpty() && filter.compare(recipeName, Qt::CaseInsensitive) != 0)
-        return decide(ProductionRecordEligibility::OutOfScope, Text::tr("Recipe filter mismatch."));
+    if (!filter.isEmpty() && filter.compare(record.recipeName.trimmed(), Qt::CaseInsensitive) != 0) {
+        *filterMismatch = true;
+        return ProductionRecordEligibility::OutOfScope;
+    }
     if (query.groupingMode == ProductionGroupingMode::SameRecipeVersion && query.recipeVersion >= 0
         && query.recipeVersion != record.recipeVersion)
-        return decide(ProductionRecordEligibility::RecipeVersionMismatch);
+        return ProductionRecordEligibility::RecipeVersionMismatch;
     if (record.frozen.items.isEmpty() && record.batchKg <= 0.0)
-        return decide(ProductionRecordEligibility::InsufficientFrozenEvidence);
-    if (record.recipeVersion < 1 && record.frozen.versionNumber.trimmed().isEmpty())
-        return decide(ProductionRecordEligibility::PartialIdentity);
-    return decide(ProductionRecordEligibility::FullyComparable);
+        return ProductionRecordEligibility::InsufficientFrozenEvidence;
+    if (record.recipeVersion < 1 && isBlank(record.frozen.versionNumber))
+        return ProductionRecordEligibility::PartialIdentity;
+    return ProductionRecordEligibility::FullyComparable;
+}
+
+QString filterMismatchReason()
+{
+    return Text::tr("Recipe filter mismatch.");
+}
+
+/**
+ * The reason texts of one analysis, each translated the first time a record
+ * needs it and shared by every record after: a log of thousands of records
+ * has a handful of reasons.
+ */
+class EligibilityReasons
+{
+public:
+    QString of(ProductionRecordEligibility eligibility, bool filterMismatch)
+    {
+        QString &slot = filterMismatch ? m_filterMismatch : m_byEligibility[size_t(eligibility)];
+        if (slot.isNull())
+            slot = filterMismatch ? filterMismatchReason() : productionRecordEligibilityReason(eligibility);
+        return slot;
+    }
+
+private:
+    std::array<QString, size_t(ProductionRecordEligibility::OutOfScope) + 1> m_byEligibility;
+    QString m_filterMismatch;
+};
+
+} // namespace
+
+ProductionRecordEligibility evaluateProductionRecordScope(const ProductionRecord &record,
+                                                          const ProductionIntelligenceQuery &query, QString *reason)
+{
+    bool filterMismatch = false;
+    const ProductionRecordEligibility eligibility =
+        scopeOf(record, query, query.recipeFilter.trimmed(), &filterMismatch);
+    if (reason)
+        *reason = filterMismatch ? filterMismatchReason() : productionRecordEligibilityReason(eligibility);
+    return eligibility;
+}
+
+QString ProductionPlanDeviation::key() const
+{
+    return QStringLiteral("ingredient_amount:") + ingredientName;
+}
+
+QString ProductionPlanDeviation::description() const
+{
+    return Text::tr("%1: actual %2 g versus planned %3 g.")
+        .arg(ingredientName, fixed(actualGrams, 1), fixed(plannedGrams, 1));
+}
+
+QString ProductionPlanDeviation::classification()
+{
+    return QStringLiteral("ActualDeviation");
+}
+
+QString ProductionPlanDeviation::note()
+{
+    return planStatusText(ProductionPlanStatus::ActualDeviation);
 }
 
 QString recordDisplayId(const ProductionRecord &record)
@@ -366,11 +431,38 @@ QString recordDisplayId(const ProductionRecord &record)
 
 QList<const ProductionRecord *> chronologicalRecords(QList<const ProductionRecord *> records)
 {
-    std::stable_sort(records.begin(), records.end(), [](const ProductionRecord *a, const ProductionRecord *b) {
-        if (a->producedAtUtc.isNull() || b->producedAtUtc.isNull())
-            return a->producedAtUtc.isNull() && !b->producedAtUtc.isNull();
-        return a->producedAtUtc < b->producedAtUtc;
+    // Each time read once (a null one as the earliest), not twice per comparison:
+    // a date-time comparison works out both instants every time.
+    const bool allReadable = std::all_of(records.cbegin(), records.cend(), [](const ProductionRecord *r) {
+        return r->producedAtUtc.isNull() || r->producedAtUtc.isValid();
     });
+    if (!allReadable) {
+        std::stable_sort(records.begin(), records.end(), [](const ProductionRecord *a, const ProductionRecord *b) {
+            if (a->producedAtUtc.isNull() || b->producedAtUtc.isNull())
+                return a->producedAtUtc.isNull() && !b->producedAtUtc.isNull();
+            return a->producedAtUtc < b->producedAtUtc;
+        });
+        return records;
+    }
+    struct Timed
+    {
+        bool hasTime;
+        qint64 msecs;
+        const ProductionRecord *record;
+    };
+    std::vector<Timed> timed;
+    timed.reserve(size_t(records.size()));
+    for (const ProductionRecord *record : std::as_const(records)) {
+        const bool hasTime = !record->producedAtUtc.isNull();
+        timed.push_back({hasTime, hasTime ? record->producedAtUtc.toMSecsSinceEpoch() : 0, record});
+    }
+    std::stable_sort(timed.begin(), timed.end(), [](const Timed &a, const Timed &b) {
+        if (a.hasTime != b.hasTime)
+            return !a.hasTime;
+        return a.msecs < b.msecs;
+    });
+    for (qsizetype i = 0; i < records.size(); ++i)
+        records[i] = timed[size_t(i)].record;
     return records;
 }
 
@@ -497,11 +589,15 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
 
     QList<const ProductionRecord *> included;
     QSet<QString> includedIds;
+    EligibilityReasons reasons;
+    const QString filter = query.recipeFilter.trimmed();
     report.recordEvaluations.reserve(records.size());
     for (const ProductionRecord &record : records) {
         ProductionRecordEvaluation evaluation;
         evaluation.recordId = recordDisplayId(record);
-        evaluation.eligibility = evaluateProductionRecordScope(record, query, &evaluation.reason);
+        bool filterMismatch = false;
+        evaluation.eligibility = scopeOf(record, query, filter, &filterMismatch);
+        evaluation.reason = reasons.of(evaluation.eligibility, filterMismatch);
         report.recordEvaluations.append(evaluation);
         if (quint32(evaluation.eligibility) >= 2) {
             report.excludedRecordIds.append(evaluation.recordId);
@@ -537,7 +633,7 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
         const QString method = record->processObservations.cookingMethod.trimmed().toLower();
         if (!method.isEmpty() && !cookingMethods.contains(method))
             cookingMethods.append(method);
-        anyProductionLot = anyProductionLot || !record->lotId.trimmed().isEmpty();
+        anyProductionLot = anyProductionLot || !isBlank(record->lotId);
     }
     int metricsWithValues = 0;
     for (int i = 0; i < MetricCount; ++i) {

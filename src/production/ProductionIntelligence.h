@@ -92,15 +92,38 @@ struct ProductionAnomaly
     QString suggestedCheck;
 };
 
-/** A notable process difference or an actual-versus-plan deviation. */
+/** A notable process difference. */
 struct ProductionProcessFinding
 {
     QString key;
     QStringList recordIds;
     QString description;
-    /** "Notable", "Descriptive" or "ActualDeviation". */
+    /** "Notable" or "Descriptive". */
     QString classification;
     QString note;
+};
+
+/**
+ * An actual-versus-plan deviation of one ingredient in one run. A long log has
+ * one per deviating line, and few are ever read: it keeps its numbers and
+ * makes its texts when asked.
+ */
+struct ProductionPlanDeviation
+{
+    /** The run's display id (`recordDisplayId`). */
+    QString recordId;
+    QString ingredientName;
+    double actualGrams = 0.0;
+    double plannedGrams = 0.0;
+
+    /** "ingredient_amount:" and the ingredient's name. */
+    QString key() const;
+    /** The translated "%1: actual %2 g versus planned %3 g." with one decimal. */
+    QString description() const;
+    /** "ActualDeviation". */
+    static QString classification();
+    /** The plan status text of an actual deviation. */
+    static QString note();
 };
 
 struct ProductionLotAssociation
@@ -140,7 +163,7 @@ struct ProductionIntelligenceReport
     QString confidenceBand;
     QList<ProductionConsistencyMetric> consistencyMetrics;
     QList<ProductionProcessFinding> notableDifferences;
-    QList<ProductionProcessFinding> planDeviations;
+    QList<ProductionPlanDeviation> planDeviations;
     QList<ProductionLotAssociation> lotAssociations;
     QList<ProductionAnomaly> anomalies;
     QList<ProductionTrend> trends;

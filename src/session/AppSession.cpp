@@ -7,8 +7,10 @@
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
+#include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
+#include "platform/Clock.h"
 #include "platform/DataFileRecovery.h"
 #include "platform/InstallDataPath.h"
 #include "platform/InterfaceLanguage.h"
@@ -16,6 +18,7 @@
 #include "platform/StartupRecipesAudit.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "session/ShowcaseStock.h"
+#include "session/StockLedgerCheck.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
@@ -27,6 +30,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -157,6 +161,12 @@ void AppSession::runLoadStep(LoadStage stage)
         categoryRegistry().ensureInstalled();
         notifyCategoryMapChanged();
         QDir().mkpath(dataDirectory());
+        // A folder that takes no writes is said now, over the splash, before anything
+        // is read or edited: otherwise the first sign would be a failed save after
+        // the user's first change.
+        if (checkDataFolderWritable())
+            raiseNotice({SessionNotice::Severity::Warning, tr("Changes cannot be saved"), m_dataFolderProblem,
+                         QString()});
         break;
     case LoadStage::ConnectStores:
         m_persistence->connectInventorySignals(this);
@@ -177,6 +187,7 @@ void AppSession::runLoadStep(LoadStage stage)
             dataDirectory() + QStringLiteral("/") + QFileInfo(AppDataPaths::inventoryAutosaveFile()).fileName());
         m_persistence->loadInventoryAutosave();
         m_persistence->loadInventoryLots();
+        checkStockAgainstLedger();
         m_persistence->loadSupplierPriceStore();
         if (firstInventory && m_settings.showPrebuiltRecipes)
             seedShowcaseStock();
@@ -207,11 +218,10 @@ void AppSession::runLoadStep(LoadStage stage)
         // The showcase stock went in without a change signal.
         rebuildInventoryRows();
         saveLearningLearnedWhileLoading();
-        // A read-only folder with all its files in place fails no save at start-up: say so
-        // now, not at the first edit. A save that already failed has said it.
-        if (m_persistence->unsavedFiles().isEmpty() && checkDataFolderWritable())
-            raiseNotice({SessionNotice::Severity::Warning, tr("Changes cannot be saved"), m_dataFolderProblem,
-                         QString()});
+        // Loading writes nothing back; the mended ledger is the one thing to keep now.
+        if (m_ledgerMendedAtStart)
+            m_persistence->saveInventoryLots();
+        m_ledgerMendedAtStart = false;
         m_loaded = true;
         break;
     }
@@ -288,10 +298,15 @@ void AppSession::checkReferenceProfileStore()
     raiseNotice({SessionNotice::Severity::Warning, recovery.title, recovery.message, path});
 }
 
+void AppSession::setFolderWriteProbe(FolderWriteProbe probe)
+{
+    m_folderWriteProbe = probe ? std::move(probe) : FolderWriteProbe(probeFolderWrite);
+}
+
 bool AppSession::checkDataFolderWritable()
 {
     const std::optional<SaveFailureReport> failure =
-        probeFolderWrite(dataDirectory(), QFileInfo(AppDataPaths::settingsFile()).fileName());
+        m_folderWriteProbe(dataDirectory(), QFileInfo(AppDataPaths::settingsFile()).fileName());
     if (!failure)
         return false;
     m_dataFolderProblem = failure->message;
@@ -299,6 +314,43 @@ bool AppSession::checkDataFolderWritable()
         << "[DATA_FOLDER_NOT_WRITABLE] path=" << dataDirectory() << " cause=" << failure->causeCode;
     emit unsavedFilesChanged();
     return true;
+}
+
+void AppSession::checkStockAgainstLedger()
+{
+    const QList<StockLedgerDisagreement> disagreements = compareStockWithLedger(m_inventoryItems, m_inventory.ledger());
+    if (disagreements.isEmpty())
+        return;
+    QList<InventoryTransaction> ledger = m_inventory.ledger();
+    ledger.append(stockLedgerMendingEntry(disagreements, Clock::instance().currentUtc()));
+    m_inventory.adopt(m_inventory.lotStore(), ledger);
+    m_ledgerMendedAtStart = true;
+    QStringList lines;
+    const auto amount = [](double value, const QString &unit) {
+        // As many decimals as the amount has, up to the check's thousandth.
+        int decimals = 0;
+        while (decimals < 3 && std::abs(value - std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals)) > 1e-9)
+            ++decimals;
+        return QStringLiteral("%1 %2").arg(displayNumber(value, decimals), unit);
+    };
+    for (const StockLedgerDisagreement &disagreement : disagreements) {
+        const QString name = disagreement.ingredientIndex < m_catalog.size()
+                                 ? m_catalog.at(disagreement.ingredientIndex).name
+                                 : tr("Ingredient %1").arg(disagreement.ingredientIndex + 1);
+        lines << tr("%1: %2 in stock, %3 in the history")
+                     .arg(name, amount(disagreement.stockQuantity, disagreement.unit),
+                          amount(disagreement.ledgerQuantity, disagreement.unit));
+        qCWarning(lcStorage).noquote().nospace()
+            << "[STOCK_LEDGER_DISAGREEMENT] ingredientIndex=" << disagreement.ingredientIndex
+            << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
+    }
+    raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
+                 tr("The stock and its history did not agree for %n ingredient(s), as after a change of which only "
+                    "one was saved. The stock was kept as the inventory shows it, and the history now records "
+                    "the difference:\n%1\n\nCheck these amounts in the inventory.",
+                    nullptr, int(disagreements.size()))
+                     .arg(lines.join(QLatin1Char('\n'))),
+                 QString()});
 }
 
 void AppSession::raiseNotice(const SessionNotice &notice)
@@ -631,6 +683,14 @@ void AppSession::resetLotStore()
 bool AppSession::restoreLotStore(const QJsonObject &root)
 {
     if (!m_inventory.restoreFromLotFile(root))
+        return false;
+    ++m_inventoryRevision;
+    return true;
+}
+
+bool AppSession::restoreLotStoreText(QByteArrayView text, int maxDepth)
+{
+    if (!m_inventory.restoreFromLotFileText(text, maxDepth))
         return false;
     ++m_inventoryRevision;
     return true;

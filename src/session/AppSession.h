@@ -14,6 +14,7 @@
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/OperationStatus.h"
+#include "platform/SaveFailure.h"
 #include "production/ProductionStore.h"
 #include "prices/SupplierPriceIntelligence.h"
 #include "storage/InventoryWorkspaceHost.h"
@@ -153,6 +154,11 @@ public:
 
     /** Reads and writes the data folder at `path` instead of the user's (tests, portable set-ups). */
     void setDataDirectory(const QString &path);
+    /**
+     * How the start-up checks that the data folder takes writes (`probeFolderWrite`
+     * by default). Set before loading; a null probe restores the default.
+     */
+    void setFolderWriteProbe(FolderWriteProbe probe);
     QString dataDirectory() const;
     /**
      * The interface language the platform settings held before the session
@@ -453,6 +459,7 @@ public:
     void restoreInventoryAutosave(const QByteArray &content) override;
     void resetLotStore() override;
     bool restoreLotStore(const QJsonObject &root) override;
+    bool restoreLotStoreText(QByteArrayView text, int maxDepth) override;
     QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;
@@ -496,6 +503,11 @@ private:
     void raiseNotice(const SessionNotice &notice);
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
+    /**
+     * Compares the loaded stock with its ledger; where they disagree, the ledger gets
+     * an entry that ends at the stock, and a notice names each item with both amounts.
+     */
+    void checkStockAgainstLedger();
     /**
      * Reads the user's reference-profile store before the library does: a
      * damaged one is restored from its copies or moved aside, and the user told.
@@ -563,4 +575,7 @@ private:
     QList<SessionNotice> m_loadNotices;
     bool m_loaded = false;
     QString m_dataFolderProblem;
+    FolderWriteProbe m_folderWriteProbe = probeFolderWrite;
+    /** The start-up check added a ledger entry, to be saved when loading ends. */
+    bool m_ledgerMendedAtStart = false;
 };

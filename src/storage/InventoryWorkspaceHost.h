@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -51,6 +52,19 @@ public:
      * changes nothing when the object cannot be read as a lot store.
      */
     virtual bool restoreLotStore(const QJsonObject &root) = 0;
+
+    /**
+     * The same from the lot file's text in one pass, when the host reads text
+     * (nested at most `maxDepth` levels). False and nothing changed when it
+     * does not or declines the text: the caller then parses the document and
+     * calls `restoreLotStore`.
+     */
+    virtual bool restoreLotStoreText(QByteArrayView text, int maxDepth)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(maxDepth);
+        return false;
+    }
 
     /** The lot store's object with the ledger under "inventoryTransactions". */
     virtual QJsonObject lotStoreJson() const = 0;

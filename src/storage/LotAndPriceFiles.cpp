@@ -18,6 +18,11 @@ OperationStatus readInventoryLotFile(const QString &path, QJsonObject *root)
     QByteArray bytes;
     if (const OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes); !read)
         return read;
+    return parseInventoryLotFile(bytes, path, root);
+}
+
+OperationStatus parseInventoryLotFile(const QByteArray &bytes, const QString &path, QJsonObject *root)
+{
     QJsonDocument document;
     if (const OperationStatus parsed = parseJsonWithinLimit(bytes, kLotAndPriceFileLimits.maxJsonDepth, &document);
         !parsed)

@@ -9,9 +9,12 @@
 
 /**
  * Limits of the inventory lot file and the supplier price file: the lot ledger
- * and the price history grow with use, yet stay far below them.
+ * and the price history grow with use, yet stay far below them. A few years of
+ * production (10,000 lots, 100,000 lot usages) write a lot file of about 94 MB:
+ * the limit leaves room for twice that, so a file the program wrote is never
+ * one it refuses to read.
  */
-inline constexpr InputLimits kLotAndPriceFileLimits{64 * kMiB, 64};
+inline constexpr InputLimits kLotAndPriceFileLimits{256 * kMiB, 64};
 
 /**
  * Reads the inventory lot file into `root`: a JSON object. Fails with the
@@ -20,6 +23,8 @@ inline constexpr InputLimits kLotAndPriceFileLimits{64 * kMiB, 64};
  * "inventory_lots_not_object"; `root` is left untouched then.
  */
 [[nodiscard]] OperationStatus readInventoryLotFile(const QString &path, QJsonObject *root);
+/** The same for the file's bytes read already; `path` names the file in the messages. */
+[[nodiscard]] OperationStatus parseInventoryLotFile(const QByteArray &bytes, const QString &path, QJsonObject *root);
 
 /**
  * Reads the supplier price file into `content`, as it is: a JSON object.

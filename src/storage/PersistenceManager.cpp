@@ -809,8 +809,15 @@ void PersistenceManager::loadInventoryLots()
     // the whole inventory ledger.
     DataFileRecoveryResult recovery = loadDataFileWithRecovery(
         path, QStringLiteral("[INVENTORY_LOTS_RECOVERY]"), [&] {
+            // The text reader takes a plain file in one pass; whatever it declines
+            // is read as a document, which gives the verdict and its message.
+            QByteArray bytes;
+            OperationStatus read = readFileWithinLimit(path, kLotAndPriceFileLimits.maxBytes, &bytes);
+            if (read && host->restoreLotStoreText(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+                return OperationStatus::success();
             QJsonObject root;
-            const OperationStatus read = readInventoryLotFile(path, &root);
+            if (read)
+                read = parseInventoryLotFile(bytes, path, &root);
             if (read && host->restoreLotStore(root))
                 return OperationStatus::success();
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), read.message);

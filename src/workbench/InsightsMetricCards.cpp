@@ -437,6 +437,16 @@ QString qualityHeadlineText(const QString &bandText, BaitType kind, const Recipe
     return text;
 }
 
+MetricStatus headlinedQualityStatus(std::optional<double> displayScore, BaitType kind,
+                                    const RecipeCompositionInsight &insight)
+{
+    const bool lines = displayScore.has_value();
+    MetricStatus status = MetricStatus::evaluateQualityScore(displayScore, kind, lines, lines);
+    if (status.preferDisplayLabel && !status.displayLabel.isEmpty())
+        status.displayLabel = qualityHeadlineText(status.displayLabel, kind, insight);
+    return status;
+}
+
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)
 {
     const BaitType kind = detectBaitType(recipe);

@@ -174,6 +174,14 @@ double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &r
  */
 QString qualityHeadlineText(const QString &bandText, BaitType kind, const RecipeCompositionInsight &insight);
 
+/**
+ * The quality status of a shown score (`MetricStatus::evaluateQualityScore`;
+ * no score: a recipe without lines) whose band word is the headline of `qualityHeadlineText`: the recipes tab
+ * draws it, so that it words the scale and a weak core as the quality card does.
+ */
+MetricStatus headlinedQualityStatus(std::optional<double> displayScore, BaitType kind,
+                                    const RecipeCompositionInsight &insight);
+
 /** The matrix openness interpretation: a head sentence by openness, then notes, one per line. */
 QString matrixOpennessInterpretation(const RecipeCompositionInsight &insight);
 

@@ -7,6 +7,7 @@
 #include "presentation/diagnosis/RecipeDiagnosticFinding.h"
 #include "presentation/metricexplanations/AnalysisLedgers.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "analysis/metrics/MetricStatus.h"
 #include "analysis/metrics/RecipeConfidence.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
@@ -53,6 +54,8 @@ struct RecipeDisplayData
     LastAnalysisDetails analysisDetails;
     /** The score the quality bar shows (`BaseOptimizer::selectDisplayScore`). */
     double displayScore = 0.0;
+    /** The quality headline of `displayScore`: its band on the kind's scale, and a weak core named beside it. */
+    MetricStatus qualityStatus;
     RecipeConfidence confidence;
 
     /** The drying model at the batch scale, air dried. */

@@ -13,6 +13,7 @@
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "session/AppSession.h"
+#include "workbench/InsightsMetricCards.h"
 #include "workbench/RecipeQuickReport.h"
 
 #include <QFutureWatcher>
@@ -293,6 +294,8 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     m_lastAnalysisReason = reason;
     d.attributions = captureAnalysisAttributions(d.insight);
     d.displayScore = BaseOptimizer::selectDisplayScore(d.insight, d.baitWord);
+    d.qualityStatus = headlinedQualityStatus(d.hasComposition ? std::optional<double>(d.displayScore) : std::nullopt,
+                                             d.baitKind, d.insight);
     d.confidence = RecipeConfidence::evaluate(copy, d.insight, config, nullptr);
 
     d.batchMoisture = MoistureModel::computeResult(

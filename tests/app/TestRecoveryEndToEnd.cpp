@@ -366,8 +366,11 @@ void TestRecoveryEndToEnd::dataFolderThatCannotBeCreated()
         QStringLiteral("The data folder %1/Quorvane could not be created: %1 is a file, not a folder.").arg(blocker);
     for (int start = 1; start <= 2; ++start) {
         const QList<Notice> notices = runApplication(root.path(), blocker);
-        // The banner of unsaved files says it; a box says it too when the check of
-        // the folder at the end of loading runs before any write has failed.
+        // The check of the folder before loading says it first, in a box over the
+        // splash; the banner of unsaved files says it again for the writes that fail.
+        QVERIFY2(!notices.isEmpty() && notices.first().kind == QStringLiteral("box")
+                     && notices.first().text.contains(cause),
+                 qPrintable(notices.isEmpty() ? QStringLiteral("no notice") : notices.first().text));
         QStringList told;
         QSet<QString> texts;
         for (const Notice &notice : notices) {

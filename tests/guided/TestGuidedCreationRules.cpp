@@ -62,6 +62,13 @@ private slots:
         QTest::addRow("binder gives once the cereal is spent")
             << QStringList{QStringLiteral("Egg White Binder"), QStringLiteral("Semolina")} << QList<double>{40, 20}
             << 30.0 << QList<double>{25, 5} << false;
+        // A milk protein sets the bait by its tags, whatever its name says; a flour tagged for its starch is still bulk.
+        QTest::addRow("casein tagged binder gives last")
+            << QStringList{QStringLiteral("Acid Casein #protein|milk|casein|binder"), QStringLiteral("Brewers Yeast")}
+            << QList<double>{90, 20} << 10.0 << QList<double>{90, 10} << false;
+        QTest::addRow("flour tagged binder stays bulk")
+            << QStringList{QStringLiteral("Corn Flour #cereal|starch|binder|flour"), QStringLiteral("Brewers Yeast")}
+            << QList<double>{100, 20} << 10.0 << QList<double>{90, 20} << false;
         // Whole word "imp": a shrimp meal is a donor.
         QTest::addRow("shrimp meal gives") << QStringList{QStringLiteral("Shrimp Meal")} << QList<double>{60} << 10.0
                                            << QList<double>{50} << false;
@@ -75,8 +82,13 @@ private slots:
         QFETCH(QList<double>, after);
         QFETCH(bool, shortfall);
         IngredientCatalog catalog;
-        for (const QString &name : donors)
-            catalog << make(name);
+        // "Name #tags": the functional tags the catalog gives the ingredient.
+        for (const QString &entry : donors) {
+            const QStringList parts = entry.split(QStringLiteral(" #"));
+            Ingredient ingredient = make(parts.first());
+            ingredient.functionalTags = parts.value(1);
+            catalog << ingredient;
+        }
         catalog << make(QStringLiteral("Betaine"));
         QList<RecipeLine> lines;
         QList<int> positions;

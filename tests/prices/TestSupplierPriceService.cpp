@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <QSemaphore>
+
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -93,8 +96,12 @@ private slots:
     void adapterResults();
     void oversizedBodyNeverReachesAParser();
     void adapterForUrl();
+    void pageIsReadOffTheServiceThread();
+    void checkEndedWhileItsPageIsReadGivesNoOutcome_data();
+    void checkEndedWhileItsPageIsReadGivesNoOutcome();
 
 private:
+    SupplierPriceServiceTestHooks loopbackHooks();
     SupplierPriceCheckOutcome runCheck(const QString &url, quint64 requestId = 1);
 
     std::unique_ptr<LoopbackHttpServer> m_server;
@@ -108,12 +115,17 @@ void TestSupplierPriceService::init()
     QVERIFY(m_server->port() != 0);
     m_dns = {{QStringLiteral("shop.test"), {QHostAddress(QHostAddress::LocalHost)}},
              {QStringLiteral("private.test"), {QHostAddress(QStringLiteral("192.168.1.10"))}}};
+    m_service = std::make_unique<SupplierPriceService>(loopbackHooks());
+}
+
+SupplierPriceServiceTestHooks TestSupplierPriceService::loopbackHooks()
+{
     SupplierPriceServiceTestHooks hooks;
     hooks.allowedAddress = QHostAddress(QHostAddress::LocalHost);
     hooks.allowedPort = m_server->port();
     hooks.resolver = [this](const QString &host) { return m_dns.value(host); };
     hooks.budgetMs = 1500;
-    m_service = std::make_unique<SupplierPriceService>(hooks);
+    return hooks;
 }
 
 void TestSupplierPriceService::cleanup()
@@ -418,6 +430,56 @@ void TestSupplierPriceService::adapterForUrl()
     QCOMPARE(SupplierPriceService::adapterForUrl(adapters, QUrl(QStringLiteral("https://b.test/p"))), adapters[1].get());
     QCOMPARE(SupplierPriceService::adapterForUrl(adapters, QUrl(QStringLiteral("https://c.test/p"))), nullptr);
     QCOMPARE(SupplierPriceService::adapterForUrl(adapters, QUrl()), nullptr);
+}
+
+void TestSupplierPriceService::pageIsReadOffTheServiceThread()
+{
+    // A shop's page may cost its reader seconds; the window's thread must never wait for it.
+    std::atomic<QThread *> readOn = nullptr;
+    SupplierPriceServiceTestHooks hooks = loopbackHooks();
+    hooks.pageReadOn = [&readOn](QThread *thread) { readOn = thread; };
+    m_service = std::make_unique<SupplierPriceService>(hooks);
+    m_server->answer("/p", httpResponse(200, productPage()));
+    const SupplierPriceCheckOutcome outcome = runCheck(m_server->url(QStringLiteral("shop.test"), QStringLiteral("/p")));
+    QCOMPARE(outcome.status, SupplierPriceCheckStatus::Ok);
+    QVERIFY(readOn.load() != nullptr);
+    QVERIFY(readOn.load() != QThread::currentThread());
+}
+
+void TestSupplierPriceService::checkEndedWhileItsPageIsReadGivesNoOutcome_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::addRow("cancelled") << true;
+    QTest::addRow("replaced by a refused address") << false;
+}
+
+void TestSupplierPriceService::checkEndedWhileItsPageIsReadGivesNoOutcome()
+{
+    QFETCH(bool, cancelled);
+    QSemaphore entered;
+    QSemaphore release;
+    SupplierPriceServiceTestHooks hooks = loopbackHooks();
+    hooks.budgetMs = 10000;
+    hooks.pageReadOn = [&entered, &release](QThread *) {
+        entered.release();
+        release.acquire();
+    };
+    m_service = std::make_unique<SupplierPriceService>(hooks);
+    m_server->answer("/p", httpResponse(200, productPage()));
+    QSignalSpy spy(m_service.get(), &SupplierPriceService::checkFinished);
+    m_service->checkPrice(m_server->url(QStringLiteral("shop.test"), QStringLiteral("/p")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(entered.available() == 1, 5000);
+    if (cancelled)
+        m_service->cancel();
+    else
+        m_service->checkPrice(QStringLiteral("http://192.168.1.10/p"), 2);
+    release.release();
+    QTest::qWait(300);
+    // The ended check's page is never reported, as if it had been read at once.
+    const int expected = cancelled ? 0 : 1;
+    QCOMPARE(spy.size(), expected);
+    if (!cancelled)
+        QCOMPARE(spy.first().first().value<SupplierPriceCheckOutcome>().requestId, quint64(2));
 }
 
 QTEST_GUILESS_MAIN(TestSupplierPriceService)

@@ -43,6 +43,42 @@ const ProductionConsistencyMetric &metricById(const ProductionIntelligenceReport
     return none;
 }
 
+/**
+ * A log that reaches every branch of the analysis: blank and repeated ids,
+ * three recipes in two versions, lines on plan, a little off and far off,
+ * times missing, repeated and given in other zones.
+ */
+QList<ProductionRecord> generatedLog()
+{
+    QList<ProductionRecord> log;
+    for (int i = 0; i < 240; ++i) {
+        ProductionRecord record = TestSupport::productionRecord(
+            i % 37 == 5 ? QStringLiteral("  ") : QStringLiteral("B%1").arg(i % 53 == 7 ? 3 : i),
+            i % 41 == 9 ? QString() : QStringLiteral("Recipe %1").arg(i % 3), i % 7 == 0 ? 0 : 1 + i % 2);
+        if (i % 11 == 0)
+            record.productionRecordId = QStringLiteral("PR-%1").arg(i / 2);
+        if (i % 5 != 0)
+            record.frozen.versionNumber = QStringLiteral("%1.0").arg(record.recipeVersion);
+        record.batchKg = 1.0 + i % 4;
+        record.frozen.batchKg = i % 29 == 3 ? 0.0 : record.batchKg;
+        if (i % 13 != 4)
+            record.producedAtUtc = QDateTime(QDate(2025, 1, 1), QTime(6, 0), Qt::UTC)
+                                       .addSecs(3600LL * ((i * 37) % 90))
+                                       .toOffsetFromUtc(i % 3 == 0 ? 7200 : 0);
+        record.lotId = i % 4 == 0 ? QString() : QStringLiteral("L%1").arg(i % 6);
+        for (int k = 0; k < 1 + i % 5; ++k) {
+            // On plan, 1.5 %, 4 %, 12 % over and 30 % under, and lines without an amount.
+            static const double factors[] = {1.0, 1.015, 1.04, 1.12, 0.7, 0.0};
+            const double perKg = 40.0 + 10.0 * k;
+            record.frozen.items.append(ProductionRecordItem{k, QStringLiteral("Ingredient %1").arg((i + k) % 7), {},
+                                                            perKg, perKg * record.frozen.batchKg * factors[(i + k) % 6],
+                                                            0.0});
+        }
+        log.append(record);
+    }
+    return log;
+}
+
 QStringList anomalyIds(const ProductionIntelligenceReport &report)
 {
     QStringList ids;
@@ -77,6 +113,9 @@ private slots:
     void cookingMethods();
     void emptyLogSummaryAndExport();
     void exportOfAnAnalysis();
+    void agreesWithAStraightforwardReading_data();
+    void agreesWithAStraightforwardReading();
+    void chronologicalOrderOfAGeneratedLog();
 };
 
 void TestProductionIntelligence::queryTexts_data()
@@ -317,12 +356,13 @@ void TestProductionIntelligence::planDeviations()
                  "Investigate actual-versus-plan ingredient deviations and verify recording accuracy."),
              recommendsInvestigation);
     if (deviations > 0) {
-        const ProductionProcessFinding &finding = report.planDeviations.first();
-        QCOMPARE(finding.key, QStringLiteral("ingredient_amount:Milk"));
-        QCOMPARE(finding.classification, QStringLiteral("ActualDeviation"));
-        QCOMPARE(finding.description,
+        const ProductionPlanDeviation &finding = report.planDeviations.first();
+        QCOMPARE(finding.recordId, QStringLiteral("B1"));
+        QCOMPARE(finding.key(), QStringLiteral("ingredient_amount:Milk"));
+        QCOMPARE(finding.classification(), QStringLiteral("ActualDeviation"));
+        QCOMPARE(finding.description(),
                  QStringLiteral("Milk: actual %1 g versus planned 200.0 g.").arg(QString::number(used, 'f', 1)));
-        QCOMPARE(finding.note, QStringLiteral("Actual deviation"));
+        QCOMPARE(finding.note(), QStringLiteral("Actual deviation"));
     }
     if (!anomalies.isEmpty())
         QCOMPARE(report.anomalies.first().explanation, QStringLiteral("Milk: actual 221.0 g versus planned 200.0 g."));
@@ -601,6 +641,95 @@ void TestProductionIntelligence::exportOfAnAnalysis()
     QVERIFY(!text.contains("Wet mix (kg)"));
     QVERIFY(!text.contains("batch_kg"));
     QVERIFY(text.contains("\nAnomalies\n- [Warning] Duplicate production record ID detected."));
+}
+
+void TestProductionIntelligence::agreesWithAStraightforwardReading_data()
+{
+    QTest::addColumn<ProductionIntelligenceQuery>("query");
+    QTest::addRow("every record") << ProductionIntelligenceQuery();
+    ProductionIntelligenceQuery filtered;
+    filtered.recipeFilter = QStringLiteral(" recipe 1 ");
+    filtered.recipeVersion = 2;
+    QTest::addRow("one recipe in one version") << filtered;
+    ProductionIntelligenceQuery dated;
+    dated.groupingMode = ProductionGroupingMode::SameRecipeAcrossVersions;
+    dated.useDateRange = true;
+    dated.dateFromUtc = QDateTime(QDate(2025, 1, 2), QTime(0, 0), Qt::UTC);
+    dated.dateToUtc = QDateTime(QDate(2025, 1, 3), QTime(12, 0), Qt::UTC);
+    QTest::addRow("a date range across versions") << dated;
+}
+
+// Record by record, as the analysis is described: every record's eligibility
+// and reason from the public check, the first of each display id taken, and
+// one deviation per line off its plan by more than 2 % (an anomaly past 10 %).
+void TestProductionIntelligence::agreesWithAStraightforwardReading()
+{
+    QFETCH(ProductionIntelligenceQuery, query);
+    const QList<ProductionRecord> log = generatedLog();
+    const ProductionIntelligenceReport report = analyzeProductionIntelligence(log, query);
+
+    QStringList seen;
+    QStringList deviations;
+    QStringList largeDeviations;
+    QCOMPARE(report.recordEvaluations.size(), log.size());
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        const ProductionRecord &record = log.at(i);
+        QString reason;
+        const ProductionRecordEligibility eligibility = evaluateProductionRecordScope(record, query, &reason);
+        const ProductionRecordEvaluation &evaluation = report.recordEvaluations.at(i);
+        QCOMPARE(evaluation.recordId, recordDisplayId(record));
+        QCOMPARE(int(evaluation.eligibility), int(eligibility));
+        QCOMPARE(evaluation.reason, reason);
+        const bool taken = (eligibility == ProductionRecordEligibility::FullyComparable
+                            || eligibility == ProductionRecordEligibility::PartialIdentity)
+                           && !seen.contains(evaluation.recordId);
+        if (!taken)
+            continue;
+        seen << evaluation.recordId;
+        for (const ProductionRecordItem &item : record.frozen.items) {
+            const double planned = item.gramsPerKg * record.frozen.batchKg;
+            if (!(item.totalGramsUsed > 0.0) || !(planned > 0.0))
+                continue;
+            const double off = std::abs(item.totalGramsUsed - planned) / planned;
+            const QString text = QStringLiteral("%1: actual %2 g versus planned %3 g.")
+                                     .arg(item.name, QString::number(item.totalGramsUsed, 'f', 1),
+                                          QString::number(planned, 'f', 1));
+            if (off > 0.02)
+                deviations << evaluation.recordId + QLatin1Char('|') + text;
+            if (off > 0.1)
+                largeDeviations << QStringLiteral("anom.plan_dev.%1.%2|").arg(record.batchId, item.name) + text;
+        }
+    }
+    QCOMPARE(report.includedRecordIds, seen);
+    QVERIFY2(!deviations.isEmpty() || seen.isEmpty(), "the generated log has lines off their plan");
+
+    QStringList reported;
+    for (const ProductionPlanDeviation &deviation : report.planDeviations) {
+        reported << deviation.recordId + QLatin1Char('|') + deviation.description();
+        QCOMPARE(deviation.key(), QStringLiteral("ingredient_amount:") + deviation.ingredientName);
+    }
+    QCOMPARE(reported, deviations);
+    QStringList anomalies;
+    for (const ProductionAnomaly &anomaly : report.anomalies) {
+        if (anomaly.type == ProductionAnomalyType::LargeActualPlanDeviation)
+            anomalies << anomaly.anomalyId + QLatin1Char('|') + anomaly.explanation;
+    }
+    QCOMPARE(anomalies, largeDeviations);
+}
+
+void TestProductionIntelligence::chronologicalOrderOfAGeneratedLog()
+{
+    const QList<ProductionRecord> log = generatedLog();
+    QList<const ProductionRecord *> pointers;
+    for (const ProductionRecord &record : log)
+        pointers << &record;
+    QList<const ProductionRecord *> expected = pointers;
+    std::stable_sort(expected.begin(), expected.end(), [](const ProductionRecord *a, const ProductionRecord *b) {
+        if (a->producedAtUtc.isNull() || b->producedAtUtc.isNull())
+            return a->producedAtUtc.isNull() && !b->producedAtUtc.isNull();
+        return a->producedAtUtc < b->producedAtUtc;
+    });
+    QVERIFY(chronologicalRecords(pointers) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestProductionIntelligence)

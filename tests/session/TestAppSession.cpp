@@ -2,6 +2,7 @@
 #include "catalog/IngredientRecognizer.h"
 #include "core/ProductionRecord.h"
 #include "platform/Clock.h"
+#include "platform/SaveFailure.h"
 #include "session/AppSession.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/PersistenceManager.h"
@@ -77,7 +78,8 @@ private slots:
     void loadRunsTheStepsInOrderWithTheirTexts();
     void loadFillsEveryStoreFromItsFile();
     void damagedBatchHistoryIsANotice();
-    void unwritableFolderIsSaidAtStartUp();
+    void unwritableFolderIsSaidBeforeLoading_data();
+    void unwritableFolderIsSaidBeforeLoading();
     void changeSignalsAndRevisions_data();
     void changeSignalsAndRevisions();
     void loadingSchedulesNoRecipeSave();
@@ -214,43 +216,76 @@ void TestAppSession::damagedBatchHistoryIsANotice()
     QCOMPARE(notices.first().first().value<SessionNotice>().title, QStringLiteral("Batch history not recovered"));
 }
 
-void TestAppSession::unwritableFolderIsSaidAtStartUp()
+void TestAppSession::unwritableFolderIsSaidBeforeLoading_data()
 {
-    // Every file is read; only then does the folder stop taking writes (as a read-only folder
-    // would, which root cannot be given: a file in its place does it for everyone).
+    QTest::addColumn<bool>("fileInPlace");
+    QTest::addColumn<QString>("expected");
+    // A file where the folder goes stops every writer, root included.
+    QTest::addRow("a file where the folder goes") << true << "could not be created";
+    // Root cannot be given a read-only folder: the probe stands in for the file system.
+    QTest::addRow("read-only folder") << false << "is read-only, so settings.json could not be saved";
+}
+
+void TestAppSession::unwritableFolderIsSaidBeforeLoading()
+{
+    QFETCH(bool, fileInPlace);
+    QFETCH(QString, expected);
     const QString folder = m_dir->filePath(QStringLiteral("data"));
-    QVERIFY(QDir().mkpath(folder));
     AppSession session;
     session.setDataDirectory(folder);
     session.persistenceManager()->setAutosaveDelay(std::chrono::milliseconds(0));
+    QStringList probed;
+    if (fileInPlace) {
+        QVERIFY(writeFile(folder, "not a folder"));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        session.setFolderWriteProbe([&probed](const QString &probedFolder, const QString &sampleFile) {
+            probed << probedFolder;
+            SaveFailureFacts facts;
+            facts.filePath = QDir(probedFolder).filePath(sampleFile);
+            facts.systemMessage = QStringLiteral("Permission denied");
+            facts.folderWritable = false;
+            return std::optional<SaveFailureReport>(describeFailedSave(facts));
+        });
+    }
     QSignalSpy notices(&session, &AppSession::noticeRaised);
     QSignalSpy unsavedChanges(&session, &AppSession::unsavedFilesChanged);
-    using Stage = AppSession::LoadStage;
-    for (Stage stage : {Stage::Registry, Stage::ConnectStores, Stage::Settings, Stage::Catalog, Stage::CatalogDone,
-                        Stage::Inventory, Stage::Recipes, Stage::ProductionLog, Stage::BatchHistory})
-        session.runLoadStep(stage);
-    session.persistenceManager()->waitForPendingWrites();
-    QVERIFY(session.unsavedFiles().isEmpty());
-    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
-    QVERIFY(writeFile(folder, "not a folder"));
-    session.runLoadStep(Stage::Finish);
 
+    // Said by the first step, before a file is read or the window exists.
+    using Stage = AppSession::LoadStage;
+    session.runLoadStep(Stage::Registry);
     QCOMPARE(notices.count(), 1);
     const auto notice = notices.first().first().value<SessionNotice>();
     QCOMPARE(notice.title, QStringLiteral("Changes cannot be saved"));
-    QVERIFY2(notice.text.contains(QStringLiteral("could not be created")), qPrintable(notice.text));
+    QVERIFY2(notice.text.contains(expected), qPrintable(notice.text));
     QCOMPARE(session.dataFolderProblem(), notice.text);
     QVERIFY(unsavedChanges.count() > 0);
+    if (!fileInPlace)
+        QCOMPARE(probed, QStringList{folder});
 
-    // Once the folder takes writes again, the first save that lands ends the problem.
-    QVERIFY(QFile::remove(folder));
-    QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
-    unsavedChanges.clear();
-    session.setRecipeFamilies({family("Saved")});
-    session.persistenceManager()->flushPending();
+    // Said once: the rest of the start does not say it again.
+    for (Stage stage : {Stage::ConnectStores, Stage::Settings, Stage::Catalog, Stage::CatalogDone, Stage::Inventory,
+                        Stage::Recipes, Stage::ProductionLog, Stage::BatchHistory, Stage::Finish})
+        session.runLoadStep(stage);
+    int folderNotices = 0;
+    for (const QList<QVariant> &raised : std::as_const(notices))
+        folderNotices += raised.first().value<SessionNotice>().title == notice.title ? 1 : 0;
+    QCOMPARE(folderNotices, 1);
     session.persistenceManager()->waitForPendingWrites();
-    QTRY_VERIFY(session.dataFolderProblem().isEmpty());
-    QVERIFY(unsavedChanges.count() > 0);
+
+    // Once the folder takes writes again, the first save that lands ends the problem
+    // (the stand-in's folder took every save of the start).
+    if (fileInPlace) {
+        QCOMPARE(session.dataFolderProblem(), notice.text);
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        unsavedChanges.clear();
+        session.setRecipeFamilies({family("Saved")});
+        session.persistenceManager()->flushPending();
+        session.persistenceManager()->waitForPendingWrites();
+        QTRY_VERIFY(session.dataFolderProblem().isEmpty());
+        QVERIFY(unsavedChanges.count() > 0);
+    }
 }
 
 void TestAppSession::changeSignalsAndRevisions_data()

@@ -149,6 +149,8 @@ private slots:
 
     void oneBaitKindInEveryView_data();
     void oneBaitKindInEveryView();
+    void qualityHeadlineNamesScaleAndWeakCore_data();
+    void qualityHeadlineNamesScaleAndWeakCore();
 
     void refreshStartsThePendingJobs_data();
     void refreshStartsThePendingJobs();
@@ -561,6 +563,48 @@ void TestRecipeWorkbench::improvementUndoFollowsTheRecipe()
     m_workbench->clearImprovementUndo();
     QVERIFY(!m_workbench->improvementUndo().active);
     QVERIFY(!m_workbench->dropStaleImprovement(&improved));
+}
+
+void TestRecipeWorkbench::qualityHeadlineNamesScaleAndWeakCore_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("withoutBinders");
+    QTest::addRow("boilie") << "boilie" << false;
+    QTest::addRow("boilie without binders") << "boilie" << true;
+    QTest::addRow("pop-up") << "popup" << false;
+    QTest::addRow("pop-up without binders") << "popup" << true;
+}
+
+void TestRecipeWorkbench::qualityHeadlineNamesScaleAndWeakCore()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, withoutBinders);
+    Recipe recipe = showcaseRecipe(stored);
+    if (withoutBinders) {
+        // No eggs and none of the catalog's binders: the dry mix barely holds together.
+        recipe.eggsPerKg = 0.0;
+        recipe.items.removeIf([](const RecipeLine &line) {
+            for (const Ingredient &ingredient : showcase().catalog) {
+                if (ingredient.id == line.ingredientId)
+                    return ingredient.category == QLatin1String("Binder")
+                        || ingredient.functionalTags.contains(QLatin1String("binder"));
+            }
+            return false;
+        });
+    }
+    const RecipeDisplayState state = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("headline"), contextAt(1));
+    QVERIFY(state->hasComposition);
+    const QString headline = MetricStatus::statusText(state->qualityStatus);
+    const double binding = state->insight.bindingScore * 100.0;
+    QCOMPARE(binding < 30.0, withoutBinders);
+
+    // A pop-up's band is on a scale of its own and says so.
+    QCOMPARE(headline.contains(QStringLiteral("(hook-bait scale)")), stored == QLatin1String("popup"));
+    // A weak binding is named with its score, a sound one is not mentioned.
+    const QString named = QStringLiteral("Binding %1 ").arg(std::lround(binding));
+    QVERIFY2(headline.contains(named) == withoutBinders, qPrintable(headline));
+    // The score the bar draws is the shown one.
+    QCOMPARE(state->qualityStatus.rawValue.value_or(state->qualityStatus.value.value_or(-1.0)), state->displayScore);
 }
 
 void TestRecipeWorkbench::oneBaitKindInEveryView_data()

@@ -275,7 +275,7 @@ void InsightsTab::buildInsightsGrid()
     connectCardDetails(this, m_grid.optimizationsDetailsButton, tr("Optimizations"), &m_details.optimizations,
                        false);
     // The other wrapped card texts need the same fitting as the text cards' bodies.
-    for (QLabel *label : {m_grid.detectedBaitProfileContent, m_grid.limitingFactorsContent,
+    for (QLabel *label : {m_grid.qualityBandLabel, m_grid.detectedBaitProfileContent, m_grid.limitingFactorsContent,
                           m_grid.whyThisScoreContent, m_grid.functionalSystemsSummary, m_grid.freeAminoBody,
                           m_grid.improvementSuggestionsBody, m_grid.recipeExplanationBody,
                           m_grid.performanceBreakdownBody, m_grid.optimizationRequirementsNote,
@@ -301,6 +301,8 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.qualityScoreLabel);
     m_grid.qualityBandLabel = new QLabel(quality.frame);
     m_grid.qualityBandLabel->setAlignment(Qt::AlignCenter);
+    // A headline that names a weak binding and structure is longer than the card is wide.
+    m_grid.qualityBandLabel->setWordWrap(true);
     m_grid.qualityBandLabel->setStyleSheet(QStringLiteral("font-weight:600;"));
     body->addWidget(m_grid.qualityBandLabel);
     m_grid.qualityIndicator = makeTrackIndicator(quality.frame);

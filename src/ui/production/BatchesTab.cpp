@@ -42,16 +42,65 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
 constexpr double kTiny = 1e-9;
+
+/**
+ * A spin box that lets a number over its maximum be typed to the end and then
+ * refuses it with its reason (`onRefused`), keeping the value it had. A plain
+ * box drops the keystroke that goes over, so 10000 typed reads 1000 without a word.
+ */
+class RefusingSpinBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    /** Called with the typed number when an edit ends over the maximum. */
+    std::function<void(double typed)> onRefused;
+
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        const QValidator::State state = QDoubleSpinBox::validate(input, pos);
+        return state == QValidator::Invalid && overMaximum(input) ? QValidator::Intermediate : state;
+    }
+
+    void fixup(QString &input) const override
+    {
+        // An edit that ends on a text that is not acceptable is put back to the last value.
+        if (const std::optional<double> typed = overMaximum(input); typed && onRefused)
+            onRefused(*typed);
+        QDoubleSpinBox::fixup(input);
+    }
+
+private:
+    std::optional<double> overMaximum(const QString &input) const
+    {
+        QString number = input;
+        if (!suffix().isEmpty() && number.endsWith(suffix()))
+            number.chop(suffix().size());
+        if (!prefix().isEmpty() && number.startsWith(prefix()))
+            number.remove(0, prefix().size());
+        bool ok = false;
+        const double value = locale().toDouble(number.trimmed(), &ok);
+        if (!ok)
+            return std::nullopt;
+        if (!std::isfinite(value) || value <= maximum())
+            return std::nullopt;
+        return value;
+    }
+};
 
 QTableWidget *makeTable(QWidget *parent)
 {
@@ -139,12 +188,28 @@ void BatchesTab::buildUi()
     m_versionCombo = new QComboBox(inner);
     m_versionCombo->setMinimumWidth(200);
     m_versionCombo->setMaximumWidth(280);
-    m_batchSize = new QDoubleSpinBox(inner);
+    auto *batchSize = new RefusingSpinBox(inner);
+    m_batchSize = batchSize;
     m_batchSize->setObjectName(QStringLiteral("batchSizeSpin"));
     m_batchSize->setRange(0.1, 1000.0);
     m_batchSize->setDecimals(2);
     m_batchSize->setSingleStep(0.25);
     m_batchSize->setValue(1.0);
+    // The size counts once it is typed (Return or leaving the box): on the way to
+    // 10000 the box would otherwise take 1000 and keep it when 10000 is refused.
+    m_batchSize->setKeyboardTracking(false);
+    // The limit is read where the size is typed, and a size over it is refused there.
+    m_batchSizeNote = new QLabel(inner);
+    m_batchSizeNote->setObjectName(QStringLiteral("batchSizeNote"));
+    batchSize->onRefused = [this](double typed) {
+        m_batchSizeNote->setProperty("role", "warning");
+        m_batchSizeNote->setText(tr("%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.")
+                                     .arg(displayNumber(typed, typed == std::floor(typed) ? 0 : 2),
+                                          displayNumber(m_batchSize->maximum(), 0),
+                                          displayNumber(m_batchSize->value(), 2)));
+        m_batchSizeNote->style()->unpolish(m_batchSizeNote);
+        m_batchSizeNote->style()->polish(m_batchSizeNote);
+    };
     m_dryingCombo = new QComboBox(inner);
     m_dryingCombo->addItems(BatchPlanning::dryingProfileLabels());
     m_lotId = new QLineEdit(inner);
@@ -168,6 +233,7 @@ void BatchesTab::buildUi()
     controls->addWidget(m_scaleIcon);
     controls->addWidget(new QLabel(tr("Batch (kg)"), inner));
     controls->addWidget(m_batchSize);
+    controls->addWidget(m_batchSizeNote);
     controls->addSpacing(12);
     controls->addWidget(new QLabel(tr("Drying"), inner));
     controls->addWidget(m_dryingCombo);
@@ -350,6 +416,7 @@ void BatchesTab::retranslateUi()
                                         QLocale().toString(m_batchSize->maximum(), 'f', 0));
     m_batchSize->setToolTip(batchLimit);
     m_batchSize->setAccessibleDescription(batchLimit);
+    showBatchSizeLimit();
     m_historyFilter->setPlaceholderText(tr("Filter by recipe..."));
     m_rangeCombo->clear();
     m_rangeCombo->addItems({tr("All time"), tr("Today"), tr("Last 7 days"), tr("Last 30 days")});
@@ -517,8 +584,18 @@ void BatchesTab::repick()
     updateCommitState();
 }
 
+void BatchesTab::showBatchSizeLimit()
+{
+    m_batchSizeNote->setProperty("role", QStringLiteral("secondary"));
+    m_batchSizeNote->setText(tr("%1 to %2 kg").arg(displayNumber(m_batchSize->minimum(), 1),
+                                                  displayNumber(m_batchSize->maximum(), 0)));
+    m_batchSizeNote->style()->unpolish(m_batchSizeNote);
+    m_batchSizeNote->style()->polish(m_batchSizeNote);
+}
+
 void BatchesTab::batchSizeChanged(double)
 {
+    showBatchSizeLimit();
     leaveCommittedView();
     refreshBatchTable();
     updateCommitState();

@@ -97,6 +97,8 @@ private:
     void versionChanged(int index);
     void repick();
     void batchSizeChanged(double kg);
+    /** Puts the size's limits in the note beside it (in place of a refusal). */
+    void showBatchSizeLimit();
     void historyRowSelected();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
     void rebuildLiveSnapshot();
@@ -132,6 +134,8 @@ private:
     QComboBox *m_recipeCombo = nullptr;
     QComboBox *m_versionCombo = nullptr;
     QDoubleSpinBox *m_batchSize = nullptr;
+    /** Beside the size: its limits, or why a typed size was refused. */
+    QLabel *m_batchSizeNote = nullptr;
     QComboBox *m_dryingCombo = nullptr;
     QLineEdit *m_lotId = nullptr;
     QLineEdit *m_note = nullptr;

@@ -307,8 +307,7 @@ void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
     const double score = shown.displayScore;
     const bool hasScore = shown.hasComposition;
     const BaitType code = shown.baitKind;
-    const MetricStatus quality = MetricStatus::evaluateQualityScore(
-        hasScore ? std::optional<double>(score) : std::nullopt, code, hasScore, hasScore);
+    const MetricStatus &quality = shown.qualityStatus;
     if (qualityIndicator)
         qualityIndicator->setScale(quality);
 

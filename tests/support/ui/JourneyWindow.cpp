@@ -126,12 +126,18 @@ void JourneyWindow::usePriceServer(quint16 port, const QStringList &hosts, int b
     m_priceBudgetMs = budgetMs;
 }
 
+void JourneyWindow::useFolderWriteProbe(FolderWriteProbe probe)
+{
+    m_folderWriteProbe = std::move(probe);
+}
+
 MainWindow *JourneyWindow::start(int width, int height)
 {
     quit();
     m_boxWatch.start();
     m_session = std::make_unique<AppSession>();
     m_session->setDataDirectory(dataPath());
+    m_session->setFolderWriteProbe(m_folderWriteProbe);
     SessionLoader loader(*m_session, nullptr);
     loader.loadData();
     // A test never reaches the network: the quiet update check after the start stays off

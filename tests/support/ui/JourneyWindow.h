@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveFailure.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -67,6 +69,11 @@ public:
      * the normal time budget of a check.
      */
     void usePriceServer(quint16 port, const QStringList &hosts, int budgetMs = 0);
+    /**
+     * The next starts check the data folder with `probe` instead of a write there (a
+     * seam for folders a test cannot make, a read-only one for root). Null: a real write.
+     */
+    void useFolderWriteProbe(FolderWriteProbe probe);
 
     /** Loads the session from the folder and shows the window at `width`×`height`. */
     MainWindow *start(int width = 1280, int height = 800);
@@ -134,6 +141,7 @@ private:
     quint16 m_pricePort = 0;
     QStringList m_priceHosts;
     int m_priceBudgetMs = 0;
+    FolderWriteProbe m_folderWriteProbe;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<LocalDataSafetyServices> m_safety;
     QPointer<MainWindow> m_window;

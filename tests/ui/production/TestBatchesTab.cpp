@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
@@ -28,6 +31,8 @@ private slots:
     void lotDialogProposesFefoAndDropsZeroRows();
     void staleInventoryIsAcceptedInPlace_data();
     void staleInventoryIsAcceptedInPlace();
+    void typedBatchSize_data();
+    void typedBatchSize();
 
 private:
     BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
@@ -83,6 +88,48 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     QVERIFY(!tab.presentationPending());
     QCOMPARE(tab.findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"))->currentText(), QStringLiteral("Spring mix"));
     QVERIFY(tab.recipeProblem().isEmpty());
+}
+
+void TestBatchesTab::typedBatchSize_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("note");
+    QTest::addRow("within the limit") << "250" << 250.0 << "0.1 to 1000 kg";
+    QTest::addRow("the largest batch") << "1000" << 1000.0 << "0.1 to 1000 kg";
+    // Refused whole, with the limit, never cut to it.
+    QTest::addRow("ten times the largest")
+        << "10000" << 2.0 << "10000 kg is more than the largest batch of 1000 kg; the batch stays at 2.00 kg.";
+    QTest::addRow("over by a fraction")
+        << "1000.5" << 2.0 << "1000.50 kg is more than the largest batch of 1000 kg; the batch stays at 2.00 kg.";
+}
+
+void TestBatchesTab::typedBatchSize()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, note);
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesTab tab(session.get(), &inventory);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto *size = tab.findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"));
+    auto *limit = tab.findChild<QLabel *>(QStringLiteral("batchSizeNote"));
+    QVERIFY(size && limit);
+    QVERIFY(limit->isVisible());
+    QCOMPARE(limit->text(), QStringLiteral("0.1 to 1000 kg"));
+    size->setValue(2.0);
+
+    // As the user types: select the old size, type the new one, press Return.
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, typed);
+    QCOMPARE(size->findChild<QLineEdit *>()->text(), typed);
+    QTest::keyClick(size, Qt::Key_Return);
+    QCOMPARE(size->value(), value);
+    QCOMPARE(limit->text(), note);
 }
 
 void TestBatchesTab::planShowsScaledRows()

@@ -3,6 +3,8 @@
 #include "app/ui/MainWindow.h"
 #include "ui/guided/GuidedBuilderDialog.h"
 #include "session/AppSession.h"
+#include "ui/insightstab/InsightsGridWidgets.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QAbstractButton>
@@ -106,13 +108,21 @@ double dryTotal(const RecipeVersion &version)
     return total;
 }
 
-/** Grams of the lines whose catalog category is Binder, by ingredient id. */
+/** A binder as a bait maker counts one: the catalog's Binder category, or a protein tagged to set the bait. */
+bool isBinder(const Ingredient &ingredient)
+{
+    return ingredient.category == QLatin1String("Binder")
+        || (ingredient.functionalTags.split(QLatin1Char('|')).contains(QLatin1String("binder"))
+            && !ingredient.functionalTags.split(QLatin1Char('|')).contains(QLatin1String("cereal")));
+}
+
+/** Grams of the binder lines, by ingredient id. */
 QHash<QString, double> binderGrams(const RecipeVersion &version, const IngredientCatalog &catalog)
 {
     QHash<QString, double> grams;
     for (const RecipeLine &line : version.items) {
         for (const Ingredient &ingredient : catalog) {
-            if (ingredient.id == line.ingredientId && ingredient.category == QLatin1String("Binder"))
+            if (ingredient.id == line.ingredientId && isBinder(ingredient))
                 grams[line.ingredientId] += line.gramsPerKg;
         }
     }
@@ -178,9 +188,9 @@ void TestJourneyGuidedPopup::popupWithOneExtra()
     }
     QVERIFY(extraGrams > 0.0);
 
-    // The binder lines keep what the reference gives them.
+    // The binder lines keep what the reference gives them: the egg white and the casein that sets the pop-up.
     const QHash<QString, double> plainBinders = binderGrams(plain, catalog);
-    QVERIFY(!plainBinders.isEmpty());
+    QVERIFY2(plainBinders.size() >= 2, qPrintable(QStringList(plainBinders.keys()).join(QLatin1String(", "))));
     QCOMPARE(binderGrams(withExtra, catalog), plainBinders);
 
     // The notes list what was added; the plain recipe's say there is none.
@@ -188,6 +198,23 @@ void TestJourneyGuidedPopup::popupWithOneExtra()
     QVERIFY2(withExtra.notes.contains(added), qPrintable(withExtra.notes));
     QVERIFY(!plain.notes.contains(added));
     QVERIFY(plain.notes.contains(QStringLiteral("Optional extras:\n- None")));
+
+    // The new pop-up's rating says it is on the hook-bait scale, in the Recipes tab and in Insights alike,
+    // and the Insights card shows the whole headline at this width.
+    auto *recipeQuality = recipes->findChild<QWidget *>(QStringLiteral("recipeQualityIndicator"));
+    QVERIFY(recipeQuality);
+    QVERIFY2(JourneyWindow::waitFor([recipeQuality] {
+                 return recipeQuality->accessibleName().contains(QStringLiteral("(hook-bait scale)"));
+             }),
+             qPrintable(recipeQuality->accessibleName()));
+    journey.openTab(MainWindow::InsightsTab);
+    InsightsTab *insights = window->insightsTab();
+    QTRY_VERIFY2(insights->recipeSelector()->currentText().contains(extraName),
+                 qPrintable(insights->recipeSelector()->currentText()));
+    QLabel *band = insights->grid().qualityBandLabel;
+    QTRY_VERIFY2(band->text().contains(QStringLiteral("(hook-bait scale)")), qPrintable(band->text()));
+    QTRY_VERIFY2(band->minimumSizeHint().width() <= band->width() && band->height() >= band->heightForWidth(band->width()),
+                 qPrintable(QStringLiteral("%1 at %2 px").arg(band->text()).arg(band->width())));
 }
 
 QTEST_MAIN(TestJourneyGuidedPopup)

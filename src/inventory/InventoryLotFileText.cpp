@@ -1,0 +1,625 @@
+#include "inventory/InventoryLotFileText.h"
+
+#include "inventory/InventoryLotUsageJson.h"
+#include "inventory/JsonTextScanner.h"
+#include "inventory/JsonTextWriter.h"
+#include "platform/CheckedNumber.h"
+
+#include <QLatin1StringView>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+/** What one read shares between its records: equal texts, the last date-time text and its value. */
+struct ReadState
+{
+    /** One recent text per field of every table (see `Field::slot`). */
+    static constexpr int kSlots = 128;
+
+    JsonTextPool pool;
+    std::array<JsonTextPool::Recent, kSlots> recent;
+
+    /** The pool and the field's recent text for a shared field, nothing for another. */
+    bool readShared(JsonTextScanner &s, QString *out, int slot) { return s.readString(out, &pool, &recent[size_t(slot)]); }
+    QString lastDateTimeText;
+    QDateTime lastDateTime;
+};
+
+// ---------------------------------------------------------------- fields
+
+/** One key of a record: how it is written (nothing for an absent optional key) and read. */
+template<typename Record>
+struct Field
+{
+    const char *key;
+    void (*write)(JsonTextWriter &, const char *key, const Record &);
+    bool (*read)(JsonTextScanner &, ReadState &, Record &, int slot);
+    /** The field's place among the recent texts of a read, given by its table. */
+    int slot = 0;
+};
+
+/** Hands each table's fields their recent-text places; the tables are made once, at start-up, in this file. */
+int g_nextFieldSlot = 0;
+
+/** A record's fields in code-unit order of their keys, the order the document writer uses. */
+template<typename Record, size_t N>
+struct FieldTable
+{
+    explicit FieldTable(std::array<Field<Record>, N> fields) : sorted(fields)
+    {
+        static_assert(N <= 64, "the duplicate check keeps one bit a field");
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const Field<Record> &a, const Field<Record> &b) { return std::strcmp(a.key, b.key) < 0; });
+        for (size_t i = 0; i < N; ++i) {
+            lengths[i] = qsizetype(std::strlen(sorted[i].key));
+            sorted[i].slot = g_nextFieldSlot++;
+        }
+        Q_ASSERT(g_nextFieldSlot <= ReadState::kSlots);
+    }
+
+    /** The field of `key`, trying `hint` first (files come in this order), or -1. */
+    int find(QByteArrayView key, int hint) const
+    {
+        const auto matches = [this, &key](size_t i) {
+            return lengths[i] == key.size() && std::memcmp(sorted[i].key, key.data(), size_t(key.size())) == 0;
+        };
+        if (hint >= 0 && hint < int(N) && matches(size_t(hint)))
+            return hint;
+        for (size_t i = 0; i < N; ++i) {
+            if (matches(i))
+                return int(i);
+        }
+        return -1;
+    }
+
+    std::array<Field<Record>, N> sorted;
+    std::array<qsizetype, N> lengths{};
+};
+
+/** The table of `fields`, however many there are. */
+template<typename Record, typename... Fields>
+FieldTable<Record, sizeof...(Fields)> fieldTable(Fields... fields)
+{
+    return FieldTable<Record, sizeof...(Fields)>(std::array<Field<Record>, sizeof...(Fields)>{fields...});
+}
+
+template<typename Record, size_t N>
+void writeRecord(JsonTextWriter &writer, const FieldTable<Record, N> &table, const Record &record)
+{
+    writer.beginObject();
+    for (const Field<Record> &field : table.sorted)
+        field.write(writer, field.key, record);
+    writer.endObject();
+}
+
+/** Reads the object at the scanner into `record`; a key given twice declines (the document keeps the last). */
+template<typename Record, size_t N>
+bool readRecord(JsonTextScanner &scanner, ReadState &state, const FieldTable<Record, N> &table, Record &record)
+{
+    if (!scanner.beginObject())
+        return false;
+    quint64 seen = 0;
+    int hint = 0;
+    QByteArrayView key;
+    while (scanner.nextKey(&key)) {
+        const int index = table.find(key, hint);
+        if (index < 0) {
+            if (!scanner.skipValue())
+                return false;
+            continue;
+        }
+        const quint64 bit = quint64(1) << index;
+        if (seen & bit)
+            return scanner.fail();
+        seen |= bit;
+        hint = index + 1;
+        const Field<Record> &field = table.sorted[size_t(index)];
+        if (!field.read(scanner, state, record, field.slot))
+            return false;
+    }
+    return scanner.ok();
+}
+
+template<typename Record, typename Write>
+void writeArray(JsonTextWriter &writer, const QList<Record> &records, Write write)
+{
+    writer.beginArray();
+    for (const Record &record : records)
+        write(writer, record);
+    writer.endArray();
+}
+
+/** An array of records: a value of another kind reads as none, elements that are no object are skipped. */
+template<typename Record, typename Read>
+bool readArray(JsonTextScanner &scanner, QList<Record> &records, Read read)
+{
+    records.clear();
+    if (scanner.peek() != '[')
+        return scanner.skipValue();
+    scanner.beginArray();
+    while (scanner.nextElement()) {
+        if (scanner.peek() != '{') {
+            if (!scanner.skipValue())
+                return false;
+            continue;
+        }
+        if (!read(records.emplace_back()))
+            return false;
+    }
+    return scanner.ok();
+}
+
+// The kinds of field. A value of another JSON kind reads as the record's default.
+
+template<typename Record, QString Record::*Member, bool Shared = false>
+Field<Record> text(const char *key)
+{
+    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.string(r.*Member); },
+            [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
+                if (s.peek() != '"')
+                    return s.skipValue();
+                return Shared ? state.readShared(s, &(r.*Member), slot) : s.readString(&(r.*Member));
+            }};
+}
+
+/** A unit, normalised on reading (also when missing or of another kind: the empty text). */
+template<typename Record, QString Record::*Member>
+Field<Record> unit(const char *key)
+{
+    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.string(r.*Member); },
+            [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
+                if (s.peek() != '"')
+                    return s.skipValue();
+                QString read;
+                if (!state.readShared(s, &read, slot))
+                    return false;
+                r.*Member = normalizeInventoryUnit(read);
+                return true;
+            }};
+}
+
+template<typename Record, double Record::*Member>
+Field<Record> number(const char *key)
+{
+    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.number(r.*Member); },
+            [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
+                return s.peek() == '0' ? s.readNumber(&(r.*Member)) : s.skipValue();
+            }};
+}
+
+/** A number written only while its flag is set. */
+template<typename Record, double Record::*Member, bool Record::*Flag>
+Field<Record> flaggedNumber(const char *key)
+{
+    return {key,
+            [](JsonTextWriter &w, const char *k, const Record &r) {
+                if (r.*Flag)
+                    w.key(k, std::strlen(k)), w.number(r.*Member);
+            },
+            [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
+                return s.peek() == '0' ? s.readNumber(&(r.*Member)) : s.skipValue();
+            }};
+}
+
+/** A whole number; a fraction or one out of range keeps the default. */
+template<typename Record, typename Int, Int Record::*Member>
+Field<Record> whole(const char *key)
+{
+    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.integer(r.*Member); },
+            [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
+                if (s.peek() != '0')
+                    return s.skipValue();
+                double value = 0.0;
+                if (!s.readNumber(&value))
+                    return false;
+                r.*Member = checkedWholeNumber<int>(value).value_or(r.*Member);
+                return true;
+            }};
+}
+
+template<typename Record, bool Record::*Member>
+Field<Record> boolean(const char *key)
+{
+    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.boolean(r.*Member); },
+            [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
+                const char kind = s.peek();
+                return kind == 't' || kind == 'f' ? s.readBool(&(r.*Member)) : s.skipValue();
+            }};
+}
+
+template<typename Record, QDateTime Record::*Member>
+Field<Record> dateTime(const char *key)
+{
+    return {key,
+            [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.dateTime(r.*Member); },
+            [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
+                if (s.peek() != '"')
+                    return s.skipValue();
+                QString read;
+                if (!state.readShared(s, &read, slot))
+                    return false;
+                // The usages of one run share its time: parse each text once.
+                if (read != state.lastDateTimeText || state.lastDateTimeText.isNull()) {
+                    state.lastDateTimeText = read;
+                    state.lastDateTime = inventoryDateTimeFromText(read);
+                }
+                r.*Member = state.lastDateTime;
+                return true;
+            }};
+}
+
+/** A date written only while valid (and, with a flag, while the flag is set). */
+template<typename Record, QDate Record::*Member, bool Record::*Flag = nullptr>
+Field<Record> date(const char *key)
+{
+    return {key,
+            [](JsonTextWriter &w, const char *k, const Record &r) {
+                const QDate &value = r.*Member;
+                bool written = value.isValid();
+                if constexpr (Flag != nullptr)
+                    written = written && r.*Flag;
+                if (written)
+                    w.key(k, std::strlen(k)), w.string(value.toString(Qt::ISODate));
+            },
+            [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
+                if (s.peek() != '"')
+                    return s.skipValue();
+                QString read;
+                if (!state.readShared(s, &read, slot))
+                    return false;
+                r.*Member = inventoryDateFromText(read);
+                return true;
+            }};
+}
+
+/** A stored word: missing or of another kind it reads as the empty word does. */
+template<typename Record, typename Enum, Enum Record::*Member, QString (*ToText)(Enum), Enum (*FromText)(const QString &)>
+Field<Record> word(const char *key)
+{
+    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.string(ToText(r.*Member)); },
+            [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
+                if (s.peek() != '"')
+                    return s.skipValue();
+                QString read;
+                if (!state.readShared(s, &read, slot))
+                    return false;
+                r.*Member = FromText(read);
+                return true;
+            }};
+}
+
+// ---------------------------------------------------------------- records
+
+using Usage = InventoryLotUsage;
+const auto kUsageFields = fieldTable<Usage>(
+    text<Usage, &Usage::usageId>("usageId"),
+    text<Usage, &Usage::productionRecordId, true>("productionRecordId"),
+    text<Usage, &Usage::batchId, true>("batchId"),
+    text<Usage, &Usage::inventoryLotId, true>("inventoryLotId"),
+    text<Usage, &Usage::inventoryItemId, true>("inventoryItemId"),
+    text<Usage, &Usage::canonicalIngredientId, true>("canonicalIngredientId"),
+    whole<Usage, qint32, &Usage::canonicalIngredientIndex>("canonicalIngredientIndex"),
+    text<Usage, &Usage::frozenIngredientName, true>("frozenIngredientName"),
+    text<Usage, &Usage::supplierId, true>("supplierId"),
+    text<Usage, &Usage::supplierName, true>("supplierName"),
+    text<Usage, &Usage::supplierLotNumber, true>("supplierLotNumber"),
+    number<Usage, &Usage::quantityUsed>("quantityUsed"),
+    unit<Usage, &Usage::unit>("unit"),
+    boolean<Usage, &Usage::hasUnitCostSnapshot>("hasUnitCostSnapshot"),
+    flaggedNumber<Usage, &Usage::unitCostSnapshot, &Usage::hasUnitCostSnapshot>("unitCostSnapshot"),
+    boolean<Usage, &Usage::hasCostSnapshot>("hasCostSnapshot"),
+    flaggedNumber<Usage, &Usage::costSnapshot, &Usage::hasCostSnapshot>("costSnapshot"),
+    text<Usage, &Usage::usageSource, true>("usageSource"),
+    dateTime<Usage, &Usage::consumedAtUtc>("consumedAtUtc"),
+    text<Usage, &Usage::idempotencyKey>("idempotencyKey"),
+    whole<Usage, int, &Usage::schemaVersion>("schemaVersion")
+);
+
+using Lot = InventoryLot;
+const auto kLotFields = fieldTable<Lot>(
+    text<Lot, &Lot::lotId>("lotId"),
+    text<Lot, &Lot::inventoryItemId, true>("inventoryItemId"),
+    whole<Lot, int, &Lot::canonicalIngredientIndex>("canonicalIngredientIndex"),
+    text<Lot, &Lot::canonicalIngredientId, true>("canonicalIngredientId"),
+    text<Lot, &Lot::frozenIngredientName, true>("frozenIngredientName"),
+    text<Lot, &Lot::supplierId, true>("supplierId"),
+    text<Lot, &Lot::supplierName, true>("supplierName"),
+    text<Lot, &Lot::supplierLotNumber>("supplierLotNumber"),
+    text<Lot, &Lot::internalLotNumber>("internalLotNumber"),
+    text<Lot, &Lot::purchaseReference, true>("purchaseReference"),
+    date<Lot, &Lot::receivedDate>("receivedDate"),
+    date<Lot, &Lot::openedDate>("openedDate"),
+    boolean<Lot, &Lot::hasExpiryDate>("hasExpiryDate"),
+    date<Lot, &Lot::expiryDate, &Lot::hasExpiryDate>("expiryDate"),
+    number<Lot, &Lot::initialQuantity>("initialQuantity"),
+    number<Lot, &Lot::remainingQuantity>("remainingQuantity"),
+    number<Lot, &Lot::reservedQuantity>("reservedQuantity"),
+    unit<Lot, &Lot::unit>("unit"),
+    boolean<Lot, &Lot::hasUnitCost>("hasUnitCost"),
+    flaggedNumber<Lot, &Lot::unitCost, &Lot::hasUnitCost>("unitCost"),
+    boolean<Lot, &Lot::hasTotalCost>("hasTotalCost"),
+    flaggedNumber<Lot, &Lot::totalCost, &Lot::hasTotalCost>("totalCost"),
+    text<Lot, &Lot::currency, true>("currency"),
+    text<Lot, &Lot::storageLocation, true>("storageLocation"),
+    word<Lot, InventoryLotStatus, &Lot::status, lotStatusText, lotStatusFromText>("status"),
+    text<Lot, &Lot::notes, true>("notes"),
+    dateTime<Lot, &Lot::createdAtUtc>("createdAtUtc"),
+    dateTime<Lot, &Lot::updatedAtUtc>("updatedAtUtc"),
+    whole<Lot, int, &Lot::schemaVersion>("schemaVersion")
+);
+
+using State = InventoryItemLotState;
+const auto kItemStateFields = fieldTable<State>(
+    text<State, &State::inventoryItemId, true>("inventoryItemId"),
+    whole<State, int, &State::ingredientIndex>("ingredientIndex"),
+    word<State, LotTrackingMode, &State::mode, lotTrackingModeText, lotTrackingModeFromText>("mode"),
+    number<State, &State::unallocatedLegacyQuantity>("unallocatedLegacyQuantity"),
+    text<State, &State::migrationNote, true>("migrationNote"),
+    dateTime<State, &State::migratedAtUtc>("migratedAtUtc")
+);
+
+using Movement = InventoryLotTransaction;
+const auto kMovementFields = fieldTable<Movement>(
+    text<Movement, &Movement::transactionId>("transactionId"),
+    text<Movement, &Movement::lotId, true>("lotId"),
+    word<Movement, InventoryLotTransactionType, &Movement::type, lotTransactionTypeText, lotTransactionTypeFromText>(
+        "type"),
+    number<Movement, &Movement::quantityDelta>("quantityDelta"),
+    unit<Movement, &Movement::unit>("unit"),
+    text<Movement, &Movement::relatedProductionRecordId, true>("relatedProductionRecordId"),
+    text<Movement, &Movement::reason, true>("reason"),
+    dateTime<Movement, &Movement::createdAtUtc>("createdAtUtc"),
+    text<Movement, &Movement::source, true>("source"),
+    number<Movement, &Movement::balanceAfter>("balanceAfter"),
+    whole<Movement, int, &Movement::schemaVersion>("schemaVersion")
+);
+
+using Balance = InventoryLotBalance;
+const auto kBalanceFields = fieldTable<Balance>(
+    text<Balance, &Balance::lotId, true>("lotId"),
+    number<Balance, &Balance::remainingQuantity>("remainingQuantity")
+);
+
+template<typename Record, QList<InventoryLotBalance> Record::*Member>
+Field<Record> balances(const char *key)
+{
+    return {key,
+            [](JsonTextWriter &w, const char *k, const Record &r) {
+                w.key(k, std::strlen(k));
+                writeArray(w, r.*Member, [](JsonTextWriter &out, const Balance &b) { writeRecord(out, kBalanceFields, b); });
+            },
+            [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
+                return readArray(s, r.*Member,
+                                 [&](Balance &b) { return readRecord(s, state, kBalanceFields, b); });
+            }};
+}
+
+using Snapshot = InventoryBalanceSnapshot;
+const auto kSnapshotFields = fieldTable<Snapshot>(
+    whole<Snapshot, int, &Snapshot::ingredientIndex>("ingredientIndex"),
+    text<Snapshot, &Snapshot::inventoryItemId, true>("inventoryItemId"),
+    number<Snapshot, &Snapshot::previousAggregate>("previousAggregate"),
+    number<Snapshot, &Snapshot::newAggregate>("newAggregate"),
+    balances<Snapshot, &Snapshot::previousLotBalances>("previousLotBalances"),
+    balances<Snapshot, &Snapshot::newLotBalances>("newLotBalances")
+);
+
+using Line = InventoryTransactionLine;
+const auto kLineFields = fieldTable<Line>(
+    whole<Line, int, &Line::ingredientIndex>("ingredientIndex"),
+    text<Line, &Line::inventoryItemId, true>("inventoryItemId"),
+    text<Line, &Line::ingredientId, true>("ingredientId"),
+    number<Line, &Line::quantityDelta>("quantityDelta"),
+    text<Line, &Line::unit, true>("unit"),
+    Field<Line>{"lotUsages",
+     [](JsonTextWriter &w, const char *k, const Line &line) {
+         w.key(k, std::strlen(k));
+         writeArray(w, line.lotUsages, [](JsonTextWriter &out, const Usage &u) { writeRecord(out, kUsageFields, u); });
+     },
+     [](JsonTextScanner &s, ReadState &state, Line &line, int slot) {
+         return readArray(s, line.lotUsages, [&](Usage &u) { return readRecord(s, state, kUsageFields, u); });
+     }}
+);
+
+/** Lot ids of a ledger entry: an element that is no text reads as the empty text. */
+bool readLotIds(JsonTextScanner &s, ReadState &state, QStringList &ids)
+{
+    ids.clear();
+    if (s.peek() != '[')
+        return s.skipValue();
+    s.beginArray();
+    while (s.nextElement()) {
+        QString id;
+        if (s.peek() == '"' ? !s.readString(&id, &state.pool) : !s.skipValue())
+            return false;
+        ids.append(id);
+    }
+    return s.ok();
+}
+
+using Entry = InventoryTransaction;
+const auto kEntryFields = fieldTable<Entry>(
+    text<Entry, &Entry::transactionId>("transactionId"),
+    word<Entry, InventoryTransactionType, &Entry::transactionType, inventoryTransactionTypeText,
+         inventoryTransactionTypeFromText>("transactionType"),
+    text<Entry, &Entry::batchId, true>("batchId"),
+    text<Entry, &Entry::productionRecordId, true>("productionRecordId"),
+    Field<Entry>{"inventoryLotIds",
+     [](JsonTextWriter &w, const char *k, const Entry &e) {
+         w.key(k, std::strlen(k));
+         w.beginArray();
+         for (const QString &id : e.inventoryLotIds)
+             w.string(id);
+         w.endArray();
+     },
+     [](JsonTextScanner &s, ReadState &state, Entry &e, int slot) { return readLotIds(s, state, e.inventoryLotIds); }},
+    Field<Entry>{"lines",
+     [](JsonTextWriter &w, const char *k, const Entry &e) {
+         w.key(k, std::strlen(k));
+         writeArray(w, e.lines, [](JsonTextWriter &out, const Line &line) { writeRecord(out, kLineFields, line); });
+     },
+     [](JsonTextScanner &s, ReadState &state, Entry &e, int slot) {
+         return readArray(s, e.lines, [&](Line &line) { return readRecord(s, state, kLineFields, line); });
+     }},
+    Field<Entry>{"balanceSnapshots",
+     [](JsonTextWriter &w, const char *k, const Entry &e) {
+         w.key(k, std::strlen(k));
+         writeArray(w, e.balanceSnapshots,
+                    [](JsonTextWriter &out, const Snapshot &snapshot) { writeRecord(out, kSnapshotFields, snapshot); });
+     },
+     [](JsonTextScanner &s, ReadState &state, Entry &e, int slot) {
+         return readArray(s, e.balanceSnapshots,
+                          [&](Snapshot &snapshot) { return readRecord(s, state, kSnapshotFields, snapshot); });
+     }},
+    text<Entry, &Entry::source, true>("source"),
+    dateTime<Entry, &Entry::createdAtUtc>("createdAtUtc"),
+    text<Entry, &Entry::idempotencyKey>("idempotencyKey"),
+    whole<Entry, int, &Entry::schemaVersion>("schemaVersion"),
+    boolean<Entry, &Entry::reversed>("reversed"),
+    text<Entry, &Entry::reversesTransactionId>("reversesTransactionId")
+);
+
+/** A lot reads its expiry flag from a valid expiry date too. */
+bool readLot(JsonTextScanner &s, ReadState &state, Lot &lot)
+{
+    if (!readRecord(s, state, kLotFields, lot))
+        return false;
+    if (lot.expiryDate.isValid())
+        lot.hasExpiryDate = true;
+    return true;
+}
+
+/** The stored words' defaults are what the empty word reads as, whatever the records start with. */
+template<typename Record>
+Record blank()
+{
+    return Record();
+}
+template<>
+Lot blank<Lot>()
+{
+    Lot lot;
+    lot.status = lotStatusFromText(QString());
+    return lot;
+}
+template<>
+State blank<State>()
+{
+    State state;
+    state.mode = lotTrackingModeFromText(QString());
+    return state;
+}
+template<>
+Movement blank<Movement>()
+{
+    Movement movement;
+    movement.type = lotTransactionTypeFromText(QString());
+    return movement;
+}
+template<>
+Entry blank<Entry>()
+{
+    Entry entry;
+    entry.transactionType = inventoryTransactionTypeFromText(QString());
+    return entry;
+}
+
+template<typename Record, typename Read>
+bool readBlankArray(JsonTextScanner &s, QList<Record> &records, Read read)
+{
+    return readArray(s, records, [&](Record &record) {
+        record = blank<Record>();
+        return read(record);
+    });
+}
+
+} // namespace
+
+QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<InventoryTransaction> &ledger)
+{
+    // About 750 bytes a usage and 900 a lot in the indented form: one allocation for most files.
+    const qsizetype estimate = 1024 + 800 * store.consumptions.size() + 950 * store.lots.size()
+                               + 400 * store.transactions.size() + 2048 * ledger.size();
+    JsonTextWriter writer(estimate);
+    writer.beginObject();
+    writer.key("consumptions");
+    writeArray(writer, store.consumptions, [](JsonTextWriter &w, const Usage &u) { writeRecord(w, kUsageFields, u); });
+    writer.key("inventoryTransactions");
+    writeArray(writer, ledger, [](JsonTextWriter &w, const Entry &e) { writeRecord(w, kEntryFields, e); });
+    writer.key("itemStates");
+    writeArray(writer, store.itemStates, [](JsonTextWriter &w, const State &s) { writeRecord(w, kItemStateFields, s); });
+    writer.key("lots");
+    writeArray(writer, store.lots, [](JsonTextWriter &w, const Lot &lot) { writeRecord(w, kLotFields, lot); });
+    writer.key("schemaVersion");
+    writer.integer(store.schemaVersion);
+    writer.key("transactions");
+    writeArray(writer, store.transactions,
+               [](JsonTextWriter &w, const Movement &m) { writeRecord(w, kMovementFields, m); });
+    writer.endObject();
+    return writer.take();
+}
+
+bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFileContent *out)
+{
+    if (!out)
+        return false;
+    *out = InventoryLotFileContent();
+    JsonTextScanner s(text, maxDepth);
+    ReadState state;
+    InventoryLotStore &store = out->store;
+    if (s.peek() != '{' || !s.beginObject())
+        return false;
+    enum RootKey : quint32 { SchemaVersion = 1, ItemStates = 2, Lots = 4, Movements = 8, Usages = 16, Ledger = 32 };
+    quint32 seen = 0;
+    const auto once = [&seen, &s](RootKey key) {
+        if (seen & key)
+            return s.fail();
+        seen |= key;
+        return true;
+    };
+    QByteArrayView key;
+    while (s.nextKey(&key)) {
+        bool read = false;
+        if (key == "schemaVersion") {
+            read = once(SchemaVersion) && (s.peek() == '0' ? [&] {
+                double value = 0.0;
+                if (!s.readNumber(&value))
+                    return false;
+                store.schemaVersion = checkedWholeNumber<int>(value).value_or(1);
+                return true;
+            }()
+                                                           : s.skipValue());
+        } else if (key == "itemStates") {
+            read = once(ItemStates) && readBlankArray(s, store.itemStates, [&](State &r) {
+                       return readRecord(s, state, kItemStateFields, r);
+                   });
+        } else if (key == "lots") {
+            // "lots" of another kind is no lot file this version keeps: the document reader refuses it.
+            read = once(Lots) && (s.peek() == '[' || s.fail())
+                   && readBlankArray(s, store.lots, [&](Lot &r) { return readLot(s, state, r); });
+        } else if (key == "transactions") {
+            read = once(Movements) && readBlankArray(s, store.transactions, [&](Movement &r) {
+                       return readRecord(s, state, kMovementFields, r);
+                   });
+        } else if (key == "consumptions") {
+            read = once(Usages)
+                   && readBlankArray(s, store.consumptions, [&](Usage &r) { return readRecord(s, state, kUsageFields, r); });
+        } else if (key == "inventoryTransactions") {
+            read = once(Ledger) && (s.peek() == '[' || s.fail()) && readBlankArray(s, out->ledger, [&](Entry &r) {
+                       return readRecord(s, state, kEntryFields, r);
+                   });
+        } else {
+            read = s.skipValue();
+        }
+        if (!read)
+            return false;
+    }
+    out->hasLedger = (seen & Ledger) != 0;
+    return s.ok() && s.atEnd();
+}

@@ -1,0 +1,519 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+// Reading JSON text forward in one pass, for files too big to build a document
+// of first: a strict scanner that declines whatever it is not sure of, and a
+// pool that lets equal texts of one read share one string.
+
+/** True when `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF). */
+inline bool isStrictUtf8(const uchar *p, const uchar *end)
+{
+    const auto continuation = [](uchar c) { return (c & 0xc0) == 0x80; };
+    while (p < end) {
+        const uchar c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        qsizetype need = 0;
+        uchar low = 0x80;
+        uchar high = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf) {
+            need = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            need = 2;
+            if (c == 0xe0)
+                low = 0xa0;
+            else if (c == 0xed)
+                high = 0x9f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            need = 3;
+            if (c == 0xf0)
+                low = 0x90;
+            else if (c == 0xf4)
+                high = 0x8f;
+        } else {
+            return false;
+        }
+        if (end - p <= need || p[1] < low || p[1] > high)
+            return false;
+        for (qsizetype i = 2; i <= need; ++i) {
+            if (!continuation(p[i]))
+                return false;
+        }
+        p += need + 1;
+    }
+    return true;
+}
+
+/**
+ * Equal texts of one read as one shared string: the usages of a lot repeat its
+ * ids, names and supplier, the usages of a run its batch and record ids. Keyed
+ * by the bytes in the file being read, which outlives the pool.
+ */
+class JsonTextPool
+{
+public:
+    JsonTextPool() { m_slots.resize(1024); }
+
+    /** The text a field read last, kept beside the pool: most fields repeat their value from the record before. */
+    struct Recent
+    {
+        const char *bytes = nullptr;
+        qsizetype length = -1;
+        QString text;
+    };
+
+    /** `text`, asking `recent` (the field's last text) before the pool, and leaving it there. */
+    QString text(const char *bytes, qsizetype length, bool ascii, Recent *recent)
+    {
+        if (recent->length == length && std::memcmp(recent->bytes, bytes, size_t(length)) == 0)
+            return recent->text;
+        recent->bytes = bytes;
+        recent->length = length;
+        recent->text = text(bytes, length, ascii);
+        return recent->text;
+    }
+
+    /** The string for the plain (escape-free) `bytes`; `ascii` when every byte is below 0x80. */
+    QString text(const char *bytes, qsizetype length, bool ascii)
+    {
+        quint64 hash = 1469598103934665603ull;
+        for (qsizetype i = 0; i < length; ++i)
+            hash = (hash ^ uchar(bytes[i])) * 1099511628211ull;
+        hash |= 1; // 0 marks an empty slot
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+            Slot &slot = m_slots[at];
+            if (slot.hash == 0) {
+                slot.hash = hash;
+                slot.bytes = bytes;
+                slot.length = length;
+                slot.text = ascii ? QString::fromLatin1(bytes, length) : QString::fromUtf8(bytes, length);
+                const QString made = slot.text;
+                if (++m_used * 2 > m_slots.size())
+                    grow();
+                return made;
+            }
+            if (slot.hash == hash && slot.length == length && std::memcmp(slot.bytes, bytes, size_t(length)) == 0)
+                return slot.text;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        quint64 hash = 0;
+        const char *bytes = nullptr;
+        qsizetype length = 0;
+        QString text;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &slot : old) {
+            if (slot.hash == 0)
+                continue;
+            size_t at = size_t(slot.hash) & mask;
+            while (m_slots[at].hash != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+/** How a byte reads inside a JSON string: as itself, as part of a multi-byte character, or as its end or an escape. */
+enum JsonCharKind : uchar { JsonPlainChar = 0, JsonWideChar = 1, JsonSpecialChar = 2 };
+
+constexpr std::array<uchar, 256> jsonCharKinds()
+{
+    std::array<uchar, 256> kinds{};
+    for (int c = 0; c < 256; ++c)
+        kinds[size_t(c)] = c < 0x20 || c == '"' || c == '\\' ? JsonSpecialChar : (c >= 0x80 ? JsonWideChar : JsonPlainChar);
+    return kinds;
+}
+
+inline constexpr std::array<uchar, 256> kJsonCharKinds = jsonCharKinds();
+
+/**
+ * A forward reader of strict JSON (RFC 8259 without a byte-order mark). Any
+ * deviation, and anything the document parser might read otherwise, makes it
+ * decline: every call returns false from then on.
+ */
+class JsonTextScanner
+{
+public:
+    JsonTextScanner(QByteArrayView text, int maxDepth)
+        : m_p(reinterpret_cast<const uchar *>(text.data())), m_end(m_p + text.size()),
+          m_maxDepth(std::clamp(maxDepth, 0, kMaxLevels))
+    {
+    }
+
+    /** The kind of the next value: '{', '[', '"', '0' (a number), 't', 'f', 'n', or 0 at the end or after a decline. */
+    char peek()
+    {
+        skipSpace();
+        if (m_failed || m_p == m_end)
+            return 0;
+        const uchar c = *m_p;
+        if (c == '-' || (c >= '0' && c <= '9'))
+            return '0';
+        return char(c);
+    }
+
+    bool beginObject() { return open('{'); }
+    bool beginArray() { return open('['); }
+
+    /** The next key of the open object into `key`; false at its end (consumed) or on a decline. */
+    bool nextKey(QByteArrayView *key)
+    {
+        if (!nextItem('}'))
+            return false;
+        if (m_p == m_end || *m_p != '"')
+            return fail();
+        const uchar *start = ++m_p;
+        while (m_p < m_end && *m_p != '"') {
+            // This file's keys are plain ASCII; anything else is for the document reader.
+            if (*m_p == '\\' || *m_p < 0x20 || *m_p >= 0x80)
+                return fail();
+            ++m_p;
+        }
+        if (m_p == m_end)
+            return fail();
+        *key = QByteArrayView(start, m_p - start);
+        ++m_p;
+        skipSpace();
+        if (m_p == m_end || *m_p != ':')
+            return fail();
+        ++m_p;
+        return true;
+    }
+
+    /** Whether the open array has another element; false at its end (consumed) or on a decline. */
+    bool nextElement() { return nextItem(']'); }
+
+    /** A string value into `out`; with `pool`, equal texts share one string. */
+    bool readString(QString *out, JsonTextPool *pool = nullptr, JsonTextPool::Recent *recent = nullptr)
+    {
+        skipSpace();
+        if (m_p == m_end || *m_p != '"')
+            return fail();
+        const uchar *start = ++m_p;
+        bool ascii = true;
+        while (m_p < m_end) {
+            const uchar kind = kJsonCharKinds[*m_p];
+            if (kind == JsonPlainChar) {
+                ++m_p;
+            } else if (kind == JsonWideChar) {
+                ascii = false;
+                ++m_p;
+            } else {
+                break;
+            }
+        }
+        if (m_p == m_end || *m_p < 0x20)
+            return fail();
+        if (*m_p == '\\')
+            return readEscapedString(start, out);
+        const qsizetype length = m_p - start;
+        const char *chars = reinterpret_cast<const char *>(start);
+        ++m_p;
+        if (!ascii && !isStrictUtf8(start, start + length))
+            return fail();
+        if (length == 0) {
+            *out = QString();
+            return true;
+        }
+        if (pool) {
+            *out = recent ? pool->text(chars, length, ascii, recent) : pool->text(chars, length, ascii);
+            return true;
+        }
+        *out = ascii ? QString::fromLatin1(chars, length) : QString::fromUtf8(chars, length);
+        return true;
+    }
+
+    /** A number value; whole numbers written without a fraction or exponent read as the document reads them. */
+    bool readNumber(double *out)
+    {
+        skipSpace();
+        const uchar *start = m_p;
+        if (m_p < m_end && *m_p == '-')
+            ++m_p;
+        if (m_p == m_end)
+            return fail();
+        if (*m_p == '0') {
+            ++m_p;
+        } else if (*m_p >= '1' && *m_p <= '9') {
+            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+        } else {
+            return fail();
+        }
+        bool whole = true;
+        if (m_p < m_end && *m_p == '.') {
+            whole = false;
+            ++m_p;
+            if (!digits())
+                return false;
+        }
+        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+            whole = false;
+            ++m_p;
+            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
+                ++m_p;
+            if (!digits())
+                return false;
+        }
+        double value = 0.0;
+        const char *first = reinterpret_cast<const char *>(start);
+        const char *last = reinterpret_cast<const char *>(m_p);
+        const auto [end, ec] = std::from_chars(first, last, value);
+        // Out of range (1e999, 1e-400) the document reader refuses the file.
+        if (ec != std::errc() || end != last)
+            return fail();
+        // "-0" is the integer 0 to the document reader.
+        *out = whole && value == 0.0 ? 0.0 : value;
+        return true;
+    }
+
+    bool readBool(bool *out)
+    {
+        if (literal("true")) {
+            *out = true;
+            return true;
+        }
+        if (literal("false")) {
+            *out = false;
+            return true;
+        }
+        return fail();
+    }
+
+    /** Reads past the next value of any kind, checking it as strictly as the rest. */
+    bool skipValue()
+    {
+        switch (peek()) {
+        case '{': {
+            if (!beginObject())
+                return false;
+            QByteArrayView key;
+            while (nextKey(&key)) {
+                if (!skipValue())
+                    return false;
+            }
+            return !m_failed;
+        }
+        case '[':
+            if (!beginArray())
+                return false;
+            while (nextElement()) {
+                if (!skipValue())
+                    return false;
+            }
+            return !m_failed;
+        case '"': {
+            QString ignored;
+            return readString(&ignored);
+        }
+        case '0': {
+            double ignored = 0.0;
+            return readNumber(&ignored);
+        }
+        case 't':
+        case 'f': {
+            bool ignored = false;
+            return readBool(&ignored);
+        }
+        case 'n':
+            return literal("null") || fail();
+        default:
+            return fail();
+        }
+    }
+
+    /** Whether only white space is left. */
+    bool atEnd()
+    {
+        skipSpace();
+        return !m_failed && m_p == m_end;
+    }
+
+    bool ok() const { return !m_failed; }
+    bool fail()
+    {
+        m_failed = true;
+        m_p = m_end;
+        return false;
+    }
+
+private:
+    static constexpr int kMaxLevels = 256;
+
+    void skipSpace()
+    {
+        // The indented form puts a line break and runs of spaces before every key.
+        while (m_end - m_p >= 8) {
+            quint64 block;
+            std::memcpy(&block, m_p, 8);
+            if (block != 0x2020202020202020ull)
+                break;
+            m_p += 8;
+        }
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+
+    bool open(char bracket)
+    {
+        skipSpace();
+        if (m_p == m_end || *m_p != uchar(bracket) || m_depth >= m_maxDepth)
+            return fail();
+        ++m_p;
+        m_first[m_depth++] = true;
+        return true;
+    }
+
+    /** Past the separator to the next item of the open container, or past its `closing` bracket (false). */
+    bool nextItem(char closing)
+    {
+        if (m_failed || m_depth == 0)
+            return false;
+        skipSpace();
+        if (m_p == m_end)
+            return fail();
+        bool &first = m_first[m_depth - 1];
+        if (*m_p == uchar(closing)) {
+            ++m_p;
+            --m_depth;
+            return false;
+        }
+        if (!first) {
+            if (*m_p != ',')
+                return fail();
+            ++m_p;
+            skipSpace();
+            if (m_p == m_end || *m_p == uchar(closing))
+                return fail();
+        }
+        first = false;
+        return true;
+    }
+
+    /** At least one digit, and every digit that follows. */
+    bool digits()
+    {
+        const uchar *start = m_p;
+        while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+            ++m_p;
+        return m_p > start || fail();
+    }
+
+    bool literal(const char *word)
+    {
+        skipSpace();
+        const size_t length = std::strlen(word);
+        if (size_t(m_end - m_p) < length || std::memcmp(m_p, word, length) != 0)
+            return false;
+        m_p += length;
+        return true;
+    }
+
+    static int hexValue(uchar c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    bool hex4(char16_t *out)
+    {
+        if (m_end - m_p < 4)
+            return fail();
+        uint value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = hexValue(m_p[i]);
+            if (digit < 0)
+                return fail();
+            value = value * 16 + uint(digit);
+        }
+        m_p += 4;
+        *out = char16_t(value);
+        return true;
+    }
+
+    /** The rest of a string that holds escapes, `start` its first character, `m_p` at the first backslash. */
+    bool readEscapedString(const uchar *start, QString *out)
+    {
+        QString text;
+        const auto appendRun = [&text](const uchar *from, const uchar *to) {
+            if (!isStrictUtf8(from, to))
+                return false;
+            text += QString::fromUtf8(reinterpret_cast<const char *>(from), to - from);
+            return true;
+        };
+        const uchar *run = start;
+        while (true) {
+            while (m_p < m_end && *m_p != '"' && *m_p != '\\' && *m_p >= 0x20)
+                ++m_p;
+            if (m_p == m_end || *m_p < 0x20 || !appendRun(run, m_p))
+                return fail();
+            if (*m_p == '"') {
+                ++m_p;
+                *out = text;
+                return true;
+            }
+            ++m_p;
+            if (m_p == m_end)
+                return fail();
+            const uchar escape = *m_p++;
+            switch (escape) {
+            case '"': text += u'"'; break;
+            case '\\': text += u'\\'; break;
+            case '/': text += u'/'; break;
+            case 'b': text += u'\b'; break;
+            case 'f': text += u'\f'; break;
+            case 'n': text += u'\n'; break;
+            case 'r': text += u'\r'; break;
+            case 't': text += u'\t'; break;
+            case 'u': {
+                // Each escape is one UTF-16 unit, as the document reader takes it: two of
+                // them make a pair, and a lone surrogate or a NUL stays what it is.
+                char16_t unit = 0;
+                if (!hex4(&unit))
+                    return false;
+                text += QChar(unit);
+                break;
+            }
+            default:
+                return fail();
+            }
+            run = m_p;
+        }
+    }
+
+    const uchar *m_p;
+    const uchar *m_end;
+    int m_maxDepth;
+    int m_depth = 0;
+    bool m_failed = false;
+    std::array<bool, kMaxLevels> m_first{};
+};

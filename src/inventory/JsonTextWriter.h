@@ -1,0 +1,247 @@
+#pragma once
+
+#include "inventory/InventoryLotUsageJson.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+// Writing JSON text straight from records, for files too big to build a
+// document of first, in the very form the document writer gives.
+
+/**
+ * Indented JSON as `QJsonDocument::toJson(Indented)` writes it: "{" or "["
+ * and a line break, each element on a line of its own four spaces deeper,
+ * ",\n" between elements, an empty container as its brackets on two lines,
+ * numbers as the shortest text that reads back (whole numbers up to 2^53
+ * in full), a line break after the root.
+ */
+class JsonTextWriter
+{
+public:
+    explicit JsonTextWriter(qsizetype reserve)
+    {
+        m_out.resize(std::max<qsizetype>(reserve, 4096));
+        m_pos = m_out.data();
+        m_end = m_pos + m_out.size();
+    }
+
+    void beginObject() { open('{', false); }
+    void endObject() { close('}'); }
+    void beginArray() { open('[', true); }
+    void endArray() { close(']'); }
+
+    /** An object's key; every key of this file is plain ASCII and needs no escape. */
+    void key(const char *name, qsizetype length)
+    {
+        element();
+        char *out = space(length + 4);
+        *out++ = '"';
+        std::memcpy(out, name, size_t(length));
+        out += length;
+        std::memcpy(out, "\": ", 3);
+    }
+
+    template<size_t N>
+    void key(const char (&name)[N])
+    {
+        key(name, qsizetype(N - 1));
+    }
+
+    void string(const QString &text)
+    {
+        valueStart();
+        appendString(text);
+    }
+
+    void number(double value)
+    {
+        valueStart();
+        if (!std::isfinite(value)) {
+            put("null", 4);
+        } else if (value == std::trunc(value) && std::abs(value) <= kWholeLimit) {
+            appendInteger(qint64(value));
+        } else {
+            const QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+            put(text.constData(), text.size());
+        }
+    }
+
+    void integer(qint64 value)
+    {
+        valueStart();
+        appendInteger(value);
+    }
+
+    void boolean(bool value)
+    {
+        valueStart();
+        if (value)
+            put("true", 4);
+        else
+            put("false", 5);
+    }
+
+    /** The date-time's text; the usages of one run share their time, so the last one is kept. */
+    void dateTime(const QDateTime &value)
+    {
+        if (!m_lastDateTimeValid || value != m_lastDateTime) {
+            m_lastDateTime = value;
+            m_lastDateTimeText = inventoryDateTimeText(value);
+            m_lastDateTimeValid = true;
+        }
+        string(m_lastDateTimeText);
+    }
+
+    QByteArray take()
+    {
+        put("\n", 1);
+        m_out.resize(m_pos - m_out.data());
+        return std::move(m_out);
+    }
+
+private:
+    /** The document writer writes whole numbers up to this (2^53, exact in a double) in full. */
+    static constexpr double kWholeLimit = 9007199254740992.0;
+
+    struct Level
+    {
+        bool array = false;
+        bool hasElements = false;
+    };
+
+    /** `length` bytes to write at, the buffer grown when needed. */
+    char *space(qsizetype length)
+    {
+        if (m_end - m_pos < length) {
+            const qsizetype used = m_pos - m_out.data();
+            m_out.resize(std::max(2 * m_out.size(), used + length + 4096));
+            m_pos = m_out.data() + used;
+            m_end = m_out.data() + m_out.size();
+        }
+        char *at = m_pos;
+        m_pos += length;
+        return at;
+    }
+
+    void put(const char *text, qsizetype length) { std::memcpy(space(length), text, size_t(length)); }
+
+    void indent(size_t levels) { std::memset(space(qsizetype(4 * levels)), ' ', 4 * levels); }
+
+    void open(char bracket, bool array)
+    {
+        valueStart();
+        char *out = space(2);
+        out[0] = bracket;
+        out[1] = '\n';
+        m_levels.push_back({array, false});
+    }
+
+    void close(char bracket)
+    {
+        const bool hadElements = m_levels.back().hasElements;
+        m_levels.pop_back();
+        if (hadElements)
+            put("\n", 1);
+        indent(m_levels.size());
+        *space(1) = bracket;
+    }
+
+    void element()
+    {
+        Level &level = m_levels.back();
+        if (level.hasElements)
+            put(",\n", 2);
+        level.hasElements = true;
+        indent(m_levels.size());
+    }
+
+    /** An array's values start a line of their own; an object's follow their key. */
+    void valueStart()
+    {
+        if (!m_levels.empty() && m_levels.back().array)
+            element();
+    }
+
+    void appendInteger(qint64 value)
+    {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+        put(digits, end - digits);
+    }
+
+    static char hexDigit(uint value) { return char(value < 10 ? '0' + value : 'a' + value - 10); }
+
+    void appendString(const QString &text)
+    {
+        // At most six bytes a UTF-16 unit (an escape), and the quotes.
+        const qsizetype worst = 6 * text.size() + 2;
+        char *const start = space(worst);
+        char *out = start;
+        *out++ = '"';
+        const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+        const char16_t *const end = p + text.size();
+        while (p < end) {
+            const char16_t u = *p++;
+            if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+                *out++ = char(u);
+            } else if (u < 0x80) {
+                *out++ = '\\';
+                switch (u) {
+                case u'"': *out++ = '"'; break;
+                case u'\\': *out++ = '\\'; break;
+                case 0x08: *out++ = 'b'; break;
+                case 0x0c: *out++ = 'f'; break;
+                case 0x0a: *out++ = 'n'; break;
+                case 0x0d: *out++ = 'r'; break;
+                case 0x09: *out++ = 't'; break;
+                default:
+                    *out++ = 'u';
+                    *out++ = '0';
+                    *out++ = '0';
+                    *out++ = hexDigit(u >> 4);
+                    *out++ = hexDigit(u & 0xf);
+                }
+            } else if (u < 0x800) {
+                *out++ = char(0xc0 | (u >> 6));
+                *out++ = char(0x80 | (u & 0x3f));
+            } else if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) {
+                const char32_t code = QChar::surrogateToUcs4(u, *p++);
+                *out++ = char(0xf0 | (code >> 18));
+                *out++ = char(0x80 | ((code >> 12) & 0x3f));
+                *out++ = char(0x80 | ((code >> 6) & 0x3f));
+                *out++ = char(0x80 | (code & 0x3f));
+            } else if (QChar::isSurrogate(u)) {
+                // A lone surrogate has no UTF-8 form: the document writer escapes it.
+                *out++ = '\\';
+                *out++ = 'u';
+                *out++ = hexDigit(u >> 12);
+                *out++ = hexDigit((u >> 8) & 0xf);
+                *out++ = hexDigit((u >> 4) & 0xf);
+                *out++ = hexDigit(u & 0xf);
+            } else {
+                *out++ = char(0xe0 | (u >> 12));
+                *out++ = char(0x80 | ((u >> 6) & 0x3f));
+                *out++ = char(0x80 | (u & 0x3f));
+            }
+        }
+        *out++ = '"';
+        // Give back what the worst case held in reserve.
+        m_pos = out;
+    }
+
+    QByteArray m_out;
+    char *m_pos = nullptr;
+    char *m_end = nullptr;
+    std::vector<Level> m_levels;
+    QDateTime m_lastDateTime;
+    QString m_lastDateTimeText;
+    bool m_lastDateTimeValid = false;
+};
