@@ -1282,17 +1282,17 @@ Tous droits réservés.</translation>
         <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="168"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
         <source>Reference profiles recovered</source>
         <translation>Profils de référence récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="270"/>
         <source>Reference profiles not recovered</source>
         <translation>Profils de référence non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Le fichier de vos profils de référence est endommagé et n&apos;a pas pu être mis de côté. Seuls les profils intégrés sont affichés.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="339"/>
         <source>Ingredient %1</source>
         <translation>Ingrédient %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="340"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
         <source>Stock and history did not agree</source>
         <translation>Le stock et l&apos;historique ne concordaient pas</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
 %1
 
@@ -1387,9 +1387,37 @@ Vérifiez ces quantités dans le stock.</numerusform>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Vérification de la sauvegarde…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Lecture des fichiers de données…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Écriture du fichier de sauvegarde…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Création de la sauvegarde de sécurité…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Restauration des fichiers de données…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :
@@ -4282,6 +4310,14 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Désormais comparé à « %1 » tel qu&apos;il est.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Vérification des fichiers de données…</translation>
     </message>
 </context>
 <context>
@@ -12305,7 +12341,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="113"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="339"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Data Confidence</source>
         <translation>Confiance des données</translation>
     </message>
@@ -12326,68 +12362,68 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="507"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
         <source>View details...</source>
         <translation>Voir les détails...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="261"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
         <source>Estimated shelf life</source>
         <translation>Durée de conservation estimée</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <source>Ingredient Contribution</source>
         <translation>Contribution des ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="643"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="645"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Attraction System</source>
         <translation>Système d&apos;attraction</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>Ingredient Interactions</source>
         <translation>Interactions entre ingrédients</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>Nutritional Profile</source>
         <translation>Profil nutritionnel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
         <source>Behaviour Insights</source>
         <translation>Aperçus du comportement</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>Structural Analysis</source>
         <translation>Analyse structurelle</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="796"/>
         <source>Optimizations</source>
         <translation>Optimisations</translation>
     </message>
@@ -12400,447 +12436,447 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="298"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="342"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Couverture du catalogue et qualité des preuves de toute la recette. Ce n&apos;est pas le succès de pêche, ni la confiance des indicateurs ou de l&apos;estimation des acides aminés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Voir les détails</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="363"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="365"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Behaviour Profile</source>
         <translation>Profil de comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="393"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
         <source>Release Speed</source>
         <translation>Vitesse de libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="394"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
         <source>Leakage Profile</source>
         <translation>Profil de diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
         <source>Durability</source>
         <translation>Durabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="398"/>
         <source>Cold Water</source>
         <translation>Eau froide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="399"/>
         <source>Summer Stability</source>
         <translation>Stabilité en été</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="401"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="403"/>
         <source>Attraction Release</source>
         <translation>Libération de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>1 hour</source>
         <translation>1 heure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>3 hours</source>
         <translation>3 heures</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="438"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Physique de l&apos;appât (simulation de trempage)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="439"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="441"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Temps dans l&apos;eau (aperçu). Réglez-le pour voir flottabilité, densité et équilibre. La qualité de la recette et les autres scores ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="491"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="458"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Portance : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densité : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Équilibre : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="493"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Appât fini (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="498"/>
         <source>View shelf-life details...</source>
         <translation>Voir les détails de conservation...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="499"/>
         <source>Cost Drivers</source>
         <translation>Facteurs de coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="501"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
         <source>Detected Bait Profile</source>
         <translation>Profil d&apos;appât détecté</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="518"/>
         <source>What limits this recipe?</source>
         <translation>Qu&apos;est-ce qui limite cette recette ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="525"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <source>Why this score?</source>
         <translation>Pourquoi ce score ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="543"/>
         <source>Composition</source>
         <translation>Composition</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Expliquer la liaison, la solubilité, la digestibilité et les graisses et huiles à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="551"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Liaison / cohésion prévue de la formule : capacité de la recette à former et garder une matrice cohérente au mélange et à la cuisson. Comprend liants, soutien structurel sec et œufs frais. Ce n&apos;est ni la dureté finale ni l&apos;intégrité de la matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="562"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potentiel soluble / de libération. Des valeurs plus élevées signifient plus de potentiel de libération. Le niveau préféré dépend de l&apos;objectif de l&apos;appât — il n&apos;y a pas d&apos;optimum universel pour toutes les bouillettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="597"/>
         <source>Fishing Performance</source>
         <translation>Performance de pêche</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="605"/>
         <source>Carp Attraction Score</source>
         <translation>Score d&apos;attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>Attraction Strength</source>
         <translation>Force d&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Leakage Speed</source>
         <translation>Vitesse de diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
         <source>Session Longevity</source>
         <translation>Tenue sur la session</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="635"/>
         <source>Cold Water Suitability</source>
         <translation>Adaptation à l&apos;eau froide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Nutritional Signal</source>
         <translation>Signal nutritionnel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="648"/>
         <source>Recipe DNA</source>
         <translation>ADN de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>L&apos;ADN de la recette montre la silhouette du mix par familles de composition. La part de liants est une composition par rôles fonctionnels — pas le score de liaison. L&apos;ADN de la recette est distinct du caractère de la recette (identité interprétée).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>No functional group data available.</source>
         <translation>Aucune donnée de groupes fonctionnels disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Conflicts</source>
         <translation>Conflits</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="679"/>
         <source>View interaction details...</source>
         <translation>Voir les détails des interactions...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="688"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Expliquer la dureté, la diffusion et la structure à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="692"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Estime le potentiel de la recette à donner un appât ferme d&apos;après ses propriétés structurelles et de prise à la chaleur. La dureté finale dépend aussi de la transformation, du séchage et du stockage, qui ne sont pas entièrement modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
         <source>Matrix openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>Stability</source>
         <translation>Stabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="748"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interprétation de l&apos;ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
         <source>View nutritional details...</source>
         <translation>Voir les détails nutritionnels...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
         <source>View structural details...</source>
         <translation>Voir les détails structurels...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="763"/>
         <source>Functional Mix Structure</source>
         <translation>Structure fonctionnelle du mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Mix Balance</source>
         <translation>Équilibre du mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Formulation Balance</source>
         <translation>Équilibre de la formulation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>Functional Systems</source>
         <translation>Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>View full analysis</source>
         <translation>Voir l&apos;analyse complète</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="831"/>
         <source>Optimization Requirements</source>
         <translation>Exigences de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="839"/>
         <source>Suggested improvements</source>
         <translation>Améliorations suggérées</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="846"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Acides aminés limitants estimés</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Top limiting amino acids</source>
         <translation>Principaux acides aminés limitants</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="861"/>
         <source>Estimate quality</source>
         <translation>Qualité de l&apos;estimation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="903"/>
         <source>Show experimental comparison…</source>
         <translation>Afficher la comparaison expérimentale…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Afficher la comparaison expérimentale de l&apos;équilibre relatif des acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Ouvrir un aperçu en lecture seule de la comparaison d&apos;équilibre relatif des acides aminés GEN 3.1. Non utilisé dans les scores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
         <source>Free Amino Attraction</source>
         <translation>Attraction par acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptides et hydrolysats</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggestions d&apos;amélioration de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Ces suggestions sont des conseils estimés. Ajustez manuellement et revérifiez la recette après modification.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Explanation</source>
         <translation>Explication de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="948"/>
         <source>View full report</source>
         <translation>Voir le rapport complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Détail des performances de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Expliquer le score de qualité de la recette à partir des registres d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>View performance breakdown</source>
         <translation>Voir le détail des performances</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analyser l&apos;impact d&apos;un ingrédient…</translation>
     </message>
@@ -13375,82 +13411,82 @@ Coverage status: %2</source>
         <translation>%1, mais %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="459"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="472"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Sources de protéines</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Liants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Céréales / charges</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attractants solubles secs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="490"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Graisses et huiles</translation>
     </message>
@@ -16961,17 +16997,17 @@ Liquides avec repli : %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Le fichier des lots de stock %1 ne contient pas d&apos;objet JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Le fichier des prix fournisseurs %1 est vide.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
     </message>
@@ -16979,133 +17015,133 @@ Liquides avec repli : %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Créez et modifiez Mes recettes ou expérimentez dans le laboratoire de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Pas encore disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Afficher l&apos;accueil et le guide de démarrage rapide (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17120,95 +17156,98 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1111"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Données non enregistrées</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Backup Created</source>
         <translation>Sauvegarde créée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="881"/>
         <source>The backup was created successfully.</source>
         <translation>La sauvegarde a été créée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="882"/>
         <source>File: %1</source>
         <translation>Fichier : %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="883"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Gardez cette sauvegarde en lieu sûr. N&apos;utilisez Restaurer une sauvegarde que si vous voulez remplacer les données QVN actuelles.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="889"/>
         <source>Could not create backup.</source>
         <translation>Impossible de créer la sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
         <source>Backup Failed</source>
         <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Sauvegarde QVN (*.zip);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="979"/>
         <source>Restore Failed</source>
         <translation>Échec de la restauration</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="910"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>La sauvegarde sélectionnée n&apos;a pas pu être validée et n&apos;a pas été restaurée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
         <source>Current QVN data was not changed.</source>
         <translation>Les données QVN actuelles n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="912"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Choisissez une sauvegarde QVN valide (.zip) créée par Créer une sauvegarde, ou exportez un paquet d&apos;assistance si vous avez besoin d&apos;aide.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17219,106 +17258,108 @@ Créée : %3
 Fichiers à restaurer : %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Restaurer cette sauvegarde et remplacer les données Quorvane actuelles ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Les recettes, le stock, les paramètres et les fichiers de données locaux associés peuvent être remplacés. Les modifications non enregistrées en mémoire peuvent être perdues. L&apos;application devra se recharger après une restauration réussie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Une sauvegarde de sécurité de vos données actuelles sera créée d&apos;abord. Cette restauration ne peut être annulée qu&apos;en restaurant cette sauvegarde de sécurité (ou une autre).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="941"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Échec de la restauration — données protégées</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>La restauration a échoué lors de l&apos;application des fichiers restaurés. Quorvane a tenté de revenir aux fichiers modifiés.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Rolled back files: %1</source>
         <translation>Fichiers rétablis : %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="971"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Une sauvegarde de sécurité de vos données a été créée avant la restauration :</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Le retour arrière automatique est incomplet. Des fichiers de récupération restent dans :</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Si quelque chose semble incorrect, redémarrez Quorvane et restaurez la sauvegarde de sécurité indiquée ci-dessus.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
         <source>The backup could not be restored.</source>
         <translation>La sauvegarde n&apos;a pas pu être restaurée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Les données Quorvane actuelles n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
         <source>Safety backup:</source>
         <translation>Sauvegarde de sécurité :</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Choisissez à nouveau le fichier de sauvegarde, vérifiez qu&apos;il n&apos;est pas utilisé par une autre application et relancez Restaurer une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1015"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1025"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1024"/>
         <source>Could not create support package.</source>
         <translation>Impossible de créer le paquet d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1046"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Data Health Report</source>
         <translation>Enregistrer le rapport d&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1055"/>
         <source>Save Failed</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1056"/>
         <source>Could not write the data health report.</source>
         <translation>Impossible d&apos;écrire le rapport d&apos;état des données.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1102"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17329,32 +17370,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie est enregistrée ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1127"/>
         <source>Save Copy Elsewhere</source>
         <translation>Enregistrer une copie ailleurs</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1135"/>
         <source>Copies Saved</source>
         <translation>Copies enregistrées</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1136"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Une copie de chaque fichier non enregistré a été enregistrée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1137"/>
         <source>Folder: %1</source>
         <translation>Dossier : %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1142"/>
         <source>Copies Not Saved</source>
         <translation>Copies non enregistrées</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1159"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17365,24 +17406,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1237"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1247"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1248"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1252"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -17446,17 +17487,17 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Sauvegarde restaurée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Sauvegarde restaurée avec succès.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17476,37 +17517,43 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Fermer l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Rapport d&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Copier le rapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Enregistrer le rapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Dossier Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17515,139 +17562,144 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Enregistrer une copie ailleurs…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Annulé. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Le fichier de sauvegarde semble corrompu ou modifié.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Le fichier ZIP sélectionné est trop volumineux ou n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Un fichier de la sauvegarde est trop volumineux.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>La sauvegarde est trop volumineuse pour être restaurée en sécurité.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Le fichier ZIP sélectionné semble dangereux et a été refusé.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane n&apos;a pas pu créer le dossier sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Le chemin de l&apos;archive n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Le manifeste de la sauvegarde contient des chemins de fichiers en double.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Le manifeste de la sauvegarde contient des noms de fichiers en double.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Le manifeste de la sauvegarde contient des correspondances de fichiers invalides.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Le fichier de sauvegarde est endommagé ou incomplet ; il a peut-être été tronqué pendant la copie. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>La sauvegarde contient un lien ou une autre entrée qui n&apos;est pas un simple fichier. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Un fichier de la sauvegarde ne peut pas être lu comme le fichier de données qu&apos;il devrait être. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Impossible de terminer l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ce fichier n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>L&apos;opération a échoué : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Fichier : %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>inclus</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>manquant</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Vérification terminée avec des erreurs.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Vérification terminée avec des avertissements.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Vérification terminée sans problème détecté.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 erreur(s), %2 avertissement(s). Les détails figurent ci-dessous.</translation>
     </message>
@@ -21991,78 +22043,78 @@ Les panneaux Recettes démarrent à leur taille par défaut.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="723"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="608"/>
         <source>The platform settings store could not be written.</source>
         <translation>Le magasin de paramètres du système n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>Inventory change completed</source>
         <translation>Modification du stock terminée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>La dernière modification du stock a été interrompue avant que le stock et son historique soient tous deux enregistrés. Elle a été terminée à partir de son journal : le stock et l&apos;historique concordent.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>Inventory change not completed</source>
         <translation>Modification du stock non terminée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="700"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Le journal de la dernière modification du stock n&apos;a pas pu être lu ; cette modification ne figure donc pas dans le stock. Le journal a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>La dernière modification du stock a été interrompue et n&apos;a pas pu être terminée maintenant : %1
 Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>There are no settings to save.</source>
         <translation>Aucun paramètre à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="720"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="764"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="869"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="987"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
@@ -23473,42 +23525,43 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Eau supplémentaire (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
         <source>Duplicate production record ID detected.</source>
         <translation>ID d&apos;enregistrement de production en double détecté.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Vérifiez l&apos;intégrité du Journal de production et des sauvegardes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Les enregistrements inclus couvrent plusieurs versions de recette. L&apos;analyse de cohérence par défaut ne doit pas fusionner des versions sans le signaler.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Les écarts entre versions peuvent refléter des changements de formulation plutôt qu&apos;une variation du procédé.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrez sur une seule version de recette ou utilisez la vue inter-versions explicite.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>La méthode de cuisson différait entre des lots de fabrication comparables (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Cette variable de procédé différait entre des lots de fabrication par ailleurs comparables et mériterait d&apos;être maîtrisée lors des prochaines productions.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1 : réel %2 g contre %3 g prévus.</translation>
     </message>
@@ -23523,7 +23576,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Vérifiez les balances, la conversion des unités et les quantités réelles enregistrées.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lot de fabrication fait référence au lot %1.</numerusform>
@@ -23531,117 +23584,117 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>L&apos;association des lots est descriptive. Ne considérez pas le lot ou le fournisseur comme la cause des différences de résultat sans maîtriser les variables de procédé. La taille de l&apos;échantillon et la couverture limitent la confiance.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>Plusieurs lots de production apparaissent dans ce groupe de comparaison.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un changement de lot n&apos;est pas un score de qualité et n&apos;implique pas de causalité.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Examinez les conditions du procédé en même temps que les différences de lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Entièrement comparable dans le regroupement sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identité partielle ; comparaison limitée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
         <source>Recipe version mismatch.</source>
         <translation>Version de recette différente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Identité du lot de fabrication ou de la recette manquante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Preuves de production figées insuffisantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
         <source>Outside selected date range.</source>
         <translation>Hors de la période sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
         <source>Recipe filter mismatch.</source>
         <translation>Ne correspond pas au filtre de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
         <source>All recipes</source>
         <translation>Toutes les recettes</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Aucune valeur mesurée ou enregistrée n&apos;est disponible pour cet indicateur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Observation seulement — davantage de lots de fabrication comparables sont nécessaires pour décrire la cohérence.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Comparaison très limitée (plage observée %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Plage observée %1–%2 %3 (médiane %4). Descriptif uniquement ; pas un score de qualité.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Ne qualifiez pas un court écart de tendance. Au moins trois valeurs chronologiques comparables sont nécessaires.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Premier %1 → dernier %2 (n=%3). Descriptif ; aucune extrapolation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Les tendances ne prédisent pas les résultats futurs et ne constituent pas des garanties statistiques.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
         <source>No production records matched the selected scope.</source>
         <translation>Aucun enregistrement de production ne correspond à la portée sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Validez des lots de fabrication et saisissez des entrées du Journal de production avant de lancer l&apos;analyse de production.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Un seul enregistrement — observation, pas un schéma de cohérence.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n enregistrement comparable inclus avec le regroupement %1.</numerusform>
@@ -23649,47 +23702,47 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Les interprétations de l&apos;humidité utilisent uniquement les valeurs enregistrées et ne garantissent ni la sécurité alimentaire ni la stabilité en conservation.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>L&apos;humidité finale n&apos;a pas été enregistrée. L&apos;analyse de l&apos;humidité et du séchage est limitée. Ne déduisez pas l&apos;activité de l&apos;eau de la composition de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Enregistrez l&apos;humidité finale de façon systématique pour les lots de fabrication comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Enregistrez la méthode et la durée de cuisson pour améliorer la comparaison des procédés.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Enregistrez l&apos;eau réellement ajoutée lorsque l&apos;hydratation est ajustée.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Saisissez les numéros de lot lorsqu&apos;ils sont disponibles, pour la traçabilité.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Répétez la production avant de tirer des conclusions sur le procédé à partir d&apos;un petit échantillon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Examinez les écarts entre quantités réelles et prévues des ingrédients et vérifiez la précision des saisies.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ne modifiez pas la composition de la recette sur la seule base de corrélations de production. Utilisez l&apos;Explicabilité de la recette séparément lorsque vous avez besoin de conseils de formulation.</translation>
     </message>
@@ -25961,87 +26014,87 @@ Continuer quand même ?</translation>
         <translation>Modifications de la version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analyse ADN : matrice ouverte à base de pâtée pour oiseaux — la diffusion de particules et le volume visible conviennent à une alimentation active.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analyse ADN : structure riche en liant — délitement plus lent, appât de fond pour des campagnes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="543"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analyse ADN : base protéinée avec de puissants déclencheurs solubles — signal immédiat sur un cœur d&apos;appât nourrissant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analyse ADN : base de charge dominée par les céréales — volume économique avec de la marge pour régler l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="546"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analyse ADN : répartition fonctionnelle équilibrée, typique d&apos;une bouillette de fond polyvalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN pop-up : forte part d&apos;additifs / de supports d&apos;arôme — les recettes flottantes reposent sur les poudres, les liquides et la technique d&apos;esche plutôt que sur la masse nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN pop-up : part d&apos;additifs modérée — assez de matière support pour régler la couleur, l&apos;arôme et la solubilité sur le cheveu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN pop-up : faible part d&apos;additifs — la flottaison et le signal viendront surtout des farines et des liquides ; envisagez un mix de base pop-up ou des arômes dédiés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Forte charge d&apos;attractants solubles — attendez-vous à un halo de diffusion marqué autour d&apos;une matrice flottante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Couche soluble modérée — diffusion régulière sans le comportement complet d&apos;un mix instantané.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analyse de flottabilité est élevée — la physique du catalogue indique que le mélange s&apos;appuie sur des apports favorables à la flottaison / de faible densité.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Le signal de flottabilité est moyen — affinez avec des farines pop-up, de la mousse ou du liège pour obtenir une flottaison fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Le signal de flottabilité est faible — vérifiez les ingrédients pop-up dédiés ; les proportions de farines de fond font baisser la flottaison.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN wafter : le « corps » céréales/liant et le « signal » soluble/additif/huile se situent dans une plage similaire — un bon point de départ pour régler l&apos;équilibre critique au-dessus du fond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="576"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN wafter : la base dense (céréales/liant) l&apos;emporte sur les couches de signal légères — il faudra peut-être davantage de soluble, de liquide ou de farine de faible densité pour atteindre une flottabilité neutre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="578"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN wafter : les couches de signal (soluble/additif/huile) l&apos;emportent sur la base dense — surveillez le ramollissement ou une flottaison excessive ; un peu plus de liant ou de semoule peut stabiliser l&apos;équilibrage.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="581"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Comparez avec la bande de physique du trempage (flottabilité / densité / équilibre) pour voir comment l&apos;équilibrage évolue après la pénétration de l&apos;eau.</translation>
     </message>
@@ -26615,22 +26668,22 @@ Continuer quand même ?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Contacter le support</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossible d&apos;ouvrir automatiquement votre messagerie. Écrivez directement à %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Ouvrir le site web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossible d&apos;ouvrir automatiquement le site web. Rendez-vous sur %1 dans votre navigateur.</translation>
     </message>
@@ -27911,52 +27964,52 @@ Continuer quand même ?</translation>
         <translation>Bénéfice attendu : %1–%2 points</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Recipe Coach</source>
         <translation>Coach de recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>Focus:</source>
         <translation>Objectif :</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Maximum attraction</source>
         <translation>Attraction maximale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Hard hookbait</source>
         <translation>Esche dure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Fast leakage</source>
         <translation>Diffusion rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Balanced food bait</source>
         <translation>Appât nourrissant équilibré</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>Winter bait</source>
         <translation>Appât d&apos;hiver</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="985"/>
         <source>Long-session bait</source>
         <translation>Appât pour longues sessions</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="1000"/>
         <source>View all recommendations</source>
         <translation>Voir toutes les recommandations</translation>
     </message>
@@ -38191,14 +38244,14 @@ Charge liquide : %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Examinez les ajustements suggérés avant d&apos;appliquer une modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="364"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Aucun aperçu d&apos;amélioration disponible pour les données actuelles.</translation>
     </message>
@@ -38215,8 +38268,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="370"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Choisissez une recette pour examiner les améliorations.</translation>
     </message>
@@ -38623,7 +38676,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Humidité résiduelle (séché à l&apos;air, est.)</translation>
     </message>
@@ -39252,7 +39305,7 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Choisissez une recette pour ouvrir le diagnostic détaillé.</translation>
@@ -39276,7 +39329,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -39286,29 +39339,29 @@ v%2 • %3</translation>
         <translation>incomplet</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="337"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confiance de la recette : %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Aucune recette de laboratoire sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Sans objet</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Aucune recette sélectionnée</translation>
     </message>
@@ -44405,48 +44458,48 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Finalisation…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
     </message>
@@ -44502,6 +44555,19 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Lecture des fichiers de données…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Écriture du paquet d’assistance…</translation>
     </message>
 </context>
 <context>

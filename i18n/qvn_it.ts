@@ -1282,17 +1282,17 @@ Tutti i diritti riservati.</translation>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="168"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
         <source>Reference profiles recovered</source>
         <translation>Profili di riferimento recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="270"/>
         <source>Reference profiles not recovered</source>
         <translation>Profili di riferimento non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="339"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="340"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 in magazzino, %3 nello storico</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
         <source>Stock and history did not agree</source>
         <translation>Magazzino e storico non coincidevano</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
 %1
 
@@ -1387,9 +1387,37 @@ Controlla queste quantità nel magazzino.</numerusform>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Verifica del backup…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Lettura dei file di dati…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Scrittura del file di backup…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Creazione del backup di sicurezza…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Ripristino dei file di dati…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Questi file non hanno potuto essere scritti:
@@ -4282,6 +4310,14 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Ora confrontato con “%1” com&apos;è adesso.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Verifica dei file di dati…</translation>
     </message>
 </context>
 <context>
@@ -12305,7 +12341,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="113"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="339"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Data Confidence</source>
         <translation>Affidabilità dei dati</translation>
     </message>
@@ -12326,68 +12362,68 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="507"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
         <source>View details...</source>
         <translation>Vedi dettagli...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="261"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
         <source>Estimated shelf life</source>
         <translation>Conservabilità stimata</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <source>Ingredient Contribution</source>
         <translation>Contributo degli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="643"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="645"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Attraction System</source>
         <translation>Sistema di attrazione</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>Ingredient Interactions</source>
         <translation>Interazioni tra ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>Nutritional Profile</source>
         <translation>Profilo nutrizionale</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
         <source>Behaviour Insights</source>
         <translation>Approfondimenti sul comportamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>Structural Analysis</source>
         <translation>Analisi strutturale</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="796"/>
         <source>Optimizations</source>
         <translation>Ottimizzazioni</translation>
     </message>
@@ -12400,447 +12436,447 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="298"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="342"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Copertura del catalogo e qualità delle evidenze per l&apos;intera ricetta. Non è il successo in pesca, e non coincide con l&apos;affidabilità delle metriche o delle stime amminoacidiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Vedi dettagli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="363"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="365"/>
         <source>Apply Optimization</source>
         <translation>Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Behaviour Profile</source>
         <translation>Profilo di comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="393"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
         <source>Release Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="394"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
         <source>Leakage Profile</source>
         <translation>Profilo di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
         <source>Durability</source>
         <translation>Resistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="398"/>
         <source>Cold Water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="399"/>
         <source>Summer Stability</source>
         <translation>Stabilità estiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="401"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="403"/>
         <source>Attraction Release</source>
         <translation>Rilascio dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>1 hour</source>
         <translation>1 ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>3 hours</source>
         <translation>3 ore</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="438"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fisica dell&apos;esca (simulazione di ammollo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="439"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="441"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tempo in acqua (anteprima). Regola per vedere galleggiamento, densità ed equilibrio. La qualità della ricetta e gli altri punteggi non cambiano.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="491"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="458"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Spinta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="493"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Esca finita (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="498"/>
         <source>View shelf-life details...</source>
         <translation>Vedi dettagli sulla conservabilità...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="499"/>
         <source>Cost Drivers</source>
         <translation>Voci di costo principali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="501"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
         <source>Detected Bait Profile</source>
         <translation>Profilo dell&apos;esca rilevato</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="518"/>
         <source>What limits this recipe?</source>
         <translation>Cosa limita questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="525"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <source>Why this score?</source>
         <translation>Perché questo punteggio?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="543"/>
         <source>Composition</source>
         <translation>Composizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Spiega legatura, solubilità, digeribilità e grassi e oli con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Legatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="551"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Legatura / coesione prevista della formulazione: la capacità della ricetta di formare e mantenere una matrice coerente durante miscelazione e cottura. Include leganti, supporto strutturale secco e uova fresche. Non è la durezza finale né l&apos;integrità della matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="562"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potenziale solubile / di rilascio. Valori più alti indicano un maggiore potenziale di rilascio. Il livello preferito dipende dall&apos;obiettivo dell&apos;esca — non esiste un optimum universale per ogni boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="597"/>
         <source>Fishing Performance</source>
         <translation>Prestazioni in pesca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="605"/>
         <source>Carp Attraction Score</source>
         <translation>Punteggio di attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>Attraction Strength</source>
         <translation>Forza dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Leakage Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
         <source>Session Longevity</source>
         <translation>Durata nella sessione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="635"/>
         <source>Cold Water Suitability</source>
         <translation>Idoneità all&apos;acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Nutritional Signal</source>
         <translation>Segnale nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="648"/>
         <source>Recipe DNA</source>
         <translation>DNA della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Il DNA della ricetta mostra la sagoma delle famiglie di composizione del mix. La quota di legante è una composizione per ruoli funzionali — non coincide con il punteggio numerico di legatura. Il DNA della ricetta è distinto dal Carattere della ricetta (identità interpretata).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>No functional group data available.</source>
         <translation>Nessun dato sui gruppi funzionali disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Conflicts</source>
         <translation>Conflitti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="679"/>
         <source>View interaction details...</source>
         <translation>Vedi dettagli sulle interazioni...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="688"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Spiega durezza, rilascio e struttura con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="692"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Stima il potenziale della ricetta di produrre un&apos;esca compatta in base alle proprietà strutturali e di termofissazione. La durezza finale dipende anche da lavorazione, essiccazione e conservazione, che non sono modellate del tutto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
         <source>Matrix openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>Stability</source>
         <translation>Stabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="748"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretazione dell&apos;apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
         <source>View nutritional details...</source>
         <translation>Vedi dettagli nutrizionali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
         <source>View structural details...</source>
         <translation>Vedi dettagli strutturali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="763"/>
         <source>Functional Mix Structure</source>
         <translation>Struttura funzionale del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Mix Balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Formulation Balance</source>
         <translation>Equilibrio della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>Functional Systems</source>
         <translation>Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>View full analysis</source>
         <translation>Vedi analisi completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="831"/>
         <source>Optimization Requirements</source>
         <translation>Requisiti di ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="839"/>
         <source>Suggested improvements</source>
         <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="846"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Amminoacidi limitanti stimati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Top limiting amino acids</source>
         <translation>Principali amminoacidi limitanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="861"/>
         <source>Estimate quality</source>
         <translation>Qualità della stima</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="903"/>
         <source>Show experimental comparison…</source>
         <translation>Mostra confronto sperimentale…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Mostra il confronto sperimentale dell&apos;equilibrio amminoacidico relativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Apri un&apos;anteprima in sola lettura del confronto GEN 3.1 dell&apos;equilibrio amminoacidico relativo. Non è usato nei punteggi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
         <source>Free Amino Attraction</source>
         <translation>Attrazione da amminoacidi liberi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptidi e idrolizzati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggerimenti di miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Questi suggerimenti sono indicazioni stimate. Regola manualmente e ricontrolla la ricetta dopo le modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Explanation</source>
         <translation>Spiegazione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="948"/>
         <source>View full report</source>
         <translation>Vedi rapporto completo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Ripartizione delle prestazioni della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Spiega il punteggio di qualità della ricetta con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>View performance breakdown</source>
         <translation>Vedi ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
@@ -13375,82 +13411,82 @@ Stato della copertura: %2</translation>
         <translation>%1, ma %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Questa esca ha una matrice relativamente chiusa. Il movimento dell&apos;acqua attraverso l&apos;esca può essere limitato, quindi i segnali solubili possono uscire più lentamente. Può migliorare la resistenza, ma ridurre l&apos;attivazione rapida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Questa esca ha una matrice bilanciata. Dovrebbe consentire un movimento d&apos;acqua moderato e un rilascio costante del segnale, mantenendo una struttura sufficiente per l&apos;uso normale in pesca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="459"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la legatura è troppo bassa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/a rilascio per liberare attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;esca è compatta, ma la struttura interna sembra ancora abbastanza aperta per un movimento controllato del segnale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca legatura può ammorbidirsi più in fretta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="472"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Un alto contenuto di olio può sigillare in parte la superficie e rallentare il movimento dell&apos;acqua in condizioni più fredde.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Fonti proteiche</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Leganti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Cereali / riempitivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Pastoncini</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attrattori solubili secchi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Fibre</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="490"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Additivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Grassi e oli</translation>
     </message>
@@ -16961,17 +16997,17 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Il file dei lotti di magazzino %1 non contiene un oggetto JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Il file dei prezzi dei fornitori %1 è vuoto.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
     </message>
@@ -16979,133 +17015,133 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Crea e modifica Le mie ricette o sperimenta nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Analizza una ricetta più a fondo: analisi, carattere, profili di riferimento e consigli.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Confronta due ricette o versioni affiancate. QVN non dichiara un vincitore assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepara, scala e rivedi i lotti di produzione prima di registrarli come produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Rivedi lo storico della produzione registrata e i dettagli congelati dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Non ancora disponibile</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Questa parte di Quorvane non è inclusa in questa versione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Mostra la guida di benvenuto e di avvio rapido (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossibile salvare le preferenze degli ingredienti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossibile salvare %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17120,95 +17156,98 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1111"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Backup Created</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="881"/>
         <source>The backup was created successfully.</source>
         <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="882"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="883"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="889"/>
         <source>Could not create backup.</source>
         <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
         <source>Backup Failed</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="979"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="910"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="912"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17219,106 +17258,108 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="941"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="971"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1015"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1025"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1024"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1046"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1055"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1056"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1102"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17329,32 +17370,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1127"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1135"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1136"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1137"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1142"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1159"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17365,24 +17406,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1237"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1247"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1248"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1252"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -17446,17 +17487,17 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Backup ripristinato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Backup ripristinato correttamente.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17476,37 +17517,43 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Chiudi applicazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Copia rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Salva rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Cartella di Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17515,139 +17562,144 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Salva copia nella cartella di esportazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Salva copia altrove…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Esci senza salvare</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Annullato. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Il file di backup sembra danneggiato o modificato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Il file ZIP selezionato è troppo grande o non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Un file all&apos;interno del backup è troppo grande.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>Il backup è troppo grande per essere ripristinato in sicurezza.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Il file ZIP selezionato sembra non sicuro ed è stato rifiutato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane non ha potuto creare la cartella selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Non è stato possibile aprire il percorso dell&apos;archivio.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Il manifesto del backup contiene percorsi di file duplicati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Il manifesto del backup contiene nomi di file duplicati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Questo file non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Operazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 File: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>incluso</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>mancante</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Controllo completato con errori.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Controllo completato con avvisi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controllo completato senza problemi rilevati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
@@ -21991,78 +22043,78 @@ I pannelli Ricette partono dalle dimensioni predefinite.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il registro di produzione è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="723"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="608"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>Inventory change completed</source>
         <translation>Modifica del magazzino completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta prima che le scorte e la loro cronologia fossero entrambe salvate. È stata completata dal suo registro: scorte e cronologia coincidono.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>Inventory change not completed</source>
         <translation>Modifica del magazzino non completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="700"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Il registro dell&apos;ultima modifica del magazzino non era leggibile, quindi quella modifica non è nel magazzino. Il registro è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta e ora non è stato possibile completarla: %1
 Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="720"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="764"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="869"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="987"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -23473,42 +23525,43 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Acqua aggiuntiva (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Rilevato un ID di voce di produzione duplicato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Verifica l&apos;integrità del registro di produzione e i backup.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Le voci incluse coprono più di una versione della ricetta. L&apos;analisi di coerenza predefinita non deve unire le versioni in silenzio.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Le differenze tra versioni possono riflettere modifiche della formulazione, non variazioni di processo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtra su una sola versione della ricetta o usa la vista esplicita tra versioni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Il metodo di cottura è stato diverso tra lotti di produzione confrontabili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Questa variabile di processo era diversa tra lotti altrimenti confrontabili e potrebbe valere la pena controllarla nelle produzioni future.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: effettivi %2 g rispetto ai %3 g pianificati.</translation>
     </message>
@@ -23523,7 +23576,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Verifica bilance, conversioni di unità e quantità effettive registrate.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lotto di produzione fa riferimento al lotto %1.</numerusform>
@@ -23531,117 +23584,117 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>L&apos;associazione ai lotti è descrittiva. Non considerare lotto o fornitore la causa delle differenze di esito senza controllare le variabili di processo. Dimensione del campione e copertura limitano l&apos;affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In questo gruppo di confronto compaiono più lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio di lotto non è un punteggio di qualità e non implica un nesso causale.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Rivedi le condizioni di processo insieme alle differenze tra lotti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Pienamente confrontabile all&apos;interno del raggruppamento selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identità parziale; confronto limitato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
         <source>Recipe version mismatch.</source>
         <translation>Versione della ricetta non corrispondente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Identità del lotto di produzione o della ricetta mancante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidenze di produzione congelate insufficienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
         <source>Outside selected date range.</source>
         <translation>Fuori dall&apos;intervallo di date selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
         <source>Recipe filter mismatch.</source>
         <translation>Non corrisponde al filtro della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
         <source>All recipes</source>
         <translation>Tutte le ricette</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Per questa metrica non sono disponibili valori misurati o registrati.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo osservazione — servono più lotti confrontabili prima di descrivere la coerenza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Confronto molto limitato (intervallo osservato %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervallo osservato %1–%2 %3 (mediana %4). Solo descrittivo; non è un punteggio di qualità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Non chiamare tendenza una breve differenza. Servono almeno tre valori cronologici confrontabili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primo %1 → ultimo %2 (n=%3). Descrittivo; nessuna estrapolazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Le tendenze non prevedono gli esiti futuri e non sono garanzie statistiche.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nessuna voce di produzione corrisponde all&apos;ambito selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Registra lotti di produzione e annota le voci del registro di produzione prima di avviare l&apos;analisi della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Una sola voce — osservazione, non uno schema di coerenza.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n voce confrontabile inclusa con il raggruppamento %1.</numerusform>
@@ -23649,47 +23702,47 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Le interpretazioni dell&apos;umidità usano solo i valori registrati e non dichiarano sicurezza alimentare o conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>L&apos;umidità finale non è stata registrata. Le informazioni su umidità ed essiccazione sono limitate. Non dedurre l&apos;attività dell&apos;acqua dalla composizione della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registra l&apos;umidità finale in modo coerente per i lotti confrontabili.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registra metodo e durata di cottura per migliorare il confronto dei processi.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registra l&apos;acqua aggiuntiva effettiva quando l&apos;idratazione viene regolata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Annota i numeri di lotto, dove disponibili, per la tracciabilità.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ripeti la produzione prima di trarre conclusioni sul processo da un piccolo campione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Indaga gli scostamenti tra ingredienti effettivi e pianificati e verifica l&apos;accuratezza delle registrazioni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Non modificare la composizione della ricetta solo in base a correlazioni di produzione. Usa separatamente la spiegabilità della ricetta quando servono consigli di formulazione.</translation>
     </message>
@@ -25961,87 +26014,87 @@ Continuare comunque?</translation>
         <translation>Modifiche nella versione %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analisi DNA: matrice aperta a base di pastoncino — il rilascio di particelle e il volume visivo sono adatti a una pasturazione attiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analisi DNA: struttura ricca di legante — dilavamento più lento, esca da fondo per campagne lunghe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="543"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analisi DNA: base proteica con forti inneschi solubili — segnale immediato su un nucleo di esca alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analisi DNA: base di riempitivi a prevalenza di cereali — volume economico con margine per regolare l&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="546"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analisi DNA: distribuzione funzionale bilanciata, tipica di una boilie da fondo per uso generale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNA pop-up: forte quota di additivi / veicoli aromatici — le ricette galleggianti si basano su polveri, liquidi e tecnica da innesco più che sulla nutrizione complessiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNA pop-up: presenza moderata di additivi — abbastanza materiale veicolante per regolare colore, aroma e solubilità sul capello.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNA pop-up: bassa quota di additivi — spinta e segnale verranno soprattutto da farine e liquidi; valuta basi pop-up o aromi dedicati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Carico elevato di attrattori solubili — aspettati un alone di dilavamento marcato attorno a una matrice galleggiante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Strato solubile moderato — rilascio costante senza il comportamento di un mix istantaneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analisi del galleggiamento è alta — i dati fisici del catalogo indicano che il mix si affida a contributi a spinta positiva / bassa densità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Il segnale di galleggiamento è intermedio — affina con farine pop-up, schiume o sughero per un galleggiamento affidabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Il segnale di galleggiamento è modesto — ricontrolla gli ingredienti pop-up dedicati; le proporzioni di farine da fondo ridurranno la spinta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNA wafter: il “corpo” di cereali/legante e il “segnale” solubile/additivi/olio sono in una fascia simile — un buon punto di partenza per regolare il bilanciamento critico sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="576"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNA wafter: la base densa (cereali/legante) prevale sugli strati leggeri di segnale — potrebbe servire più solubile, liquido o farina a bassa densità per avvicinarsi al galleggiamento neutro.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="578"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNA wafter: gli strati di segnale (solubile/additivi/olio) prevalgono sulla base densa — attenzione ad ammorbidimento o galleggiamento eccessivo; un po&apos; più di legante o semola può stabilizzare l&apos;assetto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="581"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Confronta con la barra della fisica di ammollo (galleggiamento / densità / equilibrio) per vedere come varia l&apos;assetto dopo l&apos;ingresso dell&apos;acqua.</translation>
     </message>
@@ -26615,22 +26668,22 @@ Continuare comunque?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossibile aprire automaticamente il client di posta. Scrivi direttamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Apri sito web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossibile aprire automaticamente il sito web. Visita %1 nel tuo browser.</translation>
     </message>
@@ -27911,52 +27964,52 @@ Continuare comunque?</translation>
         <translation>Beneficio previsto: %1–%2 punti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Recipe Coach</source>
         <translation>Coach della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>Focus:</source>
         <translation>Obiettivo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Maximum attraction</source>
         <translation>Massima attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Hard hookbait</source>
         <translation>Innesco duro</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Fast leakage</source>
         <translation>Rilascio rapido</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Balanced food bait</source>
         <translation>Esca alimentare bilanciata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>Winter bait</source>
         <translation>Esca invernale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="985"/>
         <source>Long-session bait</source>
         <translation>Esca per sessioni lunghe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="1000"/>
         <source>View all recommendations</source>
         <translation>Vedi tutte le raccomandazioni</translation>
     </message>
@@ -38191,14 +38244,14 @@ Carico liquido: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Rivedi le modifiche suggerite alla ricetta prima di applicarle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="364"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Nessuna anteprima di miglioramento disponibile per i dati attuali.</translation>
     </message>
@@ -38215,8 +38268,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="370"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleziona una ricetta per rivedere i miglioramenti.</translation>
     </message>
@@ -38623,7 +38676,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Umidità residua (stima con essiccazione all&apos;aria)</translation>
     </message>
@@ -39252,7 +39305,7 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleziona una ricetta per aprire la diagnostica dettagliata.</translation>
@@ -39276,7 +39329,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
@@ -39286,29 +39339,29 @@ v%2 • %3</translation>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="337"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Affidabilità della ricetta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Nessuna ricetta di laboratorio selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Non applicabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
@@ -44405,48 +44458,48 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>
@@ -44502,6 +44555,19 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Lettura dei file di dati…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Scrittura del pacchetto di assistenza…</translation>
     </message>
 </context>
 <context>

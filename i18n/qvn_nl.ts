@@ -1282,17 +1282,17 @@ Alle rechten voorbehouden.</translation>
         <translation>het bestand kon bij het starten niet worden gelezen en is gelaten zoals het was</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="168"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
         <source>Reference profiles recovered</source>
         <translation>Referentieprofielen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="270"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentieprofielen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Het bestand met je referentieprofielen is beschadigd en kon niet opzij worden gezet. Alleen de ingebouwde profielen worden getoond.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="339"/>
         <source>Ingredient %1</source>
         <translation>Ingrediënt %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="340"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 op voorraad, %3 in de geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
         <source>Stock and history did not agree</source>
         <translation>Voorraad en geschiedenis kwamen niet overeen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
 %1
 
@@ -1387,9 +1387,37 @@ Controleer deze hoeveelheden in de voorraad.</numerusform>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Back-up wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Gegevensbestanden worden gelezen…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Back-upbestand wordt geschreven…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Veiligheidsback-up wordt gemaakt…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Gegevensbestanden worden teruggezet…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Deze bestanden konden niet worden geschreven:
@@ -4282,6 +4310,14 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Nu vergeleken met &quot;%1&quot; zoals het nu is.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Gegevensbestanden worden gecontroleerd…</translation>
     </message>
 </context>
 <context>
@@ -12305,7 +12341,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="113"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="339"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
@@ -12326,68 +12362,68 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="507"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
         <source>View details...</source>
         <translation>Details bekijken...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="261"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
         <source>Estimated shelf life</source>
         <translation>Geschatte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <source>Ingredient Contribution</source>
         <translation>Ingrediëntbijdrage</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="643"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="645"/>
         <source>Warnings</source>
         <translation>Waarschuwingen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Attraction System</source>
         <translation>Aantrekkingssysteem</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>Ingredient Interactions</source>
         <translation>Ingrediëntinteracties</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>Nutritional Profile</source>
         <translation>Voedingsprofiel</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
         <source>Behaviour Insights</source>
         <translation>Gedragsinzichten</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>Structural Analysis</source>
         <translation>Structuuranalyse</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="796"/>
         <source>Optimizations</source>
         <translation>Optimalisaties</translation>
     </message>
@@ -12400,447 +12436,447 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="298"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="342"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Catalogusdekking en bewijskwaliteit voor het hele recept. Geen vissucces, en niet hetzelfde als de betrouwbaarheid van een maatstaf of van een aminoschatting.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Details bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="363"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="365"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Behaviour Profile</source>
         <translation>Gedragsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="393"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
         <source>Release Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="394"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
         <source>Leakage Profile</source>
         <translation>Afgifteprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
         <source>Durability</source>
         <translation>Duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="398"/>
         <source>Cold Water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="399"/>
         <source>Summer Stability</source>
         <translation>Zomerstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="401"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="403"/>
         <source>Attraction Release</source>
         <translation>Afgifte van aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>1 hour</source>
         <translation>1 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>3 hours</source>
         <translation>3 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="438"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Aasfysica (inweeksimulatie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="439"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="441"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tijd in het water (voorbeeld). Pas aan om drijfvermogen, dichtheid en balans te zien. Receptkwaliteit en andere inzichtscores veranderen niet.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="491"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="458"/>
         <source>%1 h</source>
         <translation>%1 u</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Lift: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Dichtheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Balans: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="493"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Afgewerkt aas (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="498"/>
         <source>View shelf-life details...</source>
         <translation>Houdbaarheidsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="499"/>
         <source>Cost Drivers</source>
         <translation>Kostenbepalers</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="501"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
         <source>Detected Bait Profile</source>
         <translation>Herkend aasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="518"/>
         <source>What limits this recipe?</source>
         <translation>Wat beperkt dit recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="525"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <source>Why this score?</source>
         <translation>Waarom deze score?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="543"/>
         <source>Composition</source>
         <translation>Samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Binding, oplosbaarheid, verteerbaarheid en vet &amp; olie verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="551"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Voorspelde binding / cohesie van de samenstelling: het vermogen van het recept om tijdens mengen en koken een samenhangende matrix te vormen en te behouden. Omvat bindmiddelen, droge structuurondersteuning en verse eieren. Het is niet de hardheid van het afgewerkte aas en niet de matrixintegriteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="562"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Oplosbaar / afgiftepotentieel. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas — er is geen universeel optimum voor elke boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="597"/>
         <source>Fishing Performance</source>
         <translation>Visprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="605"/>
         <source>Carp Attraction Score</source>
         <translation>Aantrekkingsscore karper</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>Attraction Strength</source>
         <translation>Aantrekkingssterkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Leakage Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
         <source>Session Longevity</source>
         <translation>Sessieduur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="635"/>
         <source>Cold Water Suitability</source>
         <translation>Geschiktheid voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Nutritional Signal</source>
         <translation>Voedingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="648"/>
         <source>Recipe DNA</source>
         <translation>Recept-DNA</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Recept-DNA toont het silhouet van de samenstellingsfamilies van de mix. Het aandeel bindmiddel is een samenstelling naar functionele rol — niet hetzelfde als de numerieke bindingsscore. Recept-DNA staat los van Receptkarakter (geïnterpreteerde identiteit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>No functional group data available.</source>
         <translation>Geen gegevens over functionele groepen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Conflicts</source>
         <translation>Conflicten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="679"/>
         <source>View interaction details...</source>
         <translation>Interactiedetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="688"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Hardheid, afgifte en structuur verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="692"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Schat het vermogen van het recept om stevig aas te vormen op basis van structurele en warmtehardende eigenschappen. De uiteindelijke hardheid hangt ook af van verwerking, drogen en opslag, die niet volledig worden gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>Stability</source>
         <translation>Stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="748"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretatie matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
         <source>View nutritional details...</source>
         <translation>Voedingsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
         <source>View structural details...</source>
         <translation>Structuurdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="763"/>
         <source>Functional Mix Structure</source>
         <translation>Functionele mixstructuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Mix Balance</source>
         <translation>Mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Formulation Balance</source>
         <translation>Samenstellingsbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>Functional Systems</source>
         <translation>Functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>View full analysis</source>
         <translation>Volledige analyse bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="831"/>
         <source>Optimization Requirements</source>
         <translation>Optimalisatievereisten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="839"/>
         <source>Suggested improvements</source>
         <translation>Voorgestelde verbeteringen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="846"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Geschatte beperkende aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Top limiting amino acids</source>
         <translation>Belangrijkste beperkende aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="861"/>
         <source>Estimate quality</source>
         <translation>Kwaliteit van de schatting</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="903"/>
         <source>Show experimental comparison…</source>
         <translation>Experimentele vergelijking tonen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Experimentele vergelijking van de relatieve aminobalans tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Een alleen-lezen voorbeeld van de GEN 3.1-vergelijking van de relatieve aminobalans openen. Wordt niet in scores gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
         <source>Free Amino Attraction</source>
         <translation>Aantrekking door vrije aminozuren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptiden &amp; hydrolysaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Suggesties voor receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Deze suggesties zijn geschatte richtlijnen. Pas handmatig aan en controleer het recept opnieuw na wijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Explanation</source>
         <translation>Receptuitleg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="948"/>
         <source>View full report</source>
         <translation>Volledig rapport bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>De receptkwaliteitsscore verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>View performance breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
         <source>Analyze ingredient impact…</source>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
@@ -13375,82 +13411,82 @@ Status dekking: %2</translation>
         <translation>%1, maar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dit aas heeft een relatief gesloten matrix. Waterbeweging door het aas kan beperkt zijn, zodat oplosbare signalen langzamer ontsnappen. Dit kan de duurzaamheid verbeteren, maar kan een snelle activering verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dit aas heeft een gebalanceerde matrix. Het zou matige waterbeweging en een gelijkmatige signaalafgifte moeten toelaten, met genoeg structuur voor normaal visgebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="459"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dit aas heeft een open matrix. Water kan gemakkelijker binnendringen en oplosbare signalen sneller naar buiten voeren. Dit kan activering en aantrekkingskracht verbeteren, maar het aas kan eerder afbreken als de binding te laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Het aas is stevig, maar de interne structuur lijkt nog open genoeg voor een gecontroleerde signaalbeweging.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Houd de duurzaamheid in de gaten, want een zeer open structuur met weinig binding kan sneller zacht worden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="472"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Een hoog oliegehalte kan het oppervlak gedeeltelijk afsluiten en de waterbeweging in koudere omstandigheden vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Eiwitbronnen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Bindmiddelen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Granen / vulstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Droge oplosbare lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="490"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Vet &amp; olie</translation>
     </message>
@@ -16961,17 +16997,17 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Het bestand met voorraadpartijen %1 bevat geen JSON-object.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Het bestand met leveranciersprijzen %1 is leeg.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
     </message>
@@ -16979,133 +17015,133 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Maak en bewerk Mijn recepten of experimenteer in het Receptenlab.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Bekijk een recept grondiger: analyse, karakter, referentieprofielen en advies.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Vergelijk twee recepten of versies naast elkaar. QVN wijst geen algemene winnaar aan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Bereid batches voor, schaal ze en controleer ze voordat ze als productie worden vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Bekijk de vastgelegde productiegeschiedenis en de bevroren batchgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dit onderdeel van Quorvane zit niet in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Welkomst- en snelstartgids tonen (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Ingrediëntvoorkeuren konden niet worden opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 kon niet worden opgeslagen.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17120,95 +17156,98 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1111"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Backup Created</source>
         <translation>Back-up gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="881"/>
         <source>The backup was created successfully.</source>
         <translation>De back-up is gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="882"/>
         <source>File: %1</source>
         <translation>Bestand: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="883"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewaar deze back-up op een veilige plek. Gebruik Back-up terugzetten alleen als je de huidige QVN-gegevens wilt vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="889"/>
         <source>Could not create backup.</source>
         <translation>Back-up kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
         <source>Backup Failed</source>
         <translation>Back-up mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="979"/>
         <source>Restore Failed</source>
         <translation>Terugzetten mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="910"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
         <source>Current QVN data was not changed.</source>
         <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="912"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17219,106 +17258,108 @@ Gemaakt: %3
 Te herstellen bestanden: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="941"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Rolled back files: %1</source>
         <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="971"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatisch terugdraaien was onvolledig. Herstelbestanden staan nog in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
         <source>The backup could not be restored.</source>
         <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
         <source>Safety backup:</source>
         <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1015"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1025"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1024"/>
         <source>Could not create support package.</source>
         <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1046"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Data Health Report</source>
         <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1055"/>
         <source>Save Failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1056"/>
         <source>Could not write the data health report.</source>
         <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1102"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17329,32 +17370,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1127"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie elders opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1135"/>
         <source>Copies Saved</source>
         <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1136"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1137"/>
         <source>Folder: %1</source>
         <translation>Map: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1142"/>
         <source>Copies Not Saved</source>
         <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1159"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17365,24 +17406,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1237"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1247"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1248"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1252"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -17446,17 +17487,17 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Back-up teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Back-up teruggezet.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17476,37 +17517,43 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>App sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Gegevensgezondheidsrapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Bezig met annuleren…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Rapport kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Rapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Quorvane-map</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17515,139 +17562,144 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie opslaan in exportmap</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie elders opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Afsluiten zonder opslaan</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Geannuleerd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Het back-upbestand lijkt beschadigd of gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Het gekozen ZIP-bestand is te groot of geen geldige QVN-back-up.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Een bestand in de back-up is te groot.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>De back-up is te groot om veilig terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Het gekozen ZIP-bestand lijkt onveilig en is geweigerd.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane kon de gekozen map niet aanmaken.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Het archiefpad kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Het back-upmanifest bevat dubbele bestandspaden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Het back-upmanifest bevat dubbele bestandsnamen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Het back-upmanifest bevat ongeldige bestandstoewijzingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Het back-upbestand is beschadigd of onvolledig; het is misschien tijdens het kopiëren afgebroken. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>De back-up bevat een koppeling of een ander item dat geen gewoon bestand is. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Een bestand in de back-up kan niet worden gelezen als het gegevensbestand dat het zou moeten zijn. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>De bewerking kon niet worden voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Dit bestand is geen geldige QVN-back-up.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Bewerking mislukt: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Bestand: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>inbegrepen</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>ontbreekt</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Controle voltooid met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Controle voltooid met waarschuwingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controle voltooid zonder gevonden problemen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
@@ -21991,78 +22043,78 @@ De receptpanelen beginnen op hun standaardgrootte.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="723"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="608"/>
         <source>The platform settings store could not be written.</source>
         <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>Inventory change completed</source>
         <translation>Voorraadwijziging voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>De laatste voorraadwijziging werd onderbroken voordat de voorraad en de geschiedenis allebei waren opgeslagen. Ze is voltooid vanuit haar journaal: voorraad en geschiedenis kloppen weer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>Inventory change not completed</source>
         <translation>Voorraadwijziging niet voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="700"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Het journaal van de laatste voorraadwijziging kon niet worden gelezen, dus die wijziging staat niet in de voorraad. Het journaal is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>De laatste voorraadwijziging werd onderbroken en kon nu niet worden voltooid: %1
 Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>There are no settings to save.</source>
         <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="720"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="764"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="869"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="987"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
@@ -23473,42 +23525,43 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Extra water (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Dubbele productierecord-ID gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Controleer de integriteit van het productielogboek en de back-ups.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>De opgenomen records omvatten meer dan één receptversie. De standaard consistentieanalyse mag versies niet stilzwijgend samenvoegen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Verschillen tussen versies kunnen wijzigingen in de samenstelling weerspiegelen, geen procesvariatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filter op één receptversie of gebruik de expliciete weergave over versies heen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>De kookmethode verschilde tussen vergelijkbare batches (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Deze procesvariabele verschilde tussen verder vergelijkbare batches en is mogelijk het beheersen waard bij toekomstige productie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: werkelijk %2 g tegenover gepland %3 g.</translation>
     </message>
@@ -23523,7 +23576,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Controleer weegschalen, eenheidsomrekening en de vastgelegde werkelijke hoeveelheden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n batch verwijst naar partij %1.</numerusform>
@@ -23531,117 +23584,117 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>De koppeling aan een partij is beschrijvend. Beschouw partij of leverancier niet als oorzaak van verschillen in resultaat zonder procesvariabelen te beheersen. Steekproefgrootte en dekking beperken de betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In deze vergelijkingsgroep komen meerdere productiepartijen voor.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Een partijwissel is geen kwaliteitsscore en impliceert geen oorzakelijk verband.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Bekijk de procesomstandigheden naast de partijverschillen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Volledig vergelijkbaar binnen de gekozen groepering.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Gedeeltelijke identiteit; beperkte vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
         <source>Recipe version mismatch.</source>
         <translation>Receptversie komt niet overeen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Batch- of receptidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Onvoldoende bevroren productiebewijs.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
         <source>Outside selected date range.</source>
         <translation>Buiten het gekozen datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
         <source>Recipe filter mismatch.</source>
         <translation>Komt niet overeen met het receptfilter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
         <source>All recipes</source>
         <translation>Alle recepten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Voor deze maatstaf zijn geen gemeten of vastgelegde waarden beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Alleen waarneming — er zijn meer vergelijkbare batches nodig om consistentie te beschrijven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zeer beperkte vergelijking (waargenomen bereik %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Waargenomen bereik %1–%2 %3 (mediaan %4). Alleen beschrijvend; geen kwaliteitsscore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Noem een kort verschil geen trend. Er zijn minstens drie vergelijkbare chronologische waarden nodig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Eerste %1 → laatste %2 (n=%3). Beschrijvend; geen extrapolatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trends voorspellen geen toekomstige resultaten en zijn geen statistische garanties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
         <source>No production records matched the selected scope.</source>
         <translation>Geen productierecords die bij de gekozen reikwijdte passen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Leg batches vast en registreer vermeldingen in het productielogboek voordat je Productie-inzicht uitvoert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Slechts één record — een waarneming, geen consistentiepatroon.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n vergelijkbaar record opgenomen onder groepering %1.</numerusform>
@@ -23649,47 +23702,47 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Interpretaties van vocht gebruiken alleen vastgelegde waarden en doen geen uitspraak over voedselveiligheid of houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Het eindvocht is niet vastgelegd. Inzicht in vocht en drogen is beperkt. Leid geen wateractiviteit af uit de receptsamenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Leg het eindvocht consequent vast voor vergelijkbare batches.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Leg kookmethode en -duur vast om procesvergelijking te verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Leg het werkelijke extra water vast wanneer de hydratatie wordt aangepast.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Leg partijnummers vast waar beschikbaar, voor traceerbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Herhaal de productie voordat je uit een kleine steekproef conclusies over het proces trekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Onderzoek afwijkingen tussen werkelijk en gepland ingrediëntgebruik en controleer de nauwkeurigheid van de registratie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Wijzig de receptsamenstelling niet alleen op basis van productiecorrelaties. Gebruik Receptverklaarbaarheid apart wanneer je advies over de samenstelling nodig hebt.</translation>
     </message>
@@ -25961,87 +26014,87 @@ Toch doorgaan?</translation>
         <translation>Wijzigingen in versie %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-scan: structuur met sterke bindmiddelen — langzamer uitwassen, bodemaas in campagnestijl.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="543"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="546"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="576"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="578"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="581"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
@@ -26615,22 +26668,22 @@ Toch doorgaan?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Contact met ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Je e-mailprogramma kon niet automatisch worden geopend. Stuur rechtstreeks een e-mail naar %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Website openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>De website kon niet automatisch worden geopend. Bezoek %1 in je browser.</translation>
     </message>
@@ -27911,52 +27964,52 @@ Toch doorgaan?</translation>
         <translation>Verwacht voordeel: %1–%2 punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Recipe Coach</source>
         <translation>Receptcoach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>Focus:</source>
         <translation>Focus:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Maximum attraction</source>
         <translation>Maximale aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Hard hookbait</source>
         <translation>Hard haakaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Fast leakage</source>
         <translation>Snelle afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Balanced food bait</source>
         <translation>Gebalanceerd voedingsaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>Winter bait</source>
         <translation>Winteraas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="985"/>
         <source>Long-session bait</source>
         <translation>Aas voor lange sessies</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="1000"/>
         <source>View all recommendations</source>
         <translation>Alle aanbevelingen bekijken</translation>
     </message>
@@ -38191,14 +38244,14 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Bekijk voorgestelde receptaanpassingen voordat je een wijziging toepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="364"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Voor de huidige gegevens is geen voorbeeld van verbeteringen beschikbaar.</translation>
     </message>
@@ -38215,8 +38268,8 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="370"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
@@ -38623,7 +38676,7 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
@@ -39252,7 +39305,7 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
@@ -39276,7 +39329,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -39286,29 +39339,29 @@ v%2 • %3</translation>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="337"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
@@ -44405,48 +44458,48 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Preparing interface…</source>
         <translation>Interface voorbereiden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating tabs…</source>
         <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading settings…</source>
         <translation>Instellingen laden…</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Loading inventory…</source>
         <translation>Voorraad laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading recipes…</source>
         <translation>Recepten laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading production log…</source>
         <translation>Productielogboek laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Finalizing UI…</source>
         <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Starting application…</source>
         <translation>Applicatie starten…</translation>
     </message>
@@ -44502,6 +44555,19 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Gegevensbestanden worden gelezen…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Ondersteuningspakket wordt geschreven…</translation>
     </message>
 </context>
 <context>

@@ -1282,17 +1282,17 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>pliku nie udało się odczytać przy uruchomieniu i pozostawiono go bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="168"/>
         <source>Changes cannot be saved</source>
         <translation>Nie można zapisać zmian</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
         <source>Reference profiles recovered</source>
         <translation>Odzyskano profile referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="270"/>
         <source>Reference profiles not recovered</source>
         <translation>Nie odzyskano profili referencyjnych</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Przeniesiono go do:
 Widoczne są tylko profile wbudowane; Twoje są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Przeniesiono go do:
 Widoczne są tylko profile wbudowane; Twoje są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Plik Twoich profili referencyjnych jest uszkodzony i nie dało się go odłożyć na bok. Widoczne są tylko profile wbudowane.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="339"/>
         <source>Ingredient %1</source>
         <translation>Składnik %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="340"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 w magazynie, %3 w historii</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
         <source>Stock and history did not agree</source>
         <translation>Stan magazynu i historia nie były zgodne</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
 %1
 
@@ -1391,9 +1391,37 @@ Sprawdź te ilości w magazynie.</numerusform>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Sprawdzanie kopii zapasowej…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Odczytywanie plików danych…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Zapisywanie pliku kopii zapasowej…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Tworzenie kopii bezpieczeństwa…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Przywracanie plików danych…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Nie udało się zapisać tych plików:
@@ -4290,6 +4318,14 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Teraz porównano z „%1” w obecnym stanie.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Sprawdzanie plików danych…</translation>
     </message>
 </context>
 <context>
@@ -12314,7 +12350,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="113"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="339"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Data Confidence</source>
         <translation>Pewność danych</translation>
     </message>
@@ -12335,68 +12371,68 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="507"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
         <source>View details...</source>
         <translation>Pokaż szczegóły...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="261"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
         <source>Estimated shelf life</source>
         <translation>Szacowana trwałość</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <source>Ingredient Contribution</source>
         <translation>Udział składników</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="643"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="645"/>
         <source>Warnings</source>
         <translation>Ostrzeżenia</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Attraction System</source>
         <translation>Układ przywabiający</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcje składników</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>Nutritional Profile</source>
         <translation>Profil odżywczy</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
         <source>Behaviour Insights</source>
         <translation>Analiza zachowania</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>Structural Analysis</source>
         <translation>Analiza strukturalna</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="796"/>
         <source>Optimizations</source>
         <translation>Optymalizacje</translation>
     </message>
@@ -12409,447 +12445,447 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="298"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="342"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokrycie katalogu i jakość dowodów dla całej receptury. To nie sukces wędkarski ani to samo co pewność miary czy pewność szacunku aminokwasów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="363"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="365"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Behaviour Profile</source>
         <translation>Profil zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="393"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
         <source>Release Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="394"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
         <source>Leakage Profile</source>
         <translation>Profil wyciekania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
         <source>Durability</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="398"/>
         <source>Cold Water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="399"/>
         <source>Summer Stability</source>
         <translation>Stabilność latem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="401"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="403"/>
         <source>Attraction Release</source>
         <translation>Uwalnianie atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>1 hour</source>
         <translation>1 godzina</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>3 hours</source>
         <translation>3 godziny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="438"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizyka przynęty (symulacja moczenia)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="439"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="441"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Czas w wodzie (podgląd). Zmień, aby zobaczyć wyporność, gęstość i wyważenie. Jakość receptury i inne wyniki analiz się nie zmieniają.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="491"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="458"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Wypór: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Gęstość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Wyważenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="493"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotowa przynęta (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="498"/>
         <source>View shelf-life details...</source>
         <translation>Pokaż szczegóły trwałości...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="499"/>
         <source>Cost Drivers</source>
         <translation>Czynniki kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="501"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
         <source>Detected Bait Profile</source>
         <translation>Wykryty profil przynęty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="518"/>
         <source>What limits this recipe?</source>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="525"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <source>Why this score?</source>
         <translation>Skąd ten wynik?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="543"/>
         <source>Composition</source>
         <translation>Skład</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Wyjaśnij Wiązanie, Rozpuszczalność, Strawność oraz Tłuszcz i olej na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="551"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Przewidywane wiązanie / spójność receptury: zdolność receptury do tworzenia i utrzymania spójnej matrycy podczas mieszania i gotowania. Obejmuje spoiwa, suche wsparcie strukturalne i świeże jajka. To nie jest końcowa Twardość ani Integralność matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="562"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od celu przynęty — nie ma uniwersalnego optimum dla każdej kulki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="597"/>
         <source>Fishing Performance</source>
         <translation>Skuteczność wędkarska</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="605"/>
         <source>Carp Attraction Score</source>
         <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>Attraction Strength</source>
         <translation>Siła przywabiania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Leakage Speed</source>
         <translation>Szybkość wyciekania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
         <source>Session Longevity</source>
         <translation>Długość działania na zasiadce</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="635"/>
         <source>Cold Water Suitability</source>
         <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Nutritional Signal</source>
         <translation>Sygnał odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="648"/>
         <source>Recipe DNA</source>
         <translation>DNA receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNA receptury pokazuje sylwetkę mieszanki według rodzin składników. Udział spoiwa to skład ról funkcjonalnych — nie to samo co liczbowy wynik Wiązania. DNA receptury jest niezależne od Charakteru receptury (interpretowanej tożsamości).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>No functional group data available.</source>
         <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Conflicts</source>
         <translation>Konflikty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="679"/>
         <source>View interaction details...</source>
         <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="688"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Wyjaśnij Twardość, Wyciekanie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="692"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>Stability</source>
         <translation>Stabilność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="748"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
         <source>View nutritional details...</source>
         <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
         <source>View structural details...</source>
         <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="763"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Mix Balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Formulation Balance</source>
         <translation>Wyważenie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>Functional Systems</source>
         <translation>Układy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>View full analysis</source>
         <translation>Pokaż pełną analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="831"/>
         <source>Optimization Requirements</source>
         <translation>Wymagania optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="839"/>
         <source>Suggested improvements</source>
         <translation>Sugerowane ulepszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="846"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Szacowane aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Top limiting amino acids</source>
         <translation>Główne aminokwasy ograniczające</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="861"/>
         <source>Estimate quality</source>
         <translation>Jakość szacunku</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="903"/>
         <source>Show experimental comparison…</source>
         <translation>Pokaż porównanie eksperymentalne…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Pokaż eksperymentalne porównanie Względnego bilansu aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Otwórz podgląd porównania Względnego bilansu aminokwasów GEN 3.1 tylko do odczytu. Nie jest używany w wynikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
         <source>Free Amino Attraction</source>
         <translation>Przywabianie wolnymi aminokwasami</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptydy i hydrolizaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Sugestie ulepszenia receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Te sugestie to szacunkowe wskazówki. Dostosuj ręcznie i sprawdź recepturę ponownie po zmianach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Explanation</source>
         <translation>Wyjaśnienie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="948"/>
         <source>View full report</source>
         <translation>Pokaż pełny raport</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Rozbicie wyników receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Objaśnij wskaźnik jakości receptury na podstawie istniejących zestawień analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>View performance breakdown</source>
         <translation>Pokaż zestawienie działania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizuj wpływ składnika…</translation>
     </message>
@@ -13384,82 +13420,82 @@ Stan pokrycia: %2</translation>
         <translation>%1, ale %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ta przynęta ma stosunkowo zamkniętą matrycę. Przepływ wody przez przynętę może być ograniczony, więc rozpuszczalne sygnały mogą uwalniać się wolniej. Może to poprawić trwałość, ale osłabić szybką aktywację.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ta przynęta ma wyważoną matrycę. Powinna umożliwiać umiarkowany przepływ wody i równomierne uwalnianie sygnału przy zachowaniu struktury wystarczającej do zwykłego wędkowania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="459"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ta przynęta ma otwartą matrycę. Woda łatwiej wnika i szybciej wynosi rozpuszczalne sygnały. Może to poprawić aktywację i przywabianie, ale przynęta może rozpaść się szybciej, jeśli wiązanie jest zbyt słabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Choć matryca jest dość zamknięta, receptura ma wystarczająco dużo rozpuszczalnych/wyciekających składników, by uwalniać atraktory.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Przynęta jest twarda, ale jej struktura wewnętrzna wydaje się wystarczająco otwarta dla kontrolowanego przepływu sygnału.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Obserwuj trwałość, bo bardzo otwarta struktura przy słabym wiązaniu może szybciej mięknąć.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="472"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Wysoka zawartość oleju może częściowo uszczelnić powierzchnię i spowolnić przepływ wody w chłodniejszych warunkach.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Źródła białka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Spoiwa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Zboża / wypełniacze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Pokarmy dla ptaków</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suche rozpuszczalne atraktory</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Błonnik</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="490"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Strawność</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Tłuszcz i olej</translation>
     </message>
@@ -16993,17 +17029,17 @@ Płyny wg założeń zastępczych: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Plik partii magazynowych %1 nie zawiera obiektu JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Plik cen dostawców %1 jest pusty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
     </message>
@@ -17011,133 +17047,133 @@ Płyny wg założeń zastępczych: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Twórz i edytuj Moje receptury lub eksperymentuj w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Zajrzyj głębiej w recepturę: analiza, charakter, profile referencyjne i porady.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Porównaj dwie receptury lub wersje obok siebie. QVN nie ogłasza ogólnego zwycięzcy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Przygotuj, przeskaluj i przejrzyj partie, zanim zostaną zapisane jako produkcja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Przeglądaj zatwierdzoną historię produkcji i zamrożone szczegóły partii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Jeszcze niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta część Quorvane nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Witaj &amp;&amp; Szybki start</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Pokaż przewodnik Witaj i Szybki start (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nie można zapisać preferencji składników.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nie można zapisać %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17152,95 +17188,98 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1111"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Backup Created</source>
         <translation>Kopia zapasowa utworzona</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="881"/>
         <source>The backup was created successfully.</source>
         <translation>Kopia zapasowa została utworzona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="882"/>
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="883"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Przechowuj tę kopię w bezpiecznym miejscu. Używaj Przywróć kopię zapasową tylko wtedy, gdy chcesz zastąpić bieżące dane QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="889"/>
         <source>Could not create backup.</source>
         <translation>Nie można utworzyć kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
         <source>Backup Failed</source>
         <translation>Kopia zapasowa nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Kopia zapasowa QVN (*.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="979"/>
         <source>Restore Failed</source>
         <translation>Przywracanie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="910"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Wybranej kopii zapasowej nie można było zweryfikować i nie została przywrócona.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
         <source>Current QVN data was not changed.</source>
         <translation>Bieżące dane QVN nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="912"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wybierz prawidłową kopię zapasową QVN (.zip) utworzoną przez Utwórz kopię zapasową albo wyeksportuj Pakiet wsparcia, jeśli potrzebujesz pomocy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17251,106 +17290,108 @@ Utworzono: %3
 Pliki do przywrócenia: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Przywrócić tę kopię zapasową i zastąpić bieżące dane Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Bieżące receptury, magazyn, ustawienia i powiązane lokalne pliki danych mogą zostać zastąpione. Niezapisane zmiany w pamięci mogą zostać utracone. Po udanym przywróceniu aplikacja musi zostać ponownie załadowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najpierw zostanie utworzona kopia bezpieczeństwa bieżących danych. Tego przywrócenia nie można cofnąć inaczej niż przez przywrócenie tej kopii bezpieczeństwa (lub innej kopii).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="941"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Przywracanie nie powiodło się — dane chronione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Przywracanie nie powiodło się podczas zapisywania przywróconych plików. Quorvane próbował wycofać zmienione pliki.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Rolled back files: %1</source>
         <translation>Wycofane pliki: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="971"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Przed przywróceniem utworzono kopię bezpieczeństwa danych:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatyczne wycofanie nie powiodło się w całości. Pliki odzyskiwania pozostają w:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Jeśli coś wygląda nieprawidłowo, uruchom Quorvane ponownie i przywróć kopię bezpieczeństwa podaną powyżej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
         <source>The backup could not be restored.</source>
         <translation>Nie można przywrócić kopii zapasowej.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Bieżące dane Quorvane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
         <source>Safety backup:</source>
         <translation>Kopia bezpieczeństwa:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wybierz ponownie plik kopii, sprawdź, czy nie jest używany przez inną aplikację, i spróbuj ponownie Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1015"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1025"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1024"/>
         <source>Could not create support package.</source>
         <translation>Nie można utworzyć pakietu wsparcia.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1046"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Data Health Report</source>
         <translation>Zapisz raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1055"/>
         <source>Save Failed</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1056"/>
         <source>Could not write the data health report.</source>
         <translation>Nie można zapisać raportu stanu danych.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1102"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17361,32 +17402,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie zapisana w innym miejscu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1127"/>
         <source>Save Copy Elsewhere</source>
         <translation>Zapisz kopię w innym miejscu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1135"/>
         <source>Copies Saved</source>
         <translation>Kopie zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1136"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Zapisano kopię każdego niezapisanego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1137"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1142"/>
         <source>Copies Not Saved</source>
         <translation>Kopie nie zostały zapisane</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1159"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17399,24 +17440,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1237"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1247"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1248"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1252"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -17481,17 +17522,17 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Kopia zapasowa przywrócona</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Kopia zapasowa została przywrócona.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17516,37 +17557,43 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Uruchom ponownie teraz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Zamknij aplikację</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Anulowanie…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Kopiuj raport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Zapisz raport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Folder Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17555,139 +17602,144 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Zapisz kopię w folderze eksportu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Zapisz kopię w innym miejscu…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Zakończ bez zapisywania</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Anulowano. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Plik kopii zapasowej wygląda na uszkodzony lub zmodyfikowany.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Wybrany plik ZIP jest za duży lub nie jest prawidłową kopią zapasową QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Jeden z plików w kopii zapasowej jest za duży.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>Kopia zapasowa jest za duża, aby bezpiecznie ją przywrócić.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Wybrany plik ZIP wygląda na niebezpieczny i został odrzucony.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane nie mógł utworzyć wybranego folderu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Nie można otworzyć ścieżki archiwum.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Manifest kopii zapasowej zawiera powtórzone ścieżki plików.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Manifest kopii zapasowej zawiera powtórzone nazwy plików.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Manifest kopii zapasowej zawiera nieprawidłowe przypisania plików.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Plik kopii zapasowej jest uszkodzony lub niekompletny; mógł zostać ucięty podczas kopiowania. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Kopia zapasowa zawiera dowiązanie lub inny wpis, który nie jest zwykłym plikiem. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Pliku z kopii zapasowej nie da się odczytać jako pliku danych, którym powinien być. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Nie można ukończyć operacji.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ten plik nie jest prawidłową kopią zapasową QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Operacja nie powiodła się: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Plik: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>dołączony</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>brak</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>pusty</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Sprawdzanie zakończone z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Sprawdzanie zakończone z ostrzeżeniami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Sprawdzanie zakończone bez wykrytych problemów.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Błędy: %1, ostrzeżenia: %2. Szczegóły poniżej.</translation>
     </message>
@@ -22035,78 +22087,78 @@ Panele receptur zaczynają od domyślnych rozmiarów.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="723"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik ustawień jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="608"/>
         <source>The platform settings store could not be written.</source>
         <translation>Nie można zapisać magazynu ustawień platformy.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>Inventory change completed</source>
         <translation>Dokończono zmianę magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Ostatnia zmiana magazynu została przerwana, zanim zapisano zarówno stan, jak i jego historię. Dokończono ją z jej dziennika: stan i historia są zgodne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>Inventory change not completed</source>
         <translation>Nie dokończono zmiany magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="700"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dziennika ostatniej zmiany magazynu nie dało się odczytać, więc tej zmiany nie ma w magazynie. Dziennik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Ostatnia zmiana magazynu została przerwana i nie dało się jej teraz dokończyć: %1
 Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>There are no settings to save.</source>
         <translation>Brak ustawień do zapisania.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="720"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik magazynu jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="764"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik partii magazynowych jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="869"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="987"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
@@ -23525,42 +23577,43 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Dodatkowa woda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Wykryto zduplikowany identyfikator rekordu produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Sprawdź integralność dziennika produkcji i kopii zapasowych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Uwzględnione rekordy obejmują więcej niż jedną wersję receptury. Domyślna analiza spójności nie powinna po cichu łączyć wersji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Różnice między wersjami mogą wynikać ze zmian receptury, a nie ze zmienności procesu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtruj do jednej wersji receptury lub użyj jawnego widoku międzywersyjnego.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Metoda gotowania różniła się między porównywalnymi partiami produkcyjnymi (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ta zmienna procesu różniła się między skądinąd porównywalnymi partiami produkcyjnymi i warto ją kontrolować w przyszłej produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: rzeczywiście %2 g wobec planowanych %3 g.</translation>
     </message>
@@ -23575,7 +23628,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Sprawdź wagi, przeliczenia jednostek i zapisane rzeczywiste ilości.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n partia produkcyjna odwołuje się do partii %1.</numerusform>
@@ -23584,117 +23637,117 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Powiązanie z partią ma charakter opisowy. Nie traktuj partii ani dostawcy jako przyczyny różnic w wynikach bez kontwałkowania zmiennych procesu. Wielkość próby i pokrycie ograniczają pewność.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>W tej grupie porównawczej występuje kilka partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Zmiana partii nie jest wskaźnikiem jakości i nie oznacza związku przyczynowego.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Przeanalizuj warunki procesu razem z różnicami partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>W pełni porównywalne w wybranym grupowaniu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Częściowa tożsamość; ograniczone porównanie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
         <source>Recipe version mismatch.</source>
         <translation>Niezgodność wersji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Brak tożsamości partii produkcyjnej lub receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Niewystarczające zamrożone dowody produkcyjne.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
         <source>Outside selected date range.</source>
         <translation>Poza wybranym zakresem dat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
         <source>Recipe filter mismatch.</source>
         <translation>Niezgodność z filtrem receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
         <source>All recipes</source>
         <translation>Wszystkie receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Dla tej miary brak zmierzonych lub zapisanych wartości.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Tylko obserwacja — do opisania spójności potrzeba więcej porównywalnych partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Bardzo ograniczone porównanie (zaobserwowany zakres %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Zaobserwowany zakres %1–%2 %3 (mediana %4). Tylko opisowo; nie jest to wskaźnik jakości.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Nie nazywaj krótkiej różnicy trendem. Potrzebne są co najmniej trzy porównywalne wartości w kolejności chronologicznej.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Pierwsza %1 → ostatnia %2 (n=%3). Opisowo; bez ekstrapolacji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendy nie przewidują przyszłych wyników i nie są gwarancjami statystycznymi.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
         <source>No production records matched the selected scope.</source>
         <translation>Żadne rekordy produkcji nie pasują do wybranego zakresu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Przed uruchomieniem analizy produkcji zatwierdź partie produkcyjne i zapisz wpisy w dzienniku produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Tylko jeden rekord — obserwacja, a nie wzorzec spójności.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Uwzględniono %n porównywalny rekord w grupowaniu: %1.</numerusform>
@@ -23703,47 +23756,47 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Interpretacje wilgotności korzystają tylko z zapisanych wartości i nie stanowią oceny bezpieczeństwa żywności ani trwałości.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Nie zapisano końcowej wilgotności. Analiza wilgotności i suszenia jest ograniczona. Nie wnioskuj o aktywności wody ze składu receptury.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Zapisuj końcową wilgotność konsekwentnie dla porównywalnych partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Zapisuj metodę i czas gotowania, aby ulepszyć porównanie procesu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Zapisuj rzeczywistą dodatkową wodę, gdy korygujesz nawodnienie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Zapisuj numery partii, gdy są dostępne, dla identyfikowalności.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Powtórz produkcję, zanim wyciągniesz wnioski o procesie z małej próby.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Zbadaj odchylenia składników rzeczywistych od planu i sprawdź dokładność zapisów.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Nie zmieniaj składu receptury wyłącznie na podstawie korelacji produkcyjnej. Gdy potrzebujesz porady dotyczącej receptury, użyj osobno objaśnień receptury.</translation>
     </message>
@@ -26015,87 +26068,87 @@ Kontynuować mimo to?</translation>
         <translation>Zmiany w wersji %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Skan DNA: otwarta matryca oparta na pokarmie dla ptaków — wyciekanie cząstek i objętość wizualna sprzyjają aktywnemu żerowaniu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Skan DNA: struktura z mocnym spoiwem — wolniejsze wymywanie, przynęta denna w stylu długich zasiadek.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="543"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Skan DNA: baza białkowa z silnymi rozpuszczalnymi wyzwalaczami — natychmiastowy sygnał na rdzeniu przynęty pokarmowej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Skan DNA: baza wypełniacza z przewagą zbóż — ekonomiczna objętość z miejscem na dostrojenie przywabiania.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="546"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Skan DNA: wyważony rozkład funkcjonalny typowy dla uniwersalnej kulki dennej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNA pop-upa: duży udział dodatków / nośników aromatu — receptury powierzchniowe opierają się na proszkach, płynach i technologii przynęt haczykowych, a nie na objętości odżywczej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNA pop-upa: umiarkowany udział dodatków — wystarczająco materiału nośnego, by dostroić kolor, aromat i rozpuszczalność na włosie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNA pop-upa: niski udział dodatków — wypór i sygnał będą pochodzić głównie z mączek i płynów; rozważ dedykowane bazy lub aromaty do pop-upów.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Duże obciążenie rozpuszczalnymi atraktorami — spodziewaj się wyraźnej chmury wymywania wokół pływającej matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Umiarkowana warstwa rozpuszczalna — stałe wyciekanie bez pełnego zachowania mieszanki natychmiastowej.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Wiedza o wyporności wskazuje wysoki poziom — dane fizyczne z katalogu sugerują, że mieszanka opiera się na składnikach o dodatnim wyporze / niskiej gęstości.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Sygnał wyporności jest średni — dostrój mączkami pop-up, piankami lub korkiem, aby uzyskać niezawodne pływanie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Sygnał wyporności jest skromny — sprawdź dedykowane składniki pop-up; proporcje mączek dennych obniżą wypór.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNA waftera: „korpus” zbożowy/spoiwowy i „sygnał” rozpuszczalny/dodatkowy/olejowy są na podobnym poziomie — dobry punkt wyjścia do dostrajania krytycznego wyważenia nad dnem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="576"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNA waftera: gęsta baza (zboża/spoiwo) przeważa nad lekkimi warstwami sygnału — może być potrzebne więcej składników rozpuszczalnych, płynnych lub mączki o niskiej gęstości, aby ułatwić neutralną wyporność.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="578"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNA waftera: warstwy sygnału (rozpuszczalne/dodatki/olej) przeważają nad gęstą bazą — uważaj na mięknięcie lub nadmierne pływanie; odrobina więcej spoiwa lub semoliny może ustabilizować wyważenie.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="581"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Sprawdź pasek fizyki moczenia (wyporność / gęstość / wyważenie), aby zobaczyć, jak zmienia się wyważenie po wniknięciu wody.</translation>
     </message>
@@ -26669,22 +26722,22 @@ Kontynuować mimo to?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Skontaktuj się z pomocą techniczną</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Nie można automatycznie otworzyć programu pocztowego. Napisz bezpośrednio na adres %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Otwórz stronę internetową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Nie można automatycznie otworzyć strony internetowej. Odwiedź %1 w przeglądarce.</translation>
     </message>
@@ -27966,52 +28019,52 @@ Kontynuować mimo to?</translation>
         <translation>Oczekiwana korzyść: %1–%2 pkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Recipe Coach</source>
         <translation>Trener receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>Focus:</source>
         <translation>Cel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Maximum attraction</source>
         <translation>Maksymalne przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Hard hookbait</source>
         <translation>Twarda przynęta haczykowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Fast leakage</source>
         <translation>Szybkie wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Balanced food bait</source>
         <translation>Wyważona przynęta pokarmowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>Winter bait</source>
         <translation>Przynęta zimowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="985"/>
         <source>Long-session bait</source>
         <translation>Przynęta na długie zasiadki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="1000"/>
         <source>View all recommendations</source>
         <translation>Pokaż wszystkie zalecenia</translation>
     </message>
@@ -38250,14 +38303,14 @@ Obciążenie płynami: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Przejrzyj sugerowane zmiany receptury przed zastosowaniem którejkolwiek z nich.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="364"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Dla bieżących danych nie ma podglądu ulepszeń.</translation>
     </message>
@@ -38274,8 +38327,8 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="370"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wybierz recepturę, aby przejrzeć ulepszenia.</translation>
     </message>
@@ -38682,7 +38735,7 @@ Obciążenie płynami: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Wilgotność resztkowa (szac. suszenie na powietrzu)</translation>
     </message>
@@ -39316,7 +39369,7 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wybierz recepturę, aby otworzyć szczegółową diagnostykę.</translation>
@@ -39340,7 +39393,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
@@ -39350,29 +39403,29 @@ v%2 • %3</translation>
         <translation>niekompletny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="337"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nie dotyczy — dodaj składniki, aby obliczyć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pewność receptury: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Nie wybrano receptury laboratoryjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Nie dotyczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Nie wybrano receptury</translation>
     </message>
@@ -44469,48 +44522,48 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Finalizowanie…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Preparing interface…</source>
         <translation>Przygotowywanie interfejsu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating tabs…</source>
         <translation>Tworzenie kart…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading settings…</source>
         <translation>Wczytywanie ustawień…</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Tworzenie kart funkcji…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Loading inventory…</source>
         <translation>Wczytywanie magazynu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading recipes…</source>
         <translation>Wczytywanie receptur…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading production log…</source>
         <translation>Wczytywanie dziennika produkcji…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Finalizing UI…</source>
         <translation>Finalizowanie interfejsu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Starting application…</source>
         <translation>Uruchamianie aplikacji…</translation>
     </message>
@@ -44566,6 +44619,19 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Odczytywanie plików danych…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Zapisywanie pakietu pomocy technicznej…</translation>
     </message>
 </context>
 <context>

@@ -1282,17 +1282,17 @@ Vse pravice pridržane.</translation>
         <translation>datoteke ob zagonu ni bilo mogoče prebrati, zato je ostala nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="168"/>
         <source>Changes cannot be saved</source>
         <translation>Sprememb ni mogoče shraniti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="267"/>
         <source>Reference profiles recovered</source>
         <translation>Referenčni profili obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="268"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="270"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenčni profili niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="277"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referenčnih profilov je poškodovana in je ni bilo mogoče umakniti. Prikazani so le vgrajeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="339"/>
         <source>Ingredient %1</source>
         <translation>Sestavina %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="340"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="354"/>
+        <location filename="../src/session/AppSession.cpp" line="347"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>The stock and its history did not agree for %n ingredient(s), as after a change of which only one was saved. The stock was kept as the inventory shows it, and the history now records the difference:
 %1
 
@@ -1395,9 +1395,37 @@ Preverite te količine v zalogi.</numerusform>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Preverjanje varnostne kopije…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Branje podatkovnih datotek…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Zapisovanje datoteke varnostne kopije…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Ustvarjanje zaščitne varnostne kopije…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Obnavljanje podatkovnih datotek…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Teh datotek ni bilo mogoče zapisati:
@@ -4298,6 +4326,14 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Zdaj primerjano z »%1«, kakršen je trenutno.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Preverjanje podatkovnih datotek…</translation>
     </message>
 </context>
 <context>
@@ -12323,7 +12359,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="113"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="339"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="341"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
@@ -12344,68 +12380,68 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="148"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="507"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="533"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="644"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="744"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="795"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="674"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="757"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="797"/>
         <source>View details...</source>
         <translation>Prikaži podrobnosti ...</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="261"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
         <source>Estimated shelf life</source>
         <translation>Ocenjena obstojnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="262"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="640"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="642"/>
         <source>Ingredient Contribution</source>
         <translation>Prispevek sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="264"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="643"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="645"/>
         <source>Warnings</source>
         <translation>Opozorila</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="265"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="670"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="672"/>
         <source>Attraction System</source>
         <translation>Sistem privlačnosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="267"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcije sestavin</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="269"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="750"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
         <source>Nutritional Profile</source>
         <translation>Prehranski profil</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="271"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="753"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="755"/>
         <source>Behaviour Insights</source>
         <translation>Vpogledi v obnašanje</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="273"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="756"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
         <source>Structural Analysis</source>
         <translation>Strukturna analiza</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="275"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="796"/>
         <source>Optimizations</source>
         <translation>Optimizacije</translation>
     </message>
@@ -12418,447 +12454,447 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="298"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="609"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="611"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="342"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="344"/>
         <source>Recipe-wide catalog coverage and evidence quality. Not fishing success, and not the same as metric confidence or amino estimate confidence.</source>
         <translation>Pokritost kataloga in kakovost dokazov za celoten recept. Ni ribolovni uspeh in ni isto kot zanesljivost meritve ali zanesljivost ocene aminokislin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="357"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Prikaži podrobnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="363"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="365"/>
         <source>Apply Optimization</source>
         <translation>Uporabi optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="381"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="383"/>
         <source>Behaviour Profile</source>
         <translation>Profil obnašanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="393"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
         <source>Release Speed</source>
         <translation>Hitrost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="394"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
         <source>Leakage Profile</source>
         <translation>Profil izločanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="395"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
         <source>Durability</source>
         <translation>Trpežnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="396"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="398"/>
         <source>Cold Water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="397"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="399"/>
         <source>Summer Stability</source>
         <translation>Poletna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="401"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="403"/>
         <source>Attraction Release</source>
         <translation>Sproščanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>1 hour</source>
         <translation>1 ura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="407"/>
         <source>3 hours</source>
         <translation>3 ure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="436"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="438"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizika vabe (simulacija namakanja)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="439"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="441"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Čas v vodi (predogled). Prilagodite za ogled plovnosti, gostote in ravnovesja. Kakovost recepta in druge ocene vpogledov ostanejo nespremenjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="491"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="456"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="458"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="483"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Vzgon: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Gostota: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
         <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Ravnovesje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="493"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="495"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Končana vaba (samo za branje)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="498"/>
         <source>View shelf-life details...</source>
         <translation>Prikaži podrobnosti obstojnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="497"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="499"/>
         <source>Cost Drivers</source>
         <translation>Dejavniki stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="501"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="509"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="503"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="511"/>
         <source>Detected Bait Profile</source>
         <translation>Zaznani profil vabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="516"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="518"/>
         <source>What limits this recipe?</source>
         <translation>Kaj omejuje ta recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="525"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="527"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="537"/>
         <source>Why this score?</source>
         <translation>Zakaj ta ocena?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="543"/>
         <source>Composition</source>
         <translation>Sestava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="546"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Razloži vezavo, topnost, prebavljivost ter maščobe in olja z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="506"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="549"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="551"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Napovedana vezava / kohezija recepture: sposobnost recepta, da med mešanjem in kuhanjem tvori in ohrani povezano matrico. Vključuje veziva, strukturno suho podporo in sveža jajca. To ni trdota končane vabe in ni celovitost matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="559"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="507"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="562"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Topni potencial / potencial sproščanja. Višje vrednosti pomenijo večji potencial sproščanja. Želena raven je odvisna od cilja vabe – ni univerzalnega optimuma za vsak boili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="577"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks prebavljivosti – ne izmerjeni odstotek prebave in ne ocena kakovosti /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="585"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="488"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="597"/>
         <source>Fishing Performance</source>
         <translation>Ribolovna učinkovitost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="605"/>
         <source>Carp Attraction Score</source>
         <translation>Ocena privlačnosti za krapa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="630"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
         <source>Attraction Strength</source>
         <translation>Moč privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="631"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
         <source>Leakage Speed</source>
         <translation>Hitrost izločanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="632"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
         <source>Session Longevity</source>
         <translation>Trajanje med seanso</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="633"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="635"/>
         <source>Cold Water Suitability</source>
         <translation>Primernost za hladno vodo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="634"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="636"/>
         <source>Nutritional Signal</source>
         <translation>Prehranski signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="646"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="648"/>
         <source>Recipe DNA</source>
         <translation>DNK recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="649"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="651"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNK recepta prikazuje silhueto družin sestave mešanice. Delež veziva je sestava po funkcionalnih vlogah – ni isto kot številčna ocena vezave. DNK recepta je ločena od značaja recepta (interpretirana identiteta).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="652"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="654"/>
         <source>No functional group data available.</source>
         <translation>Podatki o funkcionalnih skupinah niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="673"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="675"/>
         <source>Conflicts</source>
         <translation>Konflikti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="677"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="679"/>
         <source>View interaction details...</source>
         <translation>Prikaži podrobnosti interakcij ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="683"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="686"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="688"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Razloži trdoto, izločanje in strukturo z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="690"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="692"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Oceni potencial recepta za izdelavo čvrste vabe na podlagi strukturnih lastnosti in lastnosti strjevanja pri segrevanju. Končna trdota je odvisna tudi od predelave, sušenja in pogojev shranjevanja, ki niso v celoti modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="699"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="717"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="719"/>
         <source>Matrix openness</source>
         <translation>Odprtost matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="725"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
         <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="514"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="735"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="737"/>
         <source>Stability</source>
         <translation>Stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="740"/>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="746"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="742"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="748"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Razlaga odprtosti matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="752"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="754"/>
         <source>View nutritional details...</source>
         <translation>Prikaži prehranske podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="758"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="760"/>
         <source>View structural details...</source>
         <translation>Prikaži strukturne podrobnosti ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="761"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="763"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcionalna struktura mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="790"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
         <source>Mix Balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="792"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="794"/>
         <source>Formulation Balance</source>
         <translation>Ravnovesje recepture</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="798"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="800"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sistemi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="814"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="816"/>
         <source>View full analysis</source>
         <translation>Prikaži celotno analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="829"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="831"/>
         <source>Optimization Requirements</source>
         <translation>Zahteve za optimizacijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="837"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="839"/>
         <source>Suggested improvements</source>
         <translation>Predlagane izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="844"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="846"/>
         <source>Estimated Limiting Amino Acids</source>
         <translation>Ocenjene omejujoče aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="857"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
         <source>Top limiting amino acids</source>
         <translation>Glavne omejujoče aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="859"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="861"/>
         <source>Estimate quality</source>
         <translation>Kakovost ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="901"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="903"/>
         <source>Show experimental comparison…</source>
         <translation>Prikaži eksperimentalno primerjavo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="905"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
         <source>Show experimental Relative Amino Balance comparison</source>
         <translation>Prikaži eksperimentalno primerjavo relativnega ravnovesja aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="907"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="909"/>
         <source>Open a read-only GEN 3.1 Relative Amino Balance comparison preview. Not used in scores.</source>
         <translation>Odpri predogled primerjave relativnega ravnovesja aminokislin GEN 3.1 samo za branje. Ne uporablja se v ocenah.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="913"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="915"/>
         <source>Free Amino Attraction</source>
         <translation>Privlačnost prostih aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="916"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="918"/>
         <source>Peptides &amp; hydrolysates</source>
         <translation>Peptidi in hidrolizati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="930"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="932"/>
         <source>Recipe Improvement Suggestions</source>
         <translation>Predlogi za izboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="935"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="937"/>
         <source>These suggestions are estimated guidance. Adjust manually and re-check the recipe after changes.</source>
         <translation>Ti predlogi so ocenjene smernice. Prilagodite ročno in po spremembah znova preverite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="942"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="944"/>
         <source>Recipe Explanation</source>
         <translation>Razlaga recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="946"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="948"/>
         <source>View full report</source>
         <translation>Prikaži celotno poročilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="951"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="953"/>
         <source>Recipe Performance Breakdown</source>
         <translation>Razčlenitev učinkovitosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="954"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="956"/>
         <source>Explain the Recipe Quality score using existing analysis ledgers.</source>
         <translation>Razloži oceno kakovosti recepta z obstoječimi analiznimi evidencami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="957"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="959"/>
         <source>View performance breakdown</source>
         <translation>Prikaži razčlenitev učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="960"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="962"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
@@ -13393,82 +13429,82 @@ Stanje pokritosti: %2</translation>
         <translation>%1, vendar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="452"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ta vaba ima razmeroma zaprto matrico. Gibanje vode skozi vabo je lahko omejeno, zato topni signali lahko uhajajo počasneje. To lahko izboljša trpežnost, vendar lahko zmanjša hitro aktivacijo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="456"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ta vaba ima uravnoteženo matrico. Omogočati bi morala zmerno gibanje vode in enakomerno sproščanje signala, hkrati pa ohraniti dovolj strukture za običajno ribolovno uporabo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="459"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ta vaba ima odprto matrico. Voda lažje vstopi in hitreje odnaša topne signale. To lahko izboljša aktivacijo in privlačnost, vendar lahko vaba prej razpade, če je vezava prenizka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="464"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Čeprav je matrica precej zaprta, ima recept še vedno dovolj topnih/izločajočih sestavin za sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="467"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Vaba je čvrsta, vendar je notranja struktura še vedno videti dovolj odprta za nadzorovano gibanje signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="470"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Spremljajte trpežnost, ker se zelo odprta struktura s šibko vezavo lahko hitreje zmehča.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="472"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Visoka vsebnost olja lahko v hladnejših razmerah delno zapre površino in upočasni gibanje vode.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="483"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Viri beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="484"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="485"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Žita / polnila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="486"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="487"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suhi topni atraktanti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="489"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="490"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="508"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="509"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Maščobe in olja</translation>
     </message>
@@ -17025,17 +17061,17 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>LotAndPriceFiles</name>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="27"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
         <translation>Datoteka serij zaloge %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="42"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
         <source>The supplier price file %1 is empty.</source>
         <translation>Datoteka cen dobaviteljev %1 je prazna.</translation>
     </message>
     <message>
-        <location filename="../src/storage/LotAndPriceFiles.cpp" line="53"/>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="58"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
@@ -17043,133 +17079,133 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Ustvarjajte in urejajte Moje recepte ali eksperimentirajte v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Poglobljen pogled v recept: analiza, značaj, referenčni profili in nasveti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Primerjajte dva recepta ali različici drugega ob drugem. QVN ne razglasi splošnega zmagovalca.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripravite, prilagodite in preglejte proizvodne serije, preden se zabeležijo kot proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Preglejte potrjeno zgodovino proizvodnje in zamrznjene podrobnosti proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Še ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta del programa Quorvane ni vključen v to različico.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Prikaži vodnik Dobrodošli in hitri začetek (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nastavitev sestavin ni bilo mogoče shraniti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 ni bilo mogoče shraniti.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17184,95 +17220,98 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="815"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="830"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1111"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1119"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="864"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="868"/>
         <source>Create Backup</source>
         <translation>Ustvari varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Backup Created</source>
         <translation>Varnostna kopija je ustvarjena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="881"/>
         <source>The backup was created successfully.</source>
         <translation>Varnostna kopija je bila uspešno ustvarjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="882"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="883"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>To varnostno kopijo hranite na varnem mestu. Obnovi varnostno kopijo uporabite le, kadar želite zamenjati trenutne podatke QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="889"/>
         <source>Could not create backup.</source>
         <translation>Varnostne kopije ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="890"/>
         <source>Backup Failed</source>
         <translation>Varnostno kopiranje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="898"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="903"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="940"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="954"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Varnostna kopija QVN (*.zip);;Vse datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="979"/>
         <source>Restore Failed</source>
         <translation>Obnovitev ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="910"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Izbrane varnostne kopije ni bilo mogoče preveriti, zato ni bila obnovljena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="911"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podatki QVN niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="912"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Izberite veljavno varnostno kopijo QVN (.zip), ustvarjeno z Ustvari varnostno kopijo, ali izvozite paket za podporo, če potrebujete pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="918"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17283,106 +17322,108 @@ Ustvarjeno: %3
 Datoteke za obnovitev: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Obnovim to varnostno kopijo in zamenjam trenutne podatke Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaloga, nastavitve in povezane lokalne podatkovne datoteke bodo morda zamenjani. Neshranjene spremembe v pomnilniku se lahko izgubijo. Po uspešni obnovitvi bo treba program znova naložiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprej bo ustvarjena varnostna kopija vaših trenutnih podatkov. Te obnovitve ni mogoče razveljaviti, razen z obnovitvijo te varnostne kopije (ali druge varnostne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="941"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Obnovitev ni uspela – podatki so zaščiteni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Obnovitev ni uspela med uveljavljanjem obnovljenih datotek. Quorvane je poskusil povrniti spremenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
         <source>Rolled back files: %1</source>
         <translation>Povrnjene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="971"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Pred obnovitvijo je bila ustvarjena varnostna kopija vaših podatkov:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="975"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Samodejna povrnitev ni bila dokončana. Datoteke za obnovitev ostajajo v:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Če se kaj zdi narobe, znova zaženite Quorvane in obnovite zgoraj prikazano varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="980"/>
         <source>The backup could not be restored.</source>
         <translation>Varnostne kopije ni bilo mogoče obnoviti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podatki Quorvane niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="984"/>
         <source>Safety backup:</source>
         <translation>Varnostna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="985"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Znova izberite datoteko varnostne kopije, preverite, da je ne uporablja drug program, in ponovno poskusite Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1010"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1015"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1025"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1024"/>
         <source>Could not create support package.</source>
         <translation>Paketa za podporo ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1046"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Data Health Report</source>
         <translation>Shrani poročilo o stanju podatkov</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1055"/>
         <source>Save Failed</source>
         <translation>Shranjevanje ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1056"/>
         <source>Could not write the data health report.</source>
         <translation>Poročila o stanju podatkov ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1102"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17393,32 +17434,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shranite drugam.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1127"/>
         <source>Save Copy Elsewhere</source>
         <translation>Shrani kopijo drugam</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1135"/>
         <source>Copies Saved</source>
         <translation>Kopije so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1136"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Kopija vsake neshranjene datoteke je bila shranjena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1137"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1142"/>
         <source>Copies Not Saved</source>
         <translation>Kopije niso shranjene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1159"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17433,24 +17474,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1237"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1247"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1248"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1252"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -17516,17 +17557,17 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         <translation>Obnovi privzeti katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Varnostna kopija je obnovljena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Varnostna kopija je bila uspešno obnovljena.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17556,37 +17597,43 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Znova zaženi zdaj</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Zapri program</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1034"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Poročilo o stanju podatkov</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Preklicevanje…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Kopiraj poročilo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Shrani poročilo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Mapa Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17595,139 +17642,144 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Shrani kopijo v mapo za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Shrani kopijo drugam …</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Končaj brez shranjevanja</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Preklicano. Nič ni bilo zapisano.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Datoteka varnostne kopije je videti poškodovana ali spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Izbrana datoteka ZIP je prevelika ali ni veljavna varnostna kopija QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Ena od datotek v varnostni kopiji je prevelika.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>Varnostna kopija je prevelika za varno obnovitev.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Izbrana datoteka ZIP je videti nevarna in je bila zavrnjena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane ni mogel ustvariti izbrane mape.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Poti do arhiva ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Manifest varnostne kopije vsebuje podvojene poti datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Manifest varnostne kopije vsebuje podvojena imena datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Manifest varnostne kopije vsebuje neveljavne preslikave datotek.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Datoteka varnostne kopije je poškodovana ali nepopolna; morda je bila med kopiranjem prekinjena. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Varnostna kopija vsebuje povezavo ali drug vnos, ki ni navadna datoteka. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Datoteke v varnostni kopiji ni mogoče prebrati kot podatkovne datoteke, ki bi morala biti. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Operacije ni bilo mogoče dokončati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ta datoteka ni veljavna varnostna kopija QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Operacija ni uspela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>vključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>manjka</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Preverjanje je končano z napakami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Preverjanje je končano z opozorili.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Preverjanje je končano brez zaznanih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Napake: %1, opozorila: %2. Podrobnosti so navedene spodaj.</translation>
     </message>
@@ -22079,78 +22131,78 @@ Plošče receptov se začnejo v privzeti velikosti.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="723"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="608"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>Inventory change completed</source>
         <translation>Sprememba zaloge dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Zadnja sprememba zaloge je bila prekinjena, preden sta bila shranjena stanje in njegova zgodovina. Dokončana je iz svojega dnevnika: stanje in zgodovina se ujemata.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>Inventory change not completed</source>
         <translation>Sprememba zaloge ni dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="700"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dnevnika zadnje spremembe zaloge ni bilo mogoče prebrati, zato te spremembe ni v zalogi. Dnevnik je shranjen kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Zadnja sprememba zaloge je bila prekinjena in je zdaj ni bilo mogoče dokončati: %1
 Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="720"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="761"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="764"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serij zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="852"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="869"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="970"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="987"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -23577,42 +23629,43 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="118"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Zaznan je podvojen ID proizvodnega zapisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="119"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Preverite celovitost dnevnika proizvodnje in varnostne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="137"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Vključeni zapisi obsegajo več kot eno različico recepta. Privzeta analiza doslednosti ne bi smela tiho združevati različic.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike med različicami lahko odražajo spremembe recepture, ne razlik v postopku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="140"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na eno različico recepta ali uporabite izrecni prikaz med različicami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="152"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja se je med primerljivimi proizvodnimi serijami razlikoval (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="153"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ta spremenljivka postopka se je razlikovala med sicer primerljivimi proizvodnimi serijami in jo je morda vredno nadzorovati pri prihodnji proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="165"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: dejansko %2 g namesto načrtovanih %3 g.</translation>
     </message>
@@ -23627,7 +23680,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Preverite tehtnice, pretvorbo enot in zabeležene dejanske količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="250"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
@@ -23637,117 +23690,117 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="251"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="261"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="262"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="263"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="315"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>V celoti primerljivo znotraj izbranega združevanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="317"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Delna identiteta; omejena primerjava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="319"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
         <source>Recipe version mismatch.</source>
         <translation>Neujemanje različice recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="321"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Manjka identiteta proizvodne serije ali recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="323"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Premalo zamrznjenih dokazov iz proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="325"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
         <source>Outside selected date range.</source>
         <translation>Zunaj izbranega časovnega obdobja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="351"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
         <source>Recipe filter mismatch.</source>
         <translation>Neujemanje s filtrom receptov.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="388"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
         <source>All recipes</source>
         <translation>Vsi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="416"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za to merilo ni na voljo izmerjenih ali zabeleženih vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje – za opis doslednosti je potrebnih več primerljivih proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="438"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zelo omejena primerjava (opaženi razpon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="442"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi razpon %1–%2 %3 (mediana %4). Samo opisno; ni ocena kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="455"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratke razlike ne imenujte trend. Potrebne so vsaj tri primerljive časovno urejene vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="478"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → zadnja %2 (n=%3). Opisno; brez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="481"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendi ne napovedujejo prihodnjih rezultatov in niso statistična jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="525"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
         <source>No production records matched the selected scope.</source>
         <translation>Noben proizvodni zapis ne ustreza izbranemu obsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="526"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Pred zagonom proizvodnih vpogledov potrdite proizvodne serije in zabeležite vnose v dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="575"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo en zapis – opažanje, ne vzorec doslednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="577"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Vključeni primerljivi zapisi: %n (združevanje: %1).</numerusform>
@@ -23757,47 +23810,47 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="581"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Razlage vlage uporabljajo samo zabeležene vrednosti in ne trdijo ničesar o varnosti hrane ali obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="584"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Končna vlaga ni bila zabeležena. Vpogledi v vlago in sušenje so omejeni. Aktivnosti vode ne sklepajte iz sestave recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="589"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Končno vlago dosledno beležite za primerljive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="591"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Za boljšo primerjavo postopkov beležite način in trajanje kuhanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="593"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Ko prilagodite hidracijo, zabeležite dejansko dodatno vodo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="598"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Pred sklepanjem o postopku iz majhnega vzorca ponovite proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="601"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Raziščite odstopanja sestavin med dejanskim in načrtom ter preverite točnost beleženja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="602"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Sestave recepta ne spreminjajte samo na podlagi korelacije v proizvodnji. Ko potrebujete nasvet o recepturi, ločeno uporabite razložljivost recepta.</translation>
     </message>
@@ -26069,87 +26122,87 @@ Vseeno nadaljujem?</translation>
         <translation>Spremembe v različici %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="539"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Pregled DNK: odprta matrica, ki jo vodi hrana za ptice – izločanje delcev in vizualna masa ustrezata aktivnemu krmljenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="541"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Pregled DNK: struktura z močnimi vezivi – počasnejše izpiranje, vaba za dno v slogu daljših kampanj.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="543"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Pregled DNK: beljakovinska osnova z močnimi topnimi sprožilci – takojšen signal nad jedrom hranilne vabe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="545"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Pregled DNK: osnova s poudarkom na žitnih polnilih – ekonomična masa s prostorom za prilagoditev privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="546"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Pregled DNK: uravnotežena funkcionalna razporeditev, značilna za splošni boili za dno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik delež dodatkov / nosilcev arom – površinski recepti se zanašajo na praške, tekočine in tehnologijo vab za trnek namesto na prehransko maso.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: zmeren delež dodatkov – dovolj nosilnega materiala za prilagoditev barve, arome in topnosti na laseni montaži.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: majhen delež dodatkov – vzgon in signal bosta prišla predvsem iz mok in tekočin; razmislite o namenskih pop-up osnovah ali aromah.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Velika obremenitev s topnimi atraktanti – pričakujte izrazit oblak izpiranja okoli plavajoče matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="558"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Zmerna topna plast – enakomerno izločanje brez polnega obnašanja instantne mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="560"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Podatki o plovnosti so visoki – fizika iz kataloga nakazuje, da se mešanica opira na prispevek z vzgonom / nizko gostoto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="562"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je v srednjem območju – natančno prilagodite s pop-up mokami, penami ali pluto za zanesljivo plavanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="564"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skromen – preverite namenske pop-up sestavine; deleži mok za dno bodo zmanjšali vzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="573"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK wafterja: žitno/vezivno »telo« in topni/dodatni/oljni »signal« sta v podobnem pasu – uporabno izhodišče za uravnavanje kritičnega ravnovesja nad dnom.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="576"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK wafterja: gosta osnova (žita/vezivo) prevlada nad lahkimi signalnimi plastmi – morda potrebujete več topnih snovi, tekočine ali moke z nizko gostoto za lažjo nevtralno plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="578"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK wafterja: signalne plasti (topno/dodatki/olje) prevladajo nad gosto osnovo – pazite na mehčanje ali preveliko plovnost; malo več veziva ali zdroba lahko stabilizira uravnoteženost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="581"/>
+        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Preverite trak fizike namakanja (plovnost / gostota / ravnovesje), da vidite, kako se uravnoteženost spreminja po vdoru vode.</translation>
     </message>
@@ -26723,22 +26776,22 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Stik s podporo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>E-poštnega odjemalca ni bilo mogoče samodejno odpreti. Pišite neposredno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Odpri spletno stran</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Spletne strani ni bilo mogoče samodejno odpreti. Obiščite %1 v brskalniku.</translation>
     </message>
@@ -28021,52 +28074,52 @@ Vseeno nadaljujem?</translation>
         <translation>Pričakovana korist: %1–%2 točk</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="966"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="968"/>
         <source>Recipe Coach</source>
         <translation>Trener receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="974"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="976"/>
         <source>Focus:</source>
         <translation>Poudarek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="977"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
         <source>General</source>
         <translation>Splošno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="978"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
         <source>Maximum attraction</source>
         <translation>Največja privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="979"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
         <source>Hard hookbait</source>
         <translation>Trda vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="980"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
         <source>Fast leakage</source>
         <translation>Hitro izločanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="981"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
         <source>Balanced food bait</source>
         <translation>Uravnotežena hranilna vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="982"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="984"/>
         <source>Winter bait</source>
         <translation>Zimska vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="983"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="985"/>
         <source>Long-session bait</source>
         <translation>Vaba za dolge seanse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="998"/>
+        <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="1000"/>
         <source>View all recommendations</source>
         <translation>Prikaži vsa priporočila</translation>
     </message>
@@ -38309,14 +38362,14 @@ Tekoča obremenitev: %2 %
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Pred uporabo katere koli spremembe preglejte predlagane prilagoditve recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="364"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Za trenutne podatke predogled izboljšave ni na voljo.</translation>
     </message>
@@ -38333,8 +38386,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="370"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Izberite recept za pregled izboljšav.</translation>
     </message>
@@ -38741,7 +38794,7 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
     </message>
@@ -39380,7 +39433,7 @@ v%2 • %3</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Za odprtje podrobne diagnostike izberite recept.</translation>
@@ -39404,7 +39457,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
         <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
@@ -39414,29 +39467,29 @@ v%2 • %3</translation>
         <translation>nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="337"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="352"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Zanesljivost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Noben laboratorijski recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
     </message>
@@ -44533,48 +44586,48 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <translation>Zaključevanje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="120"/>
         <source>Preparing interface…</source>
         <translation>Priprava vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="121"/>
         <source>Creating tabs…</source>
         <translation>Ustvarjanje zavihkov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="122"/>
         <source>Loading settings…</source>
         <translation>Nalaganje nastavitev …</translation>
     </message>
     <message>
+        <location filename="../src/session/AppSession.cpp" line="123"/>
         <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating feature tabs…</source>
         <translation>Ustvarjanje zavihkov funkcij …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Loading inventory…</source>
         <translation>Nalaganje zaloge …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading recipes…</source>
         <translation>Nalaganje receptov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
         <source>Loading production log…</source>
         <translation>Nalaganje dnevnika proizvodnje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Finalizing UI…</source>
         <translation>Zaključevanje vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Starting application…</source>
         <translation>Zagon programa …</translation>
     </message>
@@ -44630,6 +44683,19 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Branje podatkovnih datotek…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Zapisovanje paketa za podporo…</translation>
     </message>
 </context>
 <context>
