@@ -260,7 +260,7 @@ QString AdviceCatalogIndex::displayName(const Ingredient &ingredient, qsizetype 
     // The names follow the language and the name tables, not the catalog
     // revision alone: the memo holds the names of one such state.
     const quint64 revision = IngredientNameLocalizer::namesRevision();
-    const QString language = IngredientNameLocalizer::currentLanguage();
+    const DisplayLanguage language = IngredientNameLocalizer::interfaceLanguage();
     {
         std::lock_guard<std::mutex> lock(m_memoMutex);
         if (revision != m_namesRevision || language != m_namesLanguage) {
@@ -271,7 +271,7 @@ QString AdviceCatalogIndex::displayName(const Ingredient &ingredient, qsizetype 
         if (const auto it = m_displayNames.constFind(row); it != m_displayNames.cend())
             return it.value();
     }
-    const QString name = IngredientNameLocalizer::displayName(ingredient);
+    const QString name = IngredientNameLocalizer::displayName(ingredient, language);
     std::lock_guard<std::mutex> lock(m_memoMutex);
     if (revision == m_namesRevision && language == m_namesLanguage)
         m_displayNames.insert(row, name);

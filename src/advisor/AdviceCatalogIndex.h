@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QHash>
@@ -128,6 +129,6 @@ private:
     mutable std::mutex m_memoMutex;
     mutable QHash<std::pair<QStringList, QStringList>, int> m_bestRows;
     mutable quint64 m_namesRevision = 0;
-    mutable QString m_namesLanguage;
+    mutable DisplayLanguage m_namesLanguage;
     mutable QHash<qsizetype, QString> m_displayNames;
 };

@@ -3,7 +3,7 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientNameLocalizer.h"
 
-int findCatalogIndexByKey(const QString &key, const IngredientCatalog &catalog)
+int findCatalogIndexByKey(const QString &key, const IngredientCatalog &catalog, const DisplayLanguage &language)
 {
     const QString wanted = canonicalIngredientKey(key);
     if (wanted.isEmpty())
@@ -11,7 +11,7 @@ int findCatalogIndexByKey(const QString &key, const IngredientCatalog &catalog)
     for (int i = 0; i < catalog.size(); ++i) {
         const Ingredient &ingredient = catalog.at(i);
         if (canonicalIngredientKey(ingredient.id) == wanted || canonicalIngredientKey(ingredient.name) == wanted
-            || canonicalIngredientKey(IngredientNameLocalizer::displayName(ingredient)) == wanted)
+            || canonicalIngredientKey(IngredientNameLocalizer::displayName(ingredient, language)) == wanted)
             return i;
     }
     return -1;

@@ -48,7 +48,8 @@ QString sourceLine(const QString &quality, const QString &reference)
 
 // A custom ingredient without its own profile borrows the reference's, with its
 // provenance; returns the note that says so, empty when nothing was borrowed.
-QString inheritAminoProfile(Ingredient &copy, const Ingredient &ingredient, const QList<Ingredient> *catalog)
+QString inheritAminoProfile(Ingredient &copy, const Ingredient &ingredient, const QList<Ingredient> *catalog,
+                            const DisplayLanguage &language)
 {
     if (ingredient.hasUsableAminoProfile() || !catalog || !hasActiveReferenceAssignment(ingredient, catalog)
         || !ingredient.referenceAssignment.policy.useAminoProfile)
@@ -73,7 +74,7 @@ QString inheritAminoProfile(Ingredient &copy, const Ingredient &ingredient, cons
     copy.aminoProfileConfidence = e.aminoProfile.provenance.hasConfidence ? e.aminoProfile.provenance.confidence
                                                                           : source->aminoProfileConfidence;
     return IngredientDetailTexts::tr("Inherited from %1")
-        .arg(IngredientNameLocalizer::displayNameForMode(source->id, source->name, IngredientNameMode::Localized));
+        .arg(IngredientNameLocalizer::displayNameForMode(source->id, source->name, IngredientNameMode::Localized, language));
 }
 
 QString basisText(const QString &basis)
@@ -104,10 +105,11 @@ IngredientDetailTexts::AminoRows IngredientDetailTexts::emptyAminoRows()
 }
 
 IngredientDetailTexts::AminoRows IngredientDetailTexts::aminoRows(const Ingredient &ingredient,
-                                                                  const QList<Ingredient> *catalog)
+                                                                  const QList<Ingredient> *catalog,
+                                                                  const DisplayLanguage &language)
 {
     Ingredient copy = ingredient;
-    const QString inheritedNote = inheritAminoProfile(copy, ingredient, catalog);
+    const QString inheritedNote = inheritAminoProfile(copy, ingredient, catalog, language);
     const QString kind = IngredientAmino::inferProfileKind(copy);
     const bool freeAmino = kind == QLatin1String("free_amino_compound");
     const bool usable = copy.hasUsableAminoProfile();

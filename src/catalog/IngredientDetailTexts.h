@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -38,9 +40,11 @@ public:
     static QString generalAminoToolTip();
     /**
      * The amino summary. A custom ingredient without a usable profile of its own
-     * shows the one it inherits from an active reference whose policy allows it.
+     * shows the one it inherits from an active reference whose policy allows it,
+     * naming that reference in `language`.
      */
-    static AminoRows aminoRows(const Ingredient &ingredient, const QList<Ingredient> *catalog);
+    static AminoRows aminoRows(const Ingredient &ingredient, const QList<Ingredient> *catalog,
+                               const DisplayLanguage &language);
     /** Amino rows of no ingredient: "—" everywhere. */
     static AminoRows emptyAminoRows();
 

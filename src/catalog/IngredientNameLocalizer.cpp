@@ -13,8 +13,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QVariant>
 
 #include <algorithm>
 #include <atomic>
@@ -51,21 +49,19 @@ using TablesPtr = std::shared_ptr<const Tables>;
 struct State
 {
     QMutex mutex;
-    TablesPtr tables;
-    // Tables of languages a request named that are not the interface language (a
-    // handful at most: one per language a user switched through).
-    QHash<QString, TablesPtr> otherTables;
+    // One entry per language a request named (a handful at most: the interface
+    // language, English, and one per language a user switched through).
+    QHash<QString, TablesPtr> tables;
     QHash<QString, QStringList> aliasCache;
     QHash<QString, QString> bundledNames;
     QString pattern = QStringLiteral(":/data/translations_%1.json");
-    // As the session chose it; resolved against the system locale when read.
-    QString interfaceLanguage;
     // The language "system" stands for under `pattern`: the system locale and the
     // bundled resources stay as they are while the process runs, and every name
     // look-up asks for it, so it is resolved once per pattern.
     QString systemLanguage;
     bool systemLanguageKnown = false;
-    int forceEnglish = -1; // -1: not read from the settings store yet
+    // As the session put it in force, for callers without a language of their own.
+    DisplayLanguage interfaceLanguage;
 };
 
 State &state()
@@ -102,27 +98,13 @@ bool loadNames(IngredientTranslationTable &table, const QString &path)
     return status.ok;
 }
 
-// The language a request names: empty or "system" stand for the interface language.
-QString effectiveLanguage(const QString &requested)
+TablesPtr ensureLoadedCode(const QString &language)
 {
-    const QString language = requested.trimmed();
-    return language.isEmpty() || language == QLatin1String("system") ? IngredientNameLocalizer::currentLanguage()
-                                                                      : language;
-}
-
-TablesPtr ensureLoaded(const QString &requested = QString())
-{
-    const QString language = effectiveLanguage(requested);
-    const bool interfaceLanguage = language == IngredientNameLocalizer::currentLanguage();
     State &s = state();
     QMutexLocker lock(&s.mutex);
-    if (s.tables && s.tables->language == language && !s.tables->english.isEmpty())
-        return s.tables;
-    if (!interfaceLanguage) {
-        const TablesPtr other = s.otherTables.value(language);
-        if (other && !other->english.isEmpty())
-            return other;
-    }
+    const TablesPtr known = s.tables.value(language);
+    if (known && !known->english.isEmpty())
+        return known;
 
     // Loading happens under the lock, so concurrent first callers load once.
     auto fresh = std::make_shared<Tables>();
@@ -135,26 +117,20 @@ TablesPtr ensureLoaded(const QString &requested = QString())
     fresh->currentAliasIndex = buildAliasIndex(fresh->current);
     fresh->englishAliasIndex = buildAliasIndex(fresh->english);
     fresh->slovenianAliasIndex = buildAliasIndex(fresh->slovenian);
-    if (!interfaceLanguage) {
-        s.otherTables.insert(language, fresh);
-        return fresh;
-    }
-    s.tables = fresh;
-    s.aliasCache.clear();
-    return s.tables;
+    s.tables.insert(language, fresh);
+    return fresh;
 }
 
-bool forceEnglishOn()
+TablesPtr ensureLoaded(const DisplayLanguage &language)
 {
-    State &s = state();
-    {
-        QMutexLocker lock(&s.mutex);
-        if (s.forceEnglish >= 0)
-            return s.forceEnglish == 1;
-    }
-    IngredientNameLocalizer::refreshForceEnglish();
-    QMutexLocker lock(&s.mutex);
-    return s.forceEnglish == 1;
+    return ensureLoadedCode(IngredientNameLocalizer::namesLanguage(language));
+}
+
+// Whether an id's name is the user's own is decided against the English names,
+// whatever language the names are shown in.
+TablesPtr englishTables()
+{
+    return ensureLoadedCode(QStringLiteral("en"));
 }
 
 QString idForAlias(const QString &alias, const QHash<QString, QString> &index)
@@ -290,22 +266,15 @@ OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QSt
     return OperationStatus::success();
 }
 
-void setInterfaceLanguage(const QString &language)
+QString namesLanguage(const DisplayLanguage &requested)
 {
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    s.interfaceLanguage = language.trimmed();
-}
-
-QString currentLanguage()
-{
+    const QString chosen = requested.chosenCode();
+    if (!chosen.isEmpty())
+        return chosen;
     State &s = state();
     QString pattern;
     {
         QMutexLocker lock(&s.mutex);
-        const QString &language = s.interfaceLanguage;
-        if (!language.isEmpty() && language != QLatin1String("system"))
-            return language;
         if (s.systemLanguageKnown)
             return s.systemLanguage;
         pattern = s.pattern;
@@ -321,19 +290,56 @@ QString currentLanguage()
     return language;
 }
 
-QString translatedName(const QString &id, const QString &fallback)
+DisplayLanguage interfaceLanguage()
 {
-    return translatedNameIn(id, fallback, QString());
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.interfaceLanguage;
 }
 
-QString translatedNameIn(const QString &id, const QString &fallback, const QString &language)
+void setInterfaceLanguage(const DisplayLanguage &language)
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    // Results keyed on the names revision alone must not keep the names of the old choice.
+    if (s.interfaceLanguage != language)
+        bumpNamesRevision();
+    s.interfaceLanguage = language;
+}
+
+QString displayName(const Ingredient &ingredient)
+{
+    return displayName(ingredient, interfaceLanguage());
+}
+
+QString displayNameFor(const QString &id, const QString &name)
+{
+    return displayNameFor(id, name, interfaceLanguage());
+}
+
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode)
+{
+    return displayNameForMode(id, name, mode, interfaceLanguage());
+}
+
+bool translationEntry(const QString &key, IngredientTranslation *entry)
+{
+    return translationEntry(key, interfaceLanguage(), entry);
+}
+
+QStringList aliases(const QString &id)
+{
+    return aliases(id, interfaceLanguage());
+}
+
+QString translatedName(const QString &id, const QString &fallback, const DisplayLanguage &language)
 {
     const TablesPtr t = ensureLoaded(language);
     const QString k = resolveId(*t, id, fallback);
     const QString trimmedFallback = fallback.trimmed();
     const QString bareId = unquoteText(id).trimmed();
 
-    if (forceEnglishOn()) {
+    if (language.englishNames) {
         if (!k.isEmpty()) {
             const QString english = nameIn(t->english, k);
             if (!english.isEmpty())
@@ -359,9 +365,9 @@ QString translatedNameIn(const QString &id, const QString &fallback, const QStri
     return trimmedFallback.isEmpty() ? bareId : trimmedFallback;
 }
 
-bool translationEntry(const QString &key, IngredientTranslation *entry)
+bool translationEntry(const QString &key, const DisplayLanguage &language, IngredientTranslation *entry)
 {
-    const TablesPtr t = ensureLoaded();
+    const TablesPtr t = ensureLoaded(language);
     auto it = t->current.constFind(key);
     if (it == t->current.constEnd()) {
         it = t->english.constFind(key);
@@ -391,7 +397,7 @@ bool isUserCustomName(const QString &id, const QString &name)
     if (!builtIn.isEmpty())
         return normalizeAlias(n) != normalizeAlias(builtIn);
 
-    const TablesPtr t = ensureLoaded();
+    const TablesPtr t = englishTables();
     const QString english = englishNameIn(*t, d);
     if (english.isEmpty())
         return true;
@@ -406,70 +412,61 @@ bool isUserCustomDescription(const QString &id, const QString &description)
     const QString trimmedId = unquoteText(id).trimmed();
     if (trimmedId.isEmpty())
         return true;
-    const TablesPtr t = ensureLoaded();
+    const TablesPtr t = englishTables();
     const auto it = t->english.constFind(canonicalSoyFlourId(normalizeKey(trimmedId)));
     if (it == t->english.cend() || it.value().description.trimmed().isEmpty())
         return true;
     return given != it.value().description.simplified();
 }
 
-bool isBuiltInAlias(const QString &id, const QString &name)
+bool isBuiltInAlias(const QString &id, const QString &name, const DisplayLanguage &language)
 {
     const QString wanted = normalizeAlias(unquoteText(name));
     if (wanted.isEmpty())
         return false;
-    const QStringList known = aliases(canonicalSoyFlourId(normalizeKey(unquoteText(id))));
+    const QStringList known = aliases(canonicalSoyFlourId(normalizeKey(unquoteText(id))), language);
     return std::any_of(known.cbegin(), known.cend(),
                        [&wanted](const QString &alias) { return normalizeAlias(alias) == wanted; });
 }
 
-QString displayName(const Ingredient &ingredient)
-{
-    return displayNameIn(ingredient, QString());
-}
-
-QString displayNameIn(const Ingredient &ingredient, const QString &language)
+QString displayName(const Ingredient &ingredient, const DisplayLanguage &language)
 {
     const QString n = ingredient.name.trimmed();
     if (!n.isEmpty() && (ingredient.userAdded || isUserCustomName(ingredient.id, ingredient.name)))
         return n;
-    return translatedNameIn(ingredient.id, n, language);
+    return translatedName(ingredient.id, n, language);
 }
 
-QString displayNameFor(const QString &id, const QString &name)
+QString displayNameFor(const QString &id, const QString &name, const DisplayLanguage &language)
 {
-    return displayNameForMode(id, name, IngredientNameMode::Automatic, QString());
+    return displayNameForMode(id, name, IngredientNameMode::Automatic, language);
 }
 
-QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode)
-{
-    return displayNameForMode(id, name, mode, QString());
-}
-
-QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode, const QString &language)
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode,
+                           const DisplayLanguage &language)
 {
     switch (mode) {
     case IngredientNameMode::PreferGiven: {
         const QString n = name.trimmed();
-        return n.isEmpty() ? translatedNameIn(id, name, language) : n;
+        return n.isEmpty() ? translatedName(id, name, language) : n;
     }
     case IngredientNameMode::Localized:
-        return translatedNameIn(id, name, language);
+        return translatedName(id, name, language);
     case IngredientNameMode::Automatic:
         break;
     }
     const QString n = name.trimmed();
-    if (isUserCustomName(id, n) && !isBuiltInAlias(id, n))
+    if (isUserCustomName(id, n) && !isBuiltInAlias(id, n, language))
         return n;
-    return translatedNameIn(id, n, language);
+    return translatedName(id, n, language);
 }
 
-QStringList aliases(const QString &id)
+QStringList aliases(const QString &id, const DisplayLanguage &language)
 {
     const QString k = normalizeKey(id);
     if (k.isEmpty())
         return {};
-    const TablesPtr t = ensureLoaded();
+    const TablesPtr t = ensureLoaded(language);
     const QString cacheKey = t->language + QLatin1Char('|') + k;
     State &s = state();
     {
@@ -486,14 +483,14 @@ QStringList aliases(const QString &id)
 
     QMutexLocker lock(&s.mutex);
     // A reload in between made this list stale for the new tables: do not cache it.
-    if (s.tables == t)
+    if (s.tables.value(t->language) == t)
         s.aliasCache.insert(cacheKey, list);
     return list;
 }
 
-QString aliasTokens(const QString &id)
+QString aliasTokens(const QString &id, const DisplayLanguage &language)
 {
-    const QStringList list = aliases(id);
+    const QStringList list = aliases(id, language);
     if (list.isEmpty())
         return {};
     static const QRegularExpression separators(QStringLiteral("[_\\-/|,;]+"));
@@ -529,8 +526,7 @@ void resetCaches()
 {
     State &s = state();
     QMutexLocker lock(&s.mutex);
-    s.tables.reset();
-    s.otherTables.clear();
+    s.tables.clear();
     s.aliasCache.clear();
     s.systemLanguageKnown = false;
     bumpNamesRevision();
@@ -541,24 +537,12 @@ quint64 namesRevision()
     return g_namesRevision.load(std::memory_order_relaxed);
 }
 
-void refreshForceEnglish()
-{
-    const QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-    const bool on = settings.value(QStringLiteral("ingredients.forceEnglish"), false).toBool();
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    if (s.forceEnglish >= 0 && (s.forceEnglish == 1) != on)
-        bumpNamesRevision();
-    s.forceEnglish = on ? 1 : 0;
-}
-
 void setResourcePathPattern(const QString &pattern)
 {
     State &s = state();
     QMutexLocker lock(&s.mutex);
     s.pattern = pattern;
-    s.tables.reset();
-    s.otherTables.clear();
+    s.tables.clear();
     s.aliasCache.clear();
     s.systemLanguageKnown = false;
     bumpNamesRevision();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientTranslation.h"
+#include "core/DisplayLanguage.h"
 #include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
@@ -18,62 +19,53 @@ enum class IngredientNameMode {
 };
 
 /**
- * Display names and aliases of ingredients in the interface language, from the
- * compiled-in resources ":/data/translations_<code>.json". Process-wide: the tables
- * load once per language on first use, and every function may be called from the
- * GUI thread and from background analysis jobs at the same time.
+ * Display names and aliases of ingredients, from the compiled-in resources
+ * ":/data/translations_<code>.json". The tables of each language load once on
+ * first use and stay loaded beside each other; every function may be called from
+ * the GUI thread and from background analysis jobs at the same time.
  *
- * The language is the one the session chose (`setInterfaceLanguage`; "system"
- * or empty means the system locale); the `…In` forms take it from the caller's
- * request, and the tables of such another language stay loaded beside. The platform setting
- * "ingredients.forceEnglish" (organisation "Quorvane", application "QVN") shows
- * English names whatever the language.
+ * The language is always the caller's: a request names its `DisplayLanguage`
+ * (the session's interface language and its "force English names" setting), so
+ * two requests in two languages each get their own names. An empty or "system"
+ * code stands for the system locale's language when it has a resource, else English.
  */
 namespace IngredientNameLocalizer {
 
-/** Name to show for a catalog row: the user's own name when it is custom or user-added. */
-QString displayName(const Ingredient &ingredient);
-
 /**
- * As `displayName`, with the catalog name in `language` ("de", "pl" …) rather
- * than the interface language; empty or "system" is the interface language.
- * Force-English still wins. For texts built for a request that names its language.
+ * Name to show for a catalog row in `language`: the user's own name when it is
+ * custom or user-added, else the catalog name (English when the language forces
+ * English names).
  */
-QString displayNameIn(const Ingredient &ingredient, const QString &language);
+QString displayName(const Ingredient &ingredient, const DisplayLanguage &language);
 
 /**
  * Name to show for an id and a stored name: a custom name is kept, else the
  * catalog name. A stored name that is one of the id's built-in aliases (as the
  * built-in recipes name some lines) is no custom name here.
  */
-QString displayNameFor(const QString &id, const QString &name);
+QString displayNameFor(const QString &id, const QString &name, const DisplayLanguage &language);
 
-/** Whether `name` is one of the built-in aliases of `id` in the interface language or English. */
-bool isBuiltInAlias(const QString &id, const QString &name);
+/** Whether `name` is one of the built-in aliases of `id` in `language` or English. */
+bool isBuiltInAlias(const QString &id, const QString &name, const DisplayLanguage &language);
 
 /** Name to show by `mode`; an unknown mode value acts as `Automatic` (see `displayNameFor`). */
-QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode);
-
-/** As above, in `language` (see `displayNameIn`). */
-QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode, const QString &language);
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode,
+                           const DisplayLanguage &language);
 
 /**
- * Catalog name of the ingredient in the effective language, falling back to the
- * English name, then the trimmed `fallback`, then the bare id.
+ * Catalog name of the ingredient in `language`, falling back to the English
+ * name, then the trimmed `fallback`, then the bare id.
  */
-QString translatedName(const QString &id, const QString &fallback);
-
-/** As `translatedName`, in `language` (see `displayNameIn`). */
-QString translatedNameIn(const QString &id, const QString &fallback, const QString &language);
+QString translatedName(const QString &id, const QString &fallback, const DisplayLanguage &language);
 
 /**
- * The translation record stored under the normalised `key` in the interface
- * language, else in English; false (and `entry` untouched) when neither has one.
- * Reads the tables already loaded for names, so no file is read again.
+ * The translation record stored under the normalised `key` in `language`, else
+ * in English; false (and `entry` untouched) when neither has one. Reads the
+ * tables already loaded for names, so no file is read again.
  */
-bool translationEntry(const QString &key, IngredientTranslation *entry);
+bool translationEntry(const QString &key, const DisplayLanguage &language, IngredientTranslation *entry);
 
-/** Whether `name` is the user's own name rather than the built-in or English one. */
+/** Whether `name` is the user's own name rather than the built-in or English one (no language involved). */
 bool isUserCustomName(const QString &id, const QString &name);
 
 /**
@@ -83,11 +75,40 @@ bool isUserCustomName(const QString &id, const QString &name);
  */
 bool isUserCustomDescription(const QString &id, const QString &description);
 
-/** Search aliases of the id: local ones, then English ones (no duplicates). Cached. */
-QStringList aliases(const QString &id);
+/** Search aliases of the id: those of `language`, then English ones (no duplicates). Cached. */
+QStringList aliases(const QString &id, const DisplayLanguage &language);
 
 /** The aliases as one search text: separators to spaces, sorted, joined with "|". */
-QString aliasTokens(const QString &id);
+QString aliasTokens(const QString &id, const DisplayLanguage &language);
+
+/**
+ * The language the session put in force for callers that do not yet receive one
+ * in their request (widgets, the advisor's texts); an empty code before the
+ * session has chosen. Requests that carry a `DisplayLanguage` never read it.
+ */
+DisplayLanguage interfaceLanguage();
+
+/**
+ * Puts `language` in force for the callers `interfaceLanguage` serves; the
+ * session calls it when it chooses the language and when "force English names"
+ * is turned. Tables of another language are loaded by the next call that needs them.
+ */
+void setInterfaceLanguage(const DisplayLanguage &language);
+
+/** `displayName` in `interfaceLanguage()`. */
+QString displayName(const Ingredient &ingredient);
+
+/** `displayNameFor` in `interfaceLanguage()`. */
+QString displayNameFor(const QString &id, const QString &name);
+
+/** `displayNameForMode` in `interfaceLanguage()`. */
+QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode);
+
+/** `translationEntry` in `interfaceLanguage()`. */
+bool translationEntry(const QString &key, IngredientTranslation *entry);
+
+/** `aliases` in `interfaceLanguage()`. */
+QStringList aliases(const QString &id);
 
 /** Limits of one translation file; the English one takes about 90 KiB. */
 inline constexpr InputLimits kIngredientTranslationFileLimits{8 * kMiB, 16};
@@ -101,18 +122,11 @@ inline constexpr InputLimits kIngredientTranslationFileLimits{8 * kMiB, 16};
 [[nodiscard]] OperationStatus loadTranslationFile(IngredientTranslationTable &table, const QString &path);
 
 /**
- * The interface language: the trimmed code given to `setInterfaceLanguage` unless
- * it is empty or "system", else the system locale's code when that has a
- * resource, else "en".
+ * The language code names of `language` are looked up in: its code unless that
+ * is empty or "system", else the system locale's code when that has a resource,
+ * else "en". Results holding names key on it (with `englishNames`).
  */
-QString currentLanguage();
-
-/**
- * Sets the interface language names are given in; the session sets it when it
- * has chosen the language (the same code start-up stores as "app_language").
- * Tables of another language are reloaded by the next call that needs them.
- */
-void setInterfaceLanguage(const QString &language);
+QString namesLanguage(const DisplayLanguage &language);
 
 /** Replaces the index of built-in catalog names (id to name) used by `isUserCustomName`. */
 void setBundledNameIndex(const QHash<QString, QString> &index);
@@ -122,14 +136,10 @@ void resetCaches();
 
 /**
  * A number that changes whenever a name may come out differently for the same
- * interface language: the tables dropped, the bundled name index replaced, the
- * force-English setting turned, the resource pattern moved. Results holding
- * names key on it together with the language.
+ * language: the tables dropped, the bundled name index replaced, the resource
+ * pattern moved. Results holding names key on it together with the language.
  */
 quint64 namesRevision();
-
-/** Re-reads "ingredients.forceEnglish" from the platform settings store. */
-void refreshForceEnglish();
 
 /**
  * Where translations are read from, with %1 for the language code. The default is

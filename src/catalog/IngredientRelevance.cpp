@@ -45,7 +45,7 @@ PreparedQuery prepareQuery(const QString &query)
 }
 
 RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
-                                  const QString &searchText)
+                                  const QString &searchText, const DisplayLanguage &language)
 {
     RelevanceSubject subject;
     subject.id = id;
@@ -53,8 +53,8 @@ RelevanceSubject relevanceSubject(const QString &id, const QString &name, const 
     subject.idKey = normalizeSearchKey(id);
     subject.normalizedName = normalizeSearchText(name);
     subject.normalizedDisplayName = normalizeSearchText(
-        IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic));
-    const QStringList aliases = IngredientNameLocalizer::aliases(id);
+        IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, language));
+    const QStringList aliases = IngredientNameLocalizer::aliases(id, language);
     for (const QString &alias : aliases) {
         subject.aliasTexts << normalizeSearchText(alias);
         subject.aliasKeys << normalizeSearchKey(alias);
@@ -180,24 +180,25 @@ double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &quer
 }
 
 double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
-                      const QString &searchText, const QString &query)
+                      const QString &searchText, const QString &query, const DisplayLanguage &language)
 {
     const PreparedQuery prepared = prepareQuery(query);
     if (prepared.text.isEmpty())
         return 0.0;
-    return relevanceScore(relevanceSubject(id, name, physicalForm, searchText), prepared);
+    return relevanceScore(relevanceSubject(id, name, physicalForm, searchText, language), prepared);
 }
 
-double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query)
+double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query,
+                              const DisplayLanguage &language)
 {
-    return relevanceScore(ingredient.id, ingredient.name, ingredient.tab, searchText, query);
+    return relevanceScore(ingredient.id, ingredient.name, ingredient.tab, searchText, query, language);
 }
 
 double relevanceForInventoryRow(const InventoryIngredientRow &row, const QString &searchText,
-                                const QString &query)
+                                const QString &query, const DisplayLanguage &language)
 {
     const QString id = row.id.isEmpty() ? ingredientLookupKey(row) : row.id;
-    return relevanceScore(id, row.name, row.tab, searchText, query);
+    return relevanceScore(id, row.name, row.tab, searchText, query, language);
 }
 
 } // namespace IngredientSearch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +36,7 @@ PreparedQuery prepareQuery(const QString &query);
 /**
  * What the score reads of one ingredient, derived once and reused for every
  * query: the normalised id, name, display name and aliases, the physical form
- * and the normalised search text. Valid while the interface language and the
+ * and the normalised search text. Valid while the language it was made for and the
  * ingredient stay as they were.
  */
 struct RelevanceSubject
@@ -52,9 +54,9 @@ struct RelevanceSubject
     QString searchText;
 };
 
-/** The subject of an ingredient id, name, physical form and search text. */
+/** The subject of an ingredient id, name, physical form and search text, with its names and aliases in `language`. */
 RelevanceSubject relevanceSubject(const QString &id, const QString &name, const QString &physicalForm,
-                                  const QString &searchText);
+                                  const QString &searchText, const DisplayLanguage &language);
 
 /** The score of a prepared query for a prepared subject (same points as `relevanceScore`). */
 double relevanceScore(const RelevanceSubject &subject, const PreparedQuery &query);
@@ -68,13 +70,14 @@ bool matchesPreparedQuery(const QString &normalizedSearchText, const PreparedQue
  * `searchTextForInventoryRow`).
  */
 double relevanceScore(const QString &id, const QString &name, const QString &physicalForm,
-                      const QString &searchText, const QString &query);
+                      const QString &searchText, const QString &query, const DisplayLanguage &language);
 
 /** `relevanceScore` with the ingredient's id, name and physical form. */
-double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query);
+double relevanceForIngredient(const Ingredient &ingredient, const QString &searchText, const QString &query,
+                              const DisplayLanguage &language);
 
 /** `relevanceScore` with the row's id (else its lookup key), name and physical form. */
 double relevanceForInventoryRow(const InventoryIngredientRow &row, const QString &searchText,
-                                const QString &query);
+                                const QString &query, const DisplayLanguage &language);
 
 } // namespace IngredientSearch

@@ -120,6 +120,12 @@ QString rowKey(const InventoryIngredientRow &row)
     return row.id.isEmpty() ? ingredientLookupKey(row) : row.id;
 }
 
+// A search text holds names of one language: the same row in another one is another text.
+QString languageKey(const DisplayLanguage &language)
+{
+    return IngredientNameLocalizer::namesLanguage(language) + (language.englishNames ? QStringLiteral("+en") : QString());
+}
+
 } // namespace
 
 namespace {
@@ -339,7 +345,7 @@ void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &
     }
 }
 
-QString searchTextForIngredient(const Ingredient &ingredient)
+QString searchTextForIngredient(const Ingredient &ingredient, const DisplayLanguage &language)
 {
     QStringList terms;
     QSet<QString> taken;
@@ -349,9 +355,9 @@ QString searchTextForIngredient(const Ingredient &ingredient)
 
     add(ingredient.id);
     add(ingredient.name);
-    add(IngredientNameLocalizer::displayName(ingredient));
+    add(IngredientNameLocalizer::displayName(ingredient, language));
     add(IngredientNameLocalizer::displayNameForMode(ingredient.id, ingredient.name,
-                                                    IngredientNameMode::Localized));
+                                                    IngredientNameMode::Localized, language));
     add(ingredient.category);
     for (const QString &term : QvnCategoryRegistry::instance().categorySearchTerms(ingredient.category))
         add(term);
@@ -366,7 +372,7 @@ QString searchTextForIngredient(const Ingredient &ingredient)
     add(ingredient.notes);
     add(ingredient.seasonal);
     add(ingredient.matchedKey);
-    for (const QString &alias : IngredientNameLocalizer::aliases(ingredient.id))
+    for (const QString &alias : IngredientNameLocalizer::aliases(ingredient.id, language))
         add(alias);
 
     if (ingredient.hasReferenceAssignment) {
@@ -377,8 +383,8 @@ QString searchTextForIngredient(const Ingredient &ingredient)
         if (named && !referenceId.isEmpty()) {
             add(referenceId);
             add(IngredientNameLocalizer::displayNameForMode(referenceId, QString(),
-                                                            IngredientNameMode::Localized));
-            for (const QString &alias : IngredientNameLocalizer::aliases(referenceId))
+                                                            IngredientNameMode::Localized, language));
+            for (const QString &alias : IngredientNameLocalizer::aliases(referenceId, language))
                 add(alias);
         }
     }
@@ -391,7 +397,7 @@ QString searchTextForIngredient(const Ingredient &ingredient)
     return joinTerms(terms);
 }
 
-QString searchTextForInventoryRow(const InventoryIngredientRow &row)
+QString searchTextForInventoryRow(const InventoryIngredientRow &row, const DisplayLanguage &language)
 {
     QStringList terms;
     QSet<QString> taken;
@@ -400,10 +406,10 @@ QString searchTextForInventoryRow(const InventoryIngredientRow &row)
 
     add(row.id);
     add(row.name);
-    add(IngredientNameLocalizer::displayNameForMode(key, row.name, IngredientNameMode::Automatic));
-    add(IngredientNameLocalizer::displayNameForMode(key, row.name, IngredientNameMode::Localized));
+    add(IngredientNameLocalizer::displayNameForMode(key, row.name, IngredientNameMode::Automatic, language));
+    add(IngredientNameLocalizer::displayNameForMode(key, row.name, IngredientNameMode::Localized, language));
     add(row.tab);
-    for (const QString &alias : IngredientNameLocalizer::aliases(key))
+    for (const QString &alias : IngredientNameLocalizer::aliases(key, language))
         add(alias);
     nutritionKeywordGroups(terms, taken, row.protein, row.fat, row.digestibility, row.solubility,
                            OptionalNumber(), row.bindingStrength, OptionalNumber(), row.oilContent, false,
@@ -414,7 +420,7 @@ QString searchTextForInventoryRow(const InventoryIngredientRow &row)
 
 // Keys are joined rather than built with QString::arg, so a "%1" inside a name
 // cannot be substituted by a later argument.
-QString ingredientCacheKey(const Ingredient &ingredient)
+QString ingredientCacheKey(const Ingredient &ingredient, const DisplayLanguage &language)
 {
     const QStringList parts = {
         normalizeSearchText(ingredient.id),
@@ -425,7 +431,8 @@ QString ingredientCacheKey(const Ingredient &ingredient)
         keyNumber(ingredient.fat),
         keyNumber(ingredient.digestibility),
         normalizeSearchText(ingredient.intelligenceTags + QLatin1Char(' ') + ingredient.functionalTags),
-        IngredientNameLocalizer::aliasTokens(ingredient.id),
+        IngredientNameLocalizer::aliasTokens(ingredient.id, language),
+        languageKey(language),
         ingredient.hasReferenceAssignment
             ? normalizeSearchText(ingredient.referenceAssignment.referenceIngredientId)
             : QString(),
@@ -433,7 +440,7 @@ QString ingredientCacheKey(const Ingredient &ingredient)
     return parts.join(QLatin1Char('|'));
 }
 
-QString inventoryRowCacheKey(const InventoryIngredientRow &row)
+QString inventoryRowCacheKey(const InventoryIngredientRow &row, const DisplayLanguage &language)
 {
     const QStringList parts = {
         normalizeSearchText(row.id),
@@ -444,7 +451,8 @@ QString inventoryRowCacheKey(const InventoryIngredientRow &row)
         keyNumber(row.digestibility),
         keyNumber(row.solubility),
         keyNumber(row.bindingStrength),
-        IngredientNameLocalizer::aliasTokens(rowKey(row)),
+        IngredientNameLocalizer::aliasTokens(rowKey(row), language),
+        languageKey(language),
     };
     return parts.join(QLatin1Char('|'));
 }

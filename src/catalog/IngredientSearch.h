@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/OptionalNumber.h"
 
 #include <QList>
@@ -69,21 +70,21 @@ void nutritionKeywordGroups(QStringList &terms, QSet<QString> &taken, const Opti
  */
 void textKeywordGroups(QStringList &terms, QSet<QString> &taken, const QString &collected);
 
-/** The search text of a catalog ingredient. */
-QString searchTextForIngredient(const Ingredient &ingredient);
+/** The search text of a catalog ingredient, with its names and aliases in `language`. */
+QString searchTextForIngredient(const Ingredient &ingredient, const DisplayLanguage &language);
 
 /** The search text of an inventory row (keyed by its id, else its lookup key). */
-QString searchTextForInventoryRow(const InventoryIngredientRow &row);
+QString searchTextForInventoryRow(const InventoryIngredientRow &row, const DisplayLanguage &language);
 
 /**
  * Cache key of a catalog ingredient's search text: changes whenever an input that
  * shapes the text's words changes (id, name, category, form, protein, fat,
  * digestibility, tags, aliases, reference id); descriptions and notes do not count.
  */
-QString ingredientCacheKey(const Ingredient &ingredient);
+QString ingredientCacheKey(const Ingredient &ingredient, const DisplayLanguage &language);
 
 /** Cache key of an inventory row's search text. */
-QString inventoryRowCacheKey(const InventoryIngredientRow &row);
+QString inventoryRowCacheKey(const InventoryIngredientRow &row, const DisplayLanguage &language);
 
 } // namespace IngredientSearch
 

@@ -87,7 +87,7 @@ RecipeCompareExportData RecipeCompareExports::versionsData(const RecipeVersionSn
                                                            const RecipeVersionSnapshot &b,
                                                            const QList<InventoryIngredientRow> &inventoryRows,
                                                            const AppSettings &settings,
-                                                           const QList<Ingredient> *catalog, const QString &language)
+                                                           const QList<Ingredient> *catalog, const DisplayLanguage &language)
 {
     RecipeCompareExportData data;
     data.recipeAName = a.name;

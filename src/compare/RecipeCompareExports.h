@@ -4,6 +4,7 @@
 #include "compare/CompareRecords.h"
 #include "compare/InsightDeltaResult.h"
 #include "core/AppSettings.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeVersionSnapshot.h"
@@ -64,7 +65,7 @@ public:
     static RecipeCompareExportData versionsData(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const AppSettings &settings, const QList<Ingredient> *catalog,
-                                                const QString &language);
+                                                const DisplayLanguage &language);
     /** The ingredient, metric and character sections. */
     static QString csvText(const RecipeCompareExportData &data);
     /** The metric section when the delta was computed and is very similar or compared. */

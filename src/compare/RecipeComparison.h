@@ -10,6 +10,7 @@
 #include "compare/RecipeChangeAnalysis.h"
 #include "compare/RecipeCompareExplanation.h"
 #include "core/AppSettings.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -35,7 +36,7 @@ struct RecipeComparisonRequest
     /** The profiles built-in hook-bait targets and shared profiles are looked up in. */
     ReferenceProfileSet profiles;
     /** The interface language of the analyses' texts. */
-    QString language;
+    DisplayLanguage language;
     /** The profile the user chose for this comparison, if any. */
     std::optional<QString> explicitProfileId;
     /** The goal both analyses are judged for ("none" for no goal). */

@@ -139,7 +139,7 @@ RecipeVersionSnapshot snapshotWithCatalogIndexes(const RecipeVersionSnapshot &sn
     return resolved;
 }
 
-void nameCompareRows(QList<CompareIngredientRow> &rows, const QString &language)
+void nameCompareRows(QList<CompareIngredientRow> &rows, const DisplayLanguage &language)
 {
     for (CompareIngredientRow &row : rows)
         row.displayName = IngredientNameLocalizer::displayNameForMode(row.ingredientId, row.name,
@@ -329,7 +329,7 @@ QList<CompareMetricRow> compareMetricRows(const RecipeCompositionInsight &insigh
 }
 
 InsightConfig compareInsightConfig(const AppSettings &settings, const IngredientCatalog *catalog,
-                                   const QString &language)
+                                   const DisplayLanguage &language)
 {
     InsightConfig config;
     config.eggLiquidMl = settings.eggLiquidMl > 0.0 ? settings.eggLiquidMl : 55.0;
@@ -366,7 +366,7 @@ Recipe recipeFromSnapshotEntry(const RecipeVersionSnapshot &snapshot)
 }
 
 QList<CompareIngredientRow> comparisonRowsOf(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
-                                             const QList<Ingredient> *catalog, const QString &language)
+                                             const QList<Ingredient> *catalog, const DisplayLanguage &language)
 {
     QList<CompareIngredientRow> rows =
         buildCompareIngredientRows(snapshotWithCatalogIndexes(a, catalog), snapshotWithCatalogIndexes(b, catalog));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/CompareRecords.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QList>
@@ -59,7 +60,7 @@ RecipeVersionSnapshot snapshotWithCatalogIndexes(const RecipeVersionSnapshot &sn
  * user gave it one. The stored `name` stays, so alignment and keyword rules
  * keep reading the recipe's text.
  */
-void nameCompareRows(QList<CompareIngredientRow> &rows, const QString &language);
+void nameCompareRows(QList<CompareIngredientRow> &rows, const DisplayLanguage &language);
 
 /**
  * The rows a comparison shows and exports: both sides' lines given their
@@ -67,7 +68,7 @@ void nameCompareRows(QList<CompareIngredientRow> &rows, const QString &language)
  * (`buildCompareIngredientRows`) and named in `language` (`nameCompareRows`).
  */
 QList<CompareIngredientRow> comparisonRowsOf(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
-                                             const QList<Ingredient> *catalog, const QString &language);
+                                             const QList<Ingredient> *catalog, const DisplayLanguage &language);
 
 /** Dry grams, liquid, eggs and hydration of both recipes at factor 1 with the settings' egg liquid. */
 CompareTotals totalsAtOneKg(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b,
@@ -116,7 +117,7 @@ QList<CompareMetricRow> compareMetricRows(const RecipeCompositionInsight &insigh
  * "RecipeCompare.WhatChanged" and the session's language.
  */
 InsightConfig compareInsightConfig(const AppSettings &settings, const IngredientCatalog *catalog,
-                                   const QString &language);
+                                   const DisplayLanguage &language);
 
 /**
  * The recipe the analyses read from a version snapshot: its content, egg

@@ -12,11 +12,11 @@ bool isStocked(int catalogIndex, const QList<InventoryItem> &items)
 }
 
 StockingPlan planStocking(const QStringList &keysOrNames, const IngredientCatalog &catalog,
-                          const QList<InventoryItem> &items)
+                          const QList<InventoryItem> &items, const DisplayLanguage &language)
 {
     StockingPlan plan;
     for (const QString &entry : keysOrNames) {
-        const int index = findCatalogIndexByKey(entry, catalog);
+        const int index = findCatalogIndexByKey(entry, catalog, language);
         if (index < 0) {
             plan.unresolved.append(entry);
             continue;

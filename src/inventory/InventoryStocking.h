@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryItem.h"
 
@@ -23,10 +24,10 @@ struct StockingPlan
 /**
  * Works out a stocking request: each entry (an id, a canonical key or a name, in
  * any of the forms `findCatalogIndexByKey` accepts) is looked up in `catalog`; a
- * row that no item of `items` stocks yet is to be added.
+ * row that no item of `items` stocks yet is to be added. Names are compared in `language`.
  */
 StockingPlan planStocking(const QStringList &keysOrNames, const IngredientCatalog &catalog,
-                          const QList<InventoryItem> &items);
+                          const QList<InventoryItem> &items, const DisplayLanguage &language);
 
 /** Whether an item of `items` stocks catalog row `catalogIndex`. */
 bool isStocked(int catalogIndex, const QList<InventoryItem> &items);

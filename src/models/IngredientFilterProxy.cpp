@@ -1,5 +1,6 @@
 #include "IngredientFilterProxy.h"
 
+#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRelevance.h"
 #include "catalog/IngredientSearch.h"
 #include "models/IngredientTableModel.h"
@@ -173,7 +174,7 @@ QString IngredientFilterProxy::cachedSearchText(int sourceRow) const
     const Ingredient *ingredient = model ? model->ingredientAt(sourceRow) : nullptr;
     if (!ingredient)
         return QString();
-    const QString text = IngredientSearch::searchTextForIngredient(*ingredient);
+    const QString text = IngredientSearch::searchTextForIngredient(*ingredient, IngredientNameLocalizer::interfaceLanguage());
     m_searchTextCache.insert(sourceRow, text);
     return text;
 }
@@ -254,7 +255,8 @@ double IngredientFilterProxy::cachedRelevance(int sourceRow, const Ingredient &i
     if (it == m_subjectCache.constEnd())
         it = m_subjectCache.insert(sourceRow,
                                    IngredientSearch::relevanceSubject(ingredient.id, ingredient.name, ingredient.tab,
-                                                                      cachedSearchText(sourceRow)));
+                                                                      cachedSearchText(sourceRow),
+                                                                      IngredientNameLocalizer::interfaceLanguage()));
     return IngredientSearch::relevanceScore(it.value(), m_query);
 }
 
@@ -286,7 +288,7 @@ void IngredientFilterProxy::prewarmSearchCache()
         if (ingredient && !m_criteria.matches(*ingredient))
             continue;
         if (!m_searchTextCache.contains(row) && ingredient)
-            m_searchTextCache.insert(row, IngredientSearch::searchTextForIngredient(*ingredient));
+            m_searchTextCache.insert(row, IngredientSearch::searchTextForIngredient(*ingredient, IngredientNameLocalizer::interfaceLanguage()));
         if (m_searchTextCache.contains(row))
             ++cached;
     }
@@ -310,7 +312,7 @@ void IngredientFilterProxy::refreshSourceRow(int sourceRow)
     const QString wanted = m_typeFilter.trimmed().toLower();
     if (!wanted.isEmpty() && wanted != normalizeIngredientKind(ingredient->tab))
         return;
-    m_searchTextCache.insert(sourceRow, IngredientSearch::searchTextForIngredient(*ingredient));
+    m_searchTextCache.insert(sourceRow, IngredientSearch::searchTextForIngredient(*ingredient, IngredientNameLocalizer::interfaceLanguage()));
     if (!m_normalizedSearchText.isEmpty()) {
         m_relevanceCache.insert(sourceRow, cachedRelevance(sourceRow, *ingredient));
         sort(0, Qt::AscendingOrder);

@@ -57,11 +57,6 @@ QString num(double value)
     return QString::number(value);
 }
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 void logAssign(const char *field, const QString &value, const char *location)
 {
     qCDebug(lcOptimizer).noquote() << QStringLiteral("[OPT_RESULT_ASSIGN] field=%1").arg(QLatin1String(field))
@@ -82,7 +77,7 @@ void logRewrite(const char *location, qsizetype oldChanges, qsizetype newChanges
 void logLeaving(const OptimizationResult &result)
 {
     qCDebug(lcOptimizer).noquote() << "[OPT_CALL_CHAIN] leaving BaseOptimizer::runMutationSearch"
-                                   << "canApply=" + flag(result.canApply)
+                                   << "canApply=" + logFlag(result.canApply)
                                    << "changes=" + QString::number(result.changes.size())
                                    << "suggestions=" + QString::number(result.suggestions.size());
 }
@@ -120,7 +115,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                    << "delta=" + num(s.bestScore - s.baselineTrialScore)
                                    << "changeCount=" + QString::number(s.bestChanges.size())
                                    << "addCount=" + QString::number(addCount)
-                                   << "bestChangesLocked=" + flag(s.bestChangesLocked)
+                                   << "bestChangesLocked=" + logFlag(s.bestChangesLocked)
                                    << "bestScorePromoted=" + num(s.promotedScore);
     qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_FIX] finalInsightQuality=" + num(finalQuality)
                                    << "baseline=" + num(s.baselineTrialScore)
@@ -132,7 +127,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     const double objectiveDeltaPopup =
         s.popupLike && !displayOnly ? GoalProfile::objectiveScore(finalInsight, s.profile) - s.baselineObjective : 0.0;
     const QString goalId = GoalProfile::goalIdForLegacyProfile(s.profile);
-    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_PROFILE] popupLike=" + flag(s.popupLike)
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_PROFILE] popupLike=" + logFlag(s.popupLike)
                                    << "profile=" + QString::number(s.profile) << "goalProfileId=" + goalId
                                    << "qualityDelta=" + num(qualityDelta)
                                    << "objectiveDeltaPopup=" + num(objectiveDeltaPopup);
@@ -238,19 +233,19 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     result.missingIngredients = missingIngredientNames(s.bestChanges, in.inventoryRows);
     logAssign("missingIngredients", QString::number(result.missingIngredients.size()), "missing_built");
     result.hasInventoryIssues = !result.missingIngredients.isEmpty();
-    logAssign("hasInventoryIssues", flag(result.hasInventoryIssues), "inventory_issue_eval");
+    logAssign("hasInventoryIssues", logFlag(result.hasInventoryIssues), "inventory_issue_eval");
 
     // 7. Candidate decision: any non-empty change list may qualify.
     bool hasCandidate = !s.bestChanges.isEmpty() && qualityDelta > kAcceptGain
                         && (!s.popupLike || (dryTotalOk && substantial));
     qCDebug(lcOptimizer).noquote() << "[OPT_HAS_CANDIDATE_FIX] changes=" + QString::number(s.bestChanges.size())
-                                   << "hasCandidate=" + flag(hasCandidate);
+                                   << "hasCandidate=" + logFlag(hasCandidate);
     result.hasCandidate = hasCandidate;
-    logAssign("hasCandidate", flag(hasCandidate), "pre_candidate_eval_reset");
+    logAssign("hasCandidate", logFlag(hasCandidate), "pre_candidate_eval_reset");
     if (s.popupLike && !displayOnly && hasCandidate) {
         hasCandidate = accept;
         result.hasCandidate = hasCandidate;
-        logAssign("hasCandidate", flag(hasCandidate), "post_candidate_eval");
+        logAssign("hasCandidate", logFlag(hasCandidate), "post_candidate_eval");
     }
 
     // 8. Closing audit.
@@ -269,7 +264,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
 
     // 9. Score delta.
     result.scoreDelta = searchBestScore - s.baselineTrialScore;
-    qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_DELTA_UNIFIED] popupLike=" + flag(s.popupLike)
+    qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_DELTA_UNIFIED] popupLike=" + logFlag(s.popupLike)
                                    << "scoreDelta=" + num(result.scoreDelta) << "qualityDelta=" + num(qualityDelta)
                                    << "objectiveDeltaPopup=" + num(objectiveDeltaPopup);
 
@@ -292,7 +287,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                    << "qualityBaseline=" + num(s.baselineTrialScore)
                                    << "qualityDelta=" + num(qualityDelta)
                                    << "objectiveDeltaPopup=" + num(objectiveDeltaPopup)
-                                   << "popupLike=" + flag(s.popupLike)
+                                   << "popupLike=" + logFlag(s.popupLike)
                                    << "ingredients=" + QString::number(s.bestRecipe.items.size());
 
     // 12. Explanation lines.
@@ -314,9 +309,9 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     // 13. Closing lines.
     qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_FINAL_WINNER] changes=" + QString::number(result.changes.size())
                                    << "recipeQuality=" + num(finalQuality) << "qualityDelta=" + num(qualityDelta)
-                                   << "bestChangesLocked=" + flag(s.bestChangesLocked);
-    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE][PRE_FINALIZER] hasCandidate=" + flag(result.hasCandidate)
-                                   << "canApply=" + flag(result.canApply)
+                                   << "bestChangesLocked=" + logFlag(s.bestChangesLocked);
+    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE][PRE_FINALIZER] hasCandidate=" + logFlag(result.hasCandidate)
+                                   << "canApply=" + logFlag(result.canApply)
                                    << "changes=" + QString::number(result.changes.size())
                                    << "suggestions=" + QString::number(result.suggestions.size());
     qCDebug(lcOptimizer).noquote() << "[OPT_REALISM][SUMMARY] strictMode=true suggestions="
@@ -329,7 +324,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
         if (change.action.trimmed().toLower() == QLatin1String("add"))
             qCDebug(lcOptimizer).noquote() << "[OPT_PROFILE_COMPAT_FINAL_ADD] profile=" + QString::number(s.profile)
                                            << "ingredient=" + change.ingredient
-                                           << "compatible=" + flag(isProfileCompatibleName(change.ingredient, s.profile));
+                                           << "compatible=" + logFlag(isProfileCompatibleName(change.ingredient, s.profile));
     }
 
     // 14. The finalizer decides whether the result may be applied.
@@ -399,7 +394,7 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
     result.canApply = false;
     logAssign("canApply", QStringLiteral("false"), "init_false");
     qCDebug(lcOptimizer).noquote() << "[OPT_CANAPPLY_FALSE] reason=initial_default_false"
-                                   << "hasCandidate=" + flag(result.hasCandidate)
+                                   << "hasCandidate=" + logFlag(result.hasCandidate)
                                    << "suggestions=" + QString::number(result.suggestions.size())
                                    << "missing=" + QString::number(result.missingIngredients.size())
                                    << "required=" + QString::number(result.requiredIngredients.size())

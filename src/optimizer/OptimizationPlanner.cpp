@@ -31,11 +31,6 @@ QString num(double value)
     return QString::number(value);
 }
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 QString routeName(int profile, int preservationProfile)
 {
     if (profile == kNoProfile)
@@ -61,7 +56,7 @@ InsightConfig planningConfig(const QList<Ingredient> &catalog, double eggLiquidM
 
 void logLeaving(const char *route, const OptimizationResult &result, bool withSuggestions)
 {
-    QStringList items{QStringLiteral("route=%1").arg(QLatin1String(route)), "canApply=" + flag(result.canApply),
+    QStringList items{QStringLiteral("route=%1").arg(QLatin1String(route)), "canApply=" + logFlag(result.canApply),
                       "changes=" + QString::number(result.changes.size())};
     if (withSuggestions)
         items << "suggestions=" + QString::number(result.suggestions.size());
@@ -194,8 +189,8 @@ void OptimizationPlanner::preservationPostPass(OptimizationResult &result, const
                        preservationProfile, result.baseline.displayScore, pre, post,
                        hadCandidate ? displayScore : result.baseline.displayScore, plan, result.canApply);
     qCDebug(lcOptimizer).noquote() << "[PRESERVATION_POST_PASS] profile=" + QString::number(preservationProfile)
-                                   << "changed=" + flag(plan.changed) << "hasCandidate=" + flag(result.hasCandidate)
-                                   << "canApply=" + flag(result.canApply)
+                                   << "changed=" + logFlag(plan.changed) << "hasCandidate=" + logFlag(result.hasCandidate)
+                                   << "canApply=" + logFlag(result.canApply)
                                    << "missing=" + QString::number(result.missingIngredients.size())
                                    << "displayScoreKept=" + num(displayScore);
 }
@@ -256,8 +251,8 @@ OptimizationResult OptimizationPlanner::applyScoreFloor(OptimizationResult resul
                             "scoreDelta=" + num(result.scoreDelta),
                             "preservationProfile=" + QString::number(preservationProfile),
                             "action=" + action,
-                            "canApply=" + flag(result.canApply),
-                            "hasCandidate=" + flag(result.hasCandidate)};
+                            "canApply=" + logFlag(result.canApply),
+                            "hasCandidate=" + logFlag(result.hasCandidate)};
     if (action == QLatin1String("accepted"))
         qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR]" << items.join(QLatin1Char(' '));
     else
@@ -289,7 +284,7 @@ void OptimizationPlanner::logScoreNeutrality(const QString &context, const QStri
                                    << "postPreservationRawScore=" + num(postPreservationRawScore)
                                    << "displayedScore=" + num(displayedScore)
                                    << QStringLiteral("rawDropIgnored=%1").arg(rawDrop ? 1 : 0)
-                                   << "selectedMode=display_neutral" << "canApply=" + flag(canApply)
+                                   << "selectedMode=display_neutral" << "canApply=" + logFlag(canApply)
                                    << "eggsReduced=" + num(plan.eggsReduced)
                                    << "extraWaterReduced=" + num(plan.extraWaterReplaced)
                                    << "netLiquidIncrease=" + num(plan.netLiquidIncrease);

@@ -17,11 +17,6 @@ QString number(double value)
     return QString::number(value);
 }
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 } // namespace
 
 OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, double qualityDelta,
@@ -32,14 +27,14 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
             .arg(QString::number(result.changes.size()), QString::number(result.suggestions.size()));
     };
     qCDebug(lcOptimizer).noquote() << "[OPT_FINALIZER_ENTERED]";
-    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE][FINAL] canApply=" + flag(result.canApply)
-                                   << "hasCandidate=" + flag(result.hasCandidate) << counts()
+    qCDebug(lcOptimizer).noquote() << "[OPT_TRACE][FINAL] canApply=" + logFlag(result.canApply)
+                                   << "hasCandidate=" + logFlag(result.hasCandidate) << counts()
                                    << "missing=" + QString::number(result.missingIngredients.size());
 
     const bool complete = result.hasCandidate && !result.changes.isEmpty() && !result.suggestions.isEmpty();
     const bool passed = qualityDelta > kApplyThreshold;
     qCDebug(lcOptimizer).noquote() << "[OPT_THRESHOLD_CHECK] qualityDelta=" + number(qualityDelta)
-                                   << "passed=" + flag(passed);
+                                   << "passed=" + logFlag(passed);
     result.canApply = complete && passed;
 
     bool refused = !result.canApply;
@@ -69,8 +64,8 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
                                        << "delta=" + number(qualityDelta);
     }
 
-    qCDebug(lcOptimizer).noquote() << "[OPT_RESULT_FINAL_STATE] canApply=" + flag(result.canApply)
-                                   << "hasCandidate=" + flag(result.hasCandidate) << counts();
+    qCDebug(lcOptimizer).noquote() << "[OPT_RESULT_FINAL_STATE] canApply=" + logFlag(result.canApply)
+                                   << "hasCandidate=" + logFlag(result.hasCandidate) << counts();
     qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_PART2] passedThreshold_uses=finalOptimizerDeltaUnified(recipe_quality)";
 
     // Audits only report; they never change the decision.
@@ -81,8 +76,8 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
         qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_ERROR] scoreDelta not optimizer-unified"
                                        << "scoreDelta=" + number(result.scoreDelta)
                                        << "optimizerDeltaUnified=" + number(qualityDelta);
-    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_RESULT] canApply=" + flag(result.canApply)
-                                   << "hasCandidate=" + flag(result.hasCandidate)
+    qCDebug(lcOptimizer).noquote() << "[OPT_AUDIT_RESULT] canApply=" + logFlag(result.canApply)
+                                   << "hasCandidate=" + logFlag(result.hasCandidate)
                                    << "scoreDelta=" + number(result.scoreDelta)
                                    << "suggestions=" + QString::number(result.suggestions.size())
                                    << "missingIngredients=" + QString::number(result.missingIngredients.size());

@@ -47,11 +47,6 @@ QString num(double value)
     return QString::number(value);
 }
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 double middleDays(const ShelfLifeEstimate &estimate)
 {
     return estimate.valid ? (estimate.minDays + estimate.maxDays) * 0.5 : 0.0;
@@ -169,11 +164,11 @@ OptimizationResult runShelfStableCorrection(const ShelfCorrectionInputs &in, Opt
     const bool alreadyStable = estimate.valid && (estimate.finalDays >= kStableDays || saysShelfStable(estimate));
     const bool atRisk = baseState.awRisk > kRiskyAw || baseState.freeWater > kRiskyFreeWater
                         || !baseState.hasPreservationSupport;
-    qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_EARLY_BRANCH] alreadyStable=" + flag(alreadyStable)
-                                   << "risky=" + flag(atRisk) << "freeWater=" + num(baseState.freeWater)
+    qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_EARLY_BRANCH] alreadyStable=" + logFlag(alreadyStable)
+                                   << "risky=" + logFlag(atRisk) << "freeWater=" + num(baseState.freeWater)
                                    << "awRisk=" + num(baseState.awRisk)
                                    << "preservation=" + num(baseState.preservation)
-                                   << "hasPreservation=" + flag(baseState.hasPreservationSupport);
+                                   << "hasPreservation=" + logFlag(baseState.hasPreservationSupport);
     if (alreadyStable) {
         const QString noneNeeded = QStringLiteral("No shelf-stable correction needed.");
         proposeNothing(result, in, in.baselineTrialScore, noneNeeded);
@@ -256,7 +251,7 @@ OptimizationResult runShelfStableCorrection(const ShelfCorrectionInputs &in, Opt
                 << "finalDays=" + num(trialEstimate.valid ? trialEstimate.finalDays : 0.0)
                 << "risk=" + (trialEstimate.valid ? trialEstimate.risk : QStringLiteral("invalid"))
                 << "normalQuality=" + num(insight.recipeQualityScore) << "shelfStableScore=" + num(score)
-                << "valid=" + flag(valid);
+                << "valid=" + logFlag(valid);
             const bool better = !chosen || ratio < chosenRatio - kTolerance
                                 || (std::abs(ratio - chosenRatio) <= kTolerance && score > chosenScore + kTolerance);
             if (valid && better) {
@@ -365,7 +360,7 @@ OptimizationResult runShelfStableCorrection(const ShelfCorrectionInputs &in, Opt
                                    << "pgAdded=" + num(humectantGrams) << "before=" + rangeText(estimateBefore)
                                    << "after=" + rangeText(estimateAfter);
     const bool stableFinal = isShelfStable(estimateAfter, finalState, after);
-    qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_FINAL_STATE] stable=" + flag(stableFinal)
+    qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_FINAL_STATE] stable=" + logFlag(stableFinal)
                                    << "freeWater=" + num(finalState.freeWater)
                                    << "preservation=" + num(finalState.preservation)
                                    << "moisture=" + num(moistureOf(after));
@@ -452,7 +447,7 @@ OptimizationResult runShelfStableCorrection(const ShelfCorrectionInputs &in, Opt
                                                                 : QStringLiteral("Glycerine")));
     }
     qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_FORCE_ONLY_SELECTED] changes=" + QString::number(result.changes.size());
-    qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_FINALIZED] canApply=" + flag(result.canApply)
+    qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_FINALIZED] canApply=" + logFlag(result.canApply)
                                    << "missing=" + QString::number(result.missingIngredients.size());
     return result;
 }

@@ -28,11 +28,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The platform-store key of the "force English names" choice (the settings tab writes it).
+constexpr char kEnglishNamesKey[] = "ingredients.forceEnglish";
 
 QStringList idsOf(const IngredientCatalog &catalog)
 {
@@ -344,11 +348,11 @@ void AppSession::checkStockAgainstLedger()
             << "[STOCK_LEDGER_DISAGREEMENT] ingredientIndex=" << disagreement.ingredientIndex
             << " stock=" << disagreement.stockQuantity << " ledger=" << disagreement.ledgerQuantity;
     }
+    // Short lines: a message box elides a long one to its ends.
     raiseNotice({SessionNotice::Severity::Warning, tr("Stock and history did not agree"),
-                 tr("The stock and its history did not agree for %n ingredient(s), as after a change of which only "
-                    "one was saved. The stock was kept as the inventory shows it, and the history now records "
-                    "the difference:\n%1\n\nCheck these amounts in the inventory.",
-                    nullptr, int(disagreements.size()))
+                 tr("The stock and its history did not agree: a change was saved in one of them only.\n"
+                    "The stock was kept as the inventory shows it; the history now records the difference:\n"
+                    "%1\n\nCheck these amounts in the inventory.")
                      .arg(lines.join(QLatin1Char('\n'))),
                  QString()});
 }
@@ -404,7 +408,22 @@ void AppSession::loadSettingsStage()
     // would write the resolved language over the user's "system".
     m_settings.language = chooseInterfaceLanguage(wanted, QLocale::system().name(), interfaceTranslationExists);
     m_interfaceLanguage = m_settings.language;
-    IngredientNameLocalizer::setInterfaceLanguage(m_interfaceLanguage);
+    // The one home of "force English names" is the platform store; the session reads it
+    // once and follows the settings tab's changes (`writePlatformSettings`).
+    m_englishNames = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
+                         .value(QLatin1String(kEnglishNamesKey), false)
+                         .toBool();
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
+}
+
+void AppSession::writePlatformSettings(const QVariantMap &changes)
+{
+    m_persistence->writePlatformSettings(changes);
+    const auto englishNames = changes.constFind(QLatin1String(kEnglishNamesKey));
+    if (englishNames == changes.cend())
+        return;
+    m_englishNames = englishNames->toBool();
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::loadIngredients()

@@ -5,6 +5,7 @@
 #include "catalog/IngredientUserMetaStore.h"
 #include "core/AppSettings.h"
 #include "core/BatchRecord.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/InventoryItem.h"
@@ -314,6 +315,18 @@ public:
      * at the next start. Analyses and name look-ups are given this one.
      */
     const QString &interfaceLanguage() const { return m_interfaceLanguage; }
+    /**
+     * The language requests are given: the interface language in force and the
+     * "force English names" setting of the platform store, read when the
+     * settings load and followed through `writePlatformSettings`.
+     */
+    DisplayLanguage displayLanguage() const { return {m_interfaceLanguage, m_englishNames}; }
+    /**
+     * Hands changes of the platform settings store to the writer thread
+     * (`PersistenceManager::writePlatformSettings`) and takes a new "force
+     * English names" choice into `displayLanguage` at once.
+     */
+    void writePlatformSettings(const QVariantMap &changes);
     void setSettings(const AppSettings &settings);
     /**
      * The record the settings tab edits in place, control by control; the
@@ -550,6 +563,7 @@ private:
 
     AppSettings m_settings;
     QString m_interfaceLanguage;
+    bool m_englishNames = false;
     QList<RecipeFamily> m_myRecipes;
     QList<RecipeFamily> m_labRecipes;
     QList<InventoryItem> m_inventoryItems;

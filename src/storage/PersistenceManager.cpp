@@ -579,11 +579,15 @@ void PersistenceManager::saveSettings()
 
 SerialFileWriter::Job PersistenceManager::settingsJob(const QString &path, const AppSettings &settings) const
 {
-    return [path, snapshot = settings, mirror = m_languageMirror] {
+    return [path, snapshot = settings] {
         const OperationStatus status = saveSettingsJson(path, snapshot);
-        // The mirror follows the file, never leads it: only a stored language is mirrored.
-        if (status.ok && mirror)
-            mirror(snapshot.language);
+        // "settings.json" is the language's one home; the splash shows before it is
+        // read, so the platform store keeps a copy for it. The copy follows the file,
+        // never leads it: only a stored language is copied.
+        if (status.ok) {
+            QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+            mirror.setValue(QStringLiteral("language"), snapshot.language);
+        }
         return status;
     };
 }
@@ -612,11 +616,6 @@ void PersistenceManager::writePlatformSettings(const QVariantMap &changes)
             if (!status.ok)
                 reportWriteFailure(path, status);
         });
-}
-
-void PersistenceManager::setLanguageMirror(std::function<void(const QString &)> mirror)
-{
-    m_languageMirror = std::move(mirror);
 }
 
 void PersistenceManager::loadInventoryAutosave()

@@ -224,13 +224,6 @@ public:
      * behind every queued write. A failed write is reported through `saveFailed`.
      */
     void writePlatformSettings(const QVariantMap &changes);
-    /**
-     * Called on the writer thread with the stored interface language after each
-     * settings write that landed, so a store read before any session exists
-     * (the platform settings) can follow "settings.json", which stays the
-     * language's only home. None by default.
-     */
-    void setLanguageMirror(std::function<void(const QString &language)> mirror);
 
     /**
      * Drops every pending save and refuses all later ones for the rest of the
@@ -435,7 +428,6 @@ private:
     quint64 m_failureCount = 0;
 
     QString m_dataDirectory;
-    std::function<void(const QString &)> m_languageMirror;
     // Last member: destroyed first, so its worker finishes before the rest goes.
     SerialFileWriter m_writer;
 };

@@ -126,7 +126,7 @@ QString closingNote(const AminoLimitingResult &amino)
 
 // The analysis names contributors as the catalog row does; the card shows them in the
 // request's language, keeping a name the user gave.
-QList<AminoGroupBreakdown> namedGroups(QList<AminoGroupBreakdown> groups, const QString &language)
+QList<AminoGroupBreakdown> namedGroups(QList<AminoGroupBreakdown> groups, const DisplayLanguage &language)
 {
     for (AminoGroupBreakdown &group : groups) {
         for (QList<AminoGroupContributor> *list : {&group.contributors, &group.diluters}) {
@@ -138,7 +138,7 @@ QList<AminoGroupBreakdown> namedGroups(QList<AminoGroupBreakdown> groups, const 
     return groups;
 }
 
-void fillBreakdown(InsightsAminoCards &cards, const AminoLimitingResult &amino, const QString &language)
+void fillBreakdown(InsightsAminoCards &cards, const AminoLimitingResult &amino, const DisplayLanguage &language)
 {
     if (amino.groupBreakdown.isEmpty())
         return;
@@ -199,7 +199,7 @@ QString aminoDetailsToggleText(bool checked)
 }
 
 InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino,
-                                           const QString &language)
+                                           const DisplayLanguage &language)
 {
     InsightsAminoCards cards;
     if (amino.valid && !amino.limitingGroups.isEmpty()) {

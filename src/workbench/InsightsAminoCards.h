@@ -3,6 +3,7 @@
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/results/AminoLimitingResult.h"
 #include "analysis/results/FreeAminoSignalResult.h"
+#include "core/DisplayLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,7 @@ struct InsightsAminoCards
  * name the user gave kept.
  */
 InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, const FreeAminoSignalResult &freeAmino,
-                                           const QString &language);
+                                           const DisplayLanguage &language);
 
 /** "Measured catalog data", "Literature estimate", "Approximate profile", "Ingredient-class fallback" or "Unknown". */
 QString aminoTierLabel(const QString &tierKey);

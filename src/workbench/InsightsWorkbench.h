@@ -93,7 +93,9 @@ public:
     const IngredientCatalog *catalog() const { return m_catalog; }
     /** Revisions of the catalog and the rows as their owner counts them (0: unversioned), and the language. */
     void setRevisions(quint64 catalogRevision, quint64 inventoryRevision);
-    void setLanguage(const QString &language) { m_language = language; }
+    void setLanguage(const DisplayLanguage &language) { m_language = language; }
+    /** The language the analyses, names and explanations are given in. */
+    const DisplayLanguage &language() const { return m_language; }
     /** Cost of one egg in the recipe currency (the cost decomposition's egg term); negative stores 0. */
     void setEggCostPerUnit(double cost) { m_eggCostPerUnit = cost > 0.0 ? cost : 0.0; }
     double eggCostPerUnit() const { return m_eggCostPerUnit; }
@@ -364,7 +366,7 @@ private:
     const IngredientCatalog *m_catalog = nullptr;
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;
-    QString m_language;
+    DisplayLanguage m_language;
     double m_eggLiquidMl = 55.0;
     double m_eggCostPerUnit = 0.0;
     bool m_percentAmountDisplay = false;

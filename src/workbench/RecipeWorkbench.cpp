@@ -179,9 +179,9 @@ quint64 RecipeWorkbench::catalogRevision() const
     return 0;
 }
 
-QString RecipeWorkbench::interfaceLanguage() const
+DisplayLanguage RecipeWorkbench::displayLanguage() const
 {
-    return m_session ? m_session->interfaceLanguage() : QString();
+    return m_session ? m_session->displayLanguage() : DisplayLanguage{};
 }
 
 InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &context) const
@@ -190,7 +190,7 @@ InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &
     config.eggLiquidMl = m_settings.effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
-    config.language = interfaceLanguage();
+    config.language = displayLanguage();
     config.deferBinding = true;
     if (context.startupHydrationInProgress)
         config.skipPostScore = true;
@@ -331,7 +331,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         input.recipe = &copy;
         input.catalog = m_catalog;
         input.catalogRevision = catalogRevision();
-        input.language = interfaceLanguage();
+        input.language = displayLanguage();
         d.diagnosisRows = buildRecipeDiagnosisMetricRows(input);
     } else if (sameRevision && (previous.flags & RefreshFindings)) {
         d.diagnosisRows = previous.diagnosisRows;

@@ -157,8 +157,8 @@ public:
     quint64 snapshotGeneration() const { return m_snapshotGeneration; }
     /** The session's catalog revision when the catalog is the session's, else 0 (fingerprinted per call). */
     quint64 catalogRevision() const;
-    /** The session's interface language, which the analysis and diagnosis texts are written in; empty without a session. */
-    QString interfaceLanguage() const;
+    /** The session's language, which the analysis and diagnosis texts and names are written in; an empty code without a session. */
+    DisplayLanguage displayLanguage() const;
 
     // ---------------------------------------------------------------------
     // Selection

@@ -17,7 +17,7 @@ InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe
     config.eggLiquidMl = settings.effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
-    config.language = interfaceLanguage();
+    config.language = displayLanguage();
     // Pop-ups and wafters are scored without a purpose, whatever the record carries.
     config.usagePurpose = detectBaitType(recipe) == BaitType::Boilie ? recipe.usagePurpose : QString();
     return config;
@@ -137,7 +137,7 @@ IngredientEffectMap RecipeWorkbench::ingredientEffects(DiagnosisMetric metric, c
                                                        const Recipe &recipe) const
 {
     return MetricExplanation::explainIngredients(metric, state->insight, state->attributions, recipe, m_inventoryRows,
-                                                 m_catalog);
+                                                 m_catalog, displayLanguage());
 }
 
 RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacterProfile &before,

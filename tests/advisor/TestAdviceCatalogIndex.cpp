@@ -82,7 +82,7 @@ private slots:
             TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
     }
 
-    void cleanup() { IngredientNameLocalizer::setInterfaceLanguage(QString()); }
+    void cleanup() { IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString())); }
 
     void lookupsEqualTheScans_data()
     {
@@ -272,14 +272,14 @@ private slots:
         const IngredientCatalog catalog{row(QStringLiteral("krill_meal"), QString()),
                                         row(QStringLiteral("my_mix"), QStringLiteral("My Mix"))};
         const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
-        IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
         const QString english = index.displayName(catalog.at(0), 0);
         QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0)));
         QCOMPARE(index.displayName(catalog.at(1), 1), QStringLiteral("My Mix"));
-        IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
+        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
         QCOMPARE(index.displayName(catalog.at(0), 0), QStringLiteral("Krillmehl"));
         QVERIFY(english != QStringLiteral("Krillmehl"));
-        IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(index.displayName(catalog.at(0), 0), english);
     }
 };

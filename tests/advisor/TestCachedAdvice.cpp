@@ -194,7 +194,7 @@ private slots:
             config.inventoryRevision = 4;
             break;
         case 9:
-            config.language = QStringLiteral("de");
+            config.language = displayLanguageOf(QStringLiteral("de"));
             break;
         case 10:
             IngredientNameLocalizer::resetCaches();

@@ -173,8 +173,6 @@ private slots:
         QFETCH(bool, forceEnglish);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
-        QVERIFY(forced.ok());
         Recipe recipe;
         recipe.name = QStringLiteral("Whey mix");
         recipe.items = {catalogLine("semolina", "Semolina", 600), catalogLine("whey_protein", "Whey Protein", 400)};
@@ -184,13 +182,49 @@ private slots:
         whey.solubility.set(0.9);
         const IngredientCatalog catalog{whey};
         InsightConfig config;
-        config.language = language;
+        config.language = DisplayLanguage{language, forceEnglish};
         config.catalog = &catalog;
         const RecipeCompositionInsight insight = analyzeComposition(recipe, {}, config, false);
         QVERIFY2(insight.attractionDetails.contains(QStringLiteral("%1 contributes to solubility").arg(shown)),
                  qPrintable(insight.attractionDetails.join(QLatin1Char('|'))));
         QVERIFY2(insight.structureDetails.contains(QStringLiteral("%1 supports binding").arg(shown)),
                  qPrintable(insight.structureDetails.join(QLatin1Char('|'))));
+    }
+
+    // Two analyses in one process, each in its own language: the names come out in
+    // the request's language whatever the session put in force, and a cached insight
+    // of one never answers the other.
+    void analysesInTwoLanguagesKeepTheirNames()
+    {
+        Recipe recipe;
+        recipe.name = QStringLiteral("Whey mix");
+        recipe.items = {catalogLine("semolina", "Semolina", 600), catalogLine("whey_protein", "Whey Protein", 400)};
+        Ingredient whey = catalogRow(QStringLiteral("whey_protein"), 0.9);
+        whey.name = QStringLiteral("Whey Protein");
+        whey.solubility.set(0.9);
+        const IngredientCatalog catalog{whey};
+        const auto analysedIn = [&](const DisplayLanguage &language) {
+            InsightConfig config;
+            config.language = language;
+            config.catalog = &catalog;
+            return analyzeComposition(recipe, {}, config, true).structureDetails.join(QLatin1Char('|'));
+        };
+        // What the session put in force is neither of the requests' languages.
+        const DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
+        IngredientNameLocalizer::setInterfaceLanguage(DisplayLanguage{QStringLiteral("pl"), true});
+        insightCache().clear();
+        const DisplayLanguage german = displayLanguageOf(QStringLiteral("de"));
+        const DisplayLanguage germanWithEnglishNames{QStringLiteral("de"), true};
+        QStringList details;
+        for (const DisplayLanguage &language : {german, germanWithEnglishNames, german, germanWithEnglishNames})
+            details << analysedIn(language);
+        IngredientNameLocalizer::setInterfaceLanguage(inForce);
+        const QString inGerman = QStringLiteral("Molkenprotein supports binding");
+        const QString inEnglish = QStringLiteral("Whey Protein supports binding");
+        for (int i = 0; i < details.size(); ++i) {
+            const QString &wanted = i % 2 == 0 ? inGerman : inEnglish;
+            QVERIFY2(details.at(i).contains(wanted), qPrintable(QStringLiteral("%1: %2").arg(i).arg(details.at(i))));
+        }
     }
 
     void emptyRecipeGivesTheDefaultInsight()
@@ -629,17 +663,9 @@ private slots:
     }
 
     // The insight holds translated texts: after a language switch a cached
-    // analysis must not answer in the old language, whether the request names
-    // the language or leaves it to the name localiser's.
-    void languageSwitchMissesTheCache_data()
-    {
-        QTest::addColumn<bool>("inRequest");
-        QTest::addRow("language in the request") << true;
-        QTest::addRow("localiser's language") << false;
-    }
+    // analysis must not answer in the old language.
     void languageSwitchMissesTheCache()
     {
-        QFETCH(bool, inRequest);
         const AnalysisCall call{baseRecipe(), InsightConfig{}, {}};
         insightCache().clear();
         const RecipeCompositionInsight english = analyzeComposition(call.recipe, call.rows, call.config, true);
@@ -649,14 +675,10 @@ private slots:
         PrefixTranslator german;
         QCoreApplication::installTranslator(&german);
         InsightConfig germanConfig = call.config;
-        if (inRequest)
-            germanConfig.language = QStringLiteral("de");
-        else
-            IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
+        germanConfig.language = displayLanguageOf(QStringLiteral("de"));
         const RecipeCompositionInsight cached = analyzeComposition(call.recipe, call.rows, germanConfig, true);
         const RecipeCompositionInsight cold = analyzeComposition(call.recipe, call.rows, germanConfig, false);
         QCoreApplication::removeTranslator(&german);
-        IngredientNameLocalizer::setInterfaceLanguage(QString());
 
         QVERIFY2(cached.structureDetails.first().startsWith(QStringLiteral("[de] ")),
                  qPrintable(cached.structureDetails.first()));

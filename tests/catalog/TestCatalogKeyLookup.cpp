@@ -43,7 +43,7 @@ void TestCatalogKeyLookup::lookup()
 {
     QFETCH(QString, key);
     QFETCH(int, index);
-    QCOMPARE(findCatalogIndexByKey(key, catalog()), index);
+    QCOMPARE(findCatalogIndexByKey(key, catalog(), displayLanguageOf(QStringLiteral("en"))), index);
 }
 
 void TestCatalogKeyLookup::keyOfARow_data()

@@ -95,7 +95,7 @@ void TestIngredientDetailTexts::freeAminoCompound()
     lysine.id = QStringLiteral("l_lysine");
     lysine.name = QStringLiteral("L-Lysine");
     lysine.aminoProfileKind = QStringLiteral("free_amino_compound");
-    const T::AminoRows rows = T::aminoRows(lysine, nullptr);
+    const T::AminoRows rows = T::aminoRows(lysine, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(rows.usableProfile, QStringLiteral("No (free amino compound)"));
     QCOMPARE(rows.profileKind, QStringLiteral("Free amino compound"));
     QCOMPARE(rows.source, kDash);
@@ -109,7 +109,7 @@ void TestIngredientDetailTexts::freeAminoCompound()
 void TestIngredientDetailTexts::inheritedAminoProfile()
 {
     const QList<Ingredient> catalog = {reference(), customWithReference(true)};
-    const T::AminoRows rows = T::aminoRows(catalog[1], &catalog);
+    const T::AminoRows rows = T::aminoRows(catalog[1], &catalog, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(rows.usableProfile, QStringLiteral("Yes (12 fields)"));
     QCOMPARE(rows.source, QStringLiteral("Inherited from Krill Meal"));
     QCOMPARE(rows.profileKind, QStringLiteral("Intact protein"));
@@ -124,12 +124,12 @@ void TestIngredientDetailTexts::inheritedAminoProfile()
 void TestIngredientDetailTexts::inheritanceNeedsThePolicy()
 {
     const QList<Ingredient> catalog = {reference(), customWithReference(false)};
-    const T::AminoRows rows = T::aminoRows(catalog[1], &catalog);
+    const T::AminoRows rows = T::aminoRows(catalog[1], &catalog, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(rows.usableProfile, QStringLiteral("No"));
     QCOMPARE(rows.profileKind, QStringLiteral("No amino profile available"));
     QCOMPARE(rows.source, kDash);
     // Without a catalog nothing is resolved either.
-    QCOMPARE(T::aminoRows(customWithReference(true), nullptr).usableProfile, QStringLiteral("No"));
+    QCOMPARE(T::aminoRows(customWithReference(true), nullptr, displayLanguageOf(QStringLiteral("en"))).usableProfile, QStringLiteral("No"));
 }
 
 void TestIngredientDetailTexts::aminoProvenance_data()
@@ -167,7 +167,7 @@ void TestIngredientDetailTexts::aminoProvenance()
     i.aminoSourceReference = reference;
     i.productSpecificSet = productSpecific >= 0;
     i.productSpecific = productSpecific == 1;
-    const T::AminoRows rows = T::aminoRows(i, nullptr);
+    const T::AminoRows rows = T::aminoRows(i, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(rows.basis, basisText);
     QCOMPARE(rows.exactProduct, exactProduct);
     QCOMPARE(rows.source, source);

@@ -71,7 +71,7 @@ void TestIngredientNameLocalizer::init()
 
 void TestIngredientNameLocalizer::setLanguage(const QString &language)
 {
-    L::setInterfaceLanguage(language);
+    L::setInterfaceLanguage(displayLanguageOf(language));
 }
 
 bool TestIngredientNameLocalizer::setForceEnglish(bool on)
@@ -108,20 +108,20 @@ void TestIngredientNameLocalizer::translatedNames()
     QFETCH(QString, fallback);
     QFETCH(QString, name);
     setLanguage(language);
-    QCOMPARE(L::translatedName(id, fallback), name);
+    QCOMPARE(L::translatedName(id, fallback, IngredientNameLocalizer::interfaceLanguage()), name);
 }
 
 void TestIngredientNameLocalizer::forceEnglish()
 {
     setLanguage(QStringLiteral("de"));
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
     const QStringList germanAliases = L::aliases("krill_meal");
     QVERIFY(setForceEnglish(true));
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
-    QCOMPARE(L::translatedName("my_mix", "My Mix"), QStringLiteral("My Mix"));
+    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krill meal"));
+    QCOMPARE(L::translatedName("my_mix", "My Mix", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("My Mix"));
     QCOMPARE(L::aliases("krill_meal"), germanAliases);
     QVERIFY(setForceEnglish(false));
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
 }
 
 // Analyses that hold names are cached under this revision: it must move with
@@ -136,7 +136,7 @@ void TestIngredientNameLocalizer::namesRevisionFollowsNameChanges()
         revision = now;
         return changed;
     };
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
     QVERIFY(!L::isUserCustomName("krill_meal", "Krill Meal"));
     QVERIFY(!moved());
     QVERIFY(setForceEnglish(false));
@@ -293,10 +293,12 @@ void TestIngredientNameLocalizer::namesInARequestedLanguage_data()
         << "en" << "de" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
     QTest::addRow("Slovenian asked") << "en" << "sl" << false << "squid_meal" << "Squid Meal" << "Lignjina moka";
     QTest::addRow("English asked, German interface") << "de" << "en" << false << "fish_oil" << "Fish Oil" << "Fish Oil";
-    QTest::addRow("none asked is the interface language")
-        << "de" << "" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
-    QTest::addRow("system is the interface language")
-        << "de" << "system" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
+    // The tests run in the C locale: the system's language is English, whatever the session chose.
+    QTest::addRow("none asked is the system's language, not the interface's")
+        << "de" << "" << false << "fish_oil" << "Fish Oil" << "Fish Oil";
+    QTest::addRow("system is the system's language") << "de" << "system" << false << "fish_oil" << "Fish Oil" << "Fish Oil";
+    QTest::addRow("force-English of the interface does not reach the request")
+        << "de" << "de" << false << "fish_oil" << "Fish Oil" << QStringLiteral("Fisch\u00F6l");
     QTest::addRow("language without a file") << "en" << "pl" << false << "fish_oil" << "Fish Oil" << "Fish Oil";
     QTest::addRow("force-English wins") << "en" << "de" << true << "fish_oil" << "Fish Oil" << "Fish Oil";
     QTest::addRow("user's own name") << "en" << "de" << false << "fish_oil" << "My rancid oil" << "My rancid oil";
@@ -314,13 +316,15 @@ void TestIngredientNameLocalizer::namesInARequestedLanguage()
     QFETCH(QString, name);
     QFETCH(QString, shown);
     setLanguage(interfaceLanguage);
-    QVERIFY(setForceEnglish(forceEnglish));
+    // The interface's switch is the opposite of the request's: only the request's counts.
+    QVERIFY(setForceEnglish(!forceEnglish));
+    const DisplayLanguage asked{requested, forceEnglish};
     const QString before = L::displayNameForMode(id, name, IngredientNameMode::Automatic);
-    QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic, requested), shown);
+    QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic, asked), shown);
     Ingredient row;
     row.id = id;
     row.name = name;
-    QCOMPARE(L::displayNameIn(row, requested), name == QLatin1String("Fish oil blend") ? name : shown);
+    QCOMPARE(L::displayName(row, asked), name == QLatin1String("Fish oil blend") ? name : shown);
     // Asking for another language leaves the interface language's names as they were.
     QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic), before);
 }
@@ -352,28 +356,23 @@ void TestIngredientNameLocalizer::aliasLists()
 
 void TestIngredientNameLocalizer::aliasTokens()
 {
-    QCOMPARE(L::aliasTokens("fish_oil"), QStringLiteral("fish oil|fish oil blend"));
+    QCOMPARE(L::aliasTokens("fish_oil", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("fish oil|fish oil blend"));
     // Equal only after the token separators are replaced: both are kept.
-    QCOMPARE(L::aliasTokens("cod_liver_oil"), QStringLiteral("cod liver oil|cod liver oil"));
-    QCOMPARE(L::aliasTokens("my_mix"), QString());
+    QCOMPARE(L::aliasTokens("cod_liver_oil", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("cod liver oil|cod liver oil"));
+    QCOMPARE(L::aliasTokens("my_mix", IngredientNameLocalizer::interfaceLanguage()), QString());
 }
 
 void TestIngredientNameLocalizer::languageFallbacks()
 {
     setLanguage(QStringLiteral("system"));
-    QCOMPARE(L::currentLanguage(), QStringLiteral("en")); // tests run in the C locale
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("en")); // tests run in the C locale
     setLanguage(QStringLiteral(" de_DE "));
-    QCOMPARE(L::currentLanguage(), QStringLiteral("de_DE"));
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("de_DE"));
+    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krill meal"));
     setLanguage(QStringLiteral("de"));
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krillmehl"));
-
-    // Only the language handed in counts, never an application property.
-    qApp->setProperty("app_language", QStringLiteral("de"));
-    setLanguage(QStringLiteral("en"));
-    QCOMPARE(L::currentLanguage(), QStringLiteral("en"));
-    QCOMPARE(L::translatedName("krill_meal", ""), QStringLiteral("Krill meal"));
-    qApp->setProperty("app_language", QVariant());
+    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
+    // The language handed in counts, not the one in force.
+    QCOMPARE(L::translatedName("krill_meal", "", displayLanguageOf(QStringLiteral("en"))), QStringLiteral("Krill meal"));
 }
 
 // "system" is resolved once per resource pattern: a new pattern (or a reset)
@@ -393,17 +392,17 @@ void TestIngredientNameLocalizer::systemLanguageFollowsThePattern()
 
     setLanguage(QStringLiteral("system"));
     L::setResourcePathPattern(withSystemNames);
-    QCOMPARE(L::currentLanguage(), code);
-    QCOMPARE(L::currentLanguage(), code); // remembered
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code);
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code); // remembered
     L::setResourcePathPattern(withoutSystemNames);
-    QCOMPARE(L::currentLanguage(), QStringLiteral("en"));
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("en"));
     L::setResourcePathPattern(withSystemNames);
-    QCOMPARE(L::currentLanguage(), code);
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code);
     // A language the session chose wins over the remembered system one.
     setLanguage(QStringLiteral("de"));
-    QCOMPARE(L::currentLanguage(), QStringLiteral("de"));
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("de"));
     setLanguage(QStringLiteral("system"));
-    QCOMPARE(L::currentLanguage(), code);
+    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code);
     L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
 }
 
@@ -465,7 +464,7 @@ void TestIngredientNameLocalizer::concurrentReadersAndResets()
         [](int) {
             int wrong = 0;
             for (int i = 0; i < 200; ++i) {
-                wrong += L::translatedName("krill_meal", "Krill Meal") != QStringLiteral("Krillmehl");
+                wrong += L::translatedName("krill_meal", "Krill Meal", IngredientNameLocalizer::interfaceLanguage()) != QStringLiteral("Krillmehl");
                 wrong += L::aliases("fish_oil").size() != 3;
                 wrong += L::isUserCustomName("krill_meal", "Krill Meal");
             }

@@ -48,7 +48,7 @@ private slots:
 
 void TestIngredientSearch::initTestCase()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }
@@ -108,7 +108,7 @@ void TestIngredientSearch::queryMatching()
 void TestIngredientSearch::everySearchTextHasTheBaseWords()
 {
     const QString text = S::searchTextForIngredient(
-        identityRow(QStringLiteral("plain_x"), QStringLiteral("Plain"), QStringLiteral("dry")));
+        identityRow(QStringLiteral("plain_x"), QStringLiteral("Plain"), QStringLiteral("dry")), IngredientNameLocalizer::interfaceLanguage());
     for (const char *word : {"protein", "fat", "oil", "digestibility", "digestible", "attraction", "attractor",
                              "solubility", "soluble", "leakage", "release", "binding", "binder", "structure"})
         QVERIFY2(hasTerm(text, QLatin1String(word)), qPrintable(QStringLiteral("%1 missing in: %2").arg(word, text)));
@@ -189,7 +189,7 @@ void TestIngredientSearch::nutritionWords()
     set(field, value);
     if (!field2.isEmpty())
         set(field2, value2);
-    const QString text = S::searchTextForIngredient(i);
+    const QString text = S::searchTextForIngredient(i, IngredientNameLocalizer::interfaceLanguage());
     for (const QString &term : present)
         QVERIFY2(hasTerm(text, term), qPrintable(QStringLiteral("\"%1\" missing in: %2").arg(term, text)));
     for (const QString &term : absent)
@@ -202,7 +202,7 @@ void TestIngredientSearch::textGroupsAndSynonyms()
     i.description = QStringLiteral("Cork dust and krill");
     i.isHumectant = true;
     i.buoyancyFactor = 0.4;
-    const QString text = S::searchTextForIngredient(i);
+    const QString text = S::searchTextForIngredient(i, IngredientNameLocalizer::interfaceLanguage());
     for (const char *term : {"pop up", "popup", "surface bait", "buoyancy", "amino acid", "feeding trigger",
                              "fish protein", "kryl", "humectant", "shelf stable", "haltbar", "auftrieb"})
         QVERIFY2(hasTerm(text, QString::fromUtf8(term)), qPrintable(QStringLiteral("%1 missing in: %2").arg(term, text)));
@@ -238,7 +238,7 @@ void TestIngredientSearch::referenceNamesJoinTheSearchText()
     custom.hasReferenceAssignment = true;
     custom.referenceAssignment.referenceIngredientId = QStringLiteral(" fish_meal ");
     custom.referenceAssignment.status = status;
-    const QString text = S::searchTextForIngredient(custom);
+    const QString text = S::searchTextForIngredient(custom, IngredientNameLocalizer::interfaceLanguage());
     QCOMPARE(hasTerm(text, QStringLiteral("fish meal")), included);
     QCOMPARE(hasTerm(text, QStringLiteral("lt fishmeal")), included);
 }
@@ -251,7 +251,7 @@ void TestIngredientSearch::inventoryRowText()
     row.protein.set(70.0);
     row.solubility.set(0.8);
     row.bindingStrength.set(0.7);
-    const QString text = S::searchTextForInventoryRow(row);
+    const QString text = S::searchTextForInventoryRow(row, IngredientNameLocalizer::interfaceLanguage());
     // Without an id the row is known by its lookup key, which brings the aliases.
     for (const char *term : {"fish meal", "lt fishmeal", "very high protein", "fast release", "strong binder",
                              "marine"})
@@ -263,41 +263,47 @@ void TestIngredientSearch::cacheKeys()
 {
     Ingredient i = identityRow(QStringLiteral("fish_meal"), QStringLiteral("Fish Meal"), QStringLiteral("dry"));
     i.protein.set(65.0);
-    const QString key = S::ingredientCacheKey(i);
+    const DisplayLanguage english = displayLanguageOf(QStringLiteral("en"));
+    const QString key = S::ingredientCacheKey(i, english);
     QVERIFY2(key.startsWith(QStringLiteral("fish meal|fish meal||dry|65|-1|-1||")), qPrintable(key));
-    // No reference: the last place is empty.
-    QVERIFY2(key.endsWith(QLatin1Char('|') + IngredientNameLocalizer::aliasTokens(i.id) + QLatin1Char('|')),
+    // The aliases, the language of the names, and no reference: the last place is empty.
+    QVERIFY2(key.endsWith(QLatin1Char('|') + IngredientNameLocalizer::aliasTokens(i.id, english) + QStringLiteral("|en|")),
              qPrintable(key));
+    // The same row's text in another language, or with English names forced, is another entry.
+    QVERIFY(S::ingredientCacheKey(i, displayLanguageOf(QStringLiteral("de"))) != key);
+    QVERIFY(S::ingredientCacheKey(i, DisplayLanguage{QStringLiteral("en"), true}) != key);
 
     Ingredient notes = i;
     notes.notes = QStringLiteral("changed");
     notes.description = QStringLiteral("changed");
-    QCOMPARE(S::ingredientCacheKey(notes), key);
+    QCOMPARE(S::ingredientCacheKey(notes, IngredientNameLocalizer::interfaceLanguage()), key);
 
     Ingredient protein = i;
     protein.protein.set(64.5);
-    QVERIFY(S::ingredientCacheKey(protein) != key);
+    QVERIFY(S::ingredientCacheKey(protein, IngredientNameLocalizer::interfaceLanguage()) != key);
     Ingredient tags = i;
     tags.functionalTags = QStringLiteral("binder");
-    QVERIFY(S::ingredientCacheKey(tags) != key);
+    QVERIFY(S::ingredientCacheKey(tags, IngredientNameLocalizer::interfaceLanguage()) != key);
     Ingredient reference = i;
     reference.hasReferenceAssignment = true;
     reference.referenceAssignment.referenceIngredientId = QStringLiteral("squid_meal");
     reference.referenceAssignment.status = 3;
-    QVERIFY(S::ingredientCacheKey(reference) != key);
+    QVERIFY(S::ingredientCacheKey(reference, IngredientNameLocalizer::interfaceLanguage()) != key);
 
     Ingredient percent = i;
     percent.name = QStringLiteral("%1 %2");
-    QVERIFY2(S::ingredientCacheKey(percent).contains(QStringLiteral("|%1 %2|")), qPrintable(S::ingredientCacheKey(percent)));
+    QVERIFY2(S::ingredientCacheKey(percent, IngredientNameLocalizer::interfaceLanguage()).contains(QStringLiteral("|%1 %2|")), qPrintable(S::ingredientCacheKey(percent, IngredientNameLocalizer::interfaceLanguage())));
 
     InventoryIngredientRow row;
     row.name = QStringLiteral("Fish Meal");
     row.tab = QStringLiteral("dry");
-    const QString rowKey = S::inventoryRowCacheKey(row);
+    const QString rowKey = S::inventoryRowCacheKey(row, english);
     QVERIFY2(rowKey.startsWith(QStringLiteral("|fish meal|dry|-1|-1|-1|-1|-1|")), qPrintable(rowKey));
-    QVERIFY2(rowKey.endsWith(IngredientNameLocalizer::aliasTokens(QStringLiteral("fish_meal"))), qPrintable(rowKey));
+    QVERIFY2(rowKey.endsWith(IngredientNameLocalizer::aliasTokens(QStringLiteral("fish_meal"), english) + QStringLiteral("|en")),
+             qPrintable(rowKey));
+    QVERIFY(S::inventoryRowCacheKey(row, displayLanguageOf(QStringLiteral("de"))) != rowKey);
     row.bindingStrength.set(0.5);
-    QVERIFY(S::inventoryRowCacheKey(row) != rowKey);
+    QVERIFY(S::inventoryRowCacheKey(row, english) != rowKey);
 }
 
 void TestIngredientSearch::uniqueIds()
@@ -375,21 +381,21 @@ void TestIngredientSearch::relevance()
     QFETCH(QString, searchText);
     QFETCH(QString, query);
     QFETCH(double, expected);
-    const double score = S::relevanceScore(id, name, form, searchText, query);
+    const double score = S::relevanceScore(id, name, form, searchText, query, IngredientNameLocalizer::interfaceLanguage());
     QVERIFY2(qAbs(score - expected) < 1e-9, qPrintable(QStringLiteral("score %1, expected %2").arg(score).arg(expected)));
 }
 
 void TestIngredientSearch::relevanceWrappers()
 {
     Ingredient krill = identityRow(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), QStringLiteral("dry"));
-    QCOMPARE(S::relevanceForIngredient(krill, QString(), QStringLiteral("krill meal")), 1900.0);
+    QCOMPARE(S::relevanceForIngredient(krill, QString(), QStringLiteral("krill meal"), IngredientNameLocalizer::interfaceLanguage()), 1900.0);
     InventoryIngredientRow row;
     row.name = QStringLiteral("Krill Meal");
     row.tab = QStringLiteral("dry");
     // No id: the lookup key "krill_meal" stands in for it.
-    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal")), 1900.0);
+    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), IngredientNameLocalizer::interfaceLanguage()), 1900.0);
     row.id = QStringLiteral("krill_concentrate");
-    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal")), 900.0);
+    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), IngredientNameLocalizer::interfaceLanguage()), 900.0);
 }
 
 QTEST_GUILESS_MAIN(TestIngredientSearch)

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,7 +33,6 @@ private:
     QStringList m_catalogIds;
 
     static void addLanguageRows();
-    bool setForceEnglish(bool on);
 };
 
 namespace {
@@ -73,23 +71,14 @@ void TestShippedIngredientNames::initTestCase()
 
 void TestShippedIngredientNames::init()
 {
-    QVERIFY(setForceEnglish(false));
+    L::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     L::setBundledNameIndex({});
     L::resetCaches();
 }
 
 void TestShippedIngredientNames::cleanupTestCase()
 {
-    L::setInterfaceLanguage(QString());
-}
-
-bool TestShippedIngredientNames::setForceEnglish(bool on)
-{
-    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-    settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
-    settings.sync();
-    L::refreshForceEnglish();
-    return settings.status() == QSettings::NoError && settings.fileName().startsWith(m_home.path());
+    L::setInterfaceLanguage(displayLanguageOf(QString()));
 }
 
 void TestShippedIngredientNames::addLanguageRows()
@@ -138,16 +127,16 @@ void TestShippedIngredientNames::namesLeadBackToTheirIngredient_data()
 void TestShippedIngredientNames::namesLeadBackToTheirIngredient()
 {
     QFETCH(QString, language);
-    L::setInterfaceLanguage(language);
+    L::setInterfaceLanguage(displayLanguageOf(language));
     IngredientTranslationTable table;
     QVERIFY(L::loadTranslationFile(table, resourceOf(language)).ok);
     int checked = 0;
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        QCOMPARE(L::translatedName(QString(), it->name), it->name);
+        QCOMPARE(L::translatedName(QString(), it->name, IngredientNameLocalizer::interfaceLanguage()), it->name);
         for (const QString &alias : it->aliases) {
-            QVERIFY2(L::translatedName(QString(), alias) == it->name,
+            QVERIFY2(L::translatedName(QString(), alias, IngredientNameLocalizer::interfaceLanguage()) == it->name,
                      qPrintable(QStringLiteral("alias %1 of %2 gives %3")
-                                    .arg(alias, it.key(), L::translatedName(QString(), alias))));
+                                    .arg(alias, it.key(), L::translatedName(QString(), alias, IngredientNameLocalizer::interfaceLanguage()))));
             ++checked;
         }
         QVERIFY2(L::aliases(it.key()).size() >= it->aliases.size(), qPrintable(it.key()));
@@ -186,10 +175,9 @@ void TestShippedIngredientNames::namesUnderLanguage()
     QFETCH(QString, id);
     QFETCH(bool, forceEnglish);
     QFETCH(QString, name);
-    QVERIFY(setForceEnglish(forceEnglish));
-    L::setInterfaceLanguage(language);
-    QCOMPARE(L::translatedName(id, QString()), name);
-    QCOMPARE(L::displayNameFor(id, QString()), name);
+    const DisplayLanguage asked{language, forceEnglish};
+    QCOMPARE(L::translatedName(id, QString(), asked), name);
+    QCOMPARE(L::displayNameFor(id, QString(), asked), name);
 }
 
 void TestShippedIngredientNames::localAliasFindsItsIngredient_data()
@@ -211,8 +199,8 @@ void TestShippedIngredientNames::localAliasFindsItsIngredient()
     QFETCH(QString, alias);
     QFETCH(QString, id);
     QFETCH(QString, name);
-    L::setInterfaceLanguage(language);
-    QCOMPARE(L::translatedName(QString(), alias), name);
+    L::setInterfaceLanguage(displayLanguageOf(language));
+    QCOMPARE(L::translatedName(QString(), alias, IngredientNameLocalizer::interfaceLanguage()), name);
     QVERIFY2(L::aliases(id).contains(L::normalizeAlias(alias)), qPrintable(L::aliases(id).join(QLatin1Char('|'))));
 }
 

@@ -241,7 +241,7 @@ void TestRecipeCompareExports::workbookTotalCountsEveryLine()
     const RecipeVersionSnapshot b =
         entry(QStringLiteral("B"), {recipeLine(QStringLiteral("Meal"), 500), recipeLine(QStringLiteral("Krill"), 300),
                                     recipeLine(QStringLiteral("Water"), 100, QStringLiteral("liquid"))});
-    RecipeCompareExportData data = RecipeCompareExports::versionsData(a, b, {}, AppSettings(), nullptr, QString());
+    RecipeCompareExportData data = RecipeCompareExports::versionsData(a, b, {}, AppSettings(), nullptr, DisplayLanguage{});
     data.generatedAt = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("total.xlsx"));

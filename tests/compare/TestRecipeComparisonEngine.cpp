@@ -230,14 +230,12 @@ void TestRecipeComparisonEngine::rowsNamedInTheComparisonLanguage()
     QFETCH(QString, id);
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
-    QVERIFY(forced.ok());
-    // The interface stays English: the comparison's own language decides.
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    // The interface stays English with names as they are: the comparison's own language decides.
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     QList<CompareIngredientRow> rows = buildCompareIngredientRows(
         snapshotOf(QStringLiteral("A"), {recipeLine(name, 60, QStringLiteral("dry"), id)}),
         snapshotOf(QStringLiteral("B"), {recipeLine(name, 80, QStringLiteral("dry"), id)}));
-    nameCompareRows(rows, language);
+    nameCompareRows(rows, DisplayLanguage{language, forceEnglish});
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().name, name);
     QCOMPARE(rows.first().displayName, shown);
@@ -549,12 +547,12 @@ void TestRecipeComparisonEngine::analysisConfiguration()
     AppSettings settings;
     settings.eggLiquidMl = settingsLiquid;
     const IngredientCatalog catalog;
-    const InsightConfig config = compareInsightConfig(settings, &catalog, QStringLiteral("de"));
+    const InsightConfig config = compareInsightConfig(settings, &catalog, displayLanguageOf(QStringLiteral("de")));
     QVN_COMPARE_NEAR(config.eggLiquidMl, expected, 0.0);
     QCOMPARE(config.catalog, &catalog);
     QVERIFY(config.omitAdvice);
     QCOMPARE(config.auditCallerTag, QStringLiteral("RecipeCompare.WhatChanged"));
-    QCOMPARE(config.language, QStringLiteral("de"));
+    QCOMPARE(config.language, displayLanguageOf(QStringLiteral("de")));
 }
 
 void TestRecipeComparisonEngine::snapshotRecipeBaitType_data()

@@ -64,7 +64,7 @@ void TestInventoryStocking::plan()
     QList<InventoryItem> items;
     for (int index : stocked)
         items.append(stockOf(index));
-    const StockingPlan plan = planStocking(request, catalog(), items);
+    const StockingPlan plan = planStocking(request, catalog(), items, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(plan.rowsToAdd, rowsToAdd);
     QCOMPARE(plan.keys, keys);
     QCOMPARE(plan.unresolved, unresolved);

@@ -61,7 +61,7 @@ private:
 
 void TestIngredientFilterProxy::initTestCase()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

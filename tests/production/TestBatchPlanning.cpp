@@ -350,7 +350,7 @@ void TestBatchPlanning::planShowsNamesInTheInterfaceLanguage()
 {
     // A catalog line shows the name the recipes tab shows; the user's own name stays as typed.
     IngredientNameLocalizer::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill meal")}});
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
     RecipeLine krill = line(0, "Krill meal", "dry", 600);
     krill.ingredientId = QStringLiteral("krill_meal");
     RecipeLine own = line(1, "My secret mix", "dry", 400);
@@ -358,7 +358,7 @@ void TestBatchPlanning::planShowsNamesInTheInterfaceLanguage()
     BatchPlanning::PlanRequest request;
     request.snapshot.items = {krill, own};
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setBundledNameIndex({});
     QCOMPARE(plan.ingredientRows.size(), 2);
     QCOMPARE(plan.ingredientRows.at(0).name, QStringLiteral("Krillmehl"));

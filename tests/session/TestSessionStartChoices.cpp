@@ -62,7 +62,7 @@ void TestSessionStartChoices::languageChoice()
     settings.language = settingsFile;
     QVERIFY(saveSettingsJson(dir.filePath(QStringLiteral("settings.json")), settings).ok);
 
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("sl"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("sl")));
     AppSession session;
     QVERIFY(session.interfaceLanguage().isEmpty());
     session.setDataDirectory(dir.path());
@@ -73,8 +73,9 @@ void TestSessionStartChoices::languageChoice()
     QCOMPARE(session.settings().language, expected);
     // The chosen language is the one analyses are asked in and names are given in.
     QCOMPARE(session.interfaceLanguage(), expected);
-    QCOMPARE(IngredientNameLocalizer::currentLanguage(), expected);
-    IngredientNameLocalizer::setInterfaceLanguage(QString());
+    QCOMPARE(session.displayLanguage().code, expected);
+    QCOMPARE(IngredientNameLocalizer::interfaceLanguage().code, expected);
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString()));
 }
 
 void TestSessionStartChoices::emptyListSavedOnPurposeIsNotRecovered()

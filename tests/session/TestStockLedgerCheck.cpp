@@ -8,9 +8,9 @@
 #include "session/StockLedgerCheck.h"
 #include "storage/PersistenceManager.h"
 #include "support/CatalogSessionFixture.h"
+#include "support/FixtureFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,12 +38,6 @@ InventoryTransaction entry(const QList<std::tuple<int, double, double>> &moves)
         made.balanceSnapshots.append(snapshot);
     }
     return made;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QList<SessionNotice> noticesTitled(const AppSession &session, const QString &title)
@@ -164,22 +158,20 @@ void TestStockLedgerCheck::startOverAFolderWhereTheyDisagree()
     const QString folder = root.filePath(QStringLiteral("data"));
     QVERIFY(QDir().mkpath(folder));
     const QString stockPath = folder + QStringLiteral("/inventory_autosave.csv");
-    QVERIFY(writeFile(stockPath, "0,1000,g,0,0,\n"));
+    QVERIFY(TestSupport::writeFile(stockPath, "0,1000,g,0,0,\n"));
     QByteArray stockBefore;
     {
         // The edit 1000 → 3333 g is saved whole; then its stock file is put back as it
         // was before, as when only the ledger's file of that change landed.
         const auto session = CatalogSessionFixture::loadedSession(folder);
-        QFile before(stockPath);
-        QVERIFY(before.open(QIODevice::ReadOnly));
-        stockBefore = before.readAll();
+        stockBefore = TestSupport::readFile(stockPath);
         const InventoryTransactionResult result = session->applyInventoryTransaction(
             InventoryTransactionService::makeManualCorrectionRequest(0, 1000.0, 3333.0, QStringLiteral("user")));
         QVERIFY2(result.committed(), qPrintable(result.message));
         session->flushPending();
         session->persistenceManager()->waitForPendingWrites();
     }
-    QVERIFY(writeFile(stockPath, stockBefore));
+    QVERIFY(TestSupport::writeFile(stockPath, stockBefore));
 
     {
         const auto session = CatalogSessionFixture::loadedSession(folder);

@@ -29,15 +29,19 @@ inline void useSettingsHome(const QString &home)
 }
 
 /**
- * Stores the switch and makes the name localizer read it again; false when the
- * value did not land in a settings file under `home`.
+ * Stores the switch as the settings tab does and puts it in force for callers
+ * that take the session's language (as the session does when the tab turns it);
+ * false when the value did not land in a settings file under `home`. Requests
+ * that carry their own `DisplayLanguage` are not affected.
  */
 inline bool setForceEnglishNames(const QString &home, bool on)
 {
     QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
     settings.sync();
-    IngredientNameLocalizer::refreshForceEnglish();
+    DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
+    inForce.englishNames = on;
+    IngredientNameLocalizer::setInterfaceLanguage(inForce);
     return settings.status() == QSettings::NoError && settings.fileName().startsWith(home);
 }
 

@@ -70,7 +70,7 @@ void TestInsightsAminoCards::fallbackSentenceThreshold()
     QFETCH(double, confidence);
     QFETCH(double, coverage);
     QFETCH(bool, sentence);
-    const InsightsAminoCards cards = buildInsightsAminoCards(limitingResult(confidence, coverage), {}, QString());
+    const InsightsAminoCards cards = buildInsightsAminoCards(limitingResult(confidence, coverage), {}, DisplayLanguage{});
     QCOMPARE(cards.caveatsNote.contains(kFallbackSentence), sentence);
     QCOMPARE(cards.topText, QStringLiteral("1. Lysine — Mild limitation"));
 }
@@ -83,16 +83,16 @@ void TestInsightsAminoCards::knownProfileLine()
     amino.estimated = 1;
     amino.fallback = 3; // never counted as known
     amino.proteinIngredients = 8;
-    QVERIFY(buildInsightsAminoCards(amino, {}, QString()).basisNote.endsWith(QStringLiteral("Ingredients with known amino profiles: 4 / 8")));
+    QVERIFY(buildInsightsAminoCards(amino, {}, DisplayLanguage{}).basisNote.endsWith(QStringLiteral("Ingredients with known amino profiles: 4 / 8")));
     amino.proteinIngredients = 0;
-    QVERIFY(!buildInsightsAminoCards(amino, {}, QString()).basisNote.contains(QStringLiteral("known amino profiles")));
+    QVERIFY(!buildInsightsAminoCards(amino, {}, DisplayLanguage{}).basisNote.contains(QStringLiteral("known amino profiles")));
     amino.warnings = {QStringLiteral("Few profiles")};
-    QVERIFY(buildInsightsAminoCards(amino, {}, QString()).caveatsNote.endsWith(QStringLiteral("⚠ Few profiles")));
+    QVERIFY(buildInsightsAminoCards(amino, {}, DisplayLanguage{}).caveatsNote.endsWith(QStringLiteral("⚠ Few profiles")));
 }
 
 void TestInsightsAminoCards::noDataState()
 {
-    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), {}, QString());
+    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), {}, DisplayLanguage{});
     QCOMPARE(cards.topText, QStringLiteral("Not enough protein/amino data to estimate limiting amino acids."));
     QVERIFY(cards.qualityText.startsWith(QLatin1String("Data confidence status: ")));
     QVERIFY(cards.breakdownCompact.isEmpty());
@@ -133,7 +133,7 @@ void TestInsightsAminoCards::breakdownViews()
     AminoGroupBreakdown second = first;
     second.label = QStringLiteral("Methionine");
     amino.groupBreakdown = {first, second, second};
-    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, QString());
+    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, DisplayLanguage{});
     QVERIFY(cards.breakdownCompact.startsWith(QStringLiteral(
         "Lysine — 82% of target\nMain contributors: Fishmeal 60%, Squid hydrolysate 25% (est.)\nNo major lower-density")));
     QCOMPARE(cards.breakdownCompact.count(QStringLiteral("No major lower-density")), 1);
@@ -141,7 +141,7 @@ void TestInsightsAminoCards::breakdownViews()
     QVERIFY(cards.breakdownFull.contains(QStringLiteral("• Fishmeal — 60% (Literature)")));
 
     amino.breakdownLimited = true;
-    const InsightsAminoCards limited = buildInsightsAminoCards(amino, {}, QString());
+    const InsightsAminoCards limited = buildInsightsAminoCards(amino, {}, DisplayLanguage{});
     QCOMPARE(limited.breakdownCompact.split(QLatin1Char('\n')).size(), 4);
     QVERIFY(!limited.breakdownCompact.contains(QStringLiteral("Main contributors")));
     QVERIFY(limited.breakdownCompact.endsWith(QStringLiteral("coverage or confidence is low.")));
@@ -161,8 +161,6 @@ void TestInsightsAminoCards::contributorsInTheRequestLanguage()
     QFETCH(bool, forceEnglish);
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
-    QVERIFY(forced.ok());
     AminoLimitingResult amino = limitingResult(0.6, 0.5);
     AminoGroupContributor whey;
     whey.ingredientId = QStringLiteral("whey_protein");
@@ -177,7 +175,7 @@ void TestInsightsAminoCards::contributorsInTheRequestLanguage()
     methionine.contributors.clear();
     methionine.diluters = {whey};
     amino.groupBreakdown = {lysine, methionine};
-    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, language);
+    const InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, DisplayLanguage{language, forceEnglish});
     QVERIFY2(cards.breakdownCompact.contains(QStringLiteral("Main contributors: %1 60%").arg(shown)),
              qPrintable(cards.breakdownCompact));
     QVERIFY2(cards.breakdownFull.contains(QStringLiteral("• %1 — 60%").arg(shown)), qPrintable(cards.breakdownFull));
@@ -200,7 +198,7 @@ void TestInsightsAminoCards::freeAminoSignal()
     free.detected = true;
     free.signal = signal;
     free.intensityLabel = QStringLiteral("Very Strong");
-    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), free, QString());
+    const InsightsAminoCards cards = buildInsightsAminoCards(AminoLimitingResult(), free, DisplayLanguage{});
     QCOMPARE(cards.freeAminoBody == QStringLiteral("Low free-amino / peptide signal detected."), low);
     QVERIFY(cards.freeAminoNote.contains(QStringLiteral("may increase leakage but reduce persistence")));
 }

@@ -329,7 +329,7 @@ void TestInsightsWorkbench::analysisRequestCarriesInputs()
     IngredientCatalog catalog;
     fixture.workbench.setCatalog(&catalog);
     fixture.workbench.setRevisions(7, 11);
-    fixture.workbench.setLanguage(QStringLiteral("de"));
+    fixture.workbench.setLanguage(displayLanguageOf(QStringLiteral("de")));
     fixture.workbench.setViewVisible(true);
     Recipe boilie = makeRecipe(QStringLiteral("Classic"));
     boilie.usagePurpose = QStringLiteral("Hard hookbait");
@@ -340,7 +340,7 @@ void TestInsightsWorkbench::analysisRequestCarriesInputs()
     QCOMPARE(config.catalog, &catalog);
     QCOMPARE(config.catalogRevision, quint64(7));
     QCOMPARE(config.inventoryRevision, quint64(11));
-    QCOMPARE(config.language, QStringLiteral("de"));
+    QCOMPARE(config.language, displayLanguageOf(QStringLiteral("de")));
     QCOMPARE(config.preservationProfile, 2);
     QCOMPARE(config.usagePurpose, QStringLiteral("Hard hookbait"));
     QVERIFY(config.deferBinding);

@@ -418,7 +418,7 @@ FreeAminoSignalResult AminoLimitingModel::freeAminoSignal(const Recipe &recipe,
         // Shown in the request's language; the user's own name stays as typed.
         const QString name = c.ingredient ? RowDisplayNames::displayNameIn(*c.ingredient, config.language) : c.name;
         result.topContributors.append(QStringLiteral("%1 \u2014 %2 %3, %4")
-                                          .arg(name, QLocale(config.language).toString(c.amount, 'f', 1),
+                                          .arg(name, QLocale(config.language.chosenCode()).toString(c.amount, 'f', 1),
                                                c.liquid ? QStringLiteral("ml/kg") : QStringLiteral("g/kg"),
                                                contributorTypeLabel(c.type)));
     }

@@ -9,23 +9,21 @@
 namespace {
 
 /**
- * The language a name asked for in `language` is shown in: no language (or
- * "system") stands for the interface's, which changes without a new names
- * revision, so the memos remember names under the one they are shown in.
+ * What a name asked for in `language` is shown in: the code the names are read
+ * in (an empty code stands for the system's) and whether English is forced, so
+ * the memos never hand a name of one language to a request in another.
  */
-QString shownLanguage(const QString &language)
+QString shownLanguage(const DisplayLanguage &language)
 {
-    const QString trimmed = language.trimmed();
-    if (trimmed.isEmpty() || trimmed == QLatin1String("system"))
-        return IngredientNameLocalizer::currentLanguage();
-    return trimmed;
+    const QString code = IngredientNameLocalizer::namesLanguage(language);
+    return language.englishNames ? code + QStringLiteral("+en") : code;
 }
 
 } // namespace
 
 namespace RowDisplayNames {
 
-QString displayNameIn(const Ingredient &row, const QString &language)
+QString displayNameIn(const Ingredient &row, const DisplayLanguage &language)
 {
     // The localizer names a row by its id, its name and whether the user added
     // it; any change of its tables bumps the names revision.
@@ -33,10 +31,10 @@ QString displayNameIn(const Ingredient &row, const QString &language)
     static SharedMemo<QString, Key> memo;
     const Key key{{row.id, row.name},
                   {shownLanguage(language), {IngredientNameLocalizer::namesRevision(), row.userAdded}}};
-    return memo.get(key, [&] { return IngredientNameLocalizer::displayNameIn(row, language); });
+    return memo.get(key, [&] { return IngredientNameLocalizer::displayName(row, language); });
 }
 
-QString lineDisplayNameIn(const QString &id, const QString &name, const QString &language)
+QString lineDisplayNameIn(const QString &id, const QString &name, const DisplayLanguage &language)
 {
     using Key = std::pair<std::pair<QString, QString>, std::pair<QString, quint64>>;
     static SharedMemo<QString, Key> memo;

@@ -63,7 +63,7 @@ QString IngredientFunctionalKnowledge::normalizedLocale(const QString &hint)
 {
     const QString trimmed = hint.trimmed();
     if (trimmed.isEmpty())
-        return IngredientFunctionalKnowledgeStore::currentLocale();
+        return IngredientFunctionalKnowledgeStore::defaultLocale();
     return trimmed.toLower();
 }
 

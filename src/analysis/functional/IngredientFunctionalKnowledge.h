@@ -70,7 +70,7 @@ public:
 
     static bool isDeferredIngredient(const QString &ingredientId);
 
-    /** The hint trimmed and lower-cased; the interface language when it is blank. */
+    /** The hint trimmed and lower-cased; the system's language when it is blank. */
     static QString normalizedLocale(const QString &hint);
 
     /**

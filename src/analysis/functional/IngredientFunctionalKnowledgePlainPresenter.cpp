@@ -27,7 +27,8 @@ const UnitTitle kUnitTitles[] = {
 
 } // namespace
 
-IngredientKnowledgePresentation IngredientFunctionalKnowledgePlainPresenter::present(const QString &ingredientId)
+IngredientKnowledgePresentation IngredientFunctionalKnowledgePlainPresenter::present(const QString &ingredientId,
+                                                                                     const DisplayLanguage &language)
 {
     IngredientKnowledgePresentation p;
     p.ingredientId = ingredientId;
@@ -35,7 +36,8 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePlainPresenter::pre
     if (!access.isAvailable() || !access.hasPlainKnowledge(ingredientId))
         return p;
 
-    const QList<PlainKnowledgeUnitText> units = access.plainUnitTexts(ingredientId, QString());
+    const QString locale = IngredientNameLocalizer::namesLanguage(language);
+    const QList<PlainKnowledgeUnitText> units = access.plainUnitTexts(ingredientId, locale);
     for (const QString &key : IngredientFunctionalKnowledge::plainUnitKeys()) {
         for (const PlainKnowledgeUnitText &unit : units) {
             if (unit.unitKey == key && unit.available) {
@@ -47,7 +49,7 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePlainPresenter::pre
 
     QSet<QString> seen;
     bool headingAdded = false;
-    for (const PlainKnowledgeComparisonText &comparison : access.plainComparisons(ingredientId, QString())) {
+    for (const PlainKnowledgeComparisonText &comparison : access.plainComparisons(ingredientId, locale)) {
         const QString text = comparison.text.trimmed();
         if (!comparison.available || text.isEmpty() || comparison.stale)
             continue;
@@ -63,7 +65,7 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePlainPresenter::pre
         QString title = tr("Comparison");
         if (!comparison.otherIngredientId.isEmpty()) {
             const QString name = IngredientNameLocalizer::displayNameForMode(
-                comparison.otherIngredientId, comparison.otherIngredientId, IngredientNameMode::Localized);
+                comparison.otherIngredientId, comparison.otherIngredientId, IngredientNameMode::Localized, language);
             if (!name.isEmpty())
                 title = tr("Compared with %1").arg(name);
         }

@@ -18,9 +18,9 @@ namespace {
 
 const QString kSnakeCaseId = QStringLiteral("\\b([a-z][a-z0-9]*(?:_[a-z0-9]+)+)\\b");
 
-QString displayName(const QString &word)
+QString displayName(const QString &word, const DisplayLanguage &names)
 {
-    return IngredientNameLocalizer::displayNameForMode(word, word, IngredientNameMode::Localized);
+    return IngredientNameLocalizer::displayNameForMode(word, word, IngredientNameMode::Localized, names);
 }
 
 QString summaryOf(const QJsonObject &record, const char *member)
@@ -52,7 +52,8 @@ std::shared_ptr<const FunctionalKnowledgeOverlay> technicalOverlay(const QString
 
 } // namespace
 
-IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::presentForCatalog(const QString &ingredientId)
+IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::presentForCatalog(const QString &ingredientId,
+                                                                                         const DisplayLanguage &language)
 {
     IngredientFunctionalKnowledge &access = IngredientFunctionalKnowledge::instance();
     if (!access.isAvailable() || !access.hasTechnicalKnowledge(ingredientId))
@@ -63,7 +64,8 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::presentF
 
     TechnicalPresentationContext context;
     context.ingredientId = ingredientId;
-    context.locale = IngredientFunctionalKnowledgeStore::currentLocale();
+    context.locale = IngredientNameLocalizer::namesLanguage(language);
+    context.names = language;
     std::shared_ptr<const FunctionalKnowledgeOverlay> overlay;
     if (context.locale != QLatin1String("en") && IngredientFunctionalKnowledgeStore::isSupportedLocale(context.locale))
         overlay = technicalOverlay(context.locale);
@@ -143,7 +145,7 @@ IngredientKnowledgePresentation IngredientFunctionalKnowledgePresenter::present(
         if (body.trimmed().isEmpty())
             continue;
         const QStringList names = relatedIngredientNames(comparison, context.ingredientId,
-                                                         summary + QLatin1Char(' ') + note);
+                                                         summary + QLatin1Char(' ') + note, context.names);
         const QString title = names.isEmpty() ? tr("Comparison")
                                               : tr("Compared with %1").arg(names.join(QStringLiteral(", ")));
         p.addParagraphSection(title, body);
@@ -164,23 +166,23 @@ QString IngredientFunctionalKnowledgePresenter::localizedRenderedText(const Tech
         text = IngredientFunctionalKnowledgeStore::localizedText(*context.overlay, context.ingredientId, path,
                                                                  englishText).text;
     }
-    return renderIngredientIds(renderLinkTokens(text));
+    return renderIngredientIds(renderLinkTokens(text, context.names), context.names);
 }
 
-QString IngredientFunctionalKnowledgePresenter::renderLinkTokens(const QString &text)
+QString IngredientFunctionalKnowledgePresenter::renderLinkTokens(const QString &text, const DisplayLanguage &names)
 {
     static const QRegularExpression ingredientToken(QStringLiteral("\\{\\{ingredient:([a-zA-Z0-9_]+)\\}\\}"));
     static const QRegularExpression anyToken(QStringLiteral("\\{\\{[^}]+\\}\\}"));
     QString out = text;
     for (auto it = ingredientToken.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        out.replace(match.captured(0), displayName(match.captured(1)));
+        out.replace(match.captured(0), displayName(match.captured(1), names));
     }
     out.remove(anyToken);
     return out.trimmed();
 }
 
-QString IngredientFunctionalKnowledgePresenter::renderIngredientIds(const QString &text)
+QString IngredientFunctionalKnowledgePresenter::renderIngredientIds(const QString &text, const DisplayLanguage &names)
 {
     static const QRegularExpression snakeCase(kSnakeCaseId);
     QString out;
@@ -188,7 +190,7 @@ QString IngredientFunctionalKnowledgePresenter::renderIngredientIds(const QStrin
     for (auto it = snakeCase.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         out += QStringView(text).mid(copied, match.capturedStart(0) - copied);
-        const QString name = displayName(match.captured(1));
+        const QString name = displayName(match.captured(1), names);
         out += name.isEmpty() ? match.captured(0) : name;
         copied = match.capturedEnd(0);
     }
@@ -198,7 +200,8 @@ QString IngredientFunctionalKnowledgePresenter::renderIngredientIds(const QStrin
 
 QStringList IngredientFunctionalKnowledgePresenter::relatedIngredientNames(const QJsonObject &comparison,
                                                                          const QString &ingredientId,
-                                                                         const QString &text)
+                                                                         const QString &text,
+                                                                         const DisplayLanguage &language)
 {
     static const QRegularExpression snakeCase(kSnakeCaseId);
     QStringList names;
@@ -207,7 +210,7 @@ QStringList IngredientFunctionalKnowledgePresenter::relatedIngredientNames(const
         const QString id = candidate.trimmed();
         if (id.isEmpty() || id == ingredientId || accepted.contains(id))
             return;
-        const QString name = displayName(id);
+        const QString name = displayName(id, language);
         if (name.isEmpty() || name == id)
             return;
         if (!isKnownIngredientId(id) && !id.contains(QLatin1Char('_')))

@@ -200,9 +200,9 @@ QStringList IngredientFunctionalKnowledgeStore::deferredIngredientIds()
     return {QStringLiteral("eva_foam_dust"), QStringLiteral("seaweed_hydrolysate")};
 }
 
-QString IngredientFunctionalKnowledgeStore::currentLocale()
+QString IngredientFunctionalKnowledgeStore::defaultLocale()
 {
-    return IngredientNameLocalizer::currentLanguage();
+    return IngredientNameLocalizer::namesLanguage(DisplayLanguage{});
 }
 
 OperationStatus IngredientFunctionalKnowledgeStore::loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path)

@@ -62,8 +62,8 @@ public:
     /** The two built-in catalog ingredients without knowledge records. */
     static QStringList deferredIngredientIds();
 
-    /** The interface language code, as the ingredient names use it. */
-    static QString currentLocale();
+    /** The system's language code, as the ingredient names read it, for a request that names no language. */
+    static QString defaultLocale();
 
     /** Fills `overlay` from a technical overlay file; a failure's text is also in `overlay.error`. */
     [[nodiscard]] static OperationStatus loadOverlay(FunctionalKnowledgeOverlay &overlay, const QString &path);

@@ -27,7 +27,8 @@ QString lineDisplayName(const RecipeIngredientKnowledgeRequest &request, const R
     }
     if (!id.isEmpty()) {
         const QString fallback = line.name.isEmpty() ? id : line.name;
-        const QString name = IngredientNameLocalizer::displayNameForMode(id, fallback, IngredientNameMode::Localized);
+        const QString name = IngredientNameLocalizer::displayNameForMode(id, fallback, IngredientNameMode::Localized,
+                                                                        request.language);
         if (!name.isEmpty())
             return name;
     }
@@ -44,7 +45,7 @@ RecipeIngredientKnowledgeView buildIngredientKnowledgeView(const RecipeIngredien
 
     RecipeIngredientKnowledgeView view;
     const QString requested = request.locale.trimmed().toLower();
-    view.locale = requested.isEmpty() ? IngredientFunctionalKnowledgeStore::currentLocale() : requested;
+    view.locale = requested.isEmpty() ? IngredientNameLocalizer::namesLanguage(request.language) : requested;
     view.baitType = request.recipe.baitType;
     IngredientFunctionalKnowledgePlainStore &plain = IngredientFunctionalKnowledgePlainStore::instance();
 

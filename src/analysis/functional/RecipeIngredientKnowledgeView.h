@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
+#include "core/DisplayLanguage.h"
 #include "core/Recipe.h"
 
 #include <QHash>
@@ -19,7 +20,9 @@ struct RecipeIngredientKnowledgeRequest
     QSet<QString> catalogIngredientIds;
     /** Trimmed, non-empty ingredient ids of the inventory rows. */
     QSet<QString> inventoryIngredientIds;
-    /** Language of the plain texts; blank means the interface language. */
+    /** Language of the names and (unless `locale` names another) of the plain texts. */
+    DisplayLanguage language;
+    /** Language of the plain texts; blank means `language`. */
     QString locale;
     /** Names that replace the catalog names, by ingredient id. */
     std::optional<QHash<QString, QString>> displayNameOverrides;

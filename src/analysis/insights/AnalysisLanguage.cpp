@@ -7,8 +7,7 @@ namespace RecipeInsightsService {
 
 QString analysisLanguage(const InsightConfig &config)
 {
-    const QString language = config.language.trimmed();
-    return language.isEmpty() ? IngredientNameLocalizer::currentLanguage() : language;
+    return IngredientNameLocalizer::namesLanguage(config.language);
 }
 
 } // namespace RecipeInsightsService

@@ -7,8 +7,8 @@ struct InsightConfig;
 namespace RecipeInsightsService {
 
 /**
- * The interface language the analysis texts are translated into: the
- * configuration's `language`, else the name localiser's current language.
+ * The language code the analysis texts and names are given in: the
+ * configuration's `language`, else the system's language.
  */
 QString analysisLanguage(const InsightConfig &config);
 

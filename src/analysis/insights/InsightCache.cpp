@@ -44,7 +44,7 @@ size_t qHash(const InsightCacheKey &key, size_t seed)
                    key.adviceOptimizationProfile, key.adviceGoalProfile);
     return qHashMulti(h, key.postScoreRuns, key.structureScoresOnly, key.snapshotGeneration, key.catalogData,
                       key.catalogSize, key.catalogRevision, key.categoryMap, key.categoryMapRevision,
-                      key.inventoryRevision, key.language, key.namesRevision);
+                      key.inventoryRevision, key.language, key.englishNames, key.namesRevision);
 }
 
 InsightCache::InsightCache(int capacity)

@@ -84,6 +84,8 @@ struct InsightCacheKey
     quint64 categoryMapRevision = 0;
     quint64 inventoryRevision = 0;
     QString language;
+    /** Ingredient names forced to English. */
+    bool englishNames = false;
     /** `IngredientNameLocalizer::namesRevision` when the key was made. */
     quint64 namesRevision = 0;
 

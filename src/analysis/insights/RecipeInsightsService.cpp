@@ -466,6 +466,7 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, BaitTy
                                                            : inventoryContentRevision(inventoryRows);
     // The insight holds translated texts and ingredient names.
     key.language = analysisLanguage(config);
+    key.englishNames = config.language.englishNames;
     key.namesRevision = IngredientNameLocalizer::namesRevision();
     return key;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QHash>
@@ -44,11 +45,11 @@ struct InsightConfig
     /** "Feeding boilie", "Hookbait", "Hard hookbait" or empty. */
     QString usagePurpose;
     /**
-     * The interface language the insight's texts and names are in ("en", "de" …),
-     * as the session chose it (`AppSession::interfaceLanguage`). It keys the
-     * cached insights; empty means the name localiser's current language.
+     * The language the insight's texts and names are in, as the session chose it
+     * (`AppSession::displayLanguage`). It keys the cached insights; an empty code
+     * is the system's language.
      */
-    QString language;
+    DisplayLanguage language;
     bool useProfileWeights = false;
     qint32 profile = 0;
     /** 0 = none. */

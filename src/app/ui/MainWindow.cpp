@@ -508,7 +508,7 @@ void MainWindow::connectSettingsTab()
     // The tab writes nothing: its platform preferences go to the session's writer,
     // ahead of the settings save that `onSettingsChanged` waits for.
     connect(m_settingsTab, &SettingsTab::platformSettingsChanged, this, [this](const QVariantMap &changes) {
-        m_session->persistenceManager()->writePlatformSettings(changes);
+        m_session->writePlatformSettings(changes);
     });
     connect(m_settingsTab, &SettingsTab::settingsChanged, this, &MainWindow::onSettingsChanged);
     connect(m_settingsTab, &SettingsTab::themeChanged, this, [this] {
@@ -799,9 +799,6 @@ void MainWindow::onSettingsChanged()
 {
     m_session->notifySettingsChanged();
     const OperationStatus saved = m_session->persistenceManager()->saveSettingsNow();
-    // The name service reads the platform store: the tab's change must have landed there.
-    m_session->persistenceManager()->waitForPendingWrites();
-    IngredientNameLocalizer::refreshForceEnglish();
     m_recipesTab->refreshPrebuiltRecipesVisibility();
     rebuildInventoryRows();
     updateBatchesRecipes();

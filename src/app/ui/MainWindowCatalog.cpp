@@ -43,7 +43,8 @@ void MainWindow::onAddMissingIngredients(const QStringList &missingIngredientKey
         return;
     qCDebug(lcUi).noquote().nospace() << "[INVENTORY_AUTO_ADD] count=" << missingIngredientKeysOrNames.size();
     const StockingPlan plan =
-        planStocking(missingIngredientKeysOrNames, m_session->catalog(), m_session->inventoryItems());
+        planStocking(missingIngredientKeysOrNames, m_session->catalog(), m_session->inventoryItems(),
+                     m_session->displayLanguage());
     for (const QString &entry : plan.unresolved)
         qCDebug(lcUi).noquote() << "[INVENTORY_AUTO_ADD] skip_unresolved" << entry;
     for (int index : plan.rowsToAdd) {
@@ -100,7 +101,8 @@ void MainWindow::onAddLabIngredientsToInventory(const QStringList &ingredientKey
     CatalogInventoryLink *inventory = inventoryLink();
     if (!inventory)
         return;
-    const StockingPlan plan = planStocking(ingredientKeysOrIds, m_session->catalog(), m_session->inventoryItems());
+    const StockingPlan plan = planStocking(ingredientKeysOrIds, m_session->catalog(), m_session->inventoryItems(),
+                                           m_session->displayLanguage());
     for (int index : plan.rowsToAdd)
         inventory->addIngredientRow(index);
     if (!plan.rowsToAdd.isEmpty())

@@ -12,7 +12,7 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
     m_compareTab = new RecipeCompareTab(pageParent);
     m_compareTab->setIngredientCatalog(&m_session->catalog());
     m_compareTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
-    m_compareTab->setLanguage(m_session->interfaceLanguage());
+    m_compareTab->setLanguage(m_session->displayLanguage());
     connect(this, &MainWindow::recipesPushedDownstream, this, [this] { pushRecipesToCompareTab(); });
     connect(m_session, &AppSession::catalogChanged, this, [this] {
         if (m_compareTab)

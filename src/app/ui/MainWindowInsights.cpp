@@ -53,7 +53,7 @@ void MainWindow::pushRecipesToInsights()
     m_insightsTab->setInventory(&m_session->inventoryRows());
     m_insightsTab->setIngredients(&m_session->catalog());
     m_insightsTab->setAnalysisInputs(m_session->catalogRevision(), m_session->inventoryRevision(),
-                                     m_session->interfaceLanguage());
+                                     m_session->displayLanguage());
     m_insightsTab->setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
     m_insightsTab->setEggCostPerUnit(m_session->settings().eggCostPerUnit);
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);

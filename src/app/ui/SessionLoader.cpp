@@ -55,7 +55,7 @@ void SessionLoader::runStep(const AppSession::LoadStep &step)
 void applySessionSettings(const AppSession &session)
 {
     const AppSettings &settings = session.settings();
-    applyInterfaceLanguage(session.interfaceLanguage());
+    installUiTranslator(session.interfaceLanguage());
     setTooltipsEnabled(settings.tooltipsEnabled);
     StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(settings.theme));
 }

@@ -32,7 +32,7 @@ private:
     SplashProgressSink *m_splash;
 };
 
-/** Applies the session's interface language (translator, "app_language"), tooltip switch and theme. */
+/** Applies the session's interface language (its translator), tooltip switch and theme. */
 void applySessionSettings(const AppSession &session);
 
 /** Shows `notice` in a modal box over `parent` (may be null). */

@@ -162,12 +162,13 @@ int runApplication(int argc, char *argv[])
     StartupProbe::initFromEnvironment();
 
     // The splash needs its language before the session has read "settings.json";
-    // the platform settings keep a copy of it for this, written after each settings save.
+    // the platform settings keep a copy of it for this, which the session's writer
+    // puts there after each settings save.
     const QString storedLanguage =
         QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).value(QStringLiteral("language")).toString();
     const QString language = chooseInterfaceLanguage(storedLanguage.isEmpty() ? QStringLiteral("en") : storedLanguage,
                                                      QLocale::system().name(), interfaceTranslationExists);
-    applyInterfaceLanguage(language);
+    installUiTranslator(language);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/qvnt_logo.png")));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -190,10 +191,6 @@ int runApplication(int argc, char *argv[])
     // Owns the user's data for the whole run; the window only shows it.
     auto session = std::make_unique<AppSession>();
     session->setLanguageBeforeLoad(storedLanguage);
-    session->persistenceManager()->setLanguageMirror([](const QString &stored) {
-        QSettings mirror(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-        mirror.setValue(QStringLiteral("language"), stored);
-    });
     auto splash = std::make_unique<SplashScreen>(true);
     splash->show();
     StartupSequence sequence(splash.get());

@@ -50,9 +50,3 @@ void installUiTranslator(const QString &language)
     }
 }
 
-void applyInterfaceLanguage(const QString &language)
-{
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->setProperty("app_language", language);
-    installUiTranslator(language);
-}

@@ -13,13 +13,5 @@ class QTranslator;
  */
 void installUiTranslator(const QString &language);
 
-/**
- * Puts `language` in force for the widgets: stores it as the application property
- * "app_language" (the only place that writes it) and installs its translator with
- * `installUiTranslator`. Model code never reads the property; the session hands the
- * language to the analysis and the name look-ups.
- */
-void applyInterfaceLanguage(const QString &language);
-
 /** The one process-wide interface translator that installUiTranslator manages. */
 QTranslator &processUiTranslator();

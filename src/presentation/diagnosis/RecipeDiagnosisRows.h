@@ -3,6 +3,7 @@
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/metrics/MetricEvidence.h"
 #include "core/BaitType.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -44,8 +45,8 @@ struct RecipeDiagnosisInput
     const IngredientCatalog *catalog = nullptr;
     /** The owner's revision of `catalog` (0: unversioned, fingerprinted per call). */
     quint64 catalogRevision = 0;
-    /** The interface language (`InsightConfig::language`); empty: the name localiser's. */
-    QString language;
+    /** The language of the names (`InsightConfig::language`); an empty code is the system's. */
+    DisplayLanguage language;
 };
 
 /** One metric card of the diagnosis panel. */

@@ -124,7 +124,7 @@ struct ContributorGroup
 };
 
 QString groupDisplayName(const FunctionalBindingAttribution &a, const QString &groupKey, const Recipe &recipe,
-                         const QList<Ingredient> *catalog)
+                         const QList<Ingredient> *catalog, const DisplayLanguage &language)
 {
     if (groupKey.startsWith(QLatin1String("egg_source")))
         return Text::tr("Fresh eggs");
@@ -133,7 +133,7 @@ QString groupDisplayName(const FunctionalBindingAttribution &a, const QString &g
     if (!label.isEmpty() && !label.contains(QLatin1Char('_')) && !label.contains(QLatin1String("source"), Qt::CaseInsensitive))
         name = label;
     else
-        name = MetricExplanation::displayNameForKey(a.ingredientKey, recipe, catalog);
+        name = MetricExplanation::displayNameForKey(a.ingredientKey, recipe, catalog, language);
     return name.isEmpty() ? a.label : name;
 }
 
@@ -259,7 +259,8 @@ QString contributorSentence(const QString &key, const QString &displayName, cons
     return Text::tr("Contributes structural support at the current inclusion.");
 }
 
-QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<Ingredient> *catalog)
+QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<Ingredient> *catalog,
+                          const DisplayLanguage &language)
 {
     const QString k = key.trimmed();
     const QString l = k.toLower();
@@ -278,7 +279,7 @@ QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<
         if (!matches)
             continue;
         const QString id = line.ingredientId.isEmpty() ? k : line.ingredientId;
-        const QString shown = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic);
+        const QString shown = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic, language);
         if (!shown.trimmed().isEmpty())
             return shown.trimmed();
         if (!line.name.trimmed().isEmpty())
@@ -289,7 +290,7 @@ QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<
         for (const Ingredient &row : *catalog) {
             if (row.id.compare(k, Qt::CaseInsensitive) != 0 && canonicalIngredientKey(row.id) != canonical)
                 continue;
-            const QString shown = IngredientNameLocalizer::displayName(row).trimmed();
+            const QString shown = IngredientNameLocalizer::displayName(row, language).trimmed();
             if (!shown.isEmpty())
                 return shown;
             if (!row.name.trimmed().isEmpty())
@@ -297,7 +298,7 @@ QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<
         }
     }
 
-    const QString shown = IngredientNameLocalizer::displayNameForMode(k, k, IngredientNameMode::Automatic);
+    const QString shown = IngredientNameLocalizer::displayNameForMode(k, k, IngredientNameMode::Automatic, language);
     if (shown.trimmed().isEmpty() || shown.compare(k, Qt::CaseInsensitive) == 0)
         return readableKey(k);
     return shown.trimmed();
@@ -305,7 +306,8 @@ QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<
 
 QList<MetricExplanationRow> mechanismContributorRows(const FunctionalBindingAttributionProfile &profile,
                                                      const Recipe &recipe, const QList<Ingredient> *catalog,
-                                                     const QSet<QString> &mechanisms, int maxRows)
+                                                     const QSet<QString> &mechanisms, int maxRows,
+                                                     const DisplayLanguage &language)
 {
     QList<MetricExplanationRow> rows;
     if (!profile.present)
@@ -324,7 +326,7 @@ QList<MetricExplanationRow> mechanismContributorRows(const FunctionalBindingAttr
         auto found = groupIndex.constFind(groupKey);
         if (found == groupIndex.constEnd()) {
             found = groupIndex.insert(groupKey, groups.size());
-            groups.append({a.ingredientKey, groupDisplayName(a, groupKey, recipe, catalog), 0.0, {}});
+            groups.append({a.ingredientKey, groupDisplayName(a, groupKey, recipe, catalog, language), 0.0, {}});
         }
         ContributorGroup &group = groups[*found];
         group.total += a.magnitude;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/FunctionalBindingAttribution.h"
 #include "presentation/metricexplanations/MetricExplanationRecords.h"
 
@@ -57,10 +58,11 @@ QString contributorSentence(const QString &key, const QString &displayName, cons
 /**
  * The name under which an ingredient or attribution key is shown: fresh eggs
  * and whole egg powder by their special keys, else the recipe line, then the
- * catalog row (`catalog` may be null), then the localized name or the key
+ * catalog row (`catalog` may be null), then the name in `language` or the key
  * made readable ("pre_cooked_semolina" → "Pre cooked semolina").
  */
-QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<Ingredient> *catalog);
+QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<Ingredient> *catalog,
+                          const DisplayLanguage &language);
 
 /**
  * Contributor rows of the binding attribution, strongest first, at most
@@ -69,7 +71,8 @@ QString displayNameForKey(const QString &key, const Recipe &recipe, const QList<
  */
 QList<MetricExplanationRow> mechanismContributorRows(const FunctionalBindingAttributionProfile &profile,
                                                      const Recipe &recipe, const QList<Ingredient> *catalog,
-                                                     const QSet<QString> &mechanisms, int maxRows);
+                                                     const QSet<QString> &mechanisms, int maxRows,
+                                                     const DisplayLanguage &language);
 
 /**
  * Fills the Binding, Hardness or Structure cell of one ingredient from its

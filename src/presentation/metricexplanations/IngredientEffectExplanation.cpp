@@ -364,15 +364,16 @@ void overallEffectCell(IngredientEffectCell &cell, const QString &displayName, c
 IngredientEffectMap explainIngredients(DiagnosisMetric metric, const RecipeCompositionInsight &insight,
                                        const AnalysisLedgers &ledgers, const Recipe &recipe,
                                        const QList<InventoryIngredientRow> &catalogRows,
-                                       const QList<Ingredient> *catalog)
+                                       const QList<Ingredient> *catalog, const DisplayLanguage &language)
 {
-    return explainIngredients(metric, bindingAttributionProfile(insight), ledgers, recipe, catalogRows, catalog);
+    return explainIngredients(metric, bindingAttributionProfile(insight), ledgers, recipe, catalogRows, catalog,
+                              language);
 }
 
 IngredientEffectMap explainIngredients(DiagnosisMetric metric, const FunctionalBindingAttributionProfile &profile,
                                        const AnalysisLedgers &analysisLedgers, const Recipe &recipe,
                                        const QList<InventoryIngredientRow> &catalogRows,
-                                       const QList<Ingredient> *catalog)
+                                       const QList<Ingredient> *catalog, const DisplayLanguage &language)
 {
     IngredientEffectMap map;
     const AnalysisLedgers ledgers = creditedLedgers(analysisLedgers, recipe, catalog);
@@ -382,7 +383,7 @@ IngredientEffectMap explainIngredients(DiagnosisMetric metric, const FunctionalB
 
     for (const RecipeLine &line : recipe.items) {
         const QString key = ingredientKeyOf(line);
-        const QString name = displayNameForKey(key, recipe, catalog);
+        const QString name = displayNameForKey(key, recipe, catalog, language);
         IngredientEffectCell cell;
         cell.ingredientName = name;
         switch (metric) {

@@ -30,12 +30,13 @@ namespace MetricExplanation {
  * `catalog` null; `catalogRows` feed only the fat decomposition. A metric
  * outside 0..8 gives "No relevant effect" for every line. A line whose catalog
  * ingredient is kept out of bulk nutrition (bulk nutrition weight 0, e.g. salt)
- * is never credited with digestibility or the nutrition stage.
+ * is never credited with digestibility or the nutrition stage. Ingredients are
+ * named in `language`.
  */
 IngredientEffectMap explainIngredients(DiagnosisMetric metric, const RecipeCompositionInsight &insight,
                                        const AnalysisLedgers &ledgers, const Recipe &recipe,
                                        const QList<InventoryIngredientRow> &catalogRows,
-                                       const QList<Ingredient> *catalog);
+                                       const QList<Ingredient> *catalog, const DisplayLanguage &language);
 
 /**
  * `explainIngredients` over an attribution profile already taken from the
@@ -44,7 +45,7 @@ IngredientEffectMap explainIngredients(DiagnosisMetric metric, const RecipeCompo
 IngredientEffectMap explainIngredients(DiagnosisMetric metric, const FunctionalBindingAttributionProfile &profile,
                                        const AnalysisLedgers &ledgers, const Recipe &recipe,
                                        const QList<InventoryIngredientRow> &catalogRows,
-                                       const QList<Ingredient> *catalog);
+                                       const QList<Ingredient> *catalog, const DisplayLanguage &language);
 
 /**
  * Whether the line looks like an oil or fat: "oil" as a word in its name or

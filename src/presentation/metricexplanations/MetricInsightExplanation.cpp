@@ -61,7 +61,8 @@ void setDisplay(MetricExplanationResult &result, double value, const QString &st
 }
 
 void explainBinding(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
-                    const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
+                    const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.bindingScore * 100.0, insight.bindingText);
     setPreferredRangeText(result, static_cast<qint32>(PropertyMetric::Binding), result.displayValue);
@@ -70,7 +71,7 @@ void explainBinding(MetricExplanationResult &result, const RecipeCompositionInsi
                  "and not Matrix Integrity. Very High Binding does not automatically mean maximum "
                  "Structure or Hardness.");
     result.contributors =
-        mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, allMechanisms(), kMaxRows);
+        mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, allMechanisms(), kMaxRows, language);
     if (ledgers.valid) {
         result.terms << termRow(QStringLiteral("intelligence"), Text::tr("Ingredient binding intelligence"),
                                 ledgers.bindingIntelligence, false,
@@ -91,7 +92,8 @@ void explainBinding(MetricExplanationResult &result, const RecipeCompositionInsi
 }
 
 void explainHardness(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
-                     const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
+                     const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.hardnessScore * 100.0, insight.hardnessText);
     setPreferredRangeText(result, static_cast<qint32>(PropertyMetric::Hardness), result.displayValue);
@@ -101,7 +103,7 @@ void explainHardness(MetricExplanationResult &result, const RecipeCompositionIns
         "storage conditions. Hardness is not the same as Binding \u2014 thermal-set and matrix behaviour are "
         "assessed separately.");
     result.contributors =
-        mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, hardnessMechanisms(), kMaxRows);
+        mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, hardnessMechanisms(), kMaxRows, language);
     if (ledgers.valid) {
         result.terms << termRow(QStringLiteral("cohesion"), Text::tr("Cohesion term"), ledgers.cohesionTerm, false,
                                 Text::tr("Dry dough cohesion contribution."))
@@ -119,7 +121,8 @@ void explainHardness(MetricExplanationResult &result, const RecipeCompositionIns
 }
 
 void explainStructure(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
-                      const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
+                      const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.structureScore, QString());
     setPreferredRangeText(result, static_cast<qint32>(PropertyMetric::Structure), insight.structureScore);
@@ -128,7 +131,7 @@ void explainStructure(MetricExplanationResult &result, const RecipeCompositionIn
         "density and water absorption \u2014 not a direct sum of binder strength labels. A high Structure "
         "score is already strong intensity; preferred range is a separate target for the bait style.");
     result.contributors =
-        mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, allMechanisms(), kMaxRows);
+        mechanismContributorRows(bindingAttributionProfile(insight), recipe, catalog, allMechanisms(), kMaxRows, language);
 
     const double b = clamp01(insight.bindingScore);
     const double h = clamp01(insight.hardnessScore);
@@ -193,12 +196,13 @@ void explainStructure(MetricExplanationResult &result, const RecipeCompositionIn
 }
 
 void explainSolubility(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
-                       const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
+                       const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.solubilityScore * 100.0, insight.solubilityText);
     result.interpretation = Text::tr("Higher Solubility is not automatically better; the target depends on bait "
                                      "objective.");
-    result.contributors = solubleContributorRows(recipe, catalog, DiagnosisMetric::Solubility, kMaxRows);
+    result.contributors = solubleContributorRows(recipe, catalog, DiagnosisMetric::Solubility, kMaxRows, language);
     if (ledgers.valid)
         result.terms << termRow(QStringLiteral("intelligence"), Text::tr("Solubility intelligence"),
                                 ledgers.solubilityIntelligence, false,
@@ -214,12 +218,13 @@ void explainSolubility(MetricExplanationResult &result, const RecipeCompositionI
 }
 
 void explainLeakage(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
-                    const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
+                    const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.leakageScore * 100.0, insight.leakageText);
     result.interpretation = Text::tr("Leakage is washout / release potential. Raising Leakage is directional, not "
                                      "automatically desirable.");
-    result.contributors = solubleContributorRows(recipe, catalog, DiagnosisMetric::Leakage, kMaxRows);
+    result.contributors = solubleContributorRows(recipe, catalog, DiagnosisMetric::Leakage, kMaxRows, language);
     if (ledgers.valid) {
         result.terms << termRow(QStringLiteral("soluble"), Text::tr("Soluble component"), ledgers.solubleComponent,
                                 false, Text::tr("Soluble material driving release."))
@@ -240,7 +245,8 @@ void explainLeakage(MetricExplanationResult &result, const RecipeCompositionInsi
 }
 
 void explainDigestibility(MetricExplanationResult &result, const RecipeCompositionInsight &insight,
-                          const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog)
+                          const AnalysisLedgers &ledgers, const Recipe &recipe, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.digestibilityScore * 100.0, insight.digestibilityText);
     result.confidence = insight.digestibilityConfidence;
@@ -256,7 +262,7 @@ void explainDigestibility(MetricExplanationResult &result, const RecipeCompositi
                 break;
             MetricExplanationRow row;
             row.id = ledgerRow.ingredientKey;
-            row.label = displayNameForKey(ledgerRow.ingredientKey, recipe, catalog);
+            row.label = displayNameForKey(ledgerRow.ingredientKey, recipe, catalog, language);
             // Every line adds to the index; a negative weight is still part of the sum, not a reduction.
             row.direction = InfluenceDirection::Up;
             row.level = strengthLevel(ledgerRow.relativeContribution);
@@ -275,7 +281,8 @@ void explainDigestibility(MetricExplanationResult &result, const RecipeCompositi
 }
 
 void explainFatOil(MetricExplanationResult &result, const RecipeCompositionInsight &insight, const Recipe &recipe,
-                   const QList<InventoryIngredientRow> &catalogRows, const QList<Ingredient> *catalog)
+                   const QList<InventoryIngredientRow> &catalogRows, const QList<Ingredient> *catalog,
+                    const DisplayLanguage &language)
 {
     setDisplay(result, insight.oilScore * 100.0, insight.oilText);
     const RangeJudgement band = judgeAgainstRange(PropertyMetric::FatOil, result.displayValue);
@@ -292,7 +299,7 @@ void explainFatOil(MetricExplanationResult &result, const RecipeCompositionInsig
         input.nutritionBasis = 0;
         const PropertyContributionResult fat = PropertyContribution::decomposeFat(input);
         result.confidence = fat.coverageSummary.computed ? fat.coverageSummary.coverage01 : 0.0;
-        result.contributors = fatOilContributorRows(fat.rows, recipe, catalog, kMaxRows);
+        result.contributors = fatOilContributorRows(fat.rows, recipe, catalog, kMaxRows, language);
     }
     result.attributionNote = Text::tr("Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat "
                                       "& Oil Load score points are not allocated per ingredient.");
@@ -331,7 +338,8 @@ namespace MetricExplanation {
 MetricExplanationResult explainMetric(DiagnosisMetric metric, const RecipeCompositionInsight &insight,
                                       const AnalysisLedgers &ledgers, const Recipe &recipe,
                                       const QList<InventoryIngredientRow> &catalogRows,
-                                      const QList<Ingredient> *catalog, const RecipeIngredientKnowledgeView *view)
+                                      const QList<Ingredient> *catalog, const RecipeIngredientKnowledgeView *view,
+                                      const DisplayLanguage &language)
 {
     MetricExplanationResult result;
     result.metric = metric;
@@ -340,25 +348,25 @@ MetricExplanationResult explainMetric(DiagnosisMetric metric, const RecipeCompos
 
     switch (metric) {
     case DiagnosisMetric::Binding:
-        explainBinding(result, insight, ledgers, recipe, catalog);
+        explainBinding(result, insight, ledgers, recipe, catalog, language);
         break;
     case DiagnosisMetric::Hardness:
-        explainHardness(result, insight, ledgers, recipe, catalog);
+        explainHardness(result, insight, ledgers, recipe, catalog, language);
         break;
     case DiagnosisMetric::Structure:
-        explainStructure(result, insight, ledgers, recipe, catalog);
+        explainStructure(result, insight, ledgers, recipe, catalog, language);
         break;
     case DiagnosisMetric::Solubility:
-        explainSolubility(result, insight, ledgers, recipe, catalog);
+        explainSolubility(result, insight, ledgers, recipe, catalog, language);
         break;
     case DiagnosisMetric::Leakage:
-        explainLeakage(result, insight, ledgers, recipe, catalog);
+        explainLeakage(result, insight, ledgers, recipe, catalog, language);
         break;
     case DiagnosisMetric::Digestibility:
-        explainDigestibility(result, insight, ledgers, recipe, catalog);
+        explainDigestibility(result, insight, ledgers, recipe, catalog, language);
         break;
     case DiagnosisMetric::FatOil:
-        explainFatOil(result, insight, recipe, catalogRows, catalog);
+        explainFatOil(result, insight, recipe, catalogRows, catalog, language);
         break;
     case DiagnosisMetric::RecipeQuality:
         explainRecipeQuality(result, insight);
@@ -484,7 +492,8 @@ const RecipeIngredientKnowledgeEntry *findKnowledgeEntry(const RecipeIngredientK
 }
 
 QList<MetricExplanationRow> fatOilContributorRows(const QList<ContributionRow> &fatRows, const Recipe &recipe,
-                                                  const QList<Ingredient> *catalog, int maxRows)
+                                                  const QList<Ingredient> *catalog, int maxRows,
+                                                  const DisplayLanguage &language)
 {
     QList<ContributionRow> rows = fatRows;
     std::sort(rows.begin(), rows.end(), [](const ContributionRow &a, const ContributionRow &b) {
@@ -504,7 +513,7 @@ QList<MetricExplanationRow> fatOilContributorRows(const QList<ContributionRow> &
         const double share = fat.signedShare.value_or(0.0);
         MetricExplanationRow row;
         row.id = fat.key;
-        row.label = displayNameForKey(fat.key, recipe, catalog);
+        row.label = displayNameForKey(fat.key, recipe, catalog, language);
         row.direction = InfluenceDirection::Up;
         row.level = share >= 0.12 ? 3 : (share >= 0.05 ? 2 : 1);
         row.sourceKey = QStringLiteral("oil");

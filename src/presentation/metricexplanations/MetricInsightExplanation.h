@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/AnalysisLedgers.h"
 #include "presentation/metricexplanations/MetricExplanationRecords.h"
 
@@ -28,12 +29,14 @@ namespace MetricExplanation {
  * The explanation of `metric` (1..8; other values give the title alone).
  * `ledgers` may be invalid (no ledger terms, no Digestibility rows), `catalog`
  * null (no Fat & Oil rows), `catalogRows` empty and `view` null (no knowledge
- * notes). Missing inputs thin the result; nothing fails.
+ * notes). Missing inputs thin the result; nothing fails. Ingredients are named
+ * in `language`.
  */
 MetricExplanationResult explainMetric(DiagnosisMetric metric, const RecipeCompositionInsight &insight,
                                       const AnalysisLedgers &ledgers, const Recipe &recipe,
                                       const QList<InventoryIngredientRow> &catalogRows,
-                                      const QList<Ingredient> *catalog, const RecipeIngredientKnowledgeView *view);
+                                      const QList<Ingredient> *catalog, const RecipeIngredientKnowledgeView *view,
+                                      const DisplayLanguage &language);
 
 /**
  * A recipe-level term: Up above 1e-9, Down below -1e-9, graded by
@@ -85,6 +88,7 @@ double structureDensityShare(double binding01, double hardness01, double waterAb
  * `maxRows`. Level 3 from a share of 0.12, 2 from 0.05, else 1.
  */
 QList<MetricExplanationRow> fatOilContributorRows(const QList<ContributionRow> &fatRows, const Recipe &recipe,
-                                                  const QList<Ingredient> *catalog, int maxRows);
+                                                  const QList<Ingredient> *catalog, int maxRows,
+                                                  const DisplayLanguage &language);
 
 } // namespace MetricExplanation

@@ -134,7 +134,8 @@ QString solubleReleaseRules(const QString &key, const QString &displayName, cons
 }
 
 QList<MetricExplanationRow> solubleContributorRows(const Recipe &recipe, const QList<Ingredient> *catalog,
-                                                   DiagnosisMetric metric, int maxRows)
+                                                   DiagnosisMetric metric, int maxRows,
+                                                   const DisplayLanguage &language)
 {
     QHash<QString, SolubleMobileEntry> byCanonical;
     for (const RecipeLine &line : recipe.items) {
@@ -146,7 +147,7 @@ QList<MetricExplanationRow> solubleContributorRows(const Recipe &recipe, const Q
         // The first line's key is shown unless a line uses the canonical id itself.
         if (entry.key.isEmpty() || key.compare(canonical, Qt::CaseInsensitive) == 0)
             entry.key = key;
-        entry.displayName = displayNameForKey(entry.key, recipe, catalog);
+        entry.displayName = displayNameForKey(entry.key, recipe, catalog, language);
         if (entry.displayName.isEmpty())
             entry.displayName = line.name;
     }

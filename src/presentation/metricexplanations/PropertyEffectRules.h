@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/AnalysisLedgers.h"
 #include "presentation/metricexplanations/FunctionalBindingAttribution.h"
 #include "presentation/metricexplanations/MetricExplanationRecords.h"
@@ -47,7 +48,8 @@ QString solubleReleaseRules(const QString &key, const QString &displayName, cons
  * `catalog` may be null.
  */
 QList<MetricExplanationRow> solubleContributorRows(const Recipe &recipe, const QList<Ingredient> *catalog,
-                                                   DiagnosisMetric metric, int maxRows);
+                                                   DiagnosisMetric metric, int maxRows,
+                                                   const DisplayLanguage &language);
 
 /**
  * Appends the line's strongest effects (binding mechanisms, digestibility,

@@ -1,6 +1,7 @@
 #include "IngredientDetailSections.h"
 
 #include "catalog/IngredientDetailTexts.h"
+#include "catalog/IngredientNameLocalizer.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -112,7 +113,7 @@ IngredientCatalogAminoSection::~IngredientCatalogAminoSection() = default;
 
 void IngredientCatalogAminoSection::setIngredient(const Ingredient &ingredient, const QList<Ingredient> *catalog)
 {
-    const IngredientDetailTexts::AminoRows r = IngredientDetailTexts::aminoRows(ingredient, catalog);
+    const IngredientDetailTexts::AminoRows r = IngredientDetailTexts::aminoRows(ingredient, catalog, IngredientNameLocalizer::interfaceLanguage());
     const QStringList texts = {r.usableProfile, r.source, r.profileKind, r.confidence,
                                r.basis,         r.exactProduct, r.reference, r.note};
     for (int i = 0; i < m_values.size(); ++i)

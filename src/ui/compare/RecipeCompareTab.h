@@ -3,6 +3,7 @@
 #include "compare/RecipeCompareExports.h"
 #include "compare/RecipeCompareView.h"
 #include "core/AppSettings.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeVersionSnapshot.h"
@@ -58,7 +59,7 @@ public:
     void setIngredientCatalog(const IngredientCatalog *catalog);
     void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence);
     /** The interface language the analyses write their texts in. */
-    void setLanguage(const QString &language);
+    void setLanguage(const DisplayLanguage &language);
     void markDirty() { m_dirty = true; }
     bool isDirty() const { return m_dirty; }
     void refreshComparisonIfDirty();
@@ -116,7 +117,7 @@ private:
     QList<InventoryIngredientRow> m_inventoryRows;
     const IngredientCatalog *m_catalog = nullptr;
     const IngredientIntelligenceMap *m_intelligence = nullptr;
-    QString m_language;
+    DisplayLanguage m_language;
     bool m_dirty = false;
     RecipeCompareSelection m_pendingLeft;
     RecipeCompareSelection m_pendingRight;

@@ -68,7 +68,7 @@ void RecipeCompareTab::setIngredientIntelligence(const IngredientIntelligenceMap
         m_dirty = true;
 }
 
-void RecipeCompareTab::setLanguage(const QString &language)
+void RecipeCompareTab::setLanguage(const DisplayLanguage &language)
 {
     m_language = language;
 }

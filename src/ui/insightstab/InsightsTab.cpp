@@ -335,7 +335,7 @@ void InsightsTab::setIngredients(const IngredientCatalog *catalog)
         refreshRecipeCharacterUi();
 }
 
-void InsightsTab::setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language)
+void InsightsTab::setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const DisplayLanguage &language)
 {
     m_workbench->setRevisions(catalogRevision, inventoryRevision);
     m_workbench->setLanguage(language);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
@@ -58,7 +59,7 @@ public:
     /** The effective catalog (not owned); another one empties the character cache. */
     void setIngredients(const IngredientCatalog *catalog);
     /** Revisions of the catalog and rows, and the interface language, that the analyses are keyed by. */
-    void setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const QString &language);
+    void setAnalysisInputs(quint64 catalogRevision, quint64 inventoryRevision, const DisplayLanguage &language);
     /** Millilitres per egg; 0 or less stores 55. */
     void setEggLiquidMl(double ml);
     /** Cost of one egg, for the cost the reference panel and the limiting factors read. */

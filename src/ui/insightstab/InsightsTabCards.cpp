@@ -580,7 +580,8 @@ void InsightsTab::showMetricExplanation(int property)
     const QList<InventoryIngredientRow> *rows = m_workbench->inventoryRows();
     const MetricExplanationResult explanation =
         MetricExplanation::explainMetric(DiagnosisMetric(property), state->insight, state->ledgers, state->workingCopy,
-                                         rows ? *rows : noRows, m_workbench->catalog(), &state->knowledgeView);
+                                         rows ? *rows : noRows, m_workbench->catalog(), &state->knowledgeView,
+                                         m_workbench->language());
     MetricExplanationDialog dialog(this);
     dialog.setExplanation(explanation);
     dialog.exec();

@@ -3,6 +3,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePlainPresenter.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePresenter.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "ui/knowledge/KnowledgeSectionBlocks.h"
 
@@ -167,7 +168,7 @@ void IngredientCatalogFunctionalKnowledgeSection::changeEvent(QEvent *event)
 void IngredientCatalogFunctionalKnowledgeSection::renderCurrentMode()
 {
     if (m_currentMode == FunctionalKnowledgeMode::Practical && m_hasPlain) {
-        const IngredientKnowledgePresentation plain = IngredientFunctionalKnowledgePlainPresenter::present(m_ingredientId);
+        const IngredientKnowledgePresentation plain = IngredientFunctionalKnowledgePlainPresenter::present(m_ingredientId, IngredientNameLocalizer::interfaceLanguage());
         if (plain.hasContent) {
             buildKnowledgeSectionBlocks(m_bodyLayout, this, plain.sections);
             return;
@@ -179,7 +180,8 @@ void IngredientCatalogFunctionalKnowledgeSection::renderCurrentMode()
     }
     if (m_currentMode == FunctionalKnowledgeMode::Technical && m_hasTechnical) {
         const IngredientKnowledgePresentation technical =
-            IngredientFunctionalKnowledgePresenter::presentForCatalog(m_ingredientId);
+            IngredientFunctionalKnowledgePresenter::presentForCatalog(m_ingredientId,
+                                                                    IngredientNameLocalizer::interfaceLanguage());
         if (technical.hasContent)
             buildKnowledgeSectionBlocks(m_bodyLayout, this, technical.sections);
     }

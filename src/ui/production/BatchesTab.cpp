@@ -233,7 +233,6 @@ void BatchesTab::buildUi()
     controls->addWidget(m_scaleIcon);
     controls->addWidget(new QLabel(tr("Batch (kg)"), inner));
     controls->addWidget(m_batchSize);
-    controls->addWidget(m_batchSizeNote);
     controls->addSpacing(12);
     controls->addWidget(new QLabel(tr("Drying"), inner));
     controls->addWidget(m_dryingCombo);
@@ -244,7 +243,12 @@ void BatchesTab::buildUi()
     controls->addWidget(new QLabel(tr("Note"), inner));
     controls->addWidget(m_note);
     controls->addStretch(1);
-    main->addLayout(controls);
+    // The size's note sits right under the row, so a refusal never squeezes the fields beside it.
+    auto *sizeRows = new QVBoxLayout;
+    sizeRows->setSpacing(2);
+    sizeRows->addLayout(controls);
+    sizeRows->addWidget(m_batchSizeNote, 0, Qt::AlignLeft);
+    main->addLayout(sizeRows);
 
     auto *body = new QHBoxLayout;
     body->setSpacing(UiScale::contentMargin());

@@ -905,7 +905,7 @@ private:
     std::shared_ptr<const QHash<QString, QString>> characterNamesMemo;
     const void *characterNamesCatalog = nullptr;
     quint64 characterNamesRevision = 0;
-    QString characterNamesLanguage;
+    DisplayLanguage characterNamesLanguage;
 
 public:
     /**

@@ -12,13 +12,13 @@
 namespace {
 
 /** Display names by id of every catalog ingredient that has an id. */
-CharacterIngredientNames ingredientNamesOf(const QList<Ingredient> *catalog)
+CharacterIngredientNames ingredientNamesOf(const QList<Ingredient> *catalog, const DisplayLanguage &language)
 {
     auto names = std::make_shared<QHash<QString, QString>>();
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
             if (!ingredient.id.isEmpty())
-                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient));
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient, language));
         }
     }
     return names;
@@ -133,10 +133,10 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
 std::shared_ptr<const QHash<QString, QString>> RecipesTab::characterIngredientNames()
 {
     const quint64 revision = catalogRevisionForAnalysis();
-    const QString language = IngredientNameLocalizer::currentLanguage();
+    const DisplayLanguage language = m_workbench->displayLanguage();
     if (revision == 0 || !characterNamesMemo || characterNamesCatalog != catalogIngredients()
         || characterNamesRevision != revision || characterNamesLanguage != language) {
-        characterNamesMemo = ingredientNamesOf(catalogIngredients());
+        characterNamesMemo = ingredientNamesOf(catalogIngredients(), language);
         characterNamesCatalog = catalogIngredients();
         characterNamesRevision = revision;
         characterNamesLanguage = language;

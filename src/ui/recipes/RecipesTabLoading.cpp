@@ -419,7 +419,8 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
     const QString id = ingredientId.trimmed();
     if (id.isEmpty())
         return;
-    const QString display = IngredientNameLocalizer::displayNameForMode(id, newName, IngredientNameMode::Automatic);
+    const QString display = IngredientNameLocalizer::displayNameForMode(id, newName, IngredientNameMode::Automatic,
+                                                                        m_workbench->displayLanguage());
     const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
 
     // The picker's search texts of this ingredient are rebuilt with the new name.
@@ -428,12 +429,14 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         for (auto it = cache.begin(); it != cache.end();)
             it = it.key().startsWith(cachePrefix) ? cache.erase(it) : std::next(it);
     };
+    // Search texts hold names of one language: the one the analyses are given.
+    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
     if (catalogIngredients()) {
         dropPrefixed(catalogSearchTextCache);
         for (const Ingredient &ingredient : *catalogIngredients()) {
             if (sameId(ingredient.id)) {
-                catalogSearchTextCache.insert(IngredientSearch::ingredientCacheKey(ingredient),
-                                              IngredientSearch::searchTextForIngredient(ingredient));
+                catalogSearchTextCache.insert(IngredientSearch::ingredientCacheKey(ingredient, searchLanguage),
+                                              IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
                 break;
             }
         }
@@ -443,8 +446,8 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
         if (!sameId(row.id))
             continue;
         dropPrefixed(inventorySearchTextCache);
-        inventorySearchTextCache.insert(IngredientSearch::inventoryRowCacheKey(row),
-                                        IngredientSearch::searchTextForInventoryRow(row));
+        inventorySearchTextCache.insert(IngredientSearch::inventoryRowCacheKey(row, searchLanguage),
+                                        IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
     }
 
     RecipeVersion *version = currentVersion();

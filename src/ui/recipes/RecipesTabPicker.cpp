@@ -180,20 +180,22 @@ void RecipesTab::fillPickerFromCatalog(const QString &normalizedQuery, const QSt
         return;
     const QList<Ingredient> &catalog = *catalogIngredients();
     std::vector<PickerCatalogMatch> matches;
+    // Search texts hold names of one language: the one the analyses are given.
+    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
     matches.reserve(size_t(catalog.size()));
     for (qsizetype i = 0; i < catalog.size(); ++i) {
         const Ingredient &ingredient = catalog.at(i);
         if (!pickerFilterCriteria.matches(ingredient))
             continue;
-        const QString key = IngredientSearch::ingredientCacheKey(ingredient);
+        const QString key = IngredientSearch::ingredientCacheKey(ingredient, searchLanguage);
         QString &haystack = catalogSearchTextCache[key];
         if (haystack.isEmpty())
-            haystack = IngredientSearch::searchTextForIngredient(ingredient);
+            haystack = IngredientSearch::searchTextForIngredient(ingredient, searchLanguage);
         if (!IngredientSearch::matchesQuery(haystack, normalizedQuery))
             continue;
         const double score = normalizedQuery.isEmpty()
                                  ? 0.0
-                                 : IngredientSearch::relevanceForIngredient(ingredient, haystack, rawQuery);
+                                 : IngredientSearch::relevanceForIngredient(ingredient, haystack, rawQuery, searchLanguage);
         matches.push_back({quint64(i), score});
     }
     if (!normalizedQuery.isEmpty()) {
@@ -214,6 +216,8 @@ void RecipesTab::fillPickerFromCatalog(const QString &normalizedQuery, const QSt
 
 void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const QString &rawQuery)
 {
+    // Search texts hold names of one language: the one the analyses are given.
+    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
     const int catalogCount = catalogIngredients() ? int(catalogIngredients()->size()) : 0;
     const int inventoryCount = int(inventoryIngredients().size());
     const bool audit = GuiFreezeAudit::isEnabled();
@@ -271,12 +275,12 @@ void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const Q
             continue;
         }
 
-        const QString key = IngredientSearch::inventoryRowCacheKey(row);
+        const QString key = IngredientSearch::inventoryRowCacheKey(row, searchLanguage);
         t.cacheKeyMaxNs = std::max(t.cacheKeyMaxNs, t.lap(t.cacheKey));
         QString &haystack = inventorySearchTextCache[key];
         t.lap(t.cacheLookup);
         if (haystack.isEmpty()) {
-            haystack = IngredientSearch::searchTextForInventoryRow(row);
+            haystack = IngredientSearch::searchTextForInventoryRow(row, searchLanguage);
             t.buildMaxNs = std::max(t.buildMaxNs, t.lap(t.haystackBuild));
             ++haystackMiss;
         } else {
@@ -292,7 +296,7 @@ void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const Q
         ++predPass;
         double score = 0.0;
         if (!normalizedQuery.isEmpty()) {
-            score = IngredientSearch::relevanceForInventoryRow(row, haystack, rawQuery);
+            score = IngredientSearch::relevanceForInventoryRow(row, haystack, rawQuery, searchLanguage);
             ++scoreCalls;
             t.scoreMaxNs = std::max(t.scoreMaxNs, t.lap(t.score));
         }
@@ -425,6 +429,8 @@ void RecipesTab::updatePickerEmptyState()
 
 void RecipesTab::prewarmIngredientSearchCaches()
 {
+    // Search texts hold names of one language: the one the analyses are given.
+    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
     const bool perfLog = lcUiSearch().isDebugEnabled();
     QElapsedTimer timer;
     if (perfLog)
@@ -432,16 +438,16 @@ void RecipesTab::prewarmIngredientSearchCaches()
     if (catalogIngredients() && !catalogIngredients()->isEmpty()
         && catalogSearchTextCache.size() < catalogIngredients()->size()) {
         for (const Ingredient &ingredient : *catalogIngredients()) {
-            const QString key = IngredientSearch::ingredientCacheKey(ingredient);
+            const QString key = IngredientSearch::ingredientCacheKey(ingredient, searchLanguage);
             if (!catalogSearchTextCache.contains(key))
-                catalogSearchTextCache.insert(key, IngredientSearch::searchTextForIngredient(ingredient));
+                catalogSearchTextCache.insert(key, IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
         }
     }
     if (!inventoryIngredients().isEmpty() && inventorySearchTextCache.size() < inventoryIngredients().size()) {
         for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients())) {
-            const QString key = IngredientSearch::inventoryRowCacheKey(row);
+            const QString key = IngredientSearch::inventoryRowCacheKey(row, searchLanguage);
             if (!inventorySearchTextCache.contains(key))
-                inventorySearchTextCache.insert(key, IngredientSearch::searchTextForInventoryRow(row));
+                inventorySearchTextCache.insert(key, IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
         }
     }
     if (perfLog) {

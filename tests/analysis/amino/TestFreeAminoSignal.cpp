@@ -62,11 +62,9 @@ private slots:
         QFETCH(bool, forceEnglish);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
-        QVERIFY(forced.ok());
         const IngredientCatalog catalog = {ingredient(QStringLiteral("l_lysine"), name, QStringLiteral("Additive"), 90.0)};
         InsightConfig config = configWith(&catalog);
-        config.language = language;
+        config.language = DisplayLanguage{language, forceEnglish};
         const FreeAminoSignalResult s
             = AminoLimitingModel::freeAminoSignal(recipe({{"l_lysine", "", "dry", 4.0}}), {}, config);
         // The amount is written as the request's language writes numbers: German and Polish use a comma.

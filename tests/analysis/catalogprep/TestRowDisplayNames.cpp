@@ -38,8 +38,7 @@ private slots:
     void namesFollowTheLocalizer();
     void editedRowIsNamedAnew_data();
     void editedRowIsNamedAnew();
-    void namesFollowTheInterfaceLanguage_data();
-    void namesFollowTheInterfaceLanguage();
+    void namesFollowTheRequest();
 };
 
 void TestRowDisplayNames::initTestCase()
@@ -49,7 +48,7 @@ void TestRowDisplayNames::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
 }
 
 void TestRowDisplayNames::cleanupTestCase()
@@ -64,7 +63,7 @@ void TestRowDisplayNames::namesFollowTheLocalizer_data()
     QTest::addRow("German") << "de" << false;
     QTest::addRow("German, names forced to English") << "de" << true;
     QTest::addRow("English") << "en" << false;
-    QTest::addRow("interface language") << "" << false;
+    QTest::addRow("system's language") << "" << false;
 }
 
 void TestRowDisplayNames::namesFollowTheLocalizer()
@@ -73,28 +72,28 @@ void TestRowDisplayNames::namesFollowTheLocalizer()
     QFETCH(bool, forceEnglish);
     const IngredientCatalog catalog{namedRow("krill_meal", "Krill meal"), namedRow("fish_oil", "Fish oil"),
                                     namedRow("krill_meal", "My krill", true)};
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
-    const auto expectNow = [&] {
+    const DisplayLanguage plain{language, false};
+    const DisplayLanguage asked{language, forceEnglish};
+    const auto expectIn = [&](const DisplayLanguage &names) {
         for (const Ingredient &row : catalog) {
-            const QString shown = RowDisplayNames::displayNameIn(row, language);
-            QCOMPARE(shown, IngredientNameLocalizer::displayNameIn(row, language));
+            const QString shown = RowDisplayNames::displayNameIn(row, names);
+            QCOMPARE(shown, IngredientNameLocalizer::displayName(row, names));
         }
     };
-    expectNow();
-    expectNow();
-    // A change of the names (the switch bumps their revision) is seen at once.
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), forceEnglish));
-    expectNow();
+    expectIn(plain);
+    expectIn(plain);
+    // The same rows asked for with English names forced are named anew, not from the memo.
+    expectIn(asked);
     if (language == QLatin1String("de")) {
-        QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), language),
+        QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), asked),
                  forceEnglish ? QStringLiteral("Krill meal") : QStringLiteral("Krillmehl"));
     }
     // Another thread shares what this one remembered, and gets the same names.
     QString onWorker;
-    std::thread worker([&] { onWorker = RowDisplayNames::displayNameIn(catalog.at(1), language); });
+    std::thread worker([&] { onWorker = RowDisplayNames::displayNameIn(catalog.at(1), asked); });
     worker.join();
-    QCOMPARE(onWorker, IngredientNameLocalizer::displayNameIn(catalog.at(1), language));
-    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(2), language), QStringLiteral("My krill"));
+    QCOMPARE(onWorker, IngredientNameLocalizer::displayName(catalog.at(1), asked));
+    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(2), asked), QStringLiteral("My krill"));
 }
 
 void TestRowDisplayNames::editedRowIsNamedAnew_data()
@@ -116,38 +115,31 @@ void TestRowDisplayNames::editedRowIsNamedAnew()
     QFETCH(bool, userAdded);
     QFETCH(QString, shown);
     QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
-    const QString de = QStringLiteral("de");
+    const DisplayLanguage de = displayLanguageOf(QStringLiteral("de"));
     IngredientCatalog catalog{namedRow("fish_oil", "Fish oil")};
     QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), QStringLiteral("Fischöl"));
     catalog[0].name = name;
     catalog[0].userAdded = userAdded;
-    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), IngredientNameLocalizer::displayNameIn(catalog.at(0), de));
+    QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), IngredientNameLocalizer::displayName(catalog.at(0), de));
     QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), shown);
 }
 
-void TestRowDisplayNames::namesFollowTheInterfaceLanguage_data()
+// Two requests in two languages in one process: each gets its own names, whatever
+// language the session put in force, and a name remembered for one never answers
+// for the other.
+void TestRowDisplayNames::namesFollowTheRequest()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addRow("no language") << "";
-    QTest::addRow("system") << "system";
-}
-
-// No language, or "system", stands for the interface's, which changes without a
-// new names revision: a name remembered in one must not answer for the other.
-void TestRowDisplayNames::namesFollowTheInterfaceLanguage()
-{
-    QFETCH(QString, language);
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
     const Ingredient row = namedRow("fish_oil", "Fish oil");
-    for (const char *interface : {"en", "de", "en"}) {
-        IngredientNameLocalizer::setInterfaceLanguage(QString::fromLatin1(interface));
-        const QString now = IngredientNameLocalizer::displayNameIn(row, language);
-        QCOMPARE(RowDisplayNames::displayNameIn(row, language), now);
-        QCOMPARE(RowDisplayNames::lineDisplayNameIn(row.id, row.name, language), now);
-        if (qstrcmp(interface, "de") == 0)
-            QCOMPARE(now, QStringLiteral("Fischöl"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
+    QStringList shown;
+    for (const char *code : {"en", "de", "en", "pl"}) {
+        const DisplayLanguage language = displayLanguageOf(QString::fromLatin1(code));
+        shown << RowDisplayNames::displayNameIn(row, language);
+        QCOMPARE(RowDisplayNames::lineDisplayNameIn(row.id, row.name, language), shown.last());
     }
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
+    // No Polish names file: Polish falls back to the English names.
+    QCOMPARE(shown, (QStringList{"Fish Oil", QStringLiteral("Fischöl"), "Fish Oil", "Fish Oil"}));
 }
 
 QTEST_GUILESS_MAIN(TestRowDisplayNames)

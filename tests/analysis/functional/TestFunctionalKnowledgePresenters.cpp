@@ -14,7 +14,7 @@ namespace {
 
 void setLanguage(const QString &code)
 {
-    IngredientNameLocalizer::setInterfaceLanguage(code);
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(code));
 }
 
 /** A presentation as lines "title [list]: item | item", so whole layouts compare at once. */
@@ -131,7 +131,7 @@ void TestFunctionalKnowledgePresenters::technicalPresentation()
     QFETCH(QString, id);
     QFETCH(QStringList, sections);
     setLanguage(language);
-    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePresenter::presentForCatalog(id);
+    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePresenter::presentForCatalog(id, IngredientNameLocalizer::interfaceLanguage());
     QCOMPARE(describe(p), sections);
     QCOMPARE(p.ingredientId, id);
     QVERIFY(p.hasContent);
@@ -140,7 +140,7 @@ void TestFunctionalKnowledgePresenters::technicalPresentation()
 void TestFunctionalKnowledgePresenters::technicalWithoutRecord()
 {
     const IngredientKnowledgePresentation catalog =
-        IngredientFunctionalKnowledgePresenter::presentForCatalog(QStringLiteral("ghost_ingredient"));
+        IngredientFunctionalKnowledgePresenter::presentForCatalog(QStringLiteral("ghost_ingredient"), IngredientNameLocalizer::interfaceLanguage());
     QVERIFY(!catalog.hasContent);
     QVERIFY(catalog.ingredientId.isEmpty());
     QVERIFY(catalog.sections.isEmpty());
@@ -173,7 +173,7 @@ void TestFunctionalKnowledgePresenters::renderLinkTokens()
 {
     QFETCH(QString, text);
     QFETCH(QString, rendered);
-    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderLinkTokens(text), rendered);
+    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderLinkTokens(text, IngredientNameLocalizer::interfaceLanguage()), rendered);
 }
 
 void TestFunctionalKnowledgePresenters::renderIngredientIds_data()
@@ -194,7 +194,7 @@ void TestFunctionalKnowledgePresenters::renderIngredientIds()
 {
     QFETCH(QString, text);
     QFETCH(QString, rendered);
-    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderIngredientIds(text), rendered);
+    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderIngredientIds(text, IngredientNameLocalizer::interfaceLanguage()), rendered);
 }
 
 void TestFunctionalKnowledgePresenters::relatedIngredientNames_data()
@@ -229,7 +229,7 @@ void TestFunctionalKnowledgePresenters::relatedIngredientNames()
     QFETCH(QJsonObject, comparison);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
-    QCOMPARE(IngredientFunctionalKnowledgePresenter::relatedIngredientNames(comparison, QStringLiteral("acid_casein"), text),
+    QCOMPARE(IngredientFunctionalKnowledgePresenter::relatedIngredientNames(comparison, QStringLiteral("acid_casein"), text, IngredientNameLocalizer::interfaceLanguage()),
              names);
 }
 
@@ -294,7 +294,7 @@ void TestFunctionalKnowledgePresenters::plainPresentation()
     QFETCH(QString, id);
     QFETCH(QStringList, sections);
     setLanguage(language);
-    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePlainPresenter::present(id);
+    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePlainPresenter::present(id, IngredientNameLocalizer::interfaceLanguage());
     QCOMPARE(describe(p), sections);
     QCOMPARE(p.hasContent, !sections.isEmpty());
     QCOMPARE(p.ingredientId, id);

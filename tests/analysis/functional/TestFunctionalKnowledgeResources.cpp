@@ -45,7 +45,7 @@ void TestFunctionalKnowledgeResources::shippedStoresLoadWithCurrentPlainTexts()
     IngredientFunctionalKnowledgePlainStore &plain = IngredientFunctionalKnowledgePlainStore::instance();
     int checked = 0;
     // Each seed ingredient with plain text: all six units current.
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     for (const QString &id : {QStringLiteral("acid_casein"), QStringLiteral("semolina"), QStringLiteral("egg_albumin")}) {
         if (!plain.contains(id))
             continue;
@@ -55,7 +55,7 @@ void TestFunctionalKnowledgeResources::shippedStoresLoadWithCurrentPlainTexts()
             QVERIFY2(u.available && !u.stale, qPrintable(id + QLatin1Char(' ') + u.unitKey));
         for (const PlainKnowledgeComparison &c : plain.record(id).comparedWith)
             QVERIFY2(!c.stale, qPrintable(id));
-        QVERIFY(IngredientFunctionalKnowledgePresenter::presentForCatalog(id).hasContent);
+        QVERIFY(IngredientFunctionalKnowledgePresenter::presentForCatalog(id, IngredientNameLocalizer::interfaceLanguage()).hasContent);
         ++checked;
     }
     QVERIFY(checked > 0);

@@ -66,7 +66,6 @@ private slots:
 void TestFunctionalKnowledgeThreads::initTestCase()
 {
     FunctionalKnowledgeFiles::setResourceRoot(TestPaths::testDataFile(QStringLiteral("functional_knowledge")));
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("de"));
 }
 
 void TestFunctionalKnowledgeThreads::concurrentFirstUse()
@@ -79,7 +78,7 @@ void TestFunctionalKnowledgeThreads::concurrentFirstUse()
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             start.arrive_and_wait();
-            seen[std::size_t(i)] = ask(QString());
+            seen[std::size_t(i)] = ask(QStringLiteral("de"));
         });
     }
     for (std::thread &t : threads)

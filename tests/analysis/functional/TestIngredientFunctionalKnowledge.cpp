@@ -24,7 +24,7 @@ IngredientFunctionalKnowledge &access()
 
 void setLanguage(const QString &code)
 {
-    IngredientNameLocalizer::setInterfaceLanguage(code);
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(code));
 }
 
 /** One resolved unit as a line, so a whole ingredient compares in one go. */
@@ -129,9 +129,10 @@ void TestIngredientFunctionalKnowledge::normalizedLocale_data()
     QTest::addColumn<QString>("code");
 
     QTest::addRow("upper case with spaces") << QStringLiteral("en") << QStringLiteral(" DE ") << QStringLiteral("de");
-    QTest::addRow("blank takes the interface language as given") << QStringLiteral(" De ") << QStringLiteral("  ")
-                                                                 << QStringLiteral("De");
-    QTest::addRow("empty") << QStringLiteral("fr") << QString() << QStringLiteral("fr");
+    // The tests run in the C locale: the system's language is English, whatever is in force.
+    QTest::addRow("blank takes the system's language") << QStringLiteral(" De ") << QStringLiteral("  ")
+                                                       << QStringLiteral("en");
+    QTest::addRow("empty") << QStringLiteral("fr") << QString() << QStringLiteral("en");
     QTest::addRow("unsupported code kept") << QStringLiteral("en") << QStringLiteral("PT") << QStringLiteral("pt");
 }
 
@@ -142,7 +143,7 @@ void TestIngredientFunctionalKnowledge::normalizedLocale()
     QFETCH(QString, code);
     setLanguage(interfaceLanguage);
     QCOMPARE(IngredientFunctionalKnowledge::normalizedLocale(hint), code);
-    QCOMPARE(IngredientFunctionalKnowledgeStore::currentLocale(), interfaceLanguage.trimmed());
+    QCOMPARE(IngredientFunctionalKnowledgeStore::defaultLocale(), QStringLiteral("en"));
 }
 
 void TestIngredientFunctionalKnowledge::ingredientQuestions_data()

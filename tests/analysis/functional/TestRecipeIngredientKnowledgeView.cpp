@@ -65,7 +65,7 @@ void TestRecipeIngredientKnowledgeView::initTestCase()
 
 void TestRecipeIngredientKnowledgeView::init()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
 }
 
 void TestRecipeIngredientKnowledgeView::entries_data()
@@ -169,7 +169,7 @@ void TestRecipeIngredientKnowledgeView::locale_data()
 
     QTest::addRow("upper case with spaces") << QStringLiteral("en") << QStringLiteral(" DE ") << QStringLiteral("de")
                                             << QStringLiteral("Ein Milchprotein.");
-    QTest::addRow("blank takes the interface language") << QStringLiteral("de") << QStringLiteral(" ")
+    QTest::addRow("blank takes the request's language") << QStringLiteral("de") << QStringLiteral(" ")
                                                         << QStringLiteral("de") << QStringLiteral("Ein Milchprotein.");
     QTest::addRow("english") << QStringLiteral("de") << QStringLiteral("en") << QStringLiteral("en")
                              << QStringLiteral("A milk protein.");
@@ -181,8 +181,8 @@ void TestRecipeIngredientKnowledgeView::locale()
     QFETCH(QString, requested);
     QFETCH(QString, locale);
     QFETCH(QString, whatIsIt);
-    IngredientNameLocalizer::setInterfaceLanguage(interfaceLanguage);
     RecipeIngredientKnowledgeRequest r = request();
+    r.language = displayLanguageOf(interfaceLanguage);
     r.locale = requested;
     const RecipeIngredientKnowledgeView view = buildIngredientKnowledgeView(r);
     QCOMPARE(view.locale, locale);

@@ -66,36 +66,33 @@ private slots:
         QFETCH(bool, forceEnglish);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), forceEnglish);
-        QVERIFY(forced.ok());
         Recipe recipe = boilie();
         recipe.items << recipeLine(name, 40, "liquid", "propylene_glycol");
         InsightConfig config;
-        config.language = language;
+        config.language = DisplayLanguage{language, forceEnglish};
         RecipeCompositionInsight insight;
         finishedBaitProblems(insight, recipe, {}, config);
         QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
         QCOMPARE(insight.finishedProfileTags.first(), shown);
     }
 
-    // An analysis given no language names its lines in the interface's, which
-    // may change between two analyses of the same lines.
-    void linesFollowTheInterfaceLanguage()
+    // An analysis given no language names its lines in the system's (English in the
+    // C locale the tests run in), never in whatever the session put in force.
+    void linesIgnoreTheLanguageInForce()
     {
-        const TestSupport::ScopedForceEnglishNames forced(m_home.path(), false);
-        QVERIFY(forced.ok());
         Recipe recipe = boilie();
         recipe.items << recipeLine("Propylene Glycol", 40, "liquid", "propylene_glycol");
+        const DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
         QStringList shown;
         for (const char *language : {"de", "pl", "de"}) {
-            IngredientNameLocalizer::setInterfaceLanguage(QString::fromLatin1(language));
+            IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString::fromLatin1(language)));
             RecipeCompositionInsight insight;
             finishedBaitProblems(insight, recipe, {}, InsightConfig{});
             QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
             shown << insight.finishedProfileTags.first();
         }
-        IngredientNameLocalizer::setInterfaceLanguage(QString());
-        QCOMPARE(shown, (QStringList{"Propylenglykol", "Glikol propylenowy", "Propylenglykol"}));
+        IngredientNameLocalizer::setInterfaceLanguage(inForce);
+        QCOMPARE(shown, (QStringList{"Propylene Glycol", "Propylene Glycol", "Propylene Glycol"}));
     }
 
     // Without a valid moisture result the shelf values become unknown and the

@@ -403,7 +403,7 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
     QTRY_VERIFY2(noticeTitles.contains(title), qPrintable(noticeTitles.join(", ")));
     answer.stop();
     QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Light);
-    QCOMPARE(qApp->property("app_language").toString(), QStringLiteral("de"));
+    QCOMPARE(session.displayLanguage().code, QStringLiteral("de"));
     QVERIFY(QFileInfo::exists(AppDataPaths::batchesFile() + ".corrupted"));
     delete window;
     installUiTranslator(QStringLiteral("en"));

@@ -75,7 +75,7 @@ Units binderUnits()
 
 void setLanguage(const QString &code)
 {
-    IngredientNameLocalizer::setInterfaceLanguage(code);
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(code));
 }
 
 } // namespace

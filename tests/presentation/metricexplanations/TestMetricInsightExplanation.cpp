@@ -47,7 +47,7 @@ MetricExplanationResult explain(DiagnosisMetric metric, const RecipeCompositionI
                                 const AnalysisLedgers &ledgers = AnalysisLedgers(), const Recipe &recipe = Recipe(),
                                 const RecipeIngredientKnowledgeView *view = nullptr)
 {
-    return explainMetric(metric, insight, ledgers, recipe, {}, nullptr, view);
+    return explainMetric(metric, insight, ledgers, recipe, {}, nullptr, view, IngredientNameLocalizer::interfaceLanguage());
 }
 
 RecipeCompositionInsight structureInsight(double binding, double hardness, double water, double solubility,
@@ -422,7 +422,7 @@ void TestMetricInsightExplanation::fatOilRows()
     const Recipe recipe = recipeOf({recipeLine(QStringLiteral("Hemp seed"), 100.0, QStringLiteral("dry"),
                                                QStringLiteral("hemp_seed"))});
 
-    const QList<MetricExplanationRow> rows = fatOilContributorRows(decomposition, recipe, nullptr, 5);
+    const QList<MetricExplanationRow> rows = fatOilContributorRows(decomposition, recipe, nullptr, 5, IngredientNameLocalizer::interfaceLanguage());
     // Most fat first; the second spelling of salmon oil and the 1e-6 g row are left out; five at most.
     QCOMPARE(idsOf(rows), (QStringList{QStringLiteral("salmon_oil"), QStringLiteral("hemp_seed"),
                                        QStringLiteral("peanut"), QStringLiteral("no_share"), QStringLiteral("tiger_nut")}));
@@ -443,7 +443,7 @@ void TestMetricInsightExplanation::fatOilWithoutCatalog()
     RecipeCompositionInsight insight;
     insight.oilScore = 0.4;
     const MetricExplanationResult result = explainMetric(DiagnosisMetric::FatOil, insight, AnalysisLedgers(), recipe,
-                                                         {}, nullptr, nullptr);
+                                                         {}, nullptr, nullptr, IngredientNameLocalizer::interfaceLanguage());
     QVERIFY(result.contributors.isEmpty());
     QCOMPARE(result.confidence, 0.0);
     QCOMPARE(result.rangeText, PropertyMetricSemantics::rangeStatusText(PreferredRangeStatus::Below,

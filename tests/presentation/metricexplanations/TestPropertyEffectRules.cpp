@@ -200,7 +200,7 @@ void TestPropertyEffectRules::solubleRowsLimitAndLevels()
         dry(QStringLiteral("Semolina"), 300.0, QStringLiteral("semolina")),
     });
     const QList<MetricExplanationRow> rows =
-        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Leakage, 5);
+        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Leakage, 5, IngredientNameLocalizer::interfaceLanguage());
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows.at(0).id, QStringLiteral("zz_betaine"));
     QCOMPARE(rows.at(0).level, 3);
@@ -212,10 +212,10 @@ void TestPropertyEffectRules::solubleRowsLimitAndLevels()
         QCOMPARE(row.rowKind, QStringLiteral("ingredient"));
         QCOMPARE(row.direction, InfluenceDirection::Up);
     }
-    QCOMPARE(solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 1).at(0).sourceKey,
+    QCOMPARE(solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 1, IngredientNameLocalizer::interfaceLanguage()).at(0).sourceKey,
              QStringLiteral("soluble_mobile"));
     QVERIFY(solubleContributorRows(recipeOf({dry(QStringLiteral("Semolina"), 300.0)}), nullptr,
-                                   DiagnosisMetric::Solubility, 5)
+                                   DiagnosisMetric::Solubility, 5, IngredientNameLocalizer::interfaceLanguage())
                 .isEmpty());
 }
 
@@ -226,7 +226,7 @@ void TestPropertyEffectRules::solubleRowsMergeCanonicalLines()
         liquid(QStringLiteral("Squid hydrolysate liquid"), 12.0, QStringLiteral("zz_squid_hydrolysate")),
     });
     const QList<MetricExplanationRow> rows =
-        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 5);
+        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 5, IngredientNameLocalizer::interfaceLanguage());
     QCOMPARE(rows.size(), 1);
     // The line that uses the canonical id itself names the row.
     QCOMPARE(rows.at(0).id, QStringLiteral("zz_squid_hydrolysate"));

@@ -140,7 +140,7 @@ void TestIngredientInfoPanel::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TestIngredientInfoPanel"));
     QDir(AppDataPaths::dataDir()).removeRecursively();
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

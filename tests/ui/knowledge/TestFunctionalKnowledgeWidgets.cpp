@@ -145,7 +145,7 @@ void TestFunctionalKnowledgeWidgets::initTestCase()
 
 void TestFunctionalKnowledgeWidgets::init()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(QStringLiteral("en"));
+    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
 }
 
 void TestFunctionalKnowledgeWidgets::sectionPerKnowledge_data()
@@ -186,8 +186,8 @@ void TestFunctionalKnowledgeWidgets::sectionPerKnowledge()
     }
     QCOMPARE(modeButton(*section, "ifkTechnicalButton")->isChecked(), technicalChecked);
     const QStringList expected =
-        technicalChecked ? sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(id))
-                         : sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(id));
+        technicalChecked ? sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(id, IngredientNameLocalizer::interfaceLanguage()))
+                         : sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(id, IngredientNameLocalizer::interfaceLanguage()));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(blockTitles(section), expected);
 }
@@ -200,8 +200,8 @@ void TestFunctionalKnowledgeWidgets::chosenModeCarriesToNextIngredient()
     layout->addWidget(section);
     host.show();
 
-    const QStringList plainTitles = sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kBoth));
-    const QStringList technicalTitles = sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBoth));
+    const QStringList plainTitles = sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kBoth, IngredientNameLocalizer::interfaceLanguage()));
+    const QStringList technicalTitles = sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBoth, IngredientNameLocalizer::interfaceLanguage()));
     QVERIFY(plainTitles != technicalTitles);
 
     section->setIngredientId(kBoth);
@@ -215,13 +215,13 @@ void TestFunctionalKnowledgeWidgets::chosenModeCarriesToNextIngredient()
 
     section->setIngredientId(kBothToo);
     QVERIFY(modeButton(*section, "ifkTechnicalButton")->isChecked());
-    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBothToo)));
+    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBothToo, IngredientNameLocalizer::interfaceLanguage())));
 
     // Plain knowledge only opens in Practical, without the bar, whatever was chosen...
     section->setIngredientId(kPlainOnly);
     QVERIFY(modeButton(*section, "ifkPracticalButton")->isChecked());
     QVERIFY(!modeBar(*section)->isVisible());
-    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kPlainOnly)));
+    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kPlainOnly, IngredientNameLocalizer::interfaceLanguage())));
 
     // ...and does not change the choice for the next ingredient with both kinds.
     section->setIngredientId(kBoth);

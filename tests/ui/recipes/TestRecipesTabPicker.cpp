@@ -1,3 +1,4 @@
+#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRelevance.h"
 #include "catalog/IngredientSearch.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -179,7 +180,7 @@ void TestRecipesTabPicker::betterScoreFirstTiesByIndex()
     rows[3].name = QStringLiteral("Krill");
     const auto score = [&rows](int position) {
         return IngredientSearch::relevanceForInventoryRow(
-            rows.at(position), IngredientSearch::searchTextForInventoryRow(rows.at(position)), QStringLiteral("krill"));
+            rows.at(position), IngredientSearch::searchTextForInventoryRow(rows.at(position), IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("krill"), IngredientNameLocalizer::interfaceLanguage());
     };
     QVERIFY2(std::abs(score(0) - score(1)) <= 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(0)).arg(score(1))));
     QVERIFY2(score(3) > score(0) + 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(3)).arg(score(0))));
@@ -424,8 +425,8 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
     QTRY_VERIFY(!m_tab->prewarmPending);
     QCOMPARE(m_tab->catalogSearchTextCache.size(), m_catalog.size());
     QCOMPARE(m_tab->inventorySearchTextCache.size(), 2);
-    QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3))),
-             IngredientSearch::searchTextForIngredient(m_catalog.at(3)));
+    QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3), IngredientNameLocalizer::interfaceLanguage())),
+             IngredientSearch::searchTextForIngredient(m_catalog.at(3), IngredientNameLocalizer::interfaceLanguage()));
 }
 
 void TestRecipesTabPicker::prewarmWaitsForTheShownTab_data()

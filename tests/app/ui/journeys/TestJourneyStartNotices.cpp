@@ -4,28 +4,16 @@
 #include "platform/SaveFailure.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
+#include "support/FixtureFiles.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QtTest>
 
 namespace StartNoticesJourney {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 /** What the first box of a start said, and whether any main window was on screen then. */
 struct FirstBox
@@ -99,7 +87,7 @@ void TestJourneyStartNotices::stockAndHistoryThatDisagreeAreSaidAndMended()
     session->flushPending();
     session->persistenceManager()->waitForPendingWrites();
     const QString stockFile = journey.dataFile(QStringLiteral("inventory_autosave.csv"));
-    const QByteArray stockBefore = readBytes(stockFile);
+    const QByteArray stockBefore = TestSupport::readFile(stockFile);
     QVERIFY(!stockBefore.isEmpty());
 
     // An edit saved whole, then its stock file put back as it was: only the ledger's
@@ -110,7 +98,7 @@ void TestJourneyStartNotices::stockAndHistoryThatDisagreeAreSaidAndMended()
                                                    QStringLiteral("user")))
                 .committed());
     journey.quit();
-    QVERIFY(writeBytes(stockFile, stockBefore));
+    QVERIFY(TestSupport::writeFile(stockFile, stockBefore));
 
     FirstBox seen;
     watchFirstBox(journey, &seen);
