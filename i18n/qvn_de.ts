@@ -212,19 +212,19 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Trocken</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Flüssig</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
@@ -1282,17 +1282,17 @@ Alle Rechte vorbehalten.</translation>
         <translation>die Datei konnte beim Start nicht gelesen werden und blieb unverändert</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Änderungen können nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>Reference profiles recovered</source>
         <translation>Referenzprofile wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="272"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenzprofile nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Die Datei Ihrer Referenzprofile ist beschädigt und konnte nicht beiseitegelegt werden. Es werden nur die eingebauten Profile angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Zutat %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 im Bestand, %3 im Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Bestand und Verlauf stimmten nicht überein</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1383,9 +1383,37 @@ Prüfen Sie diese Mengen im Lager.</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Sicherung wird geprüft…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Datendateien werden gelesen…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Sicherungsdatei wird geschrieben…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Schutzsicherung wird angelegt…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Datendateien werden wiederhergestellt…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Diese Dateien konnten nicht geschrieben werden:
@@ -1504,88 +1532,88 @@ Prüfen Sie diese Mengen im Lager.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Kein Versuch änderte das Rezept um 1 g oder mehr einer Zutat (kein echter Unterschied).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Die beste Änderung war nicht wesentlich: keine Zutat änderte sich um 10 g, alle Änderungen zusammen blieben unter 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="167"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Die beste Änderung hielt die Trockenmischung nicht bei 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="169"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Der Zuwachs des Optimierers war zu klein: die beste Änderung hob die Bewertung um %1, höchstens 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Kein Kandidat erreichte zugleich die Qualitäts- und die Zielschwelle (beide müssen um mindestens 0,01 steigen).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="185"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Die Zielgröße des Optimierers stieg nicht genug: die beste Änderung hob sie um %1, höchstens 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Die Rezeptqualität hat sich verbessert, aber der Kandidat hat nicht alle Prüfungen des Optimierers bestanden.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="310"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
         <source>No meaningful improvement found</source>
         <translation>Keine nennenswerte Verbesserung gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Pop-up/Wafter-Optimierung erfolgreich (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Pop-up/Wafter-Optimierung hat eine Verbesserung gefunden (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="361"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Recipe quality: %1</source>
         <translation>Rezeptqualität: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Die Optimierung hat eine mäßige Verbesserung gefunden (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimierung erfolgreich (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="368"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization successful</source>
         <translation>Optimierung erfolgreich</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Kein Pop-up/Wafter-Kandidat hat die Qualitäts- und Profilschwellen erreicht — siehe Debug-Protokoll.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="376"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
         <source>No improvement found</source>
         <translation>Keine Verbesserung gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="417"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
         <source>No valid improvement found within constraints</source>
         <translation>Innerhalb der Vorgaben keine gültige Verbesserung gefunden</translation>
     </message>
@@ -1625,7 +1653,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Stil: %1 | Ködertyp: %2 | Ausgangsrezeptqualität: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="101"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Keine sichere Optimierung gefunden, die dieses Rezept verbessert.</translation>
     </message>
@@ -1640,17 +1668,17 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Keine Korrektur für Haltbarkeit nötig.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="418"/>
         <source>No complete shelf-stable correction found</source>
         <translation>Keine vollständige Korrektur für Haltbarkeit gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="421"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
         <translation>Korrektur für Haltbarkeit abgelehnt (Verbesserung der Profilbewertung zu gering).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="440"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
         <translation>⚠ Viel freies Wasser erkannt. Für echte Haltbarkeit ist deutliches Trocknen oder Ersetzen von Wasser nötig.</translation>
     </message>
@@ -1700,8 +1728,8 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Rezept optimieren</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="247"/>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="107"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="242"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>Der beste Versuch würde die angezeigte Bewertung senken und wurde daher zurückgezogen (Bewertungsuntergrenze).</translation>
     </message>
@@ -4278,6 +4306,14 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Jetzt verglichen mit „%1“ im aktuellen Zustand.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Datendateien werden geprüft…</translation>
     </message>
 </context>
 <context>
@@ -10014,24 +10050,24 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
 <context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Evidence-based functional information for bait formulation.</source>
         <translation>Belegte funktionelle Informationen für die Köderrezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="217"/>
         <source>Practical</source>
         <translation>Praktisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="218"/>
         <source>Technical</source>
         <translation>Technisch</translation>
     </message>
@@ -10045,350 +10081,350 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
         <source>Inherited from %1</source>
         <translation>Übernommen von %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
         <source>Not specified</source>
         <translation>Nicht angegeben</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g Protein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
         <source>Source unit: per product (see note)</source>
         <translation>Einheit der Quelle: pro Produkt (siehe Hinweis)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="97"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminoprofile stützen die geschätzte Analyse limitierender Aminosäuren. Literaturschätzungen sind Werte auf Klassenebene, sofern keine Hersteller- oder Messquelle angegeben ist. Nur zur Information.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>No (free amino compound)</source>
         <translation>Nein (freie Aminoverbindung)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
         <source>Yes (%1 fields)</source>
         <translation>Ja (%1 Felder)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="122"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Wird für die Lockwirkung freier Aminosäuren / Peptide genutzt, nicht für die Nährstoffvollständigkeit.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
         <source>No amino profile available</source>
         <translation>Kein Aminoprofil verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="134"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <source>Class-anchor estimate</source>
         <translation>Schätzung nach Klassenanker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>No (class proxy)</source>
         <translation>Nein (Klassennäherung)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="153"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Schätzung auf Klassenebene; nur zur Information.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="158"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hydrolysate werden vorsichtig behandelt: Sie tragen getrennt zur Lockwirkung freier Aminosäuren bei und haben in der vollständigen Proteinanalyse eine geringere Sicherheit.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>Moisture: %1</source>
         <translation>Feuchte: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
         <source>Dry matter: %1</source>
         <translation>Trockenmasse: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Ash: %1</source>
         <translation>Asche: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
         <source>Salt: %1</source>
         <translation>Salz: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
         <source>pH: %1</source>
         <translation>pH-Wert: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energie: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
         <source>Protein basis: %1</source>
         <translation>Proteinbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Flüssigkeitszusammensetzung: Ersatzschätzung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Role: %1</source>
         <translation>Rolle: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Active: %1%</source>
         <translation>Wirkstoff: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>Target use: %1–%2%</source>
         <translation>Einsatzbereich: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>Water activity reduction: %1</source>
         <translation>Senkung der Wasseraktivität: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
         <source>Mould inhibition: %1</source>
         <translation>Schimmelhemmung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Yeast inhibition: %1</source>
         <translation>Hefehemmung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Bakterienhemmung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
         <source>pH effect: %1</source>
         <translation>Wirkung auf den pH-Wert: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
         <source>Effective below pH: %1</source>
         <translation>Wirksam unter pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
         <source>Requires low pH for full effect</source>
         <translation>Braucht für volle Wirkung einen niedrigen pH-Wert</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Gewicht für Gesamtnährwerte: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
         <source>Amino scoring: %1</source>
         <translation>Aminobewertung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Display macros: %1</source>
         <translation>Angezeigte Makros: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Amino: Free amino compound</source>
         <translation>Amino: Freie Aminoverbindung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amino: Schätzung nach Klassenanker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Amino: %1</source>
         <translation>Amino: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
         <source>Liquid composition: %1</source>
         <translation>Flüssigkeitszusammensetzung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
         <source>Catalog metadata</source>
         <translation>Katalog-Metadaten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
         <source>Preservation: %1</source>
         <translation>Konservierung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
         <source>Nutrition handling: %1</source>
         <translation>Nährwertbehandlung: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
         <source>Catalog role metadata</source>
         <translation>Rollen-Metadaten des Katalogs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="361"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Von den Gesamtnährwerten ausgenommen; als freies Aminosignal genutzt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Von Gesamtprotein, -fett und -faser ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturzutat; von den Gesamtnährwerten ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
         <source>Supplier data sheet</source>
         <translation>Datenblatt des Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
         <source>Manufacturer data sheet</source>
         <translation>Datenblatt des Herstellers</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
         <source>Literature estimate</source>
         <translation>Literaturschätzung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische Katalogwerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Aminoprofil / Proteinqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Woher dieses Aminoprofil stammt. Bestehende Belegstufen bleiben erhalten (Katalog, Literaturschätzung, Benutzereingabe und verwandte Quellen).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Sicherheit dieser Aminoprofil-Schätzung — nicht die Datensicherheit des Rezepts und kein Qualitätsurteil über die Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Verwendbares Profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Profilart</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Grundlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Genaues Produkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
         <source>Liquid Composition</source>
         <translation>Flüssigkeitszusammensetzung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
         <source>Preservation</source>
         <translation>Haltbarmachung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
         <source>Nutrition Handling</source>
         <translation>Nährwertbehandlung</translation>
     </message>
@@ -10434,12 +10470,12 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Achtung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="65"/>
         <source>Comparison</source>
         <translation>Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
         <translation>Im Vergleich mit %1</translation>
     </message>
@@ -10447,57 +10483,57 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
 <context>
     <name>IngredientFunctionalKnowledgePresenter</name>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="61"/>
         <source>Comparisons</source>
         <translation>Vergleiche</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="88"/>
         <source>Short definition</source>
         <translation>Kurzdefinition</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="99"/>
         <source>Primary Functions</source>
         <translation>Hauptfunktionen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>How It Works</source>
         <translation>Wie es wirkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>Practical Use</source>
         <translation>Praktische Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Dough Effects</source>
         <translation>Wirkung im Teig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="113"/>
         <source>During Cooking</source>
         <translation>Beim Kochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="114"/>
         <source>Finished Bait</source>
         <translation>Fertiger Köder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="131"/>
         <source>Limitations</source>
         <translation>Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="149"/>
         <source>Comparison</source>
         <translation>Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
         <translation>Im Vergleich mit %1</translation>
     </message>
@@ -10650,7 +10686,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Zutat wählen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10661,7 +10697,7 @@ Referenzbeschreibung:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
         <source>No product-specific description available.</source>
         <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
     </message>
@@ -12311,12 +12347,12 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Vollständige Aufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="608"/>
         <source>Recipe Character details</source>
         <translation>Details zum Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -16975,133 +17011,133 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Alle in QVN verfügbaren Zutaten durchsuchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Verfolgen Sie die Zutaten, die Sie derzeit vorrätig haben, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Meine Rezepte anlegen und bearbeiten oder im Rezeptlabor experimentieren.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Einblicke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Ein Rezept genauer ansehen: Analyse, Charakter, Referenzprofile und Hinweise.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Vergleichen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Zwei Rezepte oder Versionen nebeneinander vergleichen. QVN erklärt keinen Gesamtsieger.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Chargen vorbereiten, skalieren und prüfen, bevor sie als Produktion erfasst werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Gebuchten Produktionsverlauf und eingefrorene Chargendetails ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Überblick</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Noch nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dieser Teil von Quorvane ist in dieser Version nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Willkommen und Schnellstart anzeigen (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Zutateneinstellungen konnten nicht gespeichert werden.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 konnte nicht gespeichert werden.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17116,95 +17152,98 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1116"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Backup Created</source>
         <translation>Sicherung angelegt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>The backup was created successfully.</source>
         <translation>Die Sicherung wurde erfolgreich angelegt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewahren Sie diese Sicherung an einem sicheren Ort auf. Nutzen Sie Sicherung wiederherstellen nur, wenn Sie die aktuellen QVN-Daten ersetzen wollen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="886"/>
         <source>Could not create backup.</source>
         <translation>Sicherung konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
         <source>Backup Failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="951"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-Sicherung (*.zip);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="906"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>Restore Failed</source>
         <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="907"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Die gewählte Sicherung konnte nicht geprüft werden und wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="908"/>
         <source>Current QVN data was not changed.</source>
         <translation>Die aktuellen QVN-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Wählen Sie eine gültige QVN-Sicherung (.zip), die mit Sicherung anlegen erstellt wurde, oder exportieren Sie ein Supportpaket, wenn Sie Hilfe brauchen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17215,106 +17254,108 @@ Angelegt: %3
 Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Diese Sicherung wiederherstellen und die aktuellen Quorvane-Daten ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Aktuelle Rezepte, Lager, Einstellungen und zugehörige lokale Datendateien werden eventuell ersetzt. Nicht gespeicherte Änderungen im Speicher können verloren gehen. Nach erfolgreicher Wiederherstellung muss das Programm neu laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Zuerst wird eine Schutzsicherung Ihrer aktuellen Daten angelegt. Diese Wiederherstellung lässt sich nur durch Wiederherstellen dieser Schutzsicherung (oder einer anderen Sicherung) rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="963"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Wiederherstellung fehlgeschlagen — Daten geschützt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Die Wiederherstellung ist beim Anwenden der wiederhergestellten Dateien fehlgeschlagen. Quorvane hat versucht, die geänderten Dateien zurückzusetzen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Rolled back files: %1</source>
         <translation>Zurückgesetzte Dateien: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vor der Wiederherstellung wurde eine Schutzsicherung Ihrer Daten angelegt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Das automatische Zurücksetzen war unvollständig. Wiederherstellungsdateien liegen weiterhin in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="974"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Wenn etwas nicht stimmt, starten Sie Quorvane neu und stellen Sie die oben genannte Schutzsicherung wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>The backup could not be restored.</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="978"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Die aktuellen Quorvane-Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Safety backup:</source>
         <translation>Schutzsicherung:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="982"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Wählen Sie die Sicherungsdatei erneut, prüfen Sie, dass sie nicht von einem anderen Programm verwendet wird, und versuchen Sie Sicherung wiederherstellen erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1007"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1012"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1018"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1022"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Could not create support package.</source>
         <translation>Supportpaket konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1043"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1049"/>
         <source>Save Data Health Report</source>
         <translation>Bericht zum Datenzustand speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
         <source>Could not write the data health report.</source>
         <translation>Der Bericht zum Datenzustand konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1099"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17325,32 +17366,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an anderer Stelle gespeichert wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1124"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie an anderer Stelle speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1132"/>
         <source>Copies Saved</source>
         <translation>Kopien gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Von jeder nicht gespeicherten Datei wurde eine Kopie gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1134"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1139"/>
         <source>Copies Not Saved</source>
         <translation>Kopien nicht gespeichert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1156"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17361,34 +17402,34 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1234"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1244"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1245"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1249"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="73"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="107"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="109"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n Zutat mit Menge 0 zum Lager hinzugefügt.</numerusform>
@@ -17396,63 +17437,63 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="125"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="127"/>
         <source>%1 already in inventory</source>
         <translation>%1 ist bereits im Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="134"/>
         <source>%1 added to inventory</source>
         <translation>%1 zum Lager hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Zutatenkatalog erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Es konnte keine Sicherung angelegt werden. Die Wiederherstellung wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Der Zutatenkatalog wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="150"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Der Standard-Zutatenkatalog konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="153"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Der Katalog wurde im Speicher wiederhergestellt, konnte aber nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Die Ansichten zeigen den wiederhergestellten Katalog; er wird beim Schließen von Quorvane erneut gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="156"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Sicherung wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Sicherung erfolgreich wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17472,37 +17513,43 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Programm schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1031"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Bericht zum Datenzustand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Bericht kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Quorvane-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17511,139 +17558,144 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie im Exportordner speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie an anderer Stelle speichern…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Ohne Speichern beenden</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Abgebrochen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Die Sicherungsdatei scheint beschädigt oder verändert zu sein.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Die gewählte ZIP-Datei ist zu groß oder keine gültige QVN-Sicherung.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Eine Datei in der Sicherung ist zu groß.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>Die Sicherung ist zu groß, um sie sicher wiederherzustellen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Die gewählte ZIP-Datei wirkt unsicher und wurde abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane konnte den gewählten Ordner nicht anlegen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Der Archivpfad konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Das Sicherungsmanifest enthält doppelte Dateipfade.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Das Sicherungsmanifest enthält doppelte Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Das Sicherungsmanifest enthält ungültige Dateizuordnungen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Die Sicherungsdatei ist beschädigt oder unvollständig; sie wurde vielleicht beim Kopieren abgeschnitten. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Die Sicherung enthält einen Verweis oder einen anderen Eintrag, der keine einfache Datei ist. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Eine Datei in der Sicherung lässt sich nicht als die Datendatei lesen, die sie sein sollte. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Diese Datei ist keine gültige QVN-Sicherung.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Vorgang fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datei: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>enthalten</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>fehlt</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Prüfung mit Fehlern abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Prüfung mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Prüfung ohne erkannte Probleme abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 Fehler, %2 Warnung(en). Details stehen unten.</translation>
     </message>
@@ -18975,7 +19027,7 @@ Pfad:
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="269"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
@@ -19121,25 +19173,25 @@ Pfad:
         <translation>Trägt beim aktuellen Anteil zur Struktur bei.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="272"/>
         <source>Whole Egg Powder</source>
         <translation>Volleipulver</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="353"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="363"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="459"/>
         <source>Mechanisms:</source>
         <translation>Mechanismen:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="383"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
@@ -19148,101 +19200,101 @@ Pfad:
         <translation>Nahezu neutral</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
         <translation>WIRKUNG: Einfluss auf die Bindung (Zuordnung nach Mechanismus — keine genauen Punkte der Bindungsbewertung).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="398"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
         <translation>WARUM: Nahezu neutral bedeutet einen sehr kleinen Einfluss auf die Bindung beim aktuellen Anteil — nicht, dass die Zutat nutzlos oder ernährungsphysiologisch leer ist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="403"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
         <translation>Die kombinierte Strukturunterstützung über mehrere Mechanismen ergibt insgesamt einen starken Einfluss auf die Bindung. Genaue Punkte der Bindungsbewertung werden dieser Zutat nicht zugeordnet.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="406"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
         <translation>Die Gesamtstärke fasst die Achsen Teigzusammenhalt, Hitzefestigung und Elastizität für diese Zutat zusammen (Darstellung — keine genauen Punkte der Bindungsbewertung).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
         <translation>ANTEIL: Der aktuelle Anteil im Rezept beträgt %1. Die Stärkeangaben richten sich nach Dosis und Mechanismus.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="417"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
         <translation>WIRKUNG: Einfluss auf die Härte durch Hitzefestigung / Zusammenhalt (keine genauen Härtepunkte).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
         <source>EFFECT: Structure — %1</source>
         <translation>WIRKUNG: Struktur — %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Strong support</source>
         <translation>Starke Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
         <source>Moderate support</source>
         <translation>Mittlere Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="424"/>
         <source>Support</source>
         <translation>Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="425"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
         <translation>WARUM: Diese Zutat unterstützt die Struktur über Bindungs- / Härtemechanismen (hitzefestigendes Protein und, wo zutreffend, Teigzusammenhalt).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
         <source>Strong structural support</source>
         <translation>Starke Strukturunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Moderate structural support</source>
         <translation>Mittlere Strukturunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="432"/>
         <source>Structural support</source>
         <translation>Strukturunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>MECHANISM: %1</source>
         <translation>MECHANISMUS: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>WHY: %1</source>
         <translation>WARUM: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="468"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>%1 — %2
 %3</source>
         <translation>%1 — %2
 %3</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="475"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
         <translation>KONTEXT: Die endgültige Strukturbewertung enthält auch begrenzende Faktoren auf Rezeptebene (teilweise Gewichtung von Bindung/Härte, Dichte, Wasseraufnahme und Offenheit der Löslichkeit). Der Beitrag dieser Zutat ist keine genaue Zuteilung von Strukturpunkten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="481"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
         <translation>KONTEXT: Das Rezept hat bereits eine starke Strukturunterstützung, daher werden weitere Gewinne durch Sättigung teilweise gemindert.</translation>
     </message>
@@ -19407,7 +19459,7 @@ KONTEXT: Diese Zelle zeigt die Nährwert-Fettgramm, die dieser Zeile zugeordnet 
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Fat &amp; Oil</source>
         <translation>Fett &amp; Öl</translation>
     </message>
@@ -19681,352 +19733,352 @@ ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zut
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="70"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
         <translation>Bindung beschreibt, wie gut der Mix zusammenhält. Sie ist weder die fertige Härte noch die Matrixintegrität. Sehr hohe Bindung bedeutet nicht automatisch maximale Struktur oder Härte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Ingredient binding intelligence</source>
         <translation>Bindungswerte der Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
         <translation>Gewichtete Bindungswerte der Rezepturzutaten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="79"/>
         <source>Structural group mass</source>
         <translation>Masse der Strukturgruppen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
         <source>Binder, cereal and fibre structural mass share.</source>
         <translation>Strukturanteil von Binder, Getreide und Fasern.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Egg system support</source>
         <translation>Beitrag des Eisystems</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="83"/>
         <source>Aggregate egg-system structural signal.</source>
         <translation>Gesamtes Struktursignal des Eisystems.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="85"/>
         <source>Liquid weakening</source>
         <translation>Schwächung durch Flüssigkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="87"/>
         <source>Dilutive liquids reduce binding retention.</source>
         <translation>Verdünnende Flüssigkeiten mindern den Bindungsrückhalt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="89"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
         <translation>Die Zutatenbeiträge fassen die funktionellen Bindungsmechanismen zusammen (Zusammenhalt / Hitze / Elastizität). Genaue Punkte der Bindungsbewertung werden nicht pro Zutat verteilt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="100"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Härte steht für das Härtepotenzial der Rezeptur — die Neigung des Zutatensystems, eine feste Matrix zu bilden. Die tatsächliche Härte des fertigen Köders hängt auch von Kochen, Trocknen, Feuchtigkeitsverlust und Lagerung ab. Härte ist nicht dasselbe wie Bindung — Hitzefestigung und Matrixverhalten werden getrennt bewertet.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
         <source>Cohesion term</source>
         <translation>Zusammenhaltsterm</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Dry dough cohesion contribution.</source>
         <translation>Beitrag des trockenen Teigzusammenhalts.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
         <source>Thermal set term</source>
         <translation>Hitzefestigungsterm</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Heat-set contribution.</source>
         <translation>Beitrag der Hitzefestigung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="112"/>
         <source>Fresh egg term</source>
         <translation>Term für frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
         <translation>Frische Eier als eigener Härteterm.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
         <source>Liquid softening</source>
         <translation>Erweichung durch Flüssigkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
         <source>Liquids soften the finished firmness estimate.</source>
         <translation>Flüssigkeiten verringern die geschätzte Endfestigkeit.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="119"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
         <translation>Die Härte wird über Zusammenhalt/Hitzefestigung erklärt. Härtepunkte pro Zutat zeigen nur den Einfluss.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="129"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
         <translation>Stark bindende Zutaten unterstützen die Struktur, aber die Struktur ist eine gewichtete Mischung aus Bindung, Härte, Dichte und Wasseraufnahme — keine Summe der Binderstärken. Eine hohe Strukturbewertung ist bereits eine starke Intensität; der bevorzugte Bereich ist ein eigenes Ziel für den Ködertyp.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Binding contribution</source>
         <translation>Beitrag der Bindung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
         <translation>Unterstützt Zusammenhalt und Integrität der Matrix. Die Struktur nutzt nur einen Teil der Bindungsbewertung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
         <source>Hardness contribution</source>
         <translation>Beitrag der Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
         <translation>Unterstützt Festigkeit und Widerstand der gekochten Struktur. Die Struktur nutzt nur einen Teil der Härtebewertung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
         <source>Density contribution</source>
         <translation>Beitrag der Dichte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
         <translation>Die funktionelle Dichte liefert neben Bindung und Härte einen eigenen Strukturanteil.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="152"/>
         <source>Water-absorption contribution</source>
         <translation>Beitrag der Wasseraufnahme</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
         <translation>Die Aufnahmefähigkeit liefert einen kleineren Strukturanteil.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="156"/>
         <source>Partial Binding / Hardness weighting</source>
         <translation>Teilweise Gewichtung von Bindung / Härte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="157"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
         <translation>Auch starke Bindungs- und Härtelieferanten bestimmen die Struktur nur teilweise; Dichte und Wasseraufnahme teilen sich den Rest der Bewertung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Limited density share</source>
         <translation>Begrenzter Dichteanteil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="163"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
         <translation>Die funktionelle Dichte liefert in diesem Rezept nur einen mäßigen Strukturanteil, daher kann die Binderunterstützung allein die Struktur nicht in den bevorzugten Bereich heben.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Limited water-absorption share</source>
         <translation>Begrenzter Anteil der Wasseraufnahme</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
         <translation>Die Wasseraufnahme liefert hier nur einen kleinen Strukturanteil.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="170"/>
         <source>Higher Solubility / more open matrix</source>
         <translation>Höhere Löslichkeit / offenere Matrix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="171"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
         <translation>Höhere Löslichkeit verringert den Term der geschlossenen Matrix in der Struktur, daher bewertet ein freisetzungsaktiverer Mix die Struktur niedriger, auch wenn die Binder stark sind.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="175"/>
         <source>Liquid weakening (via Binding)</source>
         <translation>Schwächung durch Flüssigkeit (über die Bindung)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="176"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
         <translation>Verdünnende Flüssigkeiten mindern den Bindungsrückhalt auf Rezeptebene; die schwächere Bindung begrenzt auch die Struktur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="181"/>
         <source>Below preferred Structure band</source>
         <translation>Unter dem bevorzugten Strukturbereich</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="182"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
         <translation>Für einen normalen Futterboilie liegt die bevorzugte Struktur höher als dieses Ergebnis. Unterstützende Binder können stark sein, während die fertige Strukturbewertung unter diesem Bereich bleibt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="187"/>
         <source>Above preferred Structure band</source>
         <translation>Über dem bevorzugten Strukturbereich</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="188"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
         <translation>Diese Strukturintensität ist im Vergleich zum bevorzugten Bereich für normale Futterboilies bereits sehr hoch. Über dem Bereich heißt stärker als dieses Ziel — nicht, dass der Köder strukturell schwach ist. Die Struktur ist ein Gesamtwert und muss sich nicht 100 nähern.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="193"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
         <translation>Die Struktur ist eine Gesamtbewertung auf Rezeptebene. Die Zutatenzeilen zeigen Bindungs-/Härtemechanismen, die die Struktur stützen; genaue Strukturpunkte werden nicht auf einzelne Zutaten verteilt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
         <translation>Höhere Löslichkeit ist nicht automatisch besser; das Ziel hängt vom Zweck des Köders ab.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
         <source>Solubility intelligence</source>
         <translation>Löslichkeitswerte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="209"/>
         <source>Ingredient solubility intelligence blend.</source>
         <translation>Mischung der Löslichkeitswerte der Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Soluble group share</source>
         <translation>Anteil löslicher Gruppen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="211"/>
         <source>Mass share of soluble functional groups.</source>
         <translation>Massenanteil löslicher Funktionsgruppen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
         <source>Liquid / powder soluble contribution</source>
         <translation>Löslicher Beitrag von Flüssigkeiten / Pulvern</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Liquid and soluble powder contribution.</source>
         <translation>Beitrag von Flüssigkeiten und löslichen Pulvern.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
         <translation>Die Einflüsse der Zutaten sind Richtungsschätzungen aus der Einstufung löslich/mobil. Genaue Punkte der Löslichkeitsbewertung werden nicht pro Zutat verteilt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
         <translation>Auslaugung ist das Auswaschungs- / Freisetzungspotenzial. Mehr Auslaugung ist eine Richtung, nicht automatisch wünschenswert.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
         <source>Soluble component</source>
         <translation>Lösliche Komponente</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="230"/>
         <source>Soluble material driving release.</source>
         <translation>Lösliches Material, das die Freisetzung treibt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
         <source>Matrix openness</source>
         <translation>Offenheit der Matrix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="232"/>
         <source>Open matrix increases escape potential.</source>
         <translation>Eine offene Matrix erhöht das Austrittspotenzial.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
         <source>Matrix Integrity / retention</source>
         <translation>Matrixintegrität / Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="236"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
         <translation>Rückhalt mindert die Auswaschung auf Rezeptebene (Gesamteinfluss).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="239"/>
         <source>Oil load</source>
         <translation>Öllast</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
         <translation>Öl verändert das Auslaugungsverhalten auf Rezeptebene (Gesamteinfluss).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
         <translation>Die Einflüsse der Zutaten auf die Auslaugung sind Richtungen. Matrixrückhalt und Ölanpassungen bleiben Gesamteffekte auf Rezeptebene.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
         <translation>Der Verdaulichkeitsindex ist ein relativer Rezepturindex, kein physikalischer Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="275"/>
         <source>Processing bonus</source>
         <translation>Verarbeitungsbonus</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="276"/>
         <source>Processing adjustment on the index.</source>
         <translation>Verarbeitungsanpassung des Index.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="279"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
         <translation>Die Beiträge zum Verdaulichkeitsindex sind relative Rezepturgewichte, kein physikalischer Verdauungsprozentsatz.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="291"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
         <translation>Intensität der Fett- &amp; Öllast aus Nähr-/Eigenfett und Ölen. Intensitätsangaben (z. B. Mittel) sind getrennt von der Eignung für den bevorzugten Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="304"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
         <translation>Die Zutatenbeiträge werden aus der Nährwert-Fettbilanz geschätzt. Genaue Punkte der Fett- &amp; Öllast werden nicht pro Zutat verteilt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="313"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
         <translation>Die Rezeptqualität ist die öffentliche QVN-Bewertung dieses Rezepts. Sie fasst die Ausgewogenheit der Rezeptur aus kalibrierten öffentlichen Kennzahlen zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="315"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
         <translation>Diese Erklärung nutzt nur öffentliche Kennzahlen der Rezeptqualität. Interne Punkte der Leistungsstufen werden nicht gezeigt.</translation>
     </message>
@@ -20151,22 +20203,22 @@ ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zut
         <translation>Diese Zutat erhöht bei %1 den löslichen/mobilen Anteil des Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="237"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="251"/>
         <source>Increases Fat &amp; Oil Load.</source>
         <translation>Erhöht die Fett- &amp; Öllast.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
         <source>Release</source>
         <translation>Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
         <translation>Erhöht lösliches/mobiles Material und das Freisetzungspotenzial. Die Richtung bedeutet mehr Auslaugung, nicht dass Auslaugung wünschenswert ist.</translation>
     </message>
@@ -20905,12 +20957,12 @@ Zielquelle: %6
 <context>
     <name>OptimizationPlanner</name>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Kein Optimierungs- oder Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="241"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Keine sichere Optimierung gefunden, die dieses Rezept verbessert.</translation>
     </message>
@@ -21987,78 +22039,78 @@ Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
         <source>Inventory change completed</source>
         <translation>Bestandsänderung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Die letzte Bestandsänderung wurde unterbrochen, bevor Bestand und Verlauf beide gespeichert waren. Sie wurde aus ihrem Journal abgeschlossen: Bestand und Verlauf stimmen überein.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
         <source>Inventory change not completed</source>
         <translation>Bestandsänderung nicht abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Das Journal der letzten Bestandsänderung war nicht lesbar, daher fehlt diese Änderung im Bestand. Das Journal wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Die letzte Bestandsänderung wurde unterbrochen und konnte jetzt nicht abgeschlossen werden: %1
 Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="859"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="977"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -26612,22 +26664,22 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Ihr E-Mail-Programm konnte nicht automatisch geöffnet werden. Bitte schreiben Sie direkt an %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Website öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Die Website konnte nicht automatisch geöffnet werden. Bitte öffnen Sie %1 in Ihrem Browser.</translation>
     </message>
@@ -39197,27 +39249,27 @@ v%2 • %3</translation>
         <translation>Sperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="409"/>
         <source>No matching ingredients</source>
         <translation>Keine passenden Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="412"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Keine passenden Zutaten in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="415"/>
         <source>No matching favourite ingredients</source>
         <translation>Keine passenden Lieblingszutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="418"/>
         <source>No matching recently used ingredients</source>
         <translation>Keine passenden kürzlich verwendeten Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="423"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
@@ -44397,17 +44449,17 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Oberfläche wird vorbereitet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Lagerbestand wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Rezepte werden geladen…</translation>
     </message>
@@ -44417,33 +44469,33 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Abschluss…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Register werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Einstellungen werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Funktionsregister werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Produktionsprotokoll wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Oberfläche wird fertiggestellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Anwendung wird gestartet…</translation>
     </message>
@@ -44500,6 +44552,19 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Datendateien werden gelesen…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Supportpaket wird geschrieben…</translation>
     </message>
 </context>
 <context>

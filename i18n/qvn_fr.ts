@@ -212,19 +212,19 @@ Tous droits réservés.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Sec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Liquide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Arôme</translation>
@@ -1282,17 +1282,17 @@ Tous droits réservés.</translation>
         <translation>le fichier n&apos;a pas pu être lu au démarrage et a été laissé tel quel</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>Reference profiles recovered</source>
         <translation>Profils de référence récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="272"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles not recovered</source>
         <translation>Profils de référence non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Le fichier de vos profils de référence est endommagé et n&apos;a pas pu être mis de côté. Seuls les profils intégrés sont affichés.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Ingrédient %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Le stock et l&apos;historique ne concordaient pas</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1383,9 +1383,37 @@ Vérifiez ces quantités dans le stock.</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Vérification de la sauvegarde…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Lecture des fichiers de données…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Écriture du fichier de sauvegarde…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Création de la sauvegarde de sécurité…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Restauration des fichiers de données…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :
@@ -1504,88 +1532,88 @@ Vérifiez ces quantités dans le stock.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Aucun essai n&apos;a changé la recette d&apos;au moins 1 g d&apos;un ingrédient (aucune vraie différence).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>La meilleure modification n&apos;était pas substantielle : aucun ingrédient n&apos;a bougé de 10 g et toutes les modifications ensemble sont restées sous 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="167"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>La meilleure modification ne gardait pas le mélange sec à 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="169"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Le gain de l&apos;optimiseur était trop faible : la meilleure modification a relevé le score de %1, au plus 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Aucun candidat n&apos;a atteint à la fois le seuil de qualité et celui de l&apos;objectif (chacun doit monter d&apos;au moins 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="185"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Le critère de l&apos;optimiseur ne s&apos;est pas assez amélioré : la meilleure modification l&apos;a relevé de %1, au plus 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La qualité de la recette s&apos;est améliorée, mais le candidat n&apos;a pas passé tous les contrôles de l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="310"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
         <source>No meaningful improvement found</source>
         <translation>Aucune amélioration notable trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimisation pop-up/wafter réussie (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>L&apos;optimisation pop-up/wafter a trouvé une amélioration (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="361"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Recipe quality: %1</source>
         <translation>Qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>L&apos;optimisation a trouvé une amélioration modeste (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimisation réussie (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="368"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization successful</source>
         <translation>Optimisation réussie</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Aucun candidat pop-up/wafter n&apos;a atteint les seuils de qualité et de profil — voir le journal de débogage.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="376"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
         <source>No improvement found</source>
         <translation>Aucune amélioration trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="417"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
         <source>No valid improvement found within constraints</source>
         <translation>Aucune amélioration valide trouvée dans les contraintes</translation>
     </message>
@@ -1625,7 +1653,7 @@ Vérifiez ces quantités dans le stock.</translation>
         <translation>Style : %1 | Type d&apos;appât : %2 | Qualité initiale de la recette : %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="101"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Aucune optimisation sûre améliorant cette recette n&apos;a été trouvée.</translation>
     </message>
@@ -1640,17 +1668,17 @@ Vérifiez ces quantités dans le stock.</translation>
         <translation>Aucune correction de longue conservation nécessaire.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="418"/>
         <source>No complete shelf-stable correction found</source>
         <translation>Aucune correction complète de longue conservation trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="421"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
         <translation>Correction de longue conservation refusée (amélioration du score du profil trop faible).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="440"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
         <translation>⚠ Beaucoup d&apos;eau libre détectée. Pour une vraie longue conservation, un séchage important ou le remplacement de l&apos;eau est nécessaire.</translation>
     </message>
@@ -1700,8 +1728,8 @@ Vérifiez ces quantités dans le stock.</translation>
         <translation>Optimiser la recette</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="247"/>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="107"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="242"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>Le meilleur essai ferait baisser le score affiché ; il a donc été retiré (plancher de score).</translation>
     </message>
@@ -4278,6 +4306,14 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Désormais comparé à « %1 » tel qu&apos;il est.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Vérification des fichiers de données…</translation>
     </message>
 </context>
 <context>
@@ -10014,24 +10050,24 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 <context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Connaissances fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Evidence-based functional information for bait formulation.</source>
         <translation>Informations fonctionnelles étayées pour la formulation d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="217"/>
         <source>Practical</source>
         <translation>Pratique</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="218"/>
         <source>Technical</source>
         <translation>Technique</translation>
     </message>
@@ -10045,350 +10081,350 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Source: %1</source>
         <translation>Source : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
         <source>Inherited from %1</source>
         <translation>Hérité de %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
         <source>Not specified</source>
         <translation>Non précisé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g de protéines</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
         <source>Source unit: per product (see note)</source>
         <translation>Unité de la source : par produit (voir note)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="97"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Les profils d&apos;acides aminés servent à l&apos;analyse estimée des acides aminés limitants. Les estimations bibliographiques sont des valeurs de classe sauf si une source fabricant ou mesurée est fournie. À titre indicatif.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>No (free amino compound)</source>
         <translation>Non (composé d&apos;acides aminés libres)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
         <source>Yes (%1 fields)</source>
         <translation>Oui (%1 champs)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="122"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Utilisé pour l&apos;attraction par acides aminés libres / peptides, pas pour la complétude nutritionnelle.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
         <source>No amino profile available</source>
         <translation>Aucun profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="134"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <source>Class-anchor estimate</source>
         <translation>Estimation par ancre de classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>No (class proxy)</source>
         <translation>Non (approximation par classe)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="153"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Estimation de classe ; à titre indicatif.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="158"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Les hydrolysats sont traités avec prudence : ils contribuent séparément à l&apos;attraction par acides aminés libres et ont une confiance réduite dans l&apos;analyse protéique complète.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>Moisture: %1</source>
         <translation>Humidité : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
         <source>Dry matter: %1</source>
         <translation>Matière sèche : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Ash: %1</source>
         <translation>Cendres : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
         <source>Salt: %1</source>
         <translation>Sel : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
         <source>pH: %1</source>
         <translation>pH : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Énergie : %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
         <source>Protein basis: %1</source>
         <translation>Base protéique : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Composition du liquide : estimation de repli</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Role: %1</source>
         <translation>Rôle : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Active: %1%</source>
         <translation>Actif : %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>Target use: %1–%2%</source>
         <translation>Usage visé : %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>Water activity reduction: %1</source>
         <translation>Réduction de l&apos;activité de l&apos;eau : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
         <source>Mould inhibition: %1</source>
         <translation>Inhibition des moisissures : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inhibition des levures : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inhibition des bactéries : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
         <source>pH effect: %1</source>
         <translation>Effet sur le pH : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
         <source>Effective below pH: %1</source>
         <translation>Efficace sous pH : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
         <source>Requires low pH for full effect</source>
         <translation>Nécessite un pH bas pour un plein effet</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Poids pour la nutrition globale : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
         <source>Amino scoring: %1</source>
         <translation>Score d&apos;acides aminés : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Display macros: %1</source>
         <translation>Macronutriments affichés : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Amino: Free amino compound</source>
         <translation>Acides aminés : composé d&apos;acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Acides aminés : estimation par ancre de classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Amino: %1</source>
         <translation>Acides aminés : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
         <source>Liquid composition: %1</source>
         <translation>Composition du liquide : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
         <source>Catalog metadata</source>
         <translation>Métadonnées du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
         <source>Preservation: %1</source>
         <translation>Conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
         <source>Nutrition handling: %1</source>
         <translation>Traitement nutritionnel : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
         <source>Catalog role metadata</source>
         <translation>Métadonnées de rôle du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="361"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Exclu de la nutrition globale ; utilisé comme signal d&apos;acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Exclu des protéines, matières grasses et fibres globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrédient structurel ; exclu de la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
         <source>Supplier data sheet</source>
         <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
         <source>Manufacturer data sheet</source>
         <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
         <source>Literature estimate</source>
         <translation>Estimation bibliographique</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
         <source>Catalog chemical truth</source>
         <translation>Données chimiques du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Profil d&apos;acides aminés / qualité protéique</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Origine de ce profil d&apos;acides aminés. Les niveaux de preuve existants sont conservés (catalogue, estimation bibliographique, saisie utilisateur et sources apparentées).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Confiance dans cette estimation du profil d&apos;acides aminés — ni la confiance des données de la recette ni un jugement de qualité de l&apos;ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Profil exploitable</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Type de profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Base</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Produit exact</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
         <source>Liquid Composition</source>
         <translation>Composition du liquide</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
         <source>Preservation</source>
         <translation>Conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
         <source>Nutrition Handling</source>
         <translation>Traitement nutritionnel</translation>
     </message>
@@ -10434,12 +10470,12 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="65"/>
         <source>Comparison</source>
         <translation>Comparaison</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
         <translation>Comparé à %1</translation>
     </message>
@@ -10447,57 +10483,57 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 <context>
     <name>IngredientFunctionalKnowledgePresenter</name>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="61"/>
         <source>Comparisons</source>
         <translation>Comparaisons</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="88"/>
         <source>Short definition</source>
         <translation>Définition courte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="99"/>
         <source>Primary Functions</source>
         <translation>Fonctions principales</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>How It Works</source>
         <translation>Fonctionnement</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>Practical Use</source>
         <translation>Usage pratique</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Dough Effects</source>
         <translation>Effets sur la pâte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="113"/>
         <source>During Cooking</source>
         <translation>À la cuisson</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="114"/>
         <source>Finished Bait</source>
         <translation>Appât fini</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="131"/>
         <source>Limitations</source>
         <translation>Limites</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="149"/>
         <source>Comparison</source>
         <translation>Comparaison</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
         <translation>Comparé à %1</translation>
     </message>
@@ -10650,7 +10686,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <translation>Choisissez un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10661,7 +10697,7 @@ Description de référence :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
         <source>No product-specific description available.</source>
         <translation>Aucune description propre au produit disponible.</translation>
     </message>
@@ -12311,12 +12347,12 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Détail complet</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="608"/>
         <source>Recipe Character details</source>
         <translation>Détails du caractère de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -16975,133 +17011,133 @@ Liquides avec repli : %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Créez et modifiez Mes recettes ou expérimentez dans le laboratoire de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Pas encore disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Afficher l&apos;accueil et le guide de démarrage rapide (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17116,95 +17152,98 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1116"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Données non enregistrées</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Backup Created</source>
         <translation>Sauvegarde créée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>The backup was created successfully.</source>
         <translation>La sauvegarde a été créée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>File: %1</source>
         <translation>Fichier : %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Gardez cette sauvegarde en lieu sûr. N&apos;utilisez Restaurer une sauvegarde que si vous voulez remplacer les données QVN actuelles.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="886"/>
         <source>Could not create backup.</source>
         <translation>Impossible de créer la sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
         <source>Backup Failed</source>
         <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="951"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Sauvegarde QVN (*.zip);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="906"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>Restore Failed</source>
         <translation>Échec de la restauration</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="907"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>La sauvegarde sélectionnée n&apos;a pas pu être validée et n&apos;a pas été restaurée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="908"/>
         <source>Current QVN data was not changed.</source>
         <translation>Les données QVN actuelles n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Choisissez une sauvegarde QVN valide (.zip) créée par Créer une sauvegarde, ou exportez un paquet d&apos;assistance si vous avez besoin d&apos;aide.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17215,106 +17254,108 @@ Créée : %3
 Fichiers à restaurer : %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Restaurer cette sauvegarde et remplacer les données Quorvane actuelles ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Les recettes, le stock, les paramètres et les fichiers de données locaux associés peuvent être remplacés. Les modifications non enregistrées en mémoire peuvent être perdues. L&apos;application devra se recharger après une restauration réussie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Une sauvegarde de sécurité de vos données actuelles sera créée d&apos;abord. Cette restauration ne peut être annulée qu&apos;en restaurant cette sauvegarde de sécurité (ou une autre).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="963"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Échec de la restauration — données protégées</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>La restauration a échoué lors de l&apos;application des fichiers restaurés. Quorvane a tenté de revenir aux fichiers modifiés.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Rolled back files: %1</source>
         <translation>Fichiers rétablis : %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Une sauvegarde de sécurité de vos données a été créée avant la restauration :</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Le retour arrière automatique est incomplet. Des fichiers de récupération restent dans :</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="974"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Si quelque chose semble incorrect, redémarrez Quorvane et restaurez la sauvegarde de sécurité indiquée ci-dessus.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>The backup could not be restored.</source>
         <translation>La sauvegarde n&apos;a pas pu être restaurée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="978"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Les données Quorvane actuelles n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Safety backup:</source>
         <translation>Sauvegarde de sécurité :</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="982"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Choisissez à nouveau le fichier de sauvegarde, vérifiez qu&apos;il n&apos;est pas utilisé par une autre application et relancez Restaurer une sauvegarde.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1007"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1012"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1018"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1022"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Could not create support package.</source>
         <translation>Impossible de créer le paquet d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1043"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1049"/>
         <source>Save Data Health Report</source>
         <translation>Enregistrer le rapport d&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Failed</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
         <source>Could not write the data health report.</source>
         <translation>Impossible d&apos;écrire le rapport d&apos;état des données.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1099"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17325,32 +17366,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie est enregistrée ailleurs.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1124"/>
         <source>Save Copy Elsewhere</source>
         <translation>Enregistrer une copie ailleurs</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1132"/>
         <source>Copies Saved</source>
         <translation>Copies enregistrées</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Une copie de chaque fichier non enregistré a été enregistrée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1134"/>
         <source>Folder: %1</source>
         <translation>Dossier : %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1139"/>
         <source>Copies Not Saved</source>
         <translation>Copies non enregistrées</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1156"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17361,34 +17402,34 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1234"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1244"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1245"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1249"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="73"/>
         <source>Recipe Character</source>
         <translation>Caractère de la recette</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="107"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="109"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n ingrédient ajouté au stock avec une quantité de 0.</numerusform>
@@ -17396,63 +17437,63 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="125"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="127"/>
         <source>%1 already in inventory</source>
         <translation>%1 est déjà en stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="134"/>
         <source>%1 added to inventory</source>
         <translation>%1 ajouté au stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Catalogue d&apos;ingrédients restauré avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Impossible de créer une sauvegarde. La restauration a été annulée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Le catalogue d&apos;ingrédients n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="150"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Impossible de charger le catalogue d&apos;ingrédients par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="153"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Le catalogue a été restauré en mémoire mais n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Les vues affichent le catalogue restauré ; il sera de nouveau enregistré à la fermeture de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="156"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Sauvegarde restaurée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Sauvegarde restaurée avec succès.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17472,37 +17513,43 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Fermer l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1031"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Rapport d&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Copier le rapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Enregistrer le rapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Dossier Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17511,139 +17558,144 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Enregistrer une copie ailleurs…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Annulé. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Le fichier de sauvegarde semble corrompu ou modifié.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Le fichier ZIP sélectionné est trop volumineux ou n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Un fichier de la sauvegarde est trop volumineux.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>La sauvegarde est trop volumineuse pour être restaurée en sécurité.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Le fichier ZIP sélectionné semble dangereux et a été refusé.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane n&apos;a pas pu créer le dossier sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Le chemin de l&apos;archive n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Le manifeste de la sauvegarde contient des chemins de fichiers en double.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Le manifeste de la sauvegarde contient des noms de fichiers en double.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Le manifeste de la sauvegarde contient des correspondances de fichiers invalides.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Le fichier de sauvegarde est endommagé ou incomplet ; il a peut-être été tronqué pendant la copie. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>La sauvegarde contient un lien ou une autre entrée qui n&apos;est pas un simple fichier. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Un fichier de la sauvegarde ne peut pas être lu comme le fichier de données qu&apos;il devrait être. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Impossible de terminer l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ce fichier n&apos;est pas une sauvegarde QVN valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>L&apos;opération a échoué : %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Fichier : %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>inclus</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>manquant</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Vérification terminée avec des erreurs.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Vérification terminée avec des avertissements.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Vérification terminée sans problème détecté.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 erreur(s), %2 avertissement(s). Les détails figurent ci-dessous.</translation>
     </message>
@@ -18975,7 +19027,7 @@ Chemin :
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="269"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
@@ -19121,25 +19173,25 @@ Chemin :
         <translation>Apporte un soutien structurel à l&apos;inclusion actuelle.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="272"/>
         <source>Whole Egg Powder</source>
         <translation>Œuf entier en poudre</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="353"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="363"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="459"/>
         <source>Mechanisms:</source>
         <translation>Mécanismes :</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="383"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
@@ -19148,101 +19200,101 @@ Chemin :
         <translation>Presque neutre</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
         <translation>EFFET : influence sur la liaison (attribution par mécanisme — pas des points exacts du score de liaison).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="398"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
         <translation>POURQUOI : presque neutre signifie une influence minime sur la liaison à l&apos;inclusion actuelle — pas que l&apos;ingrédient soit inutile ou sans valeur nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="403"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
         <translation>Le soutien structurel combiné de plusieurs mécanismes donne une forte influence globale sur la liaison. Aucun point exact du score de liaison n&apos;est attribué à cet ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="406"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
         <translation>La force globale combine les axes cohésion de la pâte, prise à la chaleur et élasticité de cet ingrédient (agrégation d&apos;affichage — pas des points exacts du score de liaison).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
         <translation>INCLUSION : l&apos;inclusion actuelle dans la recette est de %1. Les niveaux de force dépendent de la dose et du mécanisme.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="417"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
         <translation>EFFET : influence sur la dureté par prise à la chaleur / cohésion (pas des points exacts de dureté).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
         <source>EFFECT: Structure — %1</source>
         <translation>EFFET : structure — %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Strong support</source>
         <translation>Soutien fort</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
         <source>Moderate support</source>
         <translation>Soutien modéré</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="424"/>
         <source>Support</source>
         <translation>Soutien</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="425"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
         <translation>POURQUOI : cet ingrédient soutient la structure par des mécanismes de liaison / dureté (protéine qui prend à la chaleur et cohésion de la pâte le cas échéant).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
         <source>Strong structural support</source>
         <translation>Soutien structurel fort</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Moderate structural support</source>
         <translation>Soutien structurel modéré</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="432"/>
         <source>Structural support</source>
         <translation>Soutien structurel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>MECHANISM: %1</source>
         <translation>MÉCANISME : %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>WHY: %1</source>
         <translation>POURQUOI : %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="468"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>%1 — %2
 %3</source>
         <translation>%1 — %2
 %3</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="475"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
         <translation>CONTEXTE : le score final de structure inclut aussi des facteurs limitants au niveau de la recette (pondération partielle liaison/dureté, densité, absorption et ouverture de la solubilité). Le soutien de cet ingrédient n&apos;est pas une attribution exacte de points de structure.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="481"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
         <translation>CONTEXTE : la recette a déjà un fort soutien structurel, les gains supplémentaires sont donc en partie réduits par saturation.</translation>
     </message>
@@ -19407,7 +19459,7 @@ CONTEXTE : cette cellule reflète les grammes de matière grasse nutritionnelle 
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Fat &amp; Oil</source>
         <translation>Graisses et huiles</translation>
     </message>
@@ -19681,352 +19733,352 @@ ATTRIBUTION : les totaux exacts des étapes de qualité ne sont pas répartis en
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="70"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
         <translation>La liaison décrit la capacité du mix à tenir ensemble. Ce n&apos;est ni la dureté finale ni l&apos;intégrité de la matrice. Une liaison très élevée ne signifie pas automatiquement une structure ou une dureté maximales.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Ingredient binding intelligence</source>
         <translation>Données de liaison des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
         <translation>Données de liaison pondérées des ingrédients de la formule.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="79"/>
         <source>Structural group mass</source>
         <translation>Masse des groupes structurels</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
         <source>Binder, cereal and fibre structural mass share.</source>
         <translation>Part de masse structurelle des liants, céréales et fibres.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Egg system support</source>
         <translation>Apport du système œuf</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="83"/>
         <source>Aggregate egg-system structural signal.</source>
         <translation>Signal structurel global du système œuf.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="85"/>
         <source>Liquid weakening</source>
         <translation>Affaiblissement par le liquide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="87"/>
         <source>Dilutive liquids reduce binding retention.</source>
         <translation>Les liquides diluants réduisent la tenue de la liaison.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="89"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
         <translation>Les contributions des ingrédients résument les mécanismes fonctionnels de liaison (cohésion / thermique / élasticité). Aucun point exact du score de liaison n&apos;est attribué par ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="100"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
         <translation>La dureté représente le potentiel de dureté de la formule : la tendance du système d&apos;ingrédients à former une matrice ferme. La dureté réelle de l&apos;appât fini dépend aussi de la cuisson, du séchage, de la perte d&apos;humidité et du stockage. La dureté n&apos;est pas la liaison : la prise à la chaleur et le comportement de la matrice sont évalués séparément.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
         <source>Cohesion term</source>
         <translation>Terme de cohésion</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Dry dough cohesion contribution.</source>
         <translation>Contribution de la cohésion de la pâte sèche.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
         <source>Thermal set term</source>
         <translation>Terme de prise à la chaleur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Heat-set contribution.</source>
         <translation>Contribution de la prise à la chaleur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="112"/>
         <source>Fresh egg term</source>
         <translation>Terme œufs frais</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
         <translation>Les œufs frais comme terme de dureté à part.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
         <source>Liquid softening</source>
         <translation>Ramollissement par le liquide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
         <source>Liquids soften the finished firmness estimate.</source>
         <translation>Les liquides réduisent la fermeté finale estimée.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="119"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
         <translation>La dureté s&apos;explique par les mécanismes de cohésion/thermiques. Les points de dureté par ingrédient n&apos;indiquent qu&apos;une influence.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="129"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
         <translation>Les ingrédients à forte liaison soutiennent la structure, mais la structure est un mélange pondéré de liaison, dureté, densité et absorption d&apos;eau — pas une somme des forces des liants. Un score de structure élevé est déjà une intensité forte ; la plage préférée est une cible distincte pour le style d&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Binding contribution</source>
         <translation>Contribution de la liaison</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
         <translation>Soutient la cohésion et l&apos;intégrité de la matrice. La structure n&apos;utilise qu&apos;une partie du score de liaison.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
         <source>Hardness contribution</source>
         <translation>Contribution de la dureté</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
         <translation>Soutient la fermeté et la résistance de la structure cuite. La structure n&apos;utilise qu&apos;une partie du score de dureté.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
         <source>Density contribution</source>
         <translation>Contribution de la densité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
         <translation>La densité fonctionnelle apporte une part de structure distincte de la liaison et de la dureté.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="152"/>
         <source>Water-absorption contribution</source>
         <translation>Contribution de l&apos;absorption d&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
         <translation>La capacité d&apos;absorption apporte une part de structure plus faible.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="156"/>
         <source>Partial Binding / Hardness weighting</source>
         <translation>Pondération partielle liaison / dureté</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="157"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
         <translation>Même de forts contributeurs à la liaison et à la dureté ne déterminent qu&apos;en partie la structure ; densité et absorption se partagent le reste du score.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Limited density share</source>
         <translation>Part de densité limitée</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="163"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
         <translation>La densité fonctionnelle n&apos;apporte qu&apos;une part modeste de la structure dans cette recette ; le seul soutien des liants ne peut donc pas amener la structure dans la plage préférée.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Limited water-absorption share</source>
         <translation>Part d&apos;absorption d&apos;eau limitée</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
         <translation>L&apos;absorption d&apos;eau n&apos;apporte ici qu&apos;une petite part de la structure.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="170"/>
         <source>Higher Solubility / more open matrix</source>
         <translation>Solubilité plus élevée / matrice plus ouverte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="171"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
         <translation>Une solubilité plus élevée réduit le terme de matrice fermée dans la structure : un mix plus actif en libération obtient donc une structure plus basse même avec des liants forts.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="175"/>
         <source>Liquid weakening (via Binding)</source>
         <translation>Affaiblissement par le liquide (via la liaison)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="176"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
         <translation>Les liquides diluants réduisent la tenue de la liaison au niveau de la recette ; cette liaison plus faible limite aussi la structure.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="181"/>
         <source>Below preferred Structure band</source>
         <translation>Sous la plage de structure préférée</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="182"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
         <translation>Pour une bouillette d&apos;amorçage normale, la structure préférée est plus élevée que ce résultat. Les liants peuvent être forts alors que l&apos;évaluation finale de la structure reste sous cette plage.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="187"/>
         <source>Above preferred Structure band</source>
         <translation>Au-dessus de la plage de structure préférée</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="188"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
         <translation>Cette intensité de structure est déjà très élevée par rapport à la plage préférée de la bouillette d&apos;amorçage normale. Au-dessus de la plage signifie plus fort que cette cible — pas que l&apos;appât soit structurellement faible. La structure est un composite, elle n&apos;a donc pas à approcher 100.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="193"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
         <translation>La structure est une évaluation composite au niveau de la recette. Les lignes d&apos;ingrédients montrent les mécanismes de liaison/dureté qui la soutiennent ; aucun point exact de structure n&apos;est attribué à un ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
         <translation>Une solubilité plus élevée n&apos;est pas automatiquement meilleure ; la cible dépend de l&apos;objectif de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
         <source>Solubility intelligence</source>
         <translation>Données de solubilité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="209"/>
         <source>Ingredient solubility intelligence blend.</source>
         <translation>Combinaison des données de solubilité des ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Soluble group share</source>
         <translation>Part des groupes solubles</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="211"/>
         <source>Mass share of soluble functional groups.</source>
         <translation>Part en masse des groupes fonctionnels solubles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
         <source>Liquid / powder soluble contribution</source>
         <translation>Apport soluble des liquides / poudres</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Liquid and soluble powder contribution.</source>
         <translation>Apport des liquides et des poudres solubles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
         <translation>Les influences des ingrédients sont des estimations de direction d&apos;après le classement soluble/mobile. Aucun point exact du score de solubilité n&apos;est attribué par ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
         <translation>La diffusion est le potentiel de lessivage / libération. L&apos;augmenter est une direction, pas un but automatiquement souhaitable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
         <source>Soluble component</source>
         <translation>Composant soluble</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="230"/>
         <source>Soluble material driving release.</source>
         <translation>Matière soluble qui entraîne la libération.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
         <source>Matrix openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="232"/>
         <source>Open matrix increases escape potential.</source>
         <translation>Une matrice ouverte augmente le potentiel de sortie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
         <source>Matrix Integrity / retention</source>
         <translation>Intégrité de la matrice / rétention</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="236"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
         <translation>La rétention réduit le lessivage au niveau de la recette (influence globale).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="239"/>
         <source>Oil load</source>
         <translation>Charge en huile</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
         <translation>L&apos;huile modifie la diffusion au niveau de la recette (influence globale).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
         <translation>Les influences des ingrédients sur la diffusion sont des directions. La rétention de la matrice et les ajustements dus à l&apos;huile restent des effets globaux au niveau de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
         <translation>L&apos;indice de digestibilité est un indice relatif de formulation, pas un pourcentage physique digéré.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="275"/>
         <source>Processing bonus</source>
         <translation>Bonus de transformation</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="276"/>
         <source>Processing adjustment on the index.</source>
         <translation>Ajustement de l&apos;indice lié à la transformation.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="279"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
         <translation>Les contributions à l&apos;indice de digestibilité sont des poids relatifs de formulation, pas un pourcentage physique digéré.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="291"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
         <translation>Intensité de la charge en graisses et huiles due aux graisses nutritionnelles/propres et aux huiles. Les niveaux d&apos;intensité (p. ex. Modéré) sont distincts de l&apos;adéquation à la plage préférée.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="304"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
         <translation>Les contributions des ingrédients sont estimées d&apos;après le bilan des graisses nutritionnelles. Aucun point exact de charge en graisses et huiles n&apos;est attribué par ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="313"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
         <translation>La qualité de la recette est le score public QVN de cette recette. Il résume l&apos;équilibre de la formulation à partir d&apos;indicateurs publics calibrés.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="315"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
         <translation>Cette explication n&apos;utilise que les indicateurs publics de qualité de la recette. Les points internes des étapes de performance ne sont pas affichés.</translation>
     </message>
@@ -20151,22 +20203,22 @@ ATTRIBUTION : les totaux exacts des étapes de qualité ne sont pas répartis en
         <translation>Cet ingrédient augmente la fraction soluble/mobile de la recette à %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="237"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="251"/>
         <source>Increases Fat &amp; Oil Load.</source>
         <translation>Augmente la charge en graisses et huiles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
         <source>Release</source>
         <translation>Libération</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
         <translation>Augmente la matière soluble/mobile et le potentiel de libération. La direction signifie plus de diffusion, pas que la diffusion soit souhaitable.</translation>
     </message>
@@ -20905,12 +20957,12 @@ Source de la cible : %6
 <context>
     <name>OptimizationPlanner</name>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="241"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Aucune optimisation sûre améliorant cette recette n&apos;a été trouvée.</translation>
     </message>
@@ -21987,78 +22039,78 @@ Les panneaux Recettes démarrent à leur taille par défaut.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
         <source>The platform settings store could not be written.</source>
         <translation>Le magasin de paramètres du système n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
         <source>Inventory change completed</source>
         <translation>Modification du stock terminée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>La dernière modification du stock a été interrompue avant que le stock et son historique soient tous deux enregistrés. Elle a été terminée à partir de son journal : le stock et l&apos;historique concordent.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
         <source>Inventory change not completed</source>
         <translation>Modification du stock non terminée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Le journal de la dernière modification du stock n&apos;a pas pu être lu ; cette modification ne figure donc pas dans le stock. Le journal a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>La dernière modification du stock a été interrompue et n&apos;a pas pu être terminée maintenant : %1
 Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
         <source>There are no settings to save.</source>
         <translation>Aucun paramètre à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="859"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="977"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
@@ -26612,22 +26664,22 @@ Continuer quand même ?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Contacter le support</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossible d&apos;ouvrir automatiquement votre messagerie. Écrivez directement à %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Ouvrir le site web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossible d&apos;ouvrir automatiquement le site web. Rendez-vous sur %1 dans votre navigateur.</translation>
     </message>
@@ -39197,27 +39249,27 @@ v%2 • %3</translation>
         <translation>Verrouiller</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="409"/>
         <source>No matching ingredients</source>
         <translation>Aucun ingrédient correspondant</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="412"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Aucun ingrédient correspondant dans Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="415"/>
         <source>No matching favourite ingredients</source>
         <translation>Aucun ingrédient favori correspondant</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="418"/>
         <source>No matching recently used ingredients</source>
         <translation>Aucun ingrédient récent correspondant</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="423"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
@@ -44402,48 +44454,48 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Finalisation…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
     </message>
@@ -44499,6 +44551,19 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Le fichier des prix fournisseurs %1 ne contient pas d&apos;objet JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Lecture des fichiers de données…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Écriture du paquet d’assistance…</translation>
     </message>
 </context>
 <context>

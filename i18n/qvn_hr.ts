@@ -212,19 +212,19 @@ Sva prava pridržana.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Tekuće</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
@@ -1282,17 +1282,17 @@ Sva prava pridržana.</translation>
         <translation>datoteku nije bilo moguće pročitati pri pokretanju i ostavljena je kako jest</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Promjene se ne mogu spremiti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>Reference profiles recovered</source>
         <translation>Referentni profili vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="272"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentni profili nisu vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referentnih profila je oštećena i nije se mogla skloniti u stranu. Prikazuju se samo ugrađeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Sastojak %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalihi, %3 u povijesti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Zaliha i povijest nisu se slagale</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1383,9 +1383,37 @@ Provjerite te količine u zalihi.</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Provjera sigurnosne kopije…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Čitanje podatkovnih datoteka…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Zapisivanje datoteke sigurnosne kopije…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Izrada zaštitne sigurnosne kopije…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Vraćanje podatkovnih datoteka…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Ove datoteke nije bilo moguće zapisati:
@@ -1506,88 +1534,88 @@ Provjerite te količine u zalihi.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Nijedan pokus nije promijenio recept za 1 g ili više nekog sastojka (nema stvarne razlike).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Najbolja promjena nije bila bitna: nijedan sastojak nije se pomaknuo za 10 g, a sve promjene zajedno ostale su ispod 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="167"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Najbolja promjena nije zadržala suhu smjesu na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="169"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Dobitak optimizatora bio je premalen: najbolja promjena podigla je ocjenu za %1, najviše 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Nijedan kandidat nije dosegnuo i prag kvalitete i prag cilja (oba moraju porasti za barem 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="185"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Mjerilo optimizatora nije se dovoljno poboljšalo: najbolja promjena podigla ga je za %1, najviše 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Kvaliteta recepta je poboljšana, ali kandidat nije prošao sve provjere optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="310"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
         <source>No meaningful improvement found</source>
         <translation>Nije pronađeno značajno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera pronašla je poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="361"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Recipe quality: %1</source>
         <translation>Kvaliteta recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Optimizacija je pronašla skromno poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimizacija uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="368"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization successful</source>
         <translation>Optimizacija uspjela</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nijedan kandidat za pop-up/wafter nije zadovoljio pragove kvalitete i profila — pogledajte dnevnik otklanjanja pogrešaka.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="376"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
         <source>No improvement found</source>
         <translation>Nije pronađeno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="417"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
         <source>No valid improvement found within constraints</source>
         <translation>Unutar ograničenja nije pronađeno valjano poboljšanje</translation>
     </message>
@@ -1627,7 +1655,7 @@ Provjerite te količine u zalihi.</translation>
         <translation>Stil: %1 | Vrsta mamca: %2 | Osnovna kvaliteta recepta: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="101"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Nije pronađena sigurna optimizacija koja poboljšava ovaj recept.</translation>
     </message>
@@ -1642,17 +1670,17 @@ Provjerite te količine u zalihi.</translation>
         <translation>Korekcija za trajnost na polici nije potrebna.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="418"/>
         <source>No complete shelf-stable correction found</source>
         <translation>Nije pronađena potpuna korekcija za trajnost na polici</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="421"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
         <translation>Korekcija za trajnost na polici odbijena (premalo poboljšanje ocjene profila).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="440"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
         <translation>⚠ Otkrivena je velika količina slobodne vode. Za stvarnu trajnost na polici potrebno je znatno sušenje ili zamjena vode.</translation>
     </message>
@@ -1702,8 +1730,8 @@ Provjerite te količine u zalihi.</translation>
         <translation>Optimiziraj recept</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="247"/>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="107"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="242"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>Najbolji pokus snizio bi prikazanu ocjenu, pa je povučen (donja granica ocjene).</translation>
     </message>
@@ -4282,6 +4310,14 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Sada uspoređeno s „%1” kakav jest.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Provjera podatkovnih datoteka…</translation>
     </message>
 </context>
 <context>
@@ -10018,24 +10054,24 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
 <context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Evidence-based functional information for bait formulation.</source>
         <translation>Funkcionalne informacije temeljene na dokazima za formulaciju mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="217"/>
         <source>Practical</source>
         <translation>Praktično</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="218"/>
         <source>Technical</source>
         <translation>Tehničko</translation>
     </message>
@@ -10049,350 +10085,350 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Source: %1</source>
         <translation>Izvor: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
         <source>Inherited from %1</source>
         <translation>Naslijeđeno od %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
         <source>Not specified</source>
         <translation>Nije navedeno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g proteina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
         <source>Source unit: per product (see note)</source>
         <translation>Izvorna jedinica: po proizvodu (vidi bilješku)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
         <source>Unavailable</source>
         <translation>Nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="97"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminokiselinski profili podržavaju procijenjenu analizu ograničavajućih aminokiselina. Procjene iz literature vrijednosti su na razini klase, osim ako nije naveden izvor proizvođača ili izmjereni izvor. Samo informativno.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>No (free amino compound)</source>
         <translation>Ne (slobodni aminospoj)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
         <source>Yes (%1 fields)</source>
         <translation>Da (polja: %1)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>No</source>
         <translation>Ne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="122"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Koristi se za privlačnost slobodnih aminokiselina / peptida, a ne za nutritivnu potpunost.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
         <source>No amino profile available</source>
         <translation>Nema dostupnog aminokiselinskog profila</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="134"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <source>Class-anchor estimate</source>
         <translation>Procjena prema sidru klase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>No (class proxy)</source>
         <translation>Ne (zamjena klase)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="153"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Procjena na razini klase; samo informativno.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="158"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hidrolizati se obrađuju oprezno: zasebno doprinose privlačnosti slobodnih aminokiselina i imaju smanjenu pouzdanost u analizi potpunog proteina.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>Moisture: %1</source>
         <translation>Vlaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
         <source>Dry matter: %1</source>
         <translation>Suha tvar: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Ash: %1</source>
         <translation>Pepeo: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
         <source>Salt: %1</source>
         <translation>Sol: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energija: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
         <source>Protein basis: %1</source>
         <translation>Proteinska osnova: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Sastav tekućine: zamjenska procjena</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Role: %1</source>
         <translation>Uloga: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Active: %1%</source>
         <translation>Aktivno: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>Target use: %1–%2%</source>
         <translation>Ciljana primjena: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>Water activity reduction: %1</source>
         <translation>Smanjenje aktivnosti vode: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
         <source>Mould inhibition: %1</source>
         <translation>Inhibicija plijesni: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inhibicija kvasaca: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inhibicija bakterija: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
         <source>pH effect: %1</source>
         <translation>Učinak na pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
         <source>Effective below pH: %1</source>
         <translation>Djelotvorno ispod pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
         <source>Requires low pH for full effect</source>
         <translation>Za puni učinak potreban je nizak pH</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Težina u ukupnoj prehrani: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
         <source>Amino scoring: %1</source>
         <translation>Bodovanje aminokiselina: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Display macros: %1</source>
         <translation>Prikaz makronutrijenata: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Amino: Free amino compound</source>
         <translation>Aminokiseline: slobodni aminospoj</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Aminokiseline: procjena prema sidru klase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Amino: %1</source>
         <translation>Aminokiseline: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
         <source>Liquid composition: %1</source>
         <translation>Sastav tekućine: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
         <source>Catalog metadata</source>
         <translation>Metapodaci kataloga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
         <source>Preservation: %1</source>
         <translation>Konzerviranje: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
         <source>Nutrition handling: %1</source>
         <translation>Nutritivna obrada: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
         <source>Catalog role metadata</source>
         <translation>Metapodaci o ulozi u katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="361"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Isključeno iz ukupne prehrane; koristi se kao signal slobodnih aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Isključeno iz ukupnih proteina, masti i vlakana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturni sastojak; isključen iz ukupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
         <source>Supplier data sheet</source>
         <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
         <source>Manufacturer data sheet</source>
         <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podaci kataloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Aminokiselinski profil / kvaliteta proteina</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Odakle dolazi ovaj aminokiselinski profil. Postojeće razine dokaza su zadržane (katalog, procjena iz literature, korisnički uneseno i povezani izvori).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Pouzdanost ove procjene aminokiselinskog profila — nije pouzdanost podataka recepta niti ocjena kvalitete sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Upotrebljiv profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Vrsta profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Osnova</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Točan proizvod</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Referenca</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
         <source>Liquid Composition</source>
         <translation>Sastav tekućine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
         <source>Preservation</source>
         <translation>Konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
         <source>Nutrition Handling</source>
         <translation>Nutritivna obrada</translation>
     </message>
@@ -10438,12 +10474,12 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Pazite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="65"/>
         <source>Comparison</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
         <translation>Usporedba: %1</translation>
     </message>
@@ -10451,57 +10487,57 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
 <context>
     <name>IngredientFunctionalKnowledgePresenter</name>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="61"/>
         <source>Comparisons</source>
         <translation>Usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="88"/>
         <source>Short definition</source>
         <translation>Kratka definicija</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="99"/>
         <source>Primary Functions</source>
         <translation>Primarne funkcije</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>How It Works</source>
         <translation>Kako djeluje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>Practical Use</source>
         <translation>Praktična upotreba</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Dough Effects</source>
         <translation>Učinci na tijesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="113"/>
         <source>During Cooking</source>
         <translation>Tijekom kuhanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="114"/>
         <source>Finished Bait</source>
         <translation>Gotov mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="131"/>
         <source>Limitations</source>
         <translation>Ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="149"/>
         <source>Comparison</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
         <translation>Usporedba: %1</translation>
     </message>
@@ -10654,7 +10690,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Odaberite sastojak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10665,7 +10701,7 @@ Referentni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
         <source>No product-specific description available.</source>
         <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
     </message>
@@ -12316,12 +12352,12 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Pojedinosti potpune raščlambe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="608"/>
         <source>Recipe Character details</source>
         <translation>Pojedinosti karaktera recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -17003,133 +17039,133 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Još nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Prikaži dobrodošlicu i vodič za brzi početak (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nije moguće spremiti postavke sastojaka.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nije moguće spremiti %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17144,95 +17180,98 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1116"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Create Backup</source>
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Backup Created</source>
         <translation>Sigurnosna kopija izrađena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>The backup was created successfully.</source>
         <translation>Sigurnosna kopija uspješno je izrađena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Čuvajte ovu sigurnosnu kopiju na sigurnom mjestu. Vraćanje sigurnosne kopije koristite samo kada namjeravate zamijeniti trenutne podatke QVN-a.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="886"/>
         <source>Could not create backup.</source>
         <translation>Nije moguće izraditi sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
         <source>Backup Failed</source>
         <translation>Izrada sigurnosne kopije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="951"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN sigurnosna kopija (*.zip);;Sve datoteke (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="906"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>Restore Failed</source>
         <translation>Vraćanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="907"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Odabranu sigurnosnu kopiju nije bilo moguće provjeriti i nije vraćena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="908"/>
         <source>Current QVN data was not changed.</source>
         <translation>Trenutni podaci QVN-a nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Odaberite valjanu QVN sigurnosnu kopiju (.zip) izrađenu naredbom Izradi sigurnosnu kopiju ili izvezite paket za podršku ako vam treba pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17243,106 +17282,108 @@ Izrađeno: %3
 Datoteke za vraćanje: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Vratiti ovu sigurnosnu kopiju i zamijeniti trenutne podatke Quorvanea?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Trenutni recepti, zaliha, postavke i povezane lokalne datoteke podataka mogu biti zamijenjeni. Nespremljene izmjene u memoriji mogu se izgubiti. Nakon uspješnog vraćanja aplikacija će se morati ponovno učitati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Najprije će se izraditi zaštitna sigurnosna kopija vaših trenutnih podataka. Ovo vraćanje ne može se poništiti osim vraćanjem te zaštitne kopije (ili druge sigurnosne kopije).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="963"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Vraćanje nije uspjelo — podaci zaštićeni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Vraćanje nije uspjelo tijekom primjene vraćenih datoteka. Quorvane je pokušao poništiti promijenjene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Rolled back files: %1</source>
         <translation>Poništene datoteke: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prije vraćanja izrađena je zaštitna sigurnosna kopija vaših podataka:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatsko poništavanje nije dovršeno. Datoteke za oporavak nalaze se u:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="974"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Ako nešto izgleda pogrešno, ponovno pokrenite Quorvane i vratite gore prikazanu zaštitnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>The backup could not be restored.</source>
         <translation>Sigurnosnu kopiju nije bilo moguće vratiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="978"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>Trenutni podaci Quorvanea nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Safety backup:</source>
         <translation>Zaštitna sigurnosna kopija:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="982"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Ponovno odaberite datoteku sigurnosne kopije, provjerite da je ne koristi druga aplikacija i ponovno pokušajte Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1007"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1012"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1018"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1022"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Could not create support package.</source>
         <translation>Nije moguće izraditi paket za podršku.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1043"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1049"/>
         <source>Save Data Health Report</source>
         <translation>Spremi izvješće o stanju podataka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Failed</source>
         <translation>Spremanje nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
         <source>Could not write the data health report.</source>
         <translation>Nije moguće zapisati izvješće o stanju podataka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1099"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17353,32 +17394,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi negdje drugdje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1124"/>
         <source>Save Copy Elsewhere</source>
         <translation>Spremi kopiju drugdje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1132"/>
         <source>Copies Saved</source>
         <translation>Kopije spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Spremljena je kopija svake nespremljene datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1134"/>
         <source>Folder: %1</source>
         <translation>Mapa: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1139"/>
         <source>Copies Not Saved</source>
         <translation>Kopije nisu spremljene</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1156"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17391,34 +17432,34 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1234"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1244"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1245"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1249"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="73"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="107"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="109"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>U zalihu je dodan %n sastojak s količinom 0.</numerusform>
@@ -17427,63 +17468,63 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="125"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="127"/>
         <source>%1 already in inventory</source>
         <translation>%1 je već u zalihi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="134"/>
         <source>%1 added to inventory</source>
         <translation>%1 je dodan u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Katalog sastojaka uspješno je vraćen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Nije moguće izraditi sigurnosnu kopiju. Vraćanje je otkazano.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Katalog sastojaka nije promijenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="150"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Nije moguće učitati zadani katalog sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="153"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Katalog je vraćen u memoriji, ali ga nije bilo moguće spremiti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Prikazi pokazuju vraćeni katalog; ponovno se sprema kada se Quorvane zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="156"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Vrati zadani katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Sigurnosna kopija vraćena</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Sigurnosna kopija uspješno je vraćena.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17508,37 +17549,43 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Ponovno pokreni sada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Zatvori aplikaciju</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1031"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Izvješće o stanju podataka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Otkazivanje…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Kopiraj izvješće</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Spremi izvješće</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Mapa Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17547,139 +17594,144 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Spremi kopiju u mapu za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Spremi kopiju drugdje…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Izađi bez spremanja</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Otkazano. Ništa nije zapisano.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Čini se da je datoteka sigurnosne kopije oštećena ili izmijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Odabrana ZIP datoteka prevelika je ili nije valjana QVN sigurnosna kopija.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Jedna datoteka unutar sigurnosne kopije prevelika je.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>Sigurnosna kopija prevelika je za sigurno vraćanje.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Odabrana ZIP datoteka izgleda nesigurno i odbijena je.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane nije mogao izraditi odabranu mapu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Putanju arhive nije bilo moguće otvoriti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Popis sadržaja sigurnosne kopije sadrži duple putanje datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Popis sadržaja sigurnosne kopije sadrži duple nazive datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Popis sadržaja sigurnosne kopije sadrži nevaljana mapiranja datoteka.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Datoteka sigurnosne kopije oštećena je ili nepotpuna; možda je prekinuta tijekom kopiranja. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Sigurnosna kopija sadrži poveznicu ili drugi unos koji nije obična datoteka. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Datoteka u sigurnosnoj kopiji ne može se pročitati kao podatkovna datoteka koja bi trebala biti. Ništa nije vraćeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Nije moguće dovršiti radnju.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ova datoteka nije valjana QVN sigurnosna kopija.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Radnja nije uspjela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>uključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>nedostaje</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Provjera je završena s pogreškama.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Provjera je završena s upozorenjima.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Provjera je završena bez otkrivenih problema.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Pogreške: %1, upozorenja: %2. Pojedinosti su navedene u nastavku.</translation>
     </message>
@@ -19012,7 +19064,7 @@ Putanja:
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="269"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
@@ -19158,25 +19210,25 @@ Putanja:
         <translation>Pri trenutnom udjelu daje strukturnu podršku.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="272"/>
         <source>Whole Egg Powder</source>
         <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="353"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="363"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="459"/>
         <source>Mechanisms:</source>
         <translation>Mehanizmi:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="383"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
@@ -19185,101 +19237,101 @@ Putanja:
         <translation>Gotovo neutralno</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
         <translation>UČINAK: utjecaj na vezanje (pripisivanje mehanizmu — nisu točni bodovi ocjene vezanja).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="398"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
         <translation>ZAŠTO: gotovo neutralno znači vrlo malen utjecaj na vezanje pri trenutnom udjelu — ne da je sastojak beskoristan ili nutritivno prazan.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="403"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
         <translation>Zajednička strukturna podrška kroz više mehanizama daje snažan ukupni utjecaj na vezanje. Ovom sastojku nisu dodijeljeni točni bodovi ocjene vezanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="406"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
         <translation>Ukupna jakost objedinjuje veličine osi kohezije tijesta, stvrdnjavanja toplinom i elastičnosti za ovaj sastojak (prikazno objedinjavanje — nisu točni bodovi ocjene vezanja).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
         <translation>UDIO: trenutni udio u receptu je %1. Oznake jakosti ovise o dozi kao i o mehanizmu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="417"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
         <translation>UČINAK: utjecaj na tvrdoću putem mehanizama stvrdnjavanja toplinom / kohezije (nisu točni bodovi tvrdoće).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
         <source>EFFECT: Structure — %1</source>
         <translation>UČINAK: struktura — %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Strong support</source>
         <translation>Snažna podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
         <source>Moderate support</source>
         <translation>Umjerena podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="424"/>
         <source>Support</source>
         <translation>Podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="425"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
         <translation>ZAŠTO: ovaj sastojak podržava strukturu putem mehanizama vezanja / tvrdoće (protein koji se stvrdnjava toplinom i kohezija tijesta gdje je primjenjivo).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
         <source>Strong structural support</source>
         <translation>Snažna strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Moderate structural support</source>
         <translation>Umjerena strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="432"/>
         <source>Structural support</source>
         <translation>Strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>MECHANISM: %1</source>
         <translation>MEHANIZAM: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>WHY: %1</source>
         <translation>ZAŠTO: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="468"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>%1 — %2
 %3</source>
         <translation>%1 — %2
 %3</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="475"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
         <translation>KONTEKST: konačna ocjena strukture uključuje i ograničavajuće čimbenike na razini recepta (djelomično ponderiranje vezanja/tvrdoće, gustoću, upijanje i otvorenost topljivosti). Podrška ovog sastojka nije točna raspodjela bodova strukture.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="481"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
         <translation>KONTEKST: recept već ima snažnu strukturnu podršku, pa su dodatni dobici djelomično smanjeni zasićenjem.</translation>
     </message>
@@ -19444,7 +19496,7 @@ KONTEKST: ova ćelija prikazuje grame nutritivne masti pripisane ovom retku. Odl
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Fat &amp; Oil</source>
         <translation>Masti &amp; ulje</translation>
     </message>
@@ -19718,352 +19770,352 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="70"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
         <translation>Vezanje opisuje sposobnost smjese da ostane na okupu. To nije tvrdoća gotovog mamca niti cjelovitost matrice. Vrlo visoko vezanje ne znači automatski najveću strukturu ili tvrdoću.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Ingredient binding intelligence</source>
         <translation>Znanje o vezanju sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
         <translation>Ponderirano znanje o vezanju iz sastojaka formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="79"/>
         <source>Structural group mass</source>
         <translation>Masa strukturnih skupina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
         <source>Binder, cereal and fibre structural mass share.</source>
         <translation>Udio strukturne mase veziva, žitarica i vlakana.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Egg system support</source>
         <translation>Podrška sustava jaja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="83"/>
         <source>Aggregate egg-system structural signal.</source>
         <translation>Ukupni strukturni signal sustava jaja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="85"/>
         <source>Liquid weakening</source>
         <translation>Slabljenje tekućinom</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="87"/>
         <source>Dilutive liquids reduce binding retention.</source>
         <translation>Razrjeđujuće tekućine smanjuju zadržavanje vezanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="89"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
         <translation>Doprinosi sastojaka sažimaju funkcionalne mehanizme vezanja (kohezija / toplinski / elastičnost). Točni bodovi ocjene vezanja ne dodjeljuju se po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="100"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Tvrdoća predstavlja potencijal tvrdoće formulacije — sklonost sustava sastojaka da stvori čvrstu matricu. Stvarna tvrdoća gotovog mamca može se mijenjati i kuhanjem, sušenjem, gubitkom vlage i uvjetima skladištenja. Tvrdoća nije isto što i vezanje — stvrdnjavanje toplinom i ponašanje matrice procjenjuju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
         <source>Cohesion term</source>
         <translation>Član kohezije</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Dry dough cohesion contribution.</source>
         <translation>Doprinos kohezije suhog tijesta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
         <source>Thermal set term</source>
         <translation>Član stvrdnjavanja toplinom</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Heat-set contribution.</source>
         <translation>Doprinos stvrdnjavanja toplinom.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="112"/>
         <source>Fresh egg term</source>
         <translation>Član svježih jaja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
         <translation>Svježa jaja kao zaseban član tvrdoće.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
         <source>Liquid softening</source>
         <translation>Omekšavanje tekućinom</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
         <source>Liquids soften the finished firmness estimate.</source>
         <translation>Tekućine omekšavaju procjenu čvrstoće gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="119"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
         <translation>Tvrdoća se objašnjava mehanizmima kohezije/toplinskog stvrdnjavanja. Bodovi tvrdoće po sastojku pokazuju utjecaj.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="129"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
         <translation>Sastojci sa snažnim vezanjem podržavaju strukturu, ali struktura je ponderirana mješavina vezanja, tvrdoće, gustoće i upijanja vode — a ne izravan zbroj oznaka jakosti veziva. Visoka ocjena strukture već je jak intenzitet; preporučeni raspon zaseban je cilj za stil mamca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Binding contribution</source>
         <translation>Doprinos vezanja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
         <translation>Podržava koheziju i cjelovitost matrice. Struktura koristi samo dio ocjene vezanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
         <source>Hardness contribution</source>
         <translation>Doprinos tvrdoće</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
         <translation>Podržava čvrstoću i otpornost kuhane strukture. Struktura koristi samo dio ocjene tvrdoće.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
         <source>Density contribution</source>
         <translation>Doprinos gustoće</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
         <translation>Funkcionalna gustoća daje zaseban udio strukture osim vezanja i tvrdoće.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="152"/>
         <source>Water-absorption contribution</source>
         <translation>Doprinos upijanja vode</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
         <translation>Kapacitet upijanja daje manji udio strukture.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="156"/>
         <source>Partial Binding / Hardness weighting</source>
         <translation>Djelomično ponderiranje vezanja / tvrdoće</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="157"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
         <translation>Čak i snažni doprinositelji vezanja i tvrdoće samo djelomično određuju strukturu; gustoća i upijanje i dalje dijele preostali dio ocjene.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Limited density share</source>
         <translation>Ograničen udio gustoće</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="163"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
         <translation>Funkcionalna gustoća u ovom receptu daje skroman udio strukture, pa sama podrška veziva ne može podići strukturu u preporučeni raspon.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Limited water-absorption share</source>
         <translation>Ograničen udio upijanja vode</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
         <translation>Upijanje vode ovdje daje samo malen udio strukture.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="170"/>
         <source>Higher Solubility / more open matrix</source>
         <translation>Veća topljivost / otvorenija matrica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="171"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
         <translation>Veća topljivost smanjuje član zatvorene matrice u strukturi, pa smjesa aktivnija u ispuštanju ima nižu ocjenu strukture čak i kada su veziva jaka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="175"/>
         <source>Liquid weakening (via Binding)</source>
         <translation>Slabljenje tekućinom (putem vezanja)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="176"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
         <translation>Razrjeđujuće tekućine smanjuju zadržavanje vezanja na razini recepta; to slabije vezanje ograničava i strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="181"/>
         <source>Below preferred Structure band</source>
         <translation>Ispod preporučenog raspona strukture</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="182"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
         <translation>Za običan boili za hranjenje preporučena struktura viša je od ovog rezultata. Potporna veziva mogu biti jaka, a procjena gotove strukture ipak ostati ispod tog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="187"/>
         <source>Above preferred Structure band</source>
         <translation>Iznad preporučenog raspona strukture</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="188"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
         <translation>Ovaj intenzitet strukture već je vrlo visok u odnosu na preporučeni raspon običnog boilija za hranjenje. Iznad preporučenog znači jače od tog cilja — a ne da je mamac strukturno slab. Struktura je složena ocjena, pa se ne mora približiti 100.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="193"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
         <translation>Struktura je složena procjena na razini recepta. Retci sastojaka prikazuju mehanizme vezanja/tvrdoće koji podržavaju strukturu; točni bodovi strukture ne dodjeljuju se pojedinačnim sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
         <translation>Veća topljivost nije automatski bolja; cilj ovisi o namjeni mamca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
         <source>Solubility intelligence</source>
         <translation>Znanje o topljivosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="209"/>
         <source>Ingredient solubility intelligence blend.</source>
         <translation>Mješavina znanja o topljivosti sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Soluble group share</source>
         <translation>Udio topljivih skupina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="211"/>
         <source>Mass share of soluble functional groups.</source>
         <translation>Maseni udio topljivih funkcionalnih skupina.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
         <source>Liquid / powder soluble contribution</source>
         <translation>Topljivi doprinos tekućina / prahova</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Liquid and soluble powder contribution.</source>
         <translation>Doprinos tekućina i topljivih prahova.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
         <translation>Utjecaji sastojaka usmjerene su procjene iz razvrstavanja na topljivo/pokretno. Točni bodovi ocjene topljivosti ne dodjeljuju se po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
         <translation>Otpuštanje je potencijal ispiranja / ispuštanja. Povećanje otpuštanja pokazuje smjer i nije automatski poželjno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
         <source>Soluble component</source>
         <translation>Topljiva komponenta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="230"/>
         <source>Soluble material driving release.</source>
         <translation>Topljivi materijal koji pokreće ispuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
         <source>Matrix openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="232"/>
         <source>Open matrix increases escape potential.</source>
         <translation>Otvorena matrica povećava mogućnost izlaska tvari.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
         <source>Matrix Integrity / retention</source>
         <translation>Cjelovitost matrice / zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="236"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
         <translation>Zadržavanje smanjuje ispiranje na razini recepta (ukupni utjecaj).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="239"/>
         <source>Oil load</source>
         <translation>Opterećenje uljem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
         <translation>Ulje mijenja ponašanje otpuštanja na razini recepta (ukupni utjecaj).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
         <translation>Utjecaji sastojaka na otpuštanje pokazuju smjer. Zadržavanje matrice i prilagodbe za ulje ostaju ukupni učinci na razini recepta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
         <translation>Indeks probavljivosti relativni je indeks formulacije, a ne fizički postotak probavljenog.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="275"/>
         <source>Processing bonus</source>
         <translation>Bonus za obradu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="276"/>
         <source>Processing adjustment on the index.</source>
         <translation>Prilagodba indeksa za obradu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="279"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
         <translation>Doprinosi indeksu probavljivosti relativni su ponderi formulacije, a ne fizički postotak probavljenog.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="291"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
         <translation>Intenzitet opterećenja mastima i uljem iz nutritivnih/vlastitih masti i ulja. Oznake intenziteta (npr. umjereno) odvojene su od prikladnosti za preporučeni raspon.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="304"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
         <translation>Doprinosi sastojaka procijenjeni su iz evidencije nutritivnih masti. Točni bodovi ocjene opterećenja mastima i uljem ne dodjeljuju se po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="313"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
         <translation>Kvaliteta recepta javna je QVN ocjena ovog recepta. Sažima ravnotežu formulacije iz kalibriranih javnih pokazatelja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="315"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
         <translation>Ovo objašnjenje koristi samo javne pokazatelje kvalitete recepta. Interni bodovi faza učinkovitosti nisu prikazani.</translation>
     </message>
@@ -20188,22 +20240,22 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
         <translation>Ovaj sastojak povećava topljivi/pokretni udio recepta pri %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="237"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="251"/>
         <source>Increases Fat &amp; Oil Load.</source>
         <translation>Povećava opterećenje mastima i uljem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
         <source>Release</source>
         <translation>Ispuštanje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
         <translation>Povećava topljivi/pokretni materijal i potencijal ispuštanja. Smjer znači da povećava otpuštanje, a ne da je otpuštanje poželjno.</translation>
     </message>
@@ -20942,12 +20994,12 @@ Izvor cilja: %6
 <context>
     <name>OptimizationPlanner</name>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="241"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Nije pronađena sigurna optimizacija koja poboljšava ovaj recept.</translation>
     </message>
@@ -22027,78 +22079,78 @@ Ploče recepata počinju u zadanoj veličini.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije prepisan. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka postavki je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
         <source>The platform settings store could not be written.</source>
         <translation>Spremište postavki platforme nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
         <source>Inventory change completed</source>
         <translation>Promjena zalihe dovršena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Posljednja promjena zalihe prekinuta je prije nego što su i stanje i njegova povijest spremljeni. Dovršena je iz svojeg dnevnika: stanje i povijest se slažu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
         <source>Inventory change not completed</source>
         <translation>Promjena zalihe nije dovršena</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dnevnik posljednje promjene zalihe nije se mogao pročitati pa te promjene nema u zalihi. Dnevnik je sačuvan kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Posljednja promjena zalihe prekinuta je i sada se nije mogla dovršiti: %1
 Čuva se i dovršit će se pri sljedećem pokretanju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
         <source>There are no settings to save.</source>
         <translation>Nema postavki za spremanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serija zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="859"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="977"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
@@ -26662,22 +26714,22 @@ Ipak nastaviti?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Kontaktiraj podršku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Nije moguće automatski otvoriti vaš klijent e-pošte. Pošaljite e-poruku izravno na %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Otvori web-stranicu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Nije moguće automatski otvoriti web-stranicu. Posjetite %1 u pregledniku.</translation>
     </message>
@@ -39257,27 +39309,27 @@ v%2 • %3</translation>
         <translation>Zaključaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="409"/>
         <source>No matching ingredients</source>
         <translation>Nema odgovarajućih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="412"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nema odgovarajućih sastojaka u Mojim sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="415"/>
         <source>No matching favourite ingredients</source>
         <translation>Nema odgovarajućih omiljenih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="418"/>
         <source>No matching recently used ingredients</source>
         <translation>Nema odgovarajućih nedavno korištenih sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="423"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
@@ -44462,48 +44514,48 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>Završavanje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Priprema sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Izrada kartica…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Učitavanje postavki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Izrada kartica značajki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Učitavanje zalihe…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Učitavanje recepata…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Učitavanje dnevnika proizvodnje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Završavanje sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Pokretanje aplikacije…</translation>
     </message>
@@ -44559,6 +44611,19 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Čitanje podatkovnih datoteka…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Zapisivanje paketa za podršku…</translation>
     </message>
 </context>
 <context>

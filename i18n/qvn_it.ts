@@ -212,19 +212,19 @@ Tutti i diritti riservati.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Liquido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
@@ -1282,17 +1282,17 @@ Tutti i diritti riservati.</translation>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>Reference profiles recovered</source>
         <translation>Profili di riferimento recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="272"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles not recovered</source>
         <translation>Profili di riferimento non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 in magazzino, %3 nello storico</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Magazzino e storico non coincidevano</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1383,9 +1383,37 @@ Controlla queste quantità nel magazzino.</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Verifica del backup…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Lettura dei file di dati…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Scrittura del file di backup…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Creazione del backup di sicurezza…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Ripristino dei file di dati…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Questi file non hanno potuto essere scritti:
@@ -1504,88 +1532,88 @@ Controlla queste quantità nel magazzino.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Nessuna prova ha cambiato la ricetta di almeno 1 g di un ingrediente (nessuna differenza reale).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>La modifica migliore non era sostanziale: nessun ingrediente si è spostato di 10 g e tutte le modifiche insieme sono rimaste sotto 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="167"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>La modifica migliore non manteneva la miscela secca a 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="169"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Il guadagno dell&apos;ottimizzatore era troppo piccolo: la modifica migliore ha alzato il punteggio di %1, al massimo 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Nessun candidato ha raggiunto sia la soglia di qualità sia quella dell&apos;obiettivo (ognuna deve salire di almeno 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="185"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>La metrica dell&apos;ottimizzatore non è migliorata abbastanza: la modifica migliore l&apos;ha alzata di %1, al massimo 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La qualità della ricetta è migliorata ma il candidato non ha superato tutti i controlli dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="310"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
         <source>No meaningful improvement found</source>
         <translation>Nessun miglioramento significativo trovato</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Ottimizzazione pop-up/wafter riuscita (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>L&apos;ottimizzazione pop-up/wafter ha trovato un miglioramento (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="361"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Recipe quality: %1</source>
         <translation>Qualità della ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>L&apos;ottimizzazione ha trovato un miglioramento modesto (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Ottimizzazione riuscita (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="368"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization successful</source>
         <translation>Ottimizzazione riuscita</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nessun candidato pop-up/wafter ha raggiunto le soglie di qualità e di profilo — vedi il registro di debug.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="376"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
         <source>No improvement found</source>
         <translation>Nessun miglioramento trovato</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="417"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
         <source>No valid improvement found within constraints</source>
         <translation>Nessun miglioramento valido trovato entro i vincoli</translation>
     </message>
@@ -1625,7 +1653,7 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>Stile: %1 | Tipo di esca: %2 | Qualità della ricetta di partenza: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="101"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Non è stata trovata un&apos;ottimizzazione sicura che migliori questa ricetta.</translation>
     </message>
@@ -1640,17 +1668,17 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>Nessuna correzione per la lunga conservazione necessaria.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="418"/>
         <source>No complete shelf-stable correction found</source>
         <translation>Nessuna correzione completa per la lunga conservazione trovata</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="421"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
         <translation>Correzione per la lunga conservazione respinta (miglioramento del punteggio di profilo troppo piccolo).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="440"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
         <translation>⚠ Rilevata molta acqua libera. Per una vera lunga conservazione servono un&apos;essiccazione significativa o la sostituzione dell&apos;acqua.</translation>
     </message>
@@ -1700,8 +1728,8 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>Ottimizza la ricetta</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="247"/>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="107"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="242"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>La prova migliore abbasserebbe il punteggio mostrato, perciò è stata ritirata (soglia minima del punteggio).</translation>
     </message>
@@ -4278,6 +4306,14 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Ora confrontato con “%1” com&apos;è adesso.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Verifica dei file di dati…</translation>
     </message>
 </context>
 <context>
@@ -10014,24 +10050,24 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Conoscenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Evidence-based functional information for bait formulation.</source>
         <translation>Informazioni funzionali basate su evidenze per la formulazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="217"/>
         <source>Practical</source>
         <translation>Pratico</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="218"/>
         <source>Technical</source>
         <translation>Tecnico</translation>
     </message>
@@ -10045,350 +10081,350 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Source: %1</source>
         <translation>Fonte: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
         <source>Inherited from %1</source>
         <translation>Ereditato da %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
         <source>Not specified</source>
         <translation>Non specificato</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g di proteine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
         <source>Source unit: per product (see note)</source>
         <translation>Unità della fonte: per prodotto (vedi nota)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
         <source>Unavailable</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="97"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>I profili amminoacidici consentono un&apos;analisi stimata degli amminoacidi limitanti. Le stime di letteratura sono valori a livello di classe, salvo che sia indicata una fonte del produttore o misurata. Solo a titolo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>No (free amino compound)</source>
         <translation>No (composto amminoacidico libero)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
         <source>Yes (%1 fields)</source>
         <translation>Sì (%1 campi)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="122"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Usato per l&apos;attrazione da amminoacidi liberi / peptidi, non per la completezza nutrizionale.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
         <source>No amino profile available</source>
         <translation>Nessun profilo amminoacidico disponibile</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="134"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <source>Class-anchor estimate</source>
         <translation>Stima di riferimento per classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>No (class proxy)</source>
         <translation>No (approssimazione per classe)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="153"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Stima a livello di classe; solo a titolo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="158"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Gli idrolizzati sono trattati con cautela: contribuiscono separatamente all&apos;attrazione da amminoacidi liberi e hanno un&apos;affidabilità ridotta nell&apos;analisi delle proteine complete.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>Moisture: %1</source>
         <translation>Umidità: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
         <source>Dry matter: %1</source>
         <translation>Sostanza secca: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Ash: %1</source>
         <translation>Ceneri: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
         <source>Salt: %1</source>
         <translation>Sale: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energia: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
         <source>Protein basis: %1</source>
         <translation>Base proteica: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Composizione del liquido: stima di ripiego</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Role: %1</source>
         <translation>Ruolo: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Active: %1%</source>
         <translation>Attivo: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>Target use: %1–%2%</source>
         <translation>Uso previsto: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>Water activity reduction: %1</source>
         <translation>Riduzione dell&apos;attività dell&apos;acqua: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
         <source>Mould inhibition: %1</source>
         <translation>Inibizione delle muffe: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inibizione dei lieviti: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inibizione dei batteri: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
         <source>pH effect: %1</source>
         <translation>Effetto sul pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
         <source>Effective below pH: %1</source>
         <translation>Efficace sotto pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
         <source>Requires low pH for full effect</source>
         <translation>Richiede un pH basso per l&apos;effetto completo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Peso nutrizionale complessivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
         <source>Amino scoring: %1</source>
         <translation>Punteggio amminoacidico: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Display macros: %1</source>
         <translation>Macronutrienti mostrati: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Amino: Free amino compound</source>
         <translation>Amminoacidi: composto amminoacidico libero</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amminoacidi: stima di riferimento per classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Amino: %1</source>
         <translation>Amminoacidi: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
         <source>Liquid composition: %1</source>
         <translation>Composizione del liquido: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
         <source>Catalog metadata</source>
         <translation>Metadati del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
         <source>Preservation: %1</source>
         <translation>Conservazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
         <source>Nutrition handling: %1</source>
         <translation>Trattamento nutrizionale: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
         <source>Catalog role metadata</source>
         <translation>Metadati del ruolo nel catalogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="361"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Escluso dalla nutrizione complessiva; usato come segnale di amminoacidi liberi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Escluso da proteine, grassi e fibre complessivi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrediente strutturale; escluso dalla nutrizione complessiva</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
         <source>Supplier data sheet</source>
         <translation>Scheda tecnica del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
         <source>Manufacturer data sheet</source>
         <translation>Scheda tecnica del produttore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
         <source>Catalog chemical truth</source>
         <translation>Dato chimico del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Profilo amminoacidico / qualità proteica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Da dove proviene questo profilo amminoacidico. I livelli di evidenza esistenti vengono mantenuti (catalogo, stima di letteratura, inserito dall&apos;utente e fonti correlate).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Affidabilità di questa stima del profilo amminoacidico — non è l&apos;affidabilità dei dati della ricetta né un giudizio sulla qualità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Profilo utilizzabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Tipo di profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Base</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Prodotto esatto</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
         <source>Liquid Composition</source>
         <translation>Composizione del liquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
         <source>Preservation</source>
         <translation>Conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
         <source>Nutrition Handling</source>
         <translation>Trattamento nutrizionale</translation>
     </message>
@@ -10434,12 +10470,12 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <translation>Attenzione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="65"/>
         <source>Comparison</source>
         <translation>Confronto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
         <translation>Confrontato con %1</translation>
     </message>
@@ -10447,57 +10483,57 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>IngredientFunctionalKnowledgePresenter</name>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="61"/>
         <source>Comparisons</source>
         <translation>Confronti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="88"/>
         <source>Short definition</source>
         <translation>Definizione breve</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="99"/>
         <source>Primary Functions</source>
         <translation>Funzioni principali</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>How It Works</source>
         <translation>Come funziona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>Practical Use</source>
         <translation>Uso pratico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Dough Effects</source>
         <translation>Effetti sull&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="113"/>
         <source>During Cooking</source>
         <translation>Durante la cottura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="114"/>
         <source>Finished Bait</source>
         <translation>Esca finita</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="131"/>
         <source>Limitations</source>
         <translation>Limitazioni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="149"/>
         <source>Comparison</source>
         <translation>Confronto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
         <translation>Confrontato con %1</translation>
     </message>
@@ -10650,7 +10686,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <translation>Seleziona un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10661,7 +10697,7 @@ Descrizione di riferimento:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
         <source>No product-specific description available.</source>
         <translation>Nessuna descrizione specifica del prodotto disponibile.</translation>
     </message>
@@ -12311,12 +12347,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Dettagli completi della ripartizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="608"/>
         <source>Recipe Character details</source>
         <translation>Dettagli del carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -16975,133 +17011,133 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Crea e modifica Le mie ricette o sperimenta nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Analizza una ricetta più a fondo: analisi, carattere, profili di riferimento e consigli.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Confronta due ricette o versioni affiancate. QVN non dichiara un vincitore assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepara, scala e rivedi i lotti di produzione prima di registrarli come produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Rivedi lo storico della produzione registrata e i dettagli congelati dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Non ancora disponibile</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Questa parte di Quorvane non è inclusa in questa versione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Mostra la guida di benvenuto e di avvio rapido (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossibile salvare le preferenze degli ingredienti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossibile salvare %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17116,95 +17152,98 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1116"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Backup Created</source>
         <translation>Backup creato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>The backup was created successfully.</source>
         <translation>Il backup è stato creato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Conserva questo backup in un luogo sicuro. Usa Ripristina backup solo quando intendi sostituire i dati attuali di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="886"/>
         <source>Could not create backup.</source>
         <translation>Impossibile creare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
         <source>Backup Failed</source>
         <translation>Backup non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="951"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>Backup QVN (*.zip);;Tutti i file (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="906"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>Restore Failed</source>
         <translation>Ripristino non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="907"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>Non è stato possibile convalidare il backup selezionato, che non è stato ripristinato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="908"/>
         <source>Current QVN data was not changed.</source>
         <translation>I dati attuali di QVN non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Scegli un backup QVN valido (.zip) creato con Crea backup, oppure esporta un pacchetto di assistenza se ti serve aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17215,106 +17254,108 @@ Creato: %3
 File da ripristinare: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Ripristinare questo backup e sostituire i dati attuali di Quorvane?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Ricette, magazzino, impostazioni e relativi file di dati locali attuali potrebbero essere sostituiti. Le modifiche non salvate in memoria potrebbero andare perse. Dopo un ripristino riuscito l&apos;applicazione dovrà essere ricaricata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Prima verrà creato un backup di sicurezza dei dati attuali. Questo ripristino non può essere annullato se non ripristinando quel backup di sicurezza (o un altro backup).</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="963"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Ripristino non riuscito — dati protetti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Il ripristino non è riuscito durante l&apos;applicazione dei file ripristinati. Quorvane ha tentato di annullare le modifiche ai file.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Rolled back files: %1</source>
         <translation>File riportati allo stato precedente: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Prima del ripristino è stato creato un backup di sicurezza dei tuoi dati:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Il ripristino automatico dello stato precedente è incompleto. I file di recupero si trovano in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="974"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Se qualcosa non sembra corretto, riavvia Quorvane e ripristina il backup di sicurezza indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>The backup could not be restored.</source>
         <translation>Non è stato possibile ripristinare il backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="978"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>I dati attuali di Quorvane non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Safety backup:</source>
         <translation>Backup di sicurezza:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="982"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Scegli di nuovo il file di backup, verifica che non sia in uso da un&apos;altra applicazione e riprova Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1007"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1012"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1018"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1022"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Could not create support package.</source>
         <translation>Impossibile creare il pacchetto di assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1043"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1049"/>
         <source>Save Data Health Report</source>
         <translation>Salva rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
         <source>Could not write the data health report.</source>
         <translation>Impossibile scrivere il rapporto sullo stato dei dati.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1099"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17325,32 +17366,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne salvi una copia altrove.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1124"/>
         <source>Save Copy Elsewhere</source>
         <translation>Salva copia altrove</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1132"/>
         <source>Copies Saved</source>
         <translation>Copie salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>È stata salvata una copia di ogni file non salvato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1134"/>
         <source>Folder: %1</source>
         <translation>Cartella: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1139"/>
         <source>Copies Not Saved</source>
         <translation>Copie non salvate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1156"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17361,34 +17402,34 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1234"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1244"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1245"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1249"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="73"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="107"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="109"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>Aggiunto %n ingrediente al magazzino con quantità 0.</numerusform>
@@ -17396,63 +17437,63 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="125"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="127"/>
         <source>%1 already in inventory</source>
         <translation>%1 è già in magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="134"/>
         <source>%1 added to inventory</source>
         <translation>%1 aggiunto al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Catalogo ingredienti ripristinato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Impossibile creare un backup. Il ripristino è stato annullato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>Il catalogo ingredienti non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="150"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>Impossibile caricare il catalogo ingredienti predefinito.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="153"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>Il catalogo è stato ripristinato in memoria ma non è stato possibile salvarlo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>Le viste mostrano il catalogo ripristinato; verrà salvato di nuovo alla chiusura di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="156"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Backup ripristinato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Backup ripristinato correttamente.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17472,37 +17513,43 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>Chiudi applicazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1031"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Copia rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Salva rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Cartella di Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17511,139 +17558,144 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Salva copia nella cartella di esportazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Salva copia altrove…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Esci senza salvare</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Annullato. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Il file di backup sembra danneggiato o modificato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Il file ZIP selezionato è troppo grande o non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Un file all&apos;interno del backup è troppo grande.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>Il backup è troppo grande per essere ripristinato in sicurezza.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Il file ZIP selezionato sembra non sicuro ed è stato rifiutato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane non ha potuto creare la cartella selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Non è stato possibile aprire il percorso dell&apos;archivio.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Il manifesto del backup contiene percorsi di file duplicati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Il manifesto del backup contiene nomi di file duplicati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Il manifesto del backup contiene associazioni di file non valide.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Questo file non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Operazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 File: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>incluso</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>mancante</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Controllo completato con errori.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Controllo completato con avvisi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controllo completato senza problemi rilevati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
@@ -18975,7 +19027,7 @@ Percorso:
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="269"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
@@ -19121,25 +19173,25 @@ Percorso:
         <translation>Contribuisce al supporto strutturale con l&apos;inclusione attuale.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="272"/>
         <source>Whole Egg Powder</source>
         <translation>Uovo intero in polvere</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="353"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="363"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="459"/>
         <source>Mechanisms:</source>
         <translation>Meccanismi:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="383"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
@@ -19148,101 +19200,101 @@ Percorso:
         <translation>Quasi neutro</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
         <translation>EFFETTO: influenza sulla legatura (attribuzione per meccanismo — non punti esatti del punteggio di legatura).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="398"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
         <translation>PERCHÉ: quasi neutro indica un&apos;influenza minima sulla legatura con l&apos;inclusione attuale — non che l&apos;ingrediente sia inutile o nutrizionalmente vuoto.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="403"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
         <translation>Il supporto strutturale combinato di più meccanismi produce una forte influenza complessiva sulla legatura. A questo ingrediente non vengono assegnati punti esatti del punteggio di legatura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="406"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
         <translation>La forza complessiva combina le intensità degli assi coesione dell&apos;impasto, termofissazione ed elasticità per questo ingrediente (aggregazione di presentazione — non punti esatti del punteggio di legatura).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
         <translation>INCLUSIONE: l&apos;inclusione attuale nella ricetta è %1. Le etichette di intensità dipendono dalla dose oltre che dal meccanismo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="417"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
         <translation>EFFETTO: influenza sulla durezza da meccanismi di termofissazione / coesione (non punti esatti di durezza).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
         <source>EFFECT: Structure — %1</source>
         <translation>EFFETTO: struttura — %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Strong support</source>
         <translation>Supporto forte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
         <source>Moderate support</source>
         <translation>Supporto moderato</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="424"/>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="425"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
         <translation>PERCHÉ: questo ingrediente sostiene la struttura tramite meccanismi di legatura / durezza (proteine termofissanti e coesione dell&apos;impasto dove applicabile).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
         <source>Strong structural support</source>
         <translation>Supporto strutturale forte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Moderate structural support</source>
         <translation>Supporto strutturale moderato</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="432"/>
         <source>Structural support</source>
         <translation>Supporto strutturale</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>MECHANISM: %1</source>
         <translation>MECCANISMO: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>WHY: %1</source>
         <translation>PERCHÉ: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="468"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>%1 — %2
 %3</source>
         <translation>%1 — %2
 %3</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="475"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
         <translation>CONTESTO: il punteggio finale di struttura include anche fattori limitanti a livello di ricetta (ponderazione parziale di legatura/durezza, densità, assorbimento e apertura della solubilità). Il supporto di questo ingrediente non è un&apos;assegnazione esatta di punti di struttura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="481"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
         <translation>CONTESTO: la ricetta ha già un forte supporto strutturale, quindi gli ulteriori guadagni sono in parte ridotti dalla saturazione.</translation>
     </message>
@@ -19407,7 +19459,7 @@ CONTESTO: questa cella riflette i grammi di grassi nutrizionali attribuiti a que
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Fat &amp; Oil</source>
         <translation>Grassi e oli</translation>
     </message>
@@ -19681,352 +19733,352 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="70"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
         <translation>La legatura descrive la capacità del mix di restare unito. Non è la durezza finale né l&apos;integrità della matrice. Una legatura molto alta non significa automaticamente struttura o durezza massime.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Ingredient binding intelligence</source>
         <translation>Informazioni sulla legatura degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
         <translation>Informazioni ponderate sulla legatura dagli ingredienti della formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="79"/>
         <source>Structural group mass</source>
         <translation>Massa dei gruppi strutturali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
         <source>Binder, cereal and fibre structural mass share.</source>
         <translation>Quota di massa strutturale di leganti, cereali e fibre.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Egg system support</source>
         <translation>Supporto del sistema uova</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="83"/>
         <source>Aggregate egg-system structural signal.</source>
         <translation>Segnale strutturale complessivo del sistema uova.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="85"/>
         <source>Liquid weakening</source>
         <translation>Indebolimento da liquidi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="87"/>
         <source>Dilutive liquids reduce binding retention.</source>
         <translation>I liquidi diluenti riducono la tenuta della legatura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="89"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
         <translation>I contributi degli ingredienti riassumono i meccanismi di legatura funzionale (coesione / termica / elasticità). I punti esatti del punteggio di legatura non sono assegnati per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="100"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
         <translation>La durezza rappresenta il potenziale di durezza della formulazione, cioè la tendenza del sistema di ingredienti a formare una matrice compatta. La durezza reale dell&apos;esca finita può cambiare anche con cottura, essiccazione, perdita di umidità e conservazione. La durezza non è la legatura — termofissazione e comportamento della matrice sono valutati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
         <source>Cohesion term</source>
         <translation>Termine di coesione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Dry dough cohesion contribution.</source>
         <translation>Contributo alla coesione dell&apos;impasto secco.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
         <source>Thermal set term</source>
         <translation>Termine di termofissazione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Heat-set contribution.</source>
         <translation>Contributo della termofissazione.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="112"/>
         <source>Fresh egg term</source>
         <translation>Termine delle uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
         <translation>Uova fresche come termine dedicato della durezza.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
         <source>Liquid softening</source>
         <translation>Ammorbidimento da liquidi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
         <source>Liquids soften the finished firmness estimate.</source>
         <translation>I liquidi ammorbidiscono la stima della compattezza finale.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="119"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
         <translation>La durezza è spiegata tramite meccanismi di coesione/termici. I punti di durezza per ingrediente indicano l&apos;influenza.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="129"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
         <translation>Gli ingredienti con legatura forte sostengono la struttura, ma la struttura è una combinazione ponderata di legatura, durezza, densità e assorbimento d&apos;acqua — non una somma diretta delle etichette di forza dei leganti. Un punteggio di struttura alto è già un&apos;intensità forte; l&apos;intervallo preferito è un obiettivo separato per lo stile di esca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Binding contribution</source>
         <translation>Contributo della legatura</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
         <translation>Sostiene coesione e integrità della matrice. La struttura usa solo una quota parziale del punteggio di legatura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
         <source>Hardness contribution</source>
         <translation>Contributo della durezza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
         <translation>Sostiene compattezza e resistenza della struttura cotta. La struttura usa solo una quota parziale del punteggio di durezza.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
         <source>Density contribution</source>
         <translation>Contributo della densità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
         <translation>La densità funzionale contribuisce con una quota di struttura separata oltre a legatura e durezza.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="152"/>
         <source>Water-absorption contribution</source>
         <translation>Contributo dell&apos;assorbimento d&apos;acqua</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
         <translation>La capacità di assorbimento contribuisce con una quota di struttura minore.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="156"/>
         <source>Partial Binding / Hardness weighting</source>
         <translation>Ponderazione parziale di legatura / durezza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="157"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
         <translation>Anche contributi forti di legatura e durezza determinano la struttura solo in parte; densità e assorbimento si dividono il punteggio restante.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Limited density share</source>
         <translation>Quota di densità limitata</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="163"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
         <translation>In questa ricetta la densità funzionale contribuisce con una quota di struttura modesta, quindi il solo supporto dei leganti non può portare la struttura nella fascia preferita.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Limited water-absorption share</source>
         <translation>Quota di assorbimento d&apos;acqua limitata</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
         <translation>Qui l&apos;assorbimento d&apos;acqua contribuisce solo con una piccola quota di struttura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="170"/>
         <source>Higher Solubility / more open matrix</source>
         <translation>Solubilità più alta / matrice più aperta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="171"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
         <translation>Una solubilità più alta riduce il termine di matrice chiusa nella struttura, quindi un mix più attivo nel rilascio ottiene meno struttura anche con leganti forti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="175"/>
         <source>Liquid weakening (via Binding)</source>
         <translation>Indebolimento da liquidi (tramite la legatura)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="176"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
         <translation>I liquidi diluenti riducono la tenuta della legatura a livello di ricetta; la legatura più debole limita di conseguenza anche la struttura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="181"/>
         <source>Below preferred Structure band</source>
         <translation>Sotto la fascia di struttura preferita</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="182"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
         <translation>Per una normale boilie alimentare la struttura preferita è più alta di questo risultato. I leganti di supporto possono essere forti anche se la valutazione finale della struttura resta sotto quella fascia.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="187"/>
         <source>Above preferred Structure band</source>
         <translation>Sopra la fascia di struttura preferita</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="188"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
         <translation>Questa intensità di struttura è già molto alta rispetto all&apos;intervallo preferito della normale boilie alimentare. Sopra il preferito significa più forte di quell&apos;obiettivo — non che l&apos;esca sia strutturalmente debole. La struttura è un valore composito, quindi non deve avvicinarsi a 100.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="193"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
         <translation>La struttura è una valutazione composita a livello di ricetta. Le righe degli ingredienti mostrano i meccanismi di legatura/durezza che sostengono la struttura; i punti esatti di struttura non sono assegnati ai singoli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
         <translation>Una solubilità più alta non è automaticamente migliore; l&apos;obiettivo dipende dallo scopo dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
         <source>Solubility intelligence</source>
         <translation>Informazioni sulla solubilità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="209"/>
         <source>Ingredient solubility intelligence blend.</source>
         <translation>Combinazione delle informazioni sulla solubilità degli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Soluble group share</source>
         <translation>Quota dei gruppi solubili</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="211"/>
         <source>Mass share of soluble functional groups.</source>
         <translation>Quota di massa dei gruppi funzionali solubili.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
         <source>Liquid / powder soluble contribution</source>
         <translation>Contributo solubile di liquidi / polveri</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Liquid and soluble powder contribution.</source>
         <translation>Contributo di liquidi e polveri solubili.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
         <translation>Le influenze degli ingredienti sono stime direzionali dalla classificazione solubile/mobile. I punti esatti del punteggio di solubilità non sono assegnati per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
         <translation>Il rilascio è il potenziale di dilavamento / fuoriuscita. Aumentare il rilascio è un&apos;indicazione di direzione, non automaticamente desiderabile.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
         <source>Soluble component</source>
         <translation>Componente solubile</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="230"/>
         <source>Soluble material driving release.</source>
         <translation>Materiale solubile che determina il rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
         <source>Matrix openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="232"/>
         <source>Open matrix increases escape potential.</source>
         <translation>Una matrice aperta aumenta il potenziale di fuoriuscita.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
         <source>Matrix Integrity / retention</source>
         <translation>Integrità / tenuta della matrice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="236"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
         <translation>La tenuta riduce il dilavamento a livello di ricetta (influenza complessiva).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="239"/>
         <source>Oil load</source>
         <translation>Carico di olio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
         <translation>L&apos;olio modifica il comportamento di rilascio a livello di ricetta (influenza complessiva).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
         <translation>Le influenze degli ingredienti sul rilascio sono direzionali. Tenuta della matrice e correzioni per l&apos;olio restano effetti complessivi a livello di ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
         <translation>L&apos;indice di digeribilità è un indice relativo della formulazione, non una percentuale fisica digerita.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="275"/>
         <source>Processing bonus</source>
         <translation>Bonus di lavorazione</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="276"/>
         <source>Processing adjustment on the index.</source>
         <translation>Correzione per la lavorazione sull&apos;indice.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="279"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
         <translation>I contributi all&apos;indice di digeribilità sono pesi relativi della formulazione, non percentuali fisiche digerite.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="291"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
         <translation>Intensità del carico di grassi e oli da grassi nutrizionali/intrinseci + oli. Le etichette di intensità (ad es. Moderato) sono distinte dall&apos;idoneità all&apos;intervallo preferito.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="304"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
         <translation>I contributi degli ingredienti sono stimati dal registro dei grassi nutrizionali. I punti esatti del punteggio del carico di grassi e oli non sono assegnati per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="313"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
         <translation>La qualità della ricetta è il punteggio pubblico QVN di questa ricetta. Riassume l&apos;equilibrio della formulazione da metriche pubbliche calibrate.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="315"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
         <translation>Questa spiegazione usa solo le metriche pubbliche di qualità della ricetta. I punti interni delle fasi di prestazione non sono mostrati.</translation>
     </message>
@@ -20151,22 +20203,22 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
         <translation>Questo ingrediente aumenta la frazione solubile/mobile della ricetta al %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="237"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="251"/>
         <source>Increases Fat &amp; Oil Load.</source>
         <translation>Aumenta il carico di grassi e oli.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
         <source>Release</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
         <translation>Aumenta il materiale solubile/mobile e il potenziale di rilascio. La direzione indica un aumento del rilascio, non che il rilascio sia desiderabile.</translation>
     </message>
@@ -20905,12 +20957,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OptimizationPlanner</name>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="241"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Non è stata trovata un&apos;ottimizzazione sicura che migliori questa ricetta.</translation>
     </message>
@@ -21987,78 +22039,78 @@ I pannelli Ricette partono dalle dimensioni predefinite.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il registro di produzione è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
         <source>Inventory change completed</source>
         <translation>Modifica del magazzino completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta prima che le scorte e la loro cronologia fossero entrambe salvate. È stata completata dal suo registro: scorte e cronologia coincidono.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
         <source>Inventory change not completed</source>
         <translation>Modifica del magazzino non completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Il registro dell&apos;ultima modifica del magazzino non era leggibile, quindi quella modifica non è nel magazzino. Il registro è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta e ora non è stato possibile completarla: %1
 Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="859"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="977"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -26612,22 +26664,22 @@ Continuare comunque?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossibile aprire automaticamente il client di posta. Scrivi direttamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Apri sito web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossibile aprire automaticamente il sito web. Visita %1 nel tuo browser.</translation>
     </message>
@@ -39197,27 +39249,27 @@ v%2 • %3</translation>
         <translation>Blocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="409"/>
         <source>No matching ingredients</source>
         <translation>Nessun ingrediente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="412"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Nessun ingrediente corrispondente in I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="415"/>
         <source>No matching favourite ingredients</source>
         <translation>Nessun ingrediente preferito corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="418"/>
         <source>No matching recently used ingredients</source>
         <translation>Nessun ingrediente usato di recente corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="423"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
@@ -44402,48 +44454,48 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>
@@ -44499,6 +44551,19 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Lettura dei file di dati…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Scrittura del pacchetto di assistenza…</translation>
     </message>
 </context>
 <context>

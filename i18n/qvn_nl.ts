@@ -212,19 +212,19 @@ Alle rechten voorbehouden.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="298"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
@@ -1282,17 +1282,17 @@ Alle rechten voorbehouden.</translation>
         <translation>het bestand kon bij het starten niet worden gelezen en is gelaten zoals het was</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="169"/>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Wijzigingen kunnen niet worden opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="271"/>
         <source>Reference profiles recovered</source>
         <translation>Referentieprofielen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="272"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1305,12 +1305,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="274"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentieprofielen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1323,7 +1323,7 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="281"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1336,27 +1336,27 @@ Het is verplaatst naar:
 Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="284"/>
+        <location filename="../src/session/AppSession.cpp" line="281"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Het bestand met je referentieprofielen is beschadigd en kon niet opzij worden gezet. Alleen de ingebouwde profielen worden getoond.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="346"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Ingrediënt %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="347"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 op voorraad, %3 in de geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="355"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Voorraad en geschiedenis kwamen niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="356"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1383,9 +1383,37 @@ Controleer deze hoeveelheden in de voorraad.</translation>
     </message>
 </context>
 <context>
+    <name>BackupArchiveService</name>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="111"/>
+        <source>Checking the backup…</source>
+        <translation>Back-up wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
+        <source>Reading the data files…</source>
+        <translation>Gegevensbestanden worden gelezen…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="302"/>
+        <source>Writing the backup file…</source>
+        <translation>Back-upbestand wordt geschreven…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="341"/>
+        <source>Creating the safety backup…</source>
+        <translation>Veiligheidsback-up wordt gemaakt…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="367"/>
+        <source>Restoring the data files…</source>
+        <translation>Gegevensbestanden worden teruggezet…</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="38"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
         <source>These files could not be written:
 %1</source>
         <translation>Deze bestanden konden niet worden geschreven:
@@ -1504,88 +1532,88 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Geen proef veranderde het recept met 1 g of meer van een ingrediënt (geen echt verschil).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>De beste wijziging was niet wezenlijk: geen ingrediënt veranderde 10 g en alle wijzigingen samen bleven onder 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="167"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>De beste wijziging hield de droge mix niet op 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="169"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>De winst van de optimizer was te klein: de beste wijziging verhoogde de score met %1, hooguit 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Geen kandidaat haalde zowel de kwaliteits- als de doeldrempel (beide moeten minstens 0,01 stijgen).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="185"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>De maatstaf van de optimizer verbeterde niet genoeg: de beste wijziging verhoogde hem met %1, hooguit 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>De receptkwaliteit is verbeterd, maar de kandidaat heeft niet alle controles van de optimalisatie doorstaan.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="310"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
         <source>No meaningful improvement found</source>
         <translation>Geen wezenlijke verbetering gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Pop-up-/wafteroptimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Pop-up-/wafteroptimalisatie heeft een verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="361"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Recipe quality: %1</source>
         <translation>Receptkwaliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>De optimalisatie heeft een bescheiden verbetering gevonden (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimalisatie geslaagd (+%1 punten)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="368"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization successful</source>
         <translation>Optimalisatie geslaagd</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Geen pop-up-/wafterkandidaat voldeed aan de drempels voor kwaliteit en profiel — zie het foutopsporingslogboek.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="376"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
         <source>No improvement found</source>
         <translation>Geen verbetering gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="417"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
         <source>No valid improvement found within constraints</source>
         <translation>Geen geldige verbetering gevonden binnen de beperkingen</translation>
     </message>
@@ -1625,7 +1653,7 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <translation>Stijl: %1 | Aastype: %2 | Basisreceptkwaliteit: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="106"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="101"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Geen veilige optimalisatie gevonden die dit recept verbetert.</translation>
     </message>
@@ -1640,17 +1668,17 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <translation>Geen houdbaarheidscorrectie nodig.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="423"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="418"/>
         <source>No complete shelf-stable correction found</source>
         <translation>Geen volledige houdbaarheidscorrectie gevonden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="426"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="421"/>
         <source>Shelf-stable correction rejected (profile score improvement too small).</source>
         <translation>Houdbaarheidscorrectie afgewezen (verbetering van de profielscore te klein).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="445"/>
+        <location filename="../src/optimizer/ShelfStableCorrection.cpp" line="440"/>
         <source>⚠ High free water detected. For true shelf stability, significant drying or water replacement is required.</source>
         <translation>⚠ Veel vrij water gevonden. Voor echte houdbaarheid is flink drogen of water vervangen nodig.</translation>
     </message>
@@ -1700,8 +1728,8 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <translation>Recept optimaliseren</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="247"/>
-        <location filename="../src/optimizer/ResultFinalizer.cpp" line="107"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="242"/>
+        <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>De beste proef zou de getoonde score verlagen en is daarom ingetrokken (scorebodem).</translation>
     </message>
@@ -4278,6 +4306,14 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Nu vergeleken met &quot;%1&quot; zoals het nu is.</translation>
+    </message>
+</context>
+<context>
+    <name>DataHealthChecker</name>
+    <message>
+        <location filename="../src/support/DataHealthRun.cpp" line="81"/>
+        <source>Checking the data files…</source>
+        <translation>Gegevensbestanden worden gecontroleerd…</translation>
     </message>
 </context>
 <context>
@@ -10014,24 +10050,24 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientCatalogFunctionalKnowledgeSection</name>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
         <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="214"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
         <source>Evidence-based functional information for bait formulation.</source>
         <translation>Functionele informatie op basis van bewijs voor het samenstellen van aas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="215"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="217"/>
         <source>Practical</source>
         <translation>Praktisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="216"/>
+        <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="218"/>
         <source>Technical</source>
         <translation>Technisch</translation>
     </message>
@@ -10045,350 +10081,350 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="247"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
         <source>Source: %1</source>
         <translation>Bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="75"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
         <source>Not specified</source>
         <translation>Niet opgegeven</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g eiwit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="87"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
         <source>Source unit: per product (see note)</source>
         <translation>Broneenheid: per product (zie opmerking)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="89"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="97"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminoprofielen ondersteunen een geschatte analyse van beperkende aminozuren. Literatuurschattingen zijn waarden op klasseniveau, tenzij een fabrikant of gemeten bron is opgegeven. Alleen ter informatie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="117"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>No (free amino compound)</source>
         <translation>Nee (vrije aminoverbinding)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="118"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
         <source>Yes (%1 fields)</source>
         <translation>Ja (%1 velden)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>No</source>
         <translation>Nee</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="122"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Gebruikt voor aantrekking door vrije aminozuren / peptiden, niet voor voedingskundige volledigheid.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="126"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
         <source>No amino profile available</source>
         <translation>Geen aminoprofiel beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="134"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
         <source>Class-anchor estimate</source>
         <translation>Schatting op basis van klasse-anker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="138"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
         <source>No (class proxy)</source>
         <translation>Nee (klasse-benadering)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="153"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Schatting op klasseniveau; alleen ter informatie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="158"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hydrolysaten worden voorzichtig behandeld: ze dragen apart bij aan de aantrekking door vrije aminozuren en hebben een lagere betrouwbaarheid in de volledige eiwitanalyse.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>Moisture: %1</source>
         <translation>Vocht: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="175"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
         <source>Dry matter: %1</source>
         <translation>Droge stof: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Ash: %1</source>
         <translation>As: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
         <source>Salt: %1</source>
         <translation>Zout: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energie: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
         <source>Protein basis: %1</source>
         <translation>Eiwitbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="195"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Vloeistofsamenstelling: terugvalschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="204"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Role: %1</source>
         <translation>Rol: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
         <source>Active: %1%</source>
         <translation>Actief: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="209"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
         <source>Target use: %1–%2%</source>
         <translation>Doelgebruik: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>Water activity reduction: %1</source>
         <translation>Verlaging wateractiviteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="216"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
         <source>Mould inhibition: %1</source>
         <translation>Schimmelremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Yeast inhibition: %1</source>
         <translation>Gistremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Bacterieremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
         <source>pH effect: %1</source>
         <translation>pH-effect: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
         <source>Effective below pH: %1</source>
         <translation>Werkzaam onder pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
         <source>Requires low pH for full effect</source>
         <translation>Vereist een lage pH voor volledig effect</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Gewicht bulkvoeding: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
         <source>Amino scoring: %1</source>
         <translation>Aminoscore: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
         <source>Display macros: %1</source>
         <translation>Weergavemacro&apos;s: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
         <source>Amino: Free amino compound</source>
         <translation>Amino: vrije aminoverbinding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amino: schatting op basis van klasse-anker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="258"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
         <source>Amino: %1</source>
         <translation>Amino: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
         <source>Liquid composition: %1</source>
         <translation>Vloeistofsamenstelling: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
         <source>Catalog metadata</source>
         <translation>Catalogusmetadata</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
         <source>Preservation: %1</source>
         <translation>Conservering: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
         <source>Nutrition handling: %1</source>
         <translation>Voedingsverwerking: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
         <source>Catalog role metadata</source>
         <translation>Metadata catalogusrol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="361"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Uitgesloten van bulkvoeding; gebruikt als vrij aminosignaal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Uitgesloten van bulkeiwit, -vet en -vezels</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Structureel ingrediënt; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="377"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
         <source>Supplier data sheet</source>
         <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
         <source>Manufacturer data sheet</source>
         <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische catalogusgegevens</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="77"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="78"/>
         <source>Amino Profile / Protein Quality</source>
         <translation>Aminoprofiel / eiwitkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="86"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="87"/>
         <source>Where this amino profile comes from. Existing evidence tiers are preserved (catalog, literature estimate, user-entered, and related sources).</source>
         <translation>Waar dit aminoprofiel vandaan komt. Bestaande bewijsniveaus blijven behouden (catalogus, literatuurschatting, door gebruiker ingevoerd en verwante bronnen).</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="90"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
         <translation>Betrouwbaarheid van deze schatting van het aminoprofiel — niet de gegevensbetrouwbaarheid van het recept en geen kwaliteitsoordeel over het ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
         <source>Usable profile</source>
         <translation>Bruikbaar profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="94"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="95"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
         <source>Profile kind</source>
         <translation>Profielsoort</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="96"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="97"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
         <source>Basis</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="98"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
         <source>Exact product</source>
         <translation>Exact product</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="99"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
         <source>Reference</source>
         <translation>Referentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="100"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="101"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="143"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="144"/>
         <source>Liquid Composition</source>
         <translation>Vloeistofsamenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="225"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="226"/>
         <source>Preservation</source>
         <translation>Conservering</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="237"/>
+        <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="238"/>
         <source>Nutrition Handling</source>
         <translation>Voedingsverwerking</translation>
     </message>
@@ -10434,12 +10470,12 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Let op</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="63"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="65"/>
         <source>Comparison</source>
         <translation>Vergelijking</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="68"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
         <translation>Vergeleken met %1</translation>
     </message>
@@ -10447,57 +10483,57 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientFunctionalKnowledgePresenter</name>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="59"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="61"/>
         <source>Comparisons</source>
         <translation>Vergelijkingen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="86"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="88"/>
         <source>Short definition</source>
         <translation>Korte definitie</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="97"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="99"/>
         <source>Primary Functions</source>
         <translation>Primaire functies</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="107"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
         <source>How It Works</source>
         <translation>Hoe het werkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="109"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
         <source>Practical Use</source>
         <translation>Praktisch gebruik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="110"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
         <source>Dough Effects</source>
         <translation>Effecten op het deeg</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="111"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="113"/>
         <source>During Cooking</source>
         <translation>Tijdens het koken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="112"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="114"/>
         <source>Finished Bait</source>
         <translation>Afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="129"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="131"/>
         <source>Limitations</source>
         <translation>Beperkingen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="147"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="149"/>
         <source>Comparison</source>
         <translation>Vergelijking</translation>
     </message>
     <message>
-        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="148"/>
+        <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
         <translation>Vergeleken met %1</translation>
     </message>
@@ -10650,7 +10686,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Kies een ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10661,7 +10697,7 @@ Referentiebeschrijving:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
         <source>No product-specific description available.</source>
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
@@ -12311,12 +12347,12 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Volledige uitsplitsing</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="607"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="608"/>
         <source>Recipe Character details</source>
         <translation>Details van het receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="619"/>
+        <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="620"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -16975,133 +17011,133 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Maak en bewerk Mijn recepten of experimenteer in het Receptenlab.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Bekijk een recept grondiger: analyse, karakter, referentieprofielen en advies.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Compare</source>
         <translation>Vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Vergelijk twee recepten of versies naast elkaar. QVN wijst geen algemene winnaar aan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Bereid batches voor, schaal ze en controleer ze voordat ze als productie worden vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="96"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="97"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Bekijk de vastgelegde productiegeschiedenis en de bevroren batchgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="99"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="100"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="101"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="121"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="122"/>
         <source>Not available yet</source>
         <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="123"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="124"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dit onderdeel van Quorvane zit niet in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="187"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="192"/>
         <source>Show the Welcome and Quick Start guide (F1)</source>
         <translation>Welkomst- en snelstartgids tonen (F1)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="197"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Ingrediëntvoorkeuren konden niet worden opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="199"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="200"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 kon niet worden opgeslagen.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="776"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="163"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="784"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="777"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="785"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17116,95 +17152,98 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="804"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="809"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="807"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="812"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="824"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1061"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="827"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1108"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1116"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="284"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="833"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="861"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="865"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="845"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="877"/>
         <source>Backup Created</source>
         <translation>Back-up gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="846"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="878"/>
         <source>The backup was created successfully.</source>
         <translation>De back-up is gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="847"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
         <source>File: %1</source>
         <translation>Bestand: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="849"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="880"/>
         <source>Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.</source>
         <translation>Bewaar deze back-up op een veilige plek. Gebruik Back-up terugzetten alleen als je de huidige QVN-gegevens wilt vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="854"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="886"/>
         <source>Could not create backup.</source>
         <translation>Back-up kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="855"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="887"/>
         <source>Backup Failed</source>
         <translation>Back-up mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="862"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="893"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="901"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="895"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="900"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="951"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="863"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
         <source>QVN Backup (*.zip);;All Files (*)</source>
         <translation>QVN-back-up (*.zip);;Alle bestanden (*)</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="870"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="933"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="906"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="976"/>
         <source>Restore Failed</source>
         <translation>Terugzetten mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="871"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="907"/>
         <source>The selected backup could not be validated and was not restored.</source>
         <translation>De gekozen back-up kon niet worden gevalideerd en is niet teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="872"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="908"/>
         <source>Current QVN data was not changed.</source>
         <translation>De huidige QVN-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="873"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="909"/>
         <source>Choose a valid QVN backup (.zip) created by Create Backup, or export a Support Package if you need help.</source>
         <translation>Kies een geldige QVN-back-up (.zip) die met Back-up maken is gemaakt, of exporteer een ondersteuningspakket als je hulp nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="879"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="915"/>
         <source>Backup file: %1
 Backup version: %2
 Created: %3
@@ -17215,106 +17254,108 @@ Gemaakt: %3
 Te herstellen bestanden: %4</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="894"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="930"/>
         <source>Restore this backup and replace current Quorvane data?</source>
         <translation>Deze back-up terugzetten en de huidige Quorvane-gegevens vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="896"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="932"/>
         <source>Current recipes, inventory, settings and related local data files may be replaced. Unsaved in-memory edits may be lost. The application will need to reload after a successful restore.</source>
         <translation>Huidige recepten, voorraad, instellingen en bijbehorende lokale gegevensbestanden kunnen worden vervangen. Niet-opgeslagen bewerkingen in het geheugen kunnen verloren gaan. Na een geslaagd herstel moet de applicatie opnieuw laden.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="899"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
         <source>A safety backup of your current data will be created first. This restore cannot be undone except by restoring that safety backup (or another backup).</source>
         <translation>Eerst wordt een veiligheidsback-up van je huidige gegevens gemaakt. Dit herstel kan alleen ongedaan worden gemaakt door die veiligheidsback-up (of een andere back-up) terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="902"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="216"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="921"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="963"/>
         <source>Restore Failed — Data Protected</source>
         <translation>Terugzetten mislukt – gegevens beschermd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="923"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="965"/>
         <source>Restore failed while applying restored files. Quorvane attempted to roll back the changed files.</source>
         <translation>Het terugzetten is mislukt tijdens het toepassen van de herstelde bestanden. Quorvane heeft geprobeerd de gewijzigde bestanden terug te draaien.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="924"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="966"/>
         <source>Rolled back files: %1</source>
         <translation>Teruggedraaide bestanden: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="926"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="968"/>
         <source>A safety backup of your data was created before restore:</source>
         <translation>Vóór het terugzetten is een veiligheidsback-up van je gegevens gemaakt:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="929"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
         <source>Automatic rollback was incomplete. Recovery files remain in:</source>
         <translation>Automatisch terugdraaien was onvolledig. Herstelbestanden staan nog in:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="931"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="974"/>
         <source>If anything looks wrong, restart Quorvane and restore the safety backup shown above.</source>
         <translation>Als iets niet klopt, start Quorvane opnieuw en zet de hierboven getoonde veiligheidsback-up terug.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="934"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="977"/>
         <source>The backup could not be restored.</source>
         <translation>De back-up kon niet worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="935"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="978"/>
         <source>Current Quorvane data was not changed.</source>
         <translation>De huidige Quorvane-gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="937"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="981"/>
         <source>Safety backup:</source>
         <translation>Veiligheidsback-up:</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="938"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="982"/>
         <source>Choose the backup file again, verify it is not in use by another application, and try Restore Backup again.</source>
         <translation>Kies het back-upbestand opnieuw, controleer dat het niet door een andere applicatie wordt gebruikt en probeer Back-up terugzetten opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="962"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="969"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="973"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1007"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1012"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1018"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1022"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="972"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1021"/>
         <source>Could not create support package.</source>
         <translation>Ondersteuningspakket kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="988"/>
-        <location filename="../src/app/ui/MainWindow.cpp" line="994"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1043"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1049"/>
         <source>Save Data Health Report</source>
         <translation>Gegevensgezondheidsrapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="997"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1052"/>
         <source>Save Failed</source>
         <translation>Opslaan mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="998"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1053"/>
         <source>Could not write the data health report.</source>
         <translation>Het gegevensgezondheidsrapport kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1044"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1099"/>
         <source>These files could not be saved in %1:
 %2
 
@@ -17325,32 +17366,32 @@ Their changes are lost when Quorvane quits unless a copy is saved elsewhere.</so
 Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kopie wordt opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1069"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1124"/>
         <source>Save Copy Elsewhere</source>
         <translation>Kopie elders opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1077"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1132"/>
         <source>Copies Saved</source>
         <translation>Kopieën opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1078"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1133"/>
         <source>A copy of each unsaved file was saved.</source>
         <translation>Van elk niet-opgeslagen bestand is een kopie opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1079"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1134"/>
         <source>Folder: %1</source>
         <translation>Map: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1084"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1139"/>
         <source>Copies Not Saved</source>
         <translation>Kopieën niet opgeslagen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindow.cpp" line="1101"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1156"/>
         <source>Changes are not being saved (%n file(s)). Folder: %1
 %2</source>
         <translation>
@@ -17361,34 +17402,34 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1179"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1234"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1189"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1244"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="69"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1190"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1245"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="70"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="1194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1249"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="73"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="107"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="109"/>
         <source>Added %n ingredient(s) to Inventory with quantity 0.</source>
         <translation>
             <numerusform>%n ingrediënt met hoeveelheid 0 aan de voorraad toegevoegd.</numerusform>
@@ -17396,63 +17437,63 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="125"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="127"/>
         <source>%1 already in inventory</source>
         <translation>%1 staat al in de voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="134"/>
         <source>%1 added to inventory</source>
         <translation>%1 aan de voorraad toegevoegd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="139"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="141"/>
         <source>Ingredient catalog restored successfully.</source>
         <translation>Ingrediëntencatalogus hersteld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="147"/>
         <source>Could not create a backup. Restore was cancelled.</source>
         <translation>Er kon geen back-up worden gemaakt. Herstellen is geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="146"/>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="149"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
         <source>The ingredient catalog was not changed.</source>
         <translation>De ingrediëntencatalogus is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="150"/>
         <source>Could not load the default ingredient catalog.</source>
         <translation>De standaard-ingrediëntencatalogus kon niet worden geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="151"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="153"/>
         <source>Catalog was restored in memory but could not be saved.</source>
         <translation>De catalogus is in het geheugen hersteld maar kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
         <source>The views show the restored catalog; it is saved again when Quorvane closes.</source>
         <translation>De weergaven tonen de herstelde catalogus; deze wordt opnieuw opgeslagen wanneer Quorvane afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="154"/>
+        <location filename="../src/app/ui/MainWindowCatalog.cpp" line="156"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="71"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
         <source>Backup Restored</source>
         <translation>Back-up teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
         <source>Backup restored successfully.</source>
         <translation>Back-up teruggezet.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17472,37 +17513,43 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
         <source>Close App</source>
         <translation>App sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="126"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="1031"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
         <source>Data Health Report</source>
         <translation>Gegevensgezondheidsrapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="141"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <source>Cancelling…</source>
+        <translation>Bezig met annuleren…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
         <source>Copy Report</source>
         <translation>Rapport kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="143"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
         <source>Save Report</source>
         <translation>Rapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
         <source>Quorvane Folder</source>
         <translation>Quorvane-map</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17511,139 +17558,144 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie opslaan in exportmap</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="175"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie elders opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="177"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
         <source>Quit Without Saving</source>
         <translation>Afsluiten zonder opslaan</translation>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="18"/>
+        <source>Cancelled. Nothing was written.</source>
+        <translation>Geannuleerd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
         <source>The backup file appears to be corrupt or modified.</source>
         <translation>Het back-upbestand lijkt beschadigd of gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="20"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
         <source>The selected ZIP file is too large or not a valid QVN backup.</source>
         <translation>Het gekozen ZIP-bestand is te groot of geen geldige QVN-back-up.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="22"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
         <source>One file inside the backup is too large.</source>
         <translation>Een bestand in de back-up is te groot.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="24"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
         <source>The backup is too large to restore safely.</source>
         <translation>De back-up is te groot om veilig terug te zetten.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="26"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
         <source>The selected ZIP file looks unsafe and was rejected.</source>
         <translation>Het gekozen ZIP-bestand lijkt onveilig en is geweigerd.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="28"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
         <source>Quorvane could not create the selected folder.</source>
         <translation>Quorvane kon de gekozen map niet aanmaken.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="30"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
         <source>The archive path could not be opened.</source>
         <translation>Het archiefpad kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="32"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
         <source>The backup manifest contains duplicate file paths.</source>
         <translation>Het back-upmanifest bevat dubbele bestandspaden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="34"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
         <source>The backup manifest contains duplicate file names.</source>
         <translation>Het back-upmanifest bevat dubbele bestandsnamen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="36"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
         <source>The backup manifest contains invalid file mappings.</source>
         <translation>Het back-upmanifest bevat ongeldige bestandstoewijzingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="38"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Het back-upbestand is beschadigd of onvolledig; het is misschien tijdens het kopiëren afgebroken. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="41"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>De back-up bevat een koppeling of een ander item dat geen gewoon bestand is. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="44"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Een bestand in de back-up kan niet worden gelezen als het gegevensbestand dat het zou moeten zijn. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="64"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
         <source>Could not complete the operation.</source>
         <translation>De bewerking kon niet worden voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Dit bestand is geen geldige QVN-back-up.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="69"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
         <source>Operation failed: %1</source>
         <translation>Bewerking mislukt: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="86"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Bestand: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="93"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
         <source>included</source>
         <translation>inbegrepen</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="95"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
         <source>missing</source>
         <translation>ontbreekt</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="97"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
         <source>Check completed with errors.</source>
         <translation>Controle voltooid met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
         <source>Check completed with warnings.</source>
         <translation>Controle voltooid met waarschuwingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="107"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controle voltooid zonder gevonden problemen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="109"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
@@ -18975,7 +19027,7 @@ Pad:
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="130"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="268"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="269"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="86"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
@@ -19121,25 +19173,25 @@ Pad:
         <translation>Levert structurele ondersteuning bij de huidige dosering.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="271"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="272"/>
         <source>Whole Egg Powder</source>
         <translation>Heel-eipoeder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="351"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="462"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="353"/>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="464"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="361"/>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="457"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="363"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="459"/>
         <source>Mechanisms:</source>
         <translation>Mechanismen:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="381"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="383"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="139"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="145"/>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="156"/>
@@ -19148,101 +19200,101 @@ Pad:
         <translation>Bijna neutraal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="394"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
         <translation>EFFECT: invloed op binding (toewijzing per mechanisme — geen exacte punten van de bindingsscore).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="398"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
         <translation>WAAROM: bijna neutraal betekent een zeer kleine invloed op de binding bij de huidige dosering — niet dat het ingrediënt nutteloos is of geen voedingswaarde heeft.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="401"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="403"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
         <translation>Gecombineerde structurele ondersteuning via meerdere mechanismen leidt tot een sterke totale invloed op de binding. Aan dit ingrediënt worden geen exacte punten van de bindingsscore toegekend.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="404"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="406"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
         <translation>De totale sterkte combineert de grootte van de assen deegcohesie, warmteharding en elasticiteit voor dit ingrediënt (samenvatting voor de weergave — geen exacte punten van de bindingsscore).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="409"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
         <source>INCLUSION: Current recipe inclusion is %1. Strength labels scale with dose as well as mechanism.</source>
         <translation>DOSERING: de huidige dosering in het recept is %1. De sterktelabels schalen mee met de dosis én met het mechanisme.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="415"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="417"/>
         <source>EFFECT: Hardness influence from heat-set / cohesion mechanisms (not exact Hardness points).</source>
         <translation>EFFECT: invloed op de hardheid via warmteharding / cohesie (geen exacte hardheidspunten).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="419"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
         <source>EFFECT: Structure — %1</source>
         <translation>EFFECT: Structuur — %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="420"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
         <source>Strong support</source>
         <translation>Sterke ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="421"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
         <source>Moderate support</source>
         <translation>Matige ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="422"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="424"/>
         <source>Support</source>
         <translation>Ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="423"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="425"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
         <translation>WAAROM: dit ingrediënt ondersteunt de structuur via binding- en hardheidsmechanismen (door warmte hardend eiwit en deegcohesie waar van toepassing).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="426"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
         <source>Strong structural support</source>
         <translation>Sterke structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
         <source>Moderate structural support</source>
         <translation>Matige structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="430"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="432"/>
         <source>Structural support</source>
         <translation>Structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>MECHANISM: %1</source>
         <translation>MECHANISME: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="454"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="456"/>
         <source>WHY: %1</source>
         <translation>WAAROM: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="466"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="225"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="240"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="468"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="241"/>
         <source>%1 — %2
 %3</source>
         <translation>%1 — %2
 %3</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="473"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="475"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
         <translation>CONTEXT: de uiteindelijke structuurscore bevat ook beperkende factoren op receptniveau (gedeeltelijke weging van binding/hardheid, dichtheid, wateropname en openheid door oplosbaarheid). De ondersteuning van dit ingrediënt is geen exacte toewijzing van structuurpunten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="479"/>
+        <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="481"/>
         <source>CONTEXT: The recipe already has strong structural support, so additional gains are partly reduced by saturation.</source>
         <translation>CONTEXT: het recept heeft al sterke structurele ondersteuning, dus verdere winst wordt deels beperkt door verzadiging.</translation>
     </message>
@@ -19407,7 +19459,7 @@ CONTEXT: deze cel toont de grammen vet uit de voedingswaarde die aan deze regel 
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="265"/>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="248"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="249"/>
         <source>Fat &amp; Oil</source>
         <translation>Vet &amp; olie</translation>
     </message>
@@ -19681,352 +19733,352 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="69"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="70"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
         <translation>Binding beschrijft het vermogen van de mix om samen te blijven. Het is niet de uiteindelijke hardheid en niet de matrixintegriteit. Zeer hoge binding betekent niet automatisch maximale structuur of hardheid.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Ingredient binding intelligence</source>
         <translation>Bindingskennis van ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
         <translation>Gewogen bindingskennis uit de ingrediënten van de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="79"/>
         <source>Structural group mass</source>
         <translation>Massa structurele groepen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="80"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
         <source>Binder, cereal and fibre structural mass share.</source>
         <translation>Massa-aandeel van structurele bindmiddelen, granen en vezels.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
         <source>Egg system support</source>
         <translation>Ondersteuning door het eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="82"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="83"/>
         <source>Aggregate egg-system structural signal.</source>
         <translation>Totaal structureel signaal van het eisysteem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="84"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="85"/>
         <source>Liquid weakening</source>
         <translation>Verzwakking door vloeistof</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="86"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="87"/>
         <source>Dilutive liquids reduce binding retention.</source>
         <translation>Verdunnende vloeistoffen verminderen het vasthouden van de binding.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="88"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="89"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
         <translation>De bijdragen van ingrediënten vatten de functionele bindingsmechanismen samen (cohesie / warmte / elasticiteit). Exacte punten van de bindingsscore worden niet per ingrediënt toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="98"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="100"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
         <translation>Hardheid staat voor het hardheidspotentieel van de samenstelling: de neiging van het ingrediëntsysteem om een stevige matrix te vormen. De werkelijke hardheid van het afgewerkte aas kan ook veranderen door koken, drogen, vochtverlies en bewaaromstandigheden. Hardheid is niet hetzelfde als binding — warmteharding en matrixgedrag worden apart beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="106"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
         <source>Cohesion term</source>
         <translation>Cohesieterm</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
         <source>Dry dough cohesion contribution.</source>
         <translation>Bijdrage van de cohesie van het droge deeg.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
         <source>Thermal set term</source>
         <translation>Term warmteharding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="109"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
         <source>Heat-set contribution.</source>
         <translation>Bijdrage van het harden door warmte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="110"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="112"/>
         <source>Fresh egg term</source>
         <translation>Term verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
         <source>Fresh eggs as a dedicated Hardness term.</source>
         <translation>Verse eieren als aparte hardheidsterm.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="113"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
         <source>Liquid softening</source>
         <translation>Verzachting door vloeistof</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="115"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
         <source>Liquids soften the finished firmness estimate.</source>
         <translation>Vloeistoffen verzachten de geschatte stevigheid van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="117"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="119"/>
         <source>Hardness is explained via cohesion/thermal mechanisms. Per-ingredient Hardness points are influence-oriented.</source>
         <translation>Hardheid wordt verklaard via cohesie- en warmtemechanismen. Hardheidspunten per ingrediënt geven de invloed weer.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="129"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
         <translation>Ingrediënten met sterke binding ondersteunen de structuur, maar structuur is een gewogen mengsel van binding, hardheid, dichtheid en wateropname — geen directe som van de sterktelabels van de bindmiddelen. Een hoge structuurscore is al een sterke intensiteit; het voorkeursbereik is een apart doel voor de aasstijl.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="139"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Binding contribution</source>
         <translation>Bijdrage van binding</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="140"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
         <translation>Ondersteunt de cohesie en samenhang van de matrix. Structuur gebruikt slechts een deel van de bindingsscore.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
         <source>Hardness contribution</source>
         <translation>Bijdrage van hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="144"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
         <source>Supports firmness and resistance of the cooked structure. Structure uses only a partial share of the Hardness score.</source>
         <translation>Ondersteunt de stevigheid en weerstand van de gekookte structuur. Structuur gebruikt slechts een deel van de hardheidsscore.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
         <source>Density contribution</source>
         <translation>Bijdrage van dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="147"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
         <translation>De functionele dichtheid levert naast binding en hardheid een apart aandeel in de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="149"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="152"/>
         <source>Water-absorption contribution</source>
         <translation>Bijdrage van wateropname</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
         <source>Absorption capacity contributes a smaller Structure share.</source>
         <translation>Het opnamevermogen levert een kleiner aandeel in de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="153"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="156"/>
         <source>Partial Binding / Hardness weighting</source>
         <translation>Gedeeltelijke weging van binding / hardheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="157"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
         <translation>Zelfs sterke bijdragers aan binding en hardheid bepalen de structuur maar gedeeltelijk; dichtheid en wateropname delen de rest van de score.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="159"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
         <source>Limited density share</source>
         <translation>Beperkt aandeel van dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="160"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="163"/>
         <source>Functional density contributes a modest Structure share in this recipe, so binder support alone cannot lift Structure into the preferred band.</source>
         <translation>De functionele dichtheid levert in dit recept een bescheiden aandeel in de structuur, dus bindmiddelen alleen kunnen de structuur niet in de voorkeursband brengen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="164"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
         <source>Limited water-absorption share</source>
         <translation>Beperkt aandeel van wateropname</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="165"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
         <source>Water-absorption contributes only a small Structure share here.</source>
         <translation>Wateropname levert hier maar een klein aandeel in de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="167"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="170"/>
         <source>Higher Solubility / more open matrix</source>
         <translation>Hogere oplosbaarheid / opener matrix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="171"/>
         <source>Higher Solubility reduces the closed-matrix term in Structure, so a more release-active mix scores lower on Structure even when binders are strong.</source>
         <translation>Een hogere oplosbaarheid verkleint de term voor een gesloten matrix in de structuur, dus een mix met meer afgifte scoort lager op structuur, ook als de bindmiddelen sterk zijn.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="175"/>
         <source>Liquid weakening (via Binding)</source>
         <translation>Verzwakking door vloeistof (via binding)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="173"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="176"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
         <translation>Verdunnende vloeistoffen verminderen op receptniveau het vasthouden van de binding; die zwakkere binding beperkt ook de structuur.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="178"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="181"/>
         <source>Below preferred Structure band</source>
         <translation>Onder de voorkeursband voor structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="179"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="182"/>
         <source>For a normal food boilie, preferred Structure sits higher than this result. Supporting binders can still be strong while the finished Structure assessment remains below that band.</source>
         <translation>Voor een normale voedingsboilie ligt de gewenste structuur hoger dan dit resultaat. Ondersteunende bindmiddelen kunnen nog steeds sterk zijn, terwijl de beoordeling van de uiteindelijke structuur onder die band blijft.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="184"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="187"/>
         <source>Above preferred Structure band</source>
         <translation>Boven de voorkeursband voor structuur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="185"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="188"/>
         <source>This Structure intensity is already Very High relative to the Normal Food Boilie preferred range. Above preferred means stronger than that target — not that the bait is structurally weak. Structure is a composite, so it need not approach 100.</source>
         <translation>Deze structuurintensiteit is al zeer hoog ten opzichte van het voorkeursbereik voor een normale voedingsboilie. Boven de voorkeur betekent sterker dan dat doel — niet dat het aas structureel zwak is. Structuur is een samengestelde waarde, dus die hoeft niet in de buurt van 100 te komen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="190"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="193"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
         <translation>Structuur is een samengestelde beoordeling op receptniveau. Ingrediëntregels tonen de bindings- en hardheidsmechanismen die de structuur ondersteunen; exacte structuurpunten worden niet aan afzonderlijke ingrediënten toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="199"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
         <source>Higher Solubility is not automatically better; the target depends on bait objective.</source>
         <translation>Een hogere oplosbaarheid is niet automatisch beter; het doel hangt af van de bedoeling van het aas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
         <source>Solubility intelligence</source>
         <translation>Oplosbaarheidskennis</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="205"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="209"/>
         <source>Ingredient solubility intelligence blend.</source>
         <translation>Mengsel van oplosbaarheidskennis van de ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="206"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
         <source>Soluble group share</source>
         <translation>Aandeel oplosbare groepen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="207"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="211"/>
         <source>Mass share of soluble functional groups.</source>
         <translation>Massa-aandeel van oplosbare functionele groepen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="208"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
         <source>Liquid / powder soluble contribution</source>
         <translation>Oplosbare bijdrage van vloeistoffen / poeders</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="210"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="214"/>
         <source>Liquid and soluble powder contribution.</source>
         <translation>Bijdrage van vloeistoffen en oplosbare poeders.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="212"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="216"/>
         <source>Ingredient influences are directional estimates from soluble/mobile classification. Exact Solubility Score points are not allocated per ingredient.</source>
         <translation>De invloeden van ingrediënten zijn richtinggevende schattingen uit de indeling oplosbaar/mobiel. Exacte punten van de oplosbaarheidsscore worden niet per ingrediënt toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="220"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
         <source>Leakage is washout / release potential. Raising Leakage is directional, not automatically desirable.</source>
         <translation>Afgifte is het uitwas- / afgiftepotentieel. Een hogere afgifte is een richting, niet automatisch wenselijk.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="224"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
         <source>Soluble component</source>
         <translation>Oplosbare component</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="225"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="230"/>
         <source>Soluble material driving release.</source>
         <translation>Oplosbaar materiaal dat de afgifte aandrijft.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="226"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="227"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="232"/>
         <source>Open matrix increases escape potential.</source>
         <translation>Een open matrix vergroot de kans op ontsnappen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="229"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
         <source>Matrix Integrity / retention</source>
         <translation>Matrixintegriteit / vasthouden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="231"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="236"/>
         <source>Retention reduces washout at recipe level (aggregate influence).</source>
         <translation>Vasthouden vermindert het uitwassen op receptniveau (totale invloed).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="234"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="239"/>
         <source>Oil load</source>
         <translation>Olielading</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="235"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="240"/>
         <source>Oil modifies leakage behaviour at recipe level (aggregate influence).</source>
         <translation>Olie verandert het afgiftegedrag op receptniveau (totale invloed).</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="238"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="243"/>
         <source>Ingredient Leakage influences are directional. Matrix retention and oil adjustments remain recipe-level aggregate effects.</source>
         <translation>De invloeden van ingrediënten op de afgifte zijn richtinggevend. Het vasthouden door de matrix en de aanpassingen door olie blijven totaaleffecten op receptniveau.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="247"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="253"/>
         <source>Digestibility Index is a relative formulation index, not physical percent digested.</source>
         <translation>De verteerbaarheidsindex is een relatieve index van de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="269"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="275"/>
         <source>Processing bonus</source>
         <translation>Verwerkingsbonus</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="270"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="276"/>
         <source>Processing adjustment on the index.</source>
         <translation>Aanpassing van de index door verwerking.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="273"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="279"/>
         <source>Digestibility Index contributions are relative formulation weights, not physical percent digested.</source>
         <translation>Bijdragen aan de verteerbaarheidsindex zijn relatieve gewichten in de samenstelling, niet het fysieke percentage dat wordt verteerd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="284"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="291"/>
         <source>Fat &amp; Oil Load intensity from nutritional/intrinsic fat + oils. Intensity labels (e.g. Moderate) are separate from preferred-range suitability.</source>
         <translation>Intensiteit van de vet- en olielading uit vet in de voeding/eigen vet en oliën. Intensiteitslabels (bijv. Matig) staan los van de geschiktheid binnen het voorkeursbereik.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="297"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="304"/>
         <source>Ingredient contributions are estimated from the nutrition-fat ledger. Exact Fat &amp; Oil Load score points are not allocated per ingredient.</source>
         <translation>De bijdragen van ingrediënten worden geschat uit het vetoverzicht van de voedingswaarde. Exacte punten van de vet- en olielading worden niet per ingrediënt toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="306"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="313"/>
         <source>Recipe Quality is the public QVN score for this recipe. It summarizes formulation balance from calibrated public metrics.</source>
         <translation>Receptkwaliteit is de openbare QVN-score voor dit recept. Ze vat de balans van de samenstelling samen op basis van gekalibreerde openbare maatstaven.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="308"/>
+        <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="315"/>
         <source>This explanation uses public Recipe Quality metrics only. Internal performance-stage points are not shown.</source>
         <translation>Deze uitleg gebruikt alleen openbare maatstaven van de receptkwaliteit. Interne punten per prestatiefase worden niet getoond.</translation>
     </message>
@@ -20151,22 +20203,22 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
         <translation>Dit ingrediënt vergroot bij %1 de oplosbare/mobiele fractie van het recept.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="236"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="237"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="250"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="251"/>
         <source>Increases Fat &amp; Oil Load.</source>
         <translation>Verhoogt de vet- en olielading.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="255"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
         <source>Release</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="256"/>
+        <location filename="../src/presentation/metricexplanations/PropertyEffectRules.cpp" line="257"/>
         <source>Increases soluble/mobile material and release potential. Direction means raises Leakage, not that Leakage is desirable.</source>
         <translation>Verhoogt het oplosbare/mobiele materiaal en het afgiftepotentieel. De richting betekent dat de afgifte stijgt, niet dat afgifte wenselijk is.</translation>
     </message>
@@ -20905,12 +20957,12 @@ Doelbron: %6
 <context>
     <name>OptimizationPlanner</name>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="86"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="81"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="246"/>
+        <location filename="../src/optimizer/OptimizationPlanner.cpp" line="241"/>
         <source>No safe optimization found that improves this recipe.</source>
         <translation>Geen veilige optimalisatie gevonden die dit recept verbetert.</translation>
     </message>
@@ -21987,78 +22039,78 @@ De receptpanelen beginnen op hun standaardgrootte.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="451"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="562"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="598"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
         <source>The platform settings store could not be written.</source>
         <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="684"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
         <source>Inventory change completed</source>
         <translation>Voorraadwijziging voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="685"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>De laatste voorraadwijziging werd onderbroken voordat de voorraad en de geschiedenis allebei waren opgeslagen. Ze is voltooid vanuit haar journaal: voorraad en geschiedenis kloppen weer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="689"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="695"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
         <source>Inventory change not completed</source>
         <translation>Voorraadwijziging niet voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Het journaal van de laatste voorraadwijziging kon niet worden gelezen, dus die wijziging staat niet in de voorraad. Het journaal is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="696"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>De laatste voorraadwijziging werd onderbroken en kon nu niet worden voltooid: %1
 Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="706"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
         <source>There are no settings to save.</source>
         <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="710"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="751"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="754"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="859"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="977"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
@@ -26612,22 +26664,22 @@ Toch doorgaan?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
         <source>Contact Support</source>
         <translation>Contact met ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="161"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="169"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Je e-mailprogramma kon niet automatisch worden geopend. Stuur rechtstreeks een e-mail naar %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="172"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
         <source>Open Website</source>
         <translation>Website openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="173"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="181"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>De website kon niet automatisch worden geopend. Bezoek %1 in je browser.</translation>
     </message>
@@ -39197,27 +39249,27 @@ v%2 • %3</translation>
         <translation>Vergrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="405"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="409"/>
         <source>No matching ingredients</source>
         <translation>Geen overeenkomende ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="408"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="412"/>
         <source>No matching ingredients in My Ingredients</source>
         <translation>Geen overeenkomende ingrediënten in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="411"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="415"/>
         <source>No matching favourite ingredients</source>
         <translation>Geen overeenkomende favoriete ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="414"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="418"/>
         <source>No matching recently used ingredients</source>
         <translation>Geen overeenkomende recent gebruikte ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="419"/>
+        <location filename="../src/ui/recipes/RecipesTabPicker.cpp" line="423"/>
         <source>Try another search term or clear the active filters.</source>
         <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
@@ -44402,48 +44454,48 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="121"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Interface voorbereiden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="122"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Tabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Instellingen laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Functietabbladen aanmaken…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Voorraad laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Recepten laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Productielogboek laden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Gebruikersinterface afronden…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Applicatie starten…</translation>
     </message>
@@ -44499,6 +44551,19 @@ Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venste
         <location filename="../src/prices/SupplierPriceIntelligenceStore.cpp" line="191"/>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Het bestand met leveranciersprijzen %1 bevat geen JSON-object.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPackage</name>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="209"/>
+        <source>Reading the data files…</source>
+        <translation>Gegevensbestanden worden gelezen…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/SupportPackage.cpp" line="232"/>
+        <source>Writing the support package…</source>
+        <translation>Ondersteuningspakket wordt geschreven…</translation>
     </message>
 </context>
 <context>
