@@ -13,10 +13,17 @@
 #include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
 #include "session/AppSession.h"
+#include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/InsightsWorkbench.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QDialog>
 #include <QDir>
+#include <QTabWidget>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +31,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include <ctime>
 
 namespace {
 
@@ -38,6 +47,10 @@ struct LoadedData
         session.loadAll();
         // Language and theme as start-up installs them: the widgets meet the style sheet.
         applySessionSettings(session);
+        // A benchmark never goes online: the quiet update check after the first show stays off.
+        AppSettings settings = session.settings();
+        settings.automaticallyCheckForUpdates = false;
+        session.setSettings(settings);
         session.setRecipeFamilies(bench::makeWorkspace(200, false));
         QList<InventoryItem> items;
         for (int i = 0; i < 300 && i < session.catalog().size(); ++i) {
@@ -139,6 +152,95 @@ void BM_SettingsPageFirstShow(benchmark::State &state)
     measurePageFirstShow(state, data, [](MainWindow *window) { return window->settingsTab(); });
 }
 BENCHMARK(BM_SettingsPageFirstShow)->Unit(benchmark::kMillisecond);
+
+double cpuMs(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+/**
+ * Lets the window finish what a tab switch set off: posted events, deferred fills on
+ * zero and short timers, the pool's jobs and the repaints they ask for. A user sees the
+ * tab settle in this time; what it costs in CPU is what the switch costs.
+ */
+void settle(int milliseconds)
+{
+    // An event loop sleeps while nothing is due, so the CPU counted is the window's own.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+/**
+ * A tab opened by a click: its first opening (range 1 = 0) or, the tab opened once
+ * and another shown between, its showing again (range 1 = 1). The counters are the
+ * CPU of the GUI thread and of the whole process until the tab has settled; the
+ * wall time of the iteration includes the fixed settling time and means nothing.
+ */
+void BM_TabOpened(benchmark::State &state)
+{
+    const int tab = int(state.range(0));
+    const bool again = state.range(1) != 0;
+    LoadedData data;
+    // The first show's boxes (the documents folder, the welcome) are answered as a user
+    // who has read them: closed.
+    QTimer boxCloser;
+    QObject::connect(&boxCloser, &QTimer::timeout, [] {
+        // A message box without an escape button ignores a close.
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    boxCloser.start(50);
+    double guiMs = 0.0;
+    double processMs = 0.0;
+    int widgets = 0;
+    int insightsRefreshes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *window = new MainWindow(&data.session, nullptr, nullptr);
+        window->prepareFirstShow();
+        window->finalShow();
+        const int other = tab == MainWindow::AboutTab ? MainWindow::RecipesTab : MainWindow::AboutTab;
+        window->tabs()->setCurrentIndex(other);
+        settle(400);
+        if (again) {
+            window->tabs()->setCurrentIndex(tab);
+            settle(400);
+            window->tabs()->setCurrentIndex(other);
+            settle(400);
+        }
+        state.ResumeTiming();
+        // Only a page already built is asked: asking builds it.
+        const bool countRefreshes = again && tab == MainWindow::InsightsTab;
+        const int insightsRefreshes0 = countRefreshes ? window->insightsTab()->workbench()->refreshCount() : 0;
+        const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        window->tabs()->setCurrentIndex(tab);
+        settle(600);
+        guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
+        processMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0;
+        widgets = int(window->tabs()->widget(tab)->findChildren<QWidget *>().size());
+        if (countRefreshes)
+            insightsRefreshes = window->insightsTab()->workbench()->refreshCount() - insightsRefreshes0;
+        state.PauseTiming();
+        window->hide();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["guiCpuMs"] = guiMs;
+    state.counters["processCpuMs"] = processMs;
+    state.counters["widgets"] = widgets;
+    state.counters["insightsRefreshes"] = insightsRefreshes;
+}
+BENCHMARK(BM_TabOpened)
+    ->ArgNames({"tab", "again"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, MainWindow::TabCount - 1, 1), {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 #if defined(__GLIBC__)
 /** Bytes handed out by malloc in all arenas, mapped blocks included. */

@@ -7,8 +7,8 @@ Faults below src/:
   `QCoreApplication::instance()` or `QApplication::instance()`), or the text
   "app_language": a value kept on the application object is read by whoever
   finds it, in no request;
-- a call of the name localizer's `setInterfaceLanguage` anywhere but in the
-  session (the one owner of the language in force), and a second definition of it;
+- a `setInterfaceLanguage` or `interfaceLanguage()` of the name localizer: no
+  language is kept for the process, every look-up is given its own;
 - a `QSettings` in the layers that compute from their inputs (core/, catalog/,
   analysis/, presentation/): the settings reach them in the request.
 
@@ -22,12 +22,9 @@ import sys
 APP_OBJECT = r"(?:qApp|QCoreApplication::instance\(\)|QApplication::instance\(\)|QGuiApplication::instance\(\))"
 APP_PROPERTY = re.compile(APP_OBJECT + r"\s*->\s*(setProperty|property)\s*\(")
 APP_LANGUAGE = re.compile(r"\bapp_language\b")
-SET_LANGUAGE = re.compile(r"\bsetInterfaceLanguage\s*\(")
+SET_LANGUAGE = re.compile(r"\bsetInterfaceLanguage\s*\(|\bIngredientNameLocalizer::interfaceLanguage\s*\(")
 SETTINGS = re.compile(r"\bQSettings\b")
 
-# Where the language in force may be set: the session, and the localizer that defines it.
-LANGUAGE_SETTERS = {"session/AppSession.cpp"}
-LANGUAGE_DEFINITION = {"catalog/IngredientNameLocalizer.h", "catalog/IngredientNameLocalizer.cpp"}
 # Layers that compute from their inputs only.
 INPUT_ONLY_LAYERS = ("core", "catalog", "analysis", "presentation")
 
@@ -58,9 +55,9 @@ def check(src_dir):
                               f"pass the value in the request instead")
             if APP_LANGUAGE.search(line):
                 faults.append(f"{rel}:{number}: \"app_language\": the language travels in the request")
-            if SET_LANGUAGE.search(line) and rel not in LANGUAGE_SETTERS and rel not in LANGUAGE_DEFINITION:
-                faults.append(f"{rel}:{number}: sets the language in force (setInterfaceLanguage); "
-                              f"only the session does, requests carry their own")
+            if SET_LANGUAGE.search(line):
+                faults.append(f"{rel}:{number}: a process-wide language (setInterfaceLanguage); "
+                              f"the request carries its own")
             if top in INPUT_ONLY_LAYERS and SETTINGS.search(line):
                 faults.append(f"{rel}:{number}: reads the settings store (QSettings) in {top}/; "
                               f"the setting reaches it in the request")

@@ -43,10 +43,16 @@ class CheckProcessStateTest(unittest.TestCase):
             ("app/ui/SessionLoader.cpp", 'static const char *k = "app_language";', "\"app_language\""),
             ("app/ui/MainWindow.cpp",
              "static void f() { IngredientNameLocalizer::setInterfaceLanguage(DisplayLanguage{}); }",
-             "sets the language in force"),
-            ("workbench/RecipeWorkbench.cpp",
+             "a process-wide language"),
+            ("session/AppSession.cpp",
              "static void f() { IngredientNameLocalizer::setInterfaceLanguage(DisplayLanguage{}); }",
-             "sets the language in force"),
+             "a process-wide language"),
+            ("catalog/IngredientNameLocalizer.h", "void setInterfaceLanguage(const DisplayLanguage &language);",
+             "a process-wide language"),
+            ("ui/catalog/CatalogTab.cpp",
+             "static QString f(const Ingredient &i) { return IngredientNameLocalizer::displayName(i, "
+             "IngredientNameLocalizer::interfaceLanguage()); }",
+             "a process-wide language"),
             ("catalog/IngredientSearch.cpp",
              'static bool f() { return QSettings().value("ingredients.forceEnglish").toBool(); }',
              "reads the settings store (QSettings) in catalog/"),
@@ -62,7 +68,7 @@ class CheckProcessStateTest(unittest.TestCase):
                 self.assertTrue(faults[0].startswith(file + ":"), faults[0])
                 self.assertIn(expected, faults[0])
 
-    def test_widget_properties_and_the_session_are_allowed(self):
+    def test_widget_properties_and_the_settings_store_of_the_session_are_allowed(self):
         append(os.path.join(self.src, "ui/recipes/RecipesTabPicker.cpp"),
                '\nstatic bool f(QWidget *w) { return w->property("qvnInfoKeyLabel").toBool(); }\n')
         append(os.path.join(self.src, "storage/PersistenceManager.cpp"), "\nstatic QSettings *g = nullptr;\n")

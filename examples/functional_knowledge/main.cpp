@@ -96,7 +96,8 @@ private:
             if (id.isEmpty() || QString::fromUtf8(demo.kind) != QLatin1String("dry"))
                 continue;
             auto *item = new QListWidgetItem(
-                IngredientNameLocalizer::displayNameForMode(id, QString::fromUtf8(demo.name), IngredientNameMode::Localized),
+                IngredientNameLocalizer::displayNameForMode(id, QString::fromUtf8(demo.name), IngredientNameMode::Localized,
+                                                            DisplayLanguage{}),
                 list);
             item->setData(Qt::UserRole, id);
         }

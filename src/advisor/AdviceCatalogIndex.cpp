@@ -255,12 +255,12 @@ int AdviceCatalogIndex::bestRowMatching(const QStringList &keywords, const QStri
     return best;
 }
 
-QString AdviceCatalogIndex::displayName(const Ingredient &ingredient, qsizetype row) const
+QString AdviceCatalogIndex::displayName(const Ingredient &ingredient, qsizetype row,
+                                        const DisplayLanguage &language) const
 {
     // The names follow the language and the name tables, not the catalog
     // revision alone: the memo holds the names of one such state.
     const quint64 revision = IngredientNameLocalizer::namesRevision();
-    const DisplayLanguage language = IngredientNameLocalizer::interfaceLanguage();
     {
         std::lock_guard<std::mutex> lock(m_memoMutex);
         if (revision != m_namesRevision || language != m_namesLanguage) {

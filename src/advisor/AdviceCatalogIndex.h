@@ -86,8 +86,8 @@ public:
     int bestRowMatching(const QStringList &keywords, const QStringList &preferred,
                         const IngredientCatalog &catalog) const;
 
-    /** `IngredientNameLocalizer::displayName` of `ingredient`, the row at `row`, as the names stand now. */
-    QString displayName(const Ingredient &ingredient, qsizetype row) const;
+    /** `IngredientNameLocalizer::displayName` of `ingredient`, the row at `row`, in `language`, as the names stand now. */
+    QString displayName(const Ingredient &ingredient, qsizetype row, const DisplayLanguage &language) const;
 
     /** Whether this index and `other` share their match texts, tables and keyword rows (one lineage). */
     bool sharesMatchTables(const AdviceCatalogIndex &other) const { return m_tables == other.m_tables; }

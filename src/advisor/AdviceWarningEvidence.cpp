@@ -44,7 +44,8 @@ bool messageHas(const QString &message, std::initializer_list<const char *> word
     return false;
 }
 
-AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString &key, Rule rule)
+AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString &key, Rule rule,
+                           const DisplayLanguage &language)
 {
     AdviceEvidence e;
     using S = AdviceEvidenceState;
@@ -56,7 +57,7 @@ AdviceEvidence evidenceFor(const RecipeImprovementAdvice &advice, const QString 
     for (const RecipeImprovementItem &item : advice.items) {
         if (item.ruleKey != key || !isExactReplacement(item))
             continue;
-        const MutationPresentation p = buildRecommendationMutationPresentation(item, nullptr, nullptr);
+        const MutationPresentation p = buildRecommendationMutationPresentation(item, nullptr, nullptr, language);
         e.state = S::EFFECTIVE_EXACT;
         e.changeText = p.changeText;
         QStringList effect;
@@ -276,29 +277,29 @@ bool isInternalBindingEvidenceToken(const QString &text)
     return isTokenOf(text, tokens);
 }
 
-AdviceEvidence bindingAdviceEvidence(const RecipeImprovementAdvice &advice)
+AdviceEvidence bindingAdviceEvidence(const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
 {
-    return evidenceFor(advice, QStringLiteral("improve.low_binding"), Rule::Binding);
+    return evidenceFor(advice, QStringLiteral("improve.low_binding"), Rule::Binding, language);
 }
 
-AdviceEvidence hardnessAdviceEvidence(const RecipeImprovementAdvice &advice)
+AdviceEvidence hardnessAdviceEvidence(const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
 {
-    return evidenceFor(advice, QStringLiteral("improve.too_hard"), Rule::Hardness);
+    return evidenceFor(advice, QStringLiteral("improve.too_hard"), Rule::Hardness, language);
 }
 
-AdviceEvidence solubilityAdviceEvidence(const RecipeImprovementAdvice &advice, const QString &ruleKey)
+AdviceEvidence solubilityAdviceEvidence(const RecipeImprovementAdvice &advice, const QString &ruleKey, const DisplayLanguage &language)
 {
-    return evidenceFor(advice, ruleKey, Rule::Solubility);
+    return evidenceFor(advice, ruleKey, Rule::Solubility, language);
 }
 
-void applyBindingAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice)
+void applyBindingAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
 {
-    applyStructurePass(warnings, bindingAdviceEvidence(advice), matchesBinding, isInternalBindingEvidenceToken);
+    applyStructurePass(warnings, bindingAdviceEvidence(advice, language), matchesBinding, isInternalBindingEvidenceToken);
 }
 
-void applyHardnessAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice)
+void applyHardnessAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
 {
-    applyStructurePass(warnings, hardnessAdviceEvidence(advice), matchesHardness, isInternalEvidenceToken);
+    applyStructurePass(warnings, hardnessAdviceEvidence(advice, language), matchesHardness, isInternalEvidenceToken);
 }
 
 void applySolubilityEvidenceToFinding(const AdviceEvidence &evidence, RecipeDiagnosticFinding &finding)
@@ -309,10 +310,10 @@ void applySolubilityEvidenceToFinding(const AdviceEvidence &evidence, RecipeDiag
     });
 }
 
-void applySolubilityAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice)
+void applySolubilityAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
 {
-    const AdviceEvidence low = solubilityAdviceEvidence(advice, QStringLiteral("improve.low_solubility"));
-    const AdviceEvidence high = solubilityAdviceEvidence(advice, QStringLiteral("improve.high_solubility"));
+    const AdviceEvidence low = solubilityAdviceEvidence(advice, QStringLiteral("improve.low_solubility"), language);
+    const AdviceEvidence high = solubilityAdviceEvidence(advice, QStringLiteral("improve.high_solubility"), language);
     for (qsizetype i = 0; i < warnings.findings.size(); ++i) {
         RecipeDiagnosticFinding &finding = warnings.findings[i];
         if (matchesHighSolubility(finding) && high.state != AdviceEvidenceState::NO_EVIDENCE)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
+
 #include <QString>
 
 struct RecipeDiagnosticFinding;
@@ -35,21 +37,22 @@ struct AdviceEvidence
  * warnings what the advisor found for the matching rule: an exact
  * replacement, that nothing tested helped, that nothing could be evaluated,
  * or that the evaluation is still running. Passes are repeatable: running one
- * again with the same advice changes nothing. GUI thread. Texts in the
+ * again with the same advice changes nothing. Ingredients are named in
+ * `language`. GUI thread. Texts in the
  * context "RecommendationMutationPresentation".
  */
 
-AdviceEvidence bindingAdviceEvidence(const RecipeImprovementAdvice &advice);
-AdviceEvidence hardnessAdviceEvidence(const RecipeImprovementAdvice &advice);
+AdviceEvidence bindingAdviceEvidence(const RecipeImprovementAdvice &advice, const DisplayLanguage &language);
+AdviceEvidence hardnessAdviceEvidence(const RecipeImprovementAdvice &advice, const DisplayLanguage &language);
 /** For "improve.low_solubility" or "improve.high_solubility". */
-AdviceEvidence solubilityAdviceEvidence(const RecipeImprovementAdvice &advice, const QString &ruleKey);
+AdviceEvidence solubilityAdviceEvidence(const RecipeImprovementAdvice &advice, const QString &ruleKey, const DisplayLanguage &language);
 
 /** Rewrites the "low binding" and "crumbly" warnings. */
-void applyBindingAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice);
+void applyBindingAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice, const DisplayLanguage &language);
 /** Rewrites the "very hard", "rigid" and slow-release warnings. */
-void applyHardnessAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice);
+void applyHardnessAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice, const DisplayLanguage &language);
 /** Rewrites the low- and high-solubility warnings; the high evidence wins where both match. */
-void applySolubilityAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice);
+void applySolubilityAdviceToWarnings(RecipeWarningList &warnings, const RecipeImprovementAdvice &advice, const DisplayLanguage &language);
 
 /** Sets the finding's action from `evidence` and moves its text into an empty detail. */
 void applySolubilityEvidenceToFinding(const AdviceEvidence &evidence, RecipeDiagnosticFinding &finding);

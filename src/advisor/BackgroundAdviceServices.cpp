@@ -170,7 +170,8 @@ void evaluateBinding(BindingAdviceRequest &request, BindingAdviceAsyncResult &re
                         "change."));
         return;
     }
-    fillBindingAdviceItem(result.item, request.recipe, &request.catalog, request.baseline, candidates, search);
+    fillBindingAdviceItem(result.item, request.recipe, &request.catalog, request.baseline, candidates, search,
+                          request.config.language);
     // Below the synchronous rules' orders, so a merged item ranks after them on ties.
     result.item.ruleOrder = 980;
     result.hasItem = true;

@@ -178,7 +178,8 @@ QList<DecisionAlternative> alternativesOf(const RecipeImprovementItem &item, con
         alternative.donorGrams = decision.donorDose;
         if (hasReplacement && !alternative.donorName.trimmed().isEmpty() && alternative.grams > 1e-9
             && alternative.donorGrams > 1e-9) {
-            const QString donor = mutationIngredientDisplayName(decision.donorId, QString(), c.recipe, c.catalog);
+            const QString donor = mutationIngredientDisplayName(decision.donorId, QString(), c.recipe, c.catalog,
+                                                                 c.options.language);
             alternative.actionText =
                 dryReplacementActionText(alternative.grams, alternative.name, alternative.donorGrams, donor);
         }
@@ -404,7 +405,8 @@ OptimizerDecisionExplanationReport explainRecipeImprovement(const RecipeImprovem
     report.mutationKind = item.mutationKind;
     report.replacementId = item.donorId;
     report.replacementGrams = item.donorAmount;
-    const MutationPresentation presentation = buildRecommendationMutationPresentation(item, &live, context.catalog);
+    const MutationPresentation presentation = buildRecommendationMutationPresentation(item, &live, context.catalog,
+                                                                                          context.options.language);
     if (presentation.exactDryReplacement) {
         report.proposedChange = presentation.changeText;
         report.replacementName = presentation.donorDisplayName;

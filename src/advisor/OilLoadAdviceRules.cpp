@@ -65,14 +65,15 @@ QString rowKey(const InventoryIngredientRow &row)
     return normalizeMatchText(name).replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
-QString lineDisplayName(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)
+QString lineDisplayName(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient,
+                        const DisplayLanguage &language)
 {
     if (ingredient) {
         // Inside an analysis the catalog's index remembers its rows' names.
         qsizetype position = -1;
         if (const AdviceCatalogIndex::Ptr index = AdviceCatalogIndex::holding(ingredient, &position))
-            return index->displayName(*ingredient, position);
-        return IngredientNameLocalizer::displayName(*ingredient);
+            return index->displayName(*ingredient, position, language);
+        return IngredientNameLocalizer::displayName(*ingredient, language);
     }
     QString id = line.ingredientId.trimmed();
     if (id.isEmpty() && row)
@@ -82,7 +83,7 @@ QString lineDisplayName(const RecipeLine &line, const InventoryIngredientRow *ro
         name = row->name.trimmed();
     if (id.isEmpty() && name.isEmpty())
         return QString();
-    return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic);
+    return IngredientNameLocalizer::displayNameForMode(id, name, IngredientNameMode::Automatic, language);
 }
 
 QString lineKey(const RecipeLine &line, const QString &displayName)
@@ -379,7 +380,8 @@ const Ingredient *findCatalogIngredientForLine(const RecipeLine &line, const Ins
     return row >= 0 ? &config.catalog->at(row) : nullptr;
 }
 
-bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)
+bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient,
+                     const DisplayLanguage &language)
 {
     if (ingredient && ingredient->isOil)
         return true;
@@ -392,17 +394,18 @@ bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, 
              QStringLiteral("cod liver oil"), QStringLiteral("liver oil"), QStringLiteral("krill oil"),
              QStringLiteral("tuna oil"), QStringLiteral("sardine oil"), QStringLiteral("anchovy oil"),
              QStringLiteral("oil")});
-        if (containsAnyWord(normalizeMatchText(lineDisplayName(line, row, ingredient)), oilWords))
+        if (containsAnyWord(normalizeMatchText(lineDisplayName(line, row, ingredient, language)), oilWords))
             return true;
     }
     return liquid && (oilContentOf(row, ingredient) >= 0.25 || fatOf(row, ingredient) >= 40.0);
 }
 
-bool isHighFatDryLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient)
+bool isHighFatDryLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient,
+                      const DisplayLanguage &language)
 {
     if (lineType(line) == QLatin1String("liquid") || (ingredient && ingredient->isOil))
         return false;
-    const QString name = normalizeMatchText(lineDisplayName(line, row, ingredient));
+    const QString name = normalizeMatchText(lineDisplayName(line, row, ingredient, language));
     const QString text = name + QLatin1Char(' ') + normalizeMatchKey(line.ingredientId);
     const double oil = oilContentOf(row, ingredient);
     const double fat = fatOf(row, ingredient);
@@ -424,7 +427,7 @@ QList<AdviceTarget> collectOilLoadTargets(const Recipe &recipe, const QList<Inve
     for (const RecipeLine &line : recipe.items) {
         const InventoryIngredientRow *row = findInventoryRowForLine(line, inventoryRows);
         const Ingredient *ingredient = findCatalogIngredientForLine(line, config);
-        const QString name = lineDisplayName(line, row, ingredient);
+        const QString name = lineDisplayName(line, row, ingredient, config.language);
         const QString key = lineKey(line, name);
         if (name.isEmpty() || taken.contains(key))
             continue;
@@ -432,13 +435,13 @@ QList<AdviceTarget> collectOilLoadTargets(const Recipe &recipe, const QList<Inve
         target.displayName = name;
         target.key = key;
         target.lineAmount = std::max(line.gramsPerKg, 0.0);
-        if (isLiquidOilLine(line, row, ingredient)) {
+        if (isLiquidOilLine(line, row, ingredient, config.language)) {
             target.doseText = Text::tr("5–10 ml/kg");
             target.sourceTag = QStringLiteral("recipe_liquid_oil");
             target.score = target.lineAmount + 2000.0;
             liquid.append(target);
             taken.insert(key);
-        } else if (isHighFatDryLine(line, row, ingredient)) {
+        } else if (isHighFatDryLine(line, row, ingredient, config.language)) {
             const double oil = oilContentOf(row, ingredient);
             target.sourceTag = QStringLiteral("recipe_high_fat_dry");
             target.score = target.lineAmount * oil * 100.0 + oil * 100.0 + target.lineAmount * 0.01;

@@ -3,6 +3,7 @@
 #include "advisor/AdviceRuleHit.h"
 #include "advisor/AdviceTargetMatching.h"
 #include "advisor/RecommendationSimulation.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 struct InsightConfig;
@@ -28,18 +29,20 @@ QList<AdviceTarget> collectOilLoadTargets(const Recipe &recipe, const QList<Inve
                                           const InsightConfig &config);
 
 /**
- * A catalog oil, a liquid or flavour line whose name holds an oil word as a
+ * A catalog oil, a liquid or flavour line whose name (in `language`) holds an oil word as a
  * whole word ("boiled" is no oil), or a liquid with oil content from 0.25 or
  * fat from 40 percent. `row` and `ingredient` may be null.
  */
-bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient);
+bool isLiquidOilLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient,
+                     const DisplayLanguage &language);
 
 /**
  * A non-liquid line that is not a catalog oil and carries fat: nuts, seeds,
  * hemp and marine meals by name, or by its oil content and fat. Egg powders
  * below 0.12 oil content never are. `row` and `ingredient` may be null.
  */
-bool isHighFatDryLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient);
+bool isHighFatDryLine(const RecipeLine &line, const InventoryIngredientRow *row, const Ingredient *ingredient,
+                      const DisplayLanguage &language);
 
 /** The line's inventory row: by catalog index, then by id key, then by name; null when none. */
 const InventoryIngredientRow *findInventoryRowForLine(const RecipeLine &line,

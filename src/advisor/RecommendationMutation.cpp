@@ -73,14 +73,14 @@ QString humanizeIngredientKey(const QString &text)
 }
 
 QString mutationIngredientDisplayName(const QString &id, const QString &name, const Recipe *recipe,
-                                      const IngredientCatalog *catalog)
+                                      const IngredientCatalog *catalog, const DisplayLanguage &language)
 {
     const QString n = name.trimmed();
     const QString i = id.trimmed();
     if (!n.isEmpty() && !isMachineKey(n))
         return n;
     if (!i.isEmpty()) {
-        const QString localized = IngredientNameLocalizer::displayNameFor(i, n.isEmpty() ? i : n).trimmed();
+        const QString localized = IngredientNameLocalizer::displayNameFor(i, n.isEmpty() ? i : n, language).trimmed();
         if (!localized.isEmpty() && !isMachineKey(localized))
             return localized;
     }
@@ -110,15 +110,16 @@ QString dryReplacementActionText(double addGrams, const QString &candidateName, 
 }
 
 MutationPresentation buildRecommendationMutationPresentation(const RecipeImprovementItem &item, const Recipe *recipe,
-                                                             const IngredientCatalog *catalog)
+                                                             const IngredientCatalog *catalog,
+                                                             const DisplayLanguage &language)
 {
     MutationPresentation p;
     p.kind = parseMutationKind(item.mutationKind);
-    p.candidateDisplayName = mutationIngredientDisplayName(item.candidateId, item.candidateName, recipe, catalog);
+    p.candidateDisplayName = mutationIngredientDisplayName(item.candidateId, item.candidateName, recipe, catalog, language);
     const bool exact = p.kind == MutationKind::DryReplacement && !item.donorId.trimmed().isEmpty()
                        && item.donorAmount > 1e-9 && item.suggestedAmount > 1e-9;
     if (exact) {
-        p.donorDisplayName = mutationIngredientDisplayName(item.donorId, item.donorName, recipe, catalog);
+        p.donorDisplayName = mutationIngredientDisplayName(item.donorId, item.donorName, recipe, catalog, language);
         p.exactDryReplacement = true;
         p.actionLine = addAmountText(item.suggestedAmount, p.candidateDisplayName);
         p.reduceLine = reduceAmountText(item.donorAmount, p.donorDisplayName);

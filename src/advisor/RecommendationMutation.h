@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -43,9 +44,9 @@ bool isMachineKey(const QString &text);
 /** "fish_meal-lt94" → "Fish Meal Lt94". */
 QString humanizeIngredientKey(const QString &text);
 
-/** A readable name for (id, name); "Unknown ingredient" when both are empty. */
+/** A readable name for (id, name), in `language`; "Unknown ingredient" when both are empty. */
 QString mutationIngredientDisplayName(const QString &id, const QString &name, const Recipe *recipe,
-                                      const IngredientCatalog *catalog);
+                                      const IngredientCatalog *catalog, const DisplayLanguage &language);
 
 /** "Add %1 g %2". */
 QString addAmountText(double grams, const QString &name);
@@ -57,9 +58,10 @@ QString reduceAmountText(double grams, const QString &name);
 QString dryReplacementActionText(double addGrams, const QString &candidateName, double reduceGrams,
                                  const QString &donorName);
 
-/** The presentation of one item; recipe and catalog may be null. */
+/** The presentation of one item, its ingredients named in `language`; recipe and catalog may be null. */
 MutationPresentation buildRecommendationMutationPresentation(const RecipeImprovementItem &item, const Recipe *recipe,
-                                                             const IngredientCatalog *catalog);
+                                                             const IngredientCatalog *catalog,
+                                                             const DisplayLanguage &language);
 
 /**
  * Name and range trimmed: "Consider increasing %1 within %2 and rebalance the dry mix …" for an

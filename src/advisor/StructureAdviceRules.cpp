@@ -104,11 +104,11 @@ void setReplacementTrial(RecipeImprovementItem &item, const AdviceTarget &candid
 
 /** The donor named from the recipe line, else from the catalog; `matchName` also accepts a line's name. */
 void setTrialDonorName(RecipeImprovementItem &item, const Recipe &recipe, const QString &donorId, bool matchName,
-                       const IngredientCatalog *catalog)
+                       const IngredientCatalog *catalog, const DisplayLanguage &language)
 {
     item.donorName = recipeLineName(recipe, donorId.trimmed(), matchName);
     if (item.donorName.isEmpty())
-        item.donorName = mutationIngredientDisplayName(donorId, QString(), &recipe, catalog);
+        item.donorName = mutationIngredientDisplayName(donorId, QString(), &recipe, catalog, language);
 }
 
 /** Marks the replacement when it would change the recipe's character, once every donor and candidate field is set. */
@@ -198,7 +198,7 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
         return;
     addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidates.at(search.bestIndex)}, false),
                QString(), QString(), QStringLiteral("High"), 0, 3, 1, QString(), 0.7);
-    fillBindingAdviceItem(c.hits.last().item, c.in.recipe, c.catalog, c.in.insight, candidates, search);
+    fillBindingAdviceItem(c.hits.last().item, c.in.recipe, c.catalog, c.in.insight, candidates, search, c.in.config.language);
 }
 
 void tooHardRule(RuleContext &c, double hardness, double solubility)
@@ -295,7 +295,8 @@ void lowSolubilityRule(RuleContext &c, double solubility)
                0.7);
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = QStringLiteral("solubility");
-    setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, search.bestTrial, c.catalog);
+    setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, search.bestTrial, c.catalog,
+                              c.in.config.language);
     item.predictionText = Text::tr("Predicted Solubility increase: +%1 (simulated whole-recipe analysis).")
                               .arg(std::max(0, search.bestTrial.targetDeltaPoints));
     noteTargetedTradeOff(item);
@@ -361,7 +362,7 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = search.dualClass == QLatin1String("LEAKAGE_PRIMARY") ? QStringLiteral("leakage")
                                                                              : QStringLiteral("solubility");
-    setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, trial, c.catalog);
+    setDryReplacementMutation(item, c.in.recipe, candidate, search.bestDose, trial, c.catalog, c.in.config.language);
     item.targetOutcome = QStringLiteral("MEANINGFUL_TARGET_IMPROVEMENT");
     item.overallOutcome = overallOutcomeName(
         int(overallOutcomeFromTarget(TargetOutcome::MeaningfulImprovement, trial.qualityDelta)));
@@ -380,12 +381,13 @@ bool isSoftLeakyStructure(const RecipeCompositionInsight &insight)
 }
 
 void setDryReplacementMutation(RecipeImprovementItem &item, const Recipe &recipe, const AdviceTarget &candidate,
-                               double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog)
+                               double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog,
+                               const DisplayLanguage &language)
 {
     setReplacementTrial(item, candidate, dose, trial);
     item.donorId = trial.donorId;
     item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
-    setTrialDonorName(item, recipe, trial.donorId, true, catalog);
+    setTrialDonorName(item, recipe, trial.donorId, true, catalog, language);
     annotateReplacement(item, recipe, catalog);
 }
 
@@ -393,7 +395,7 @@ namespace RecipeImprovementAdvisor {
 
 void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, const IngredientCatalog *catalog,
                            const RecipeCompositionInsight &baseline, const QList<AdviceTarget> &candidates,
-                           const BindingCandidateSearchResult &search)
+                           const BindingCandidateSearchResult &search, const DisplayLanguage &language)
 {
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
     const MutationTrialResult &trial = search.bestTrial;
@@ -415,7 +417,7 @@ void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, co
     setReplacementTrial(item, candidate, dose, trial);
     item.donorId = trial.donorId;
     item.donorAmount = trial.donorDose;
-    setTrialDonorName(item, recipe, trial.donorId, false, catalog);
+    setTrialDonorName(item, recipe, trial.donorId, false, catalog, language);
     item.predictionText =
         Text::tr("Predicted Binding improvement: +%1 (simulated whole-recipe analysis).").arg(trial.targetDeltaPoints);
     noteTargetedTradeOff(item);

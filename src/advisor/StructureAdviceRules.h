@@ -3,6 +3,7 @@
 #include "advisor/AdviceRuleHit.h"
 #include "advisor/AdviceTargetMatching.h"
 #include "advisor/RecommendationSimulation.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 struct AdviceMetrics;
@@ -40,11 +41,11 @@ void addStructureRules(QList<RuleHit> &hits, int &sequence, RecipeImprovementAdv
  * predicted gain, the egg-albumin and rennet-casein sentences, the candidate
  * decisions and the character review of the donor. The synchronous rule and
  * the background binding job both build their item here. `search.bestIndex`
- * must point into `candidates`.
+ * must point into `candidates`. A donor without a recipe line is named in `language`.
  */
 void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, const IngredientCatalog *catalog,
                            const RecipeCompositionInsight &baseline, const QList<AdviceTarget> &candidates,
-                           const BindingCandidateSearchResult &search);
+                           const BindingCandidateSearchResult &search, const DisplayLanguage &language);
 
 } // namespace RecipeImprovementAdvisor
 
@@ -53,8 +54,9 @@ bool isSoftLeakyStructure(const RecipeCompositionInsight &insight);
 
 /**
  * Writes a proven dry replacement into `item`: candidate, dose, donor (name
- * from the recipe line, else a readable name), "Add %1 g %2", the trial's
+ * from the recipe line, else a readable name in `language`), "Add %1 g %2", the trial's
  * predicted change and outcomes, then the character review of the donor.
  */
 void setDryReplacementMutation(RecipeImprovementItem &item, const Recipe &recipe, const AdviceTarget &candidate,
-                               double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog);
+                               double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog,
+                               const DisplayLanguage &language);

@@ -108,7 +108,8 @@ QString suggestionMetricLabel(const RecipeImprovementItem &item)
 
 RecipeSuggestedImprovementsPresentation buildSuggestedImprovementsPresentation(const RecipeImprovementAdvice &advice,
                                                                                bool editable,
-                                                                               const QString &analysisKey)
+                                                                               const QString &analysisKey,
+                                                                               const DisplayLanguage &language)
 {
     RecipeSuggestedImprovementsPresentation presentation;
     presentation.emptyTitle = Text::tr("No recommended adjustments");
@@ -150,7 +151,7 @@ RecipeSuggestedImprovementsPresentation buildSuggestedImprovementsPresentation(c
 
         RecipeSuggestedImprovementPresentation s;
         s.id = id;
-        const MutationPresentation m = buildRecommendationMutationPresentation(item, nullptr, nullptr);
+        const MutationPresentation m = buildRecommendationMutationPresentation(item, nullptr, nullptr, language);
         if (m.exactDryReplacement) {
             s.title = m.actionLine;
             s.secondaryText = m.reduceLine;

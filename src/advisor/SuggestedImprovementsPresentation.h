@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/RecipeImprovementAdvice.h"
 
 #include <QList>
@@ -52,11 +53,12 @@ struct RecipeSuggestedImprovementsPresentation
  * confidence, having a target, rule order and rule key, repeats dropped. A
  * suggestion can be previewed only when the recipe is `editable`, the
  * `analysisKey` is not blank and its exact exchange checks out. Texts in
- * context "RecipeDiagnosis".
+ * context "RecipeDiagnosis"; ingredients are named in `language`.
  */
 RecipeSuggestedImprovementsPresentation buildSuggestedImprovementsPresentation(const RecipeImprovementAdvice &advice,
                                                                                bool editable,
-                                                                               const QString &analysisKey);
+                                                                               const QString &analysisKey,
+                                                                               const DisplayLanguage &language);
 
 /** The readable action of an item: its humanized suggestion, else title, else reason. */
 QString suggestionActionText(const RecipeImprovementItem &item);

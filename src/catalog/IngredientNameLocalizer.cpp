@@ -60,8 +60,6 @@ struct State
     // look-up asks for it, so it is resolved once per pattern.
     QString systemLanguage;
     bool systemLanguageKnown = false;
-    // As the session put it in force, for callers without a language of their own.
-    DisplayLanguage interfaceLanguage;
 };
 
 State &state()
@@ -288,48 +286,6 @@ QString namesLanguage(const DisplayLanguage &requested)
         s.systemLanguageKnown = true;
     }
     return language;
-}
-
-DisplayLanguage interfaceLanguage()
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    return s.interfaceLanguage;
-}
-
-void setInterfaceLanguage(const DisplayLanguage &language)
-{
-    State &s = state();
-    QMutexLocker lock(&s.mutex);
-    // Results keyed on the names revision alone must not keep the names of the old choice.
-    if (s.interfaceLanguage != language)
-        bumpNamesRevision();
-    s.interfaceLanguage = language;
-}
-
-QString displayName(const Ingredient &ingredient)
-{
-    return displayName(ingredient, interfaceLanguage());
-}
-
-QString displayNameFor(const QString &id, const QString &name)
-{
-    return displayNameFor(id, name, interfaceLanguage());
-}
-
-QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode)
-{
-    return displayNameForMode(id, name, mode, interfaceLanguage());
-}
-
-bool translationEntry(const QString &key, IngredientTranslation *entry)
-{
-    return translationEntry(key, interfaceLanguage(), entry);
-}
-
-QStringList aliases(const QString &id)
-{
-    return aliases(id, interfaceLanguage());
 }
 
 QString translatedName(const QString &id, const QString &fallback, const DisplayLanguage &language)

@@ -81,35 +81,6 @@ QStringList aliases(const QString &id, const DisplayLanguage &language);
 /** The aliases as one search text: separators to spaces, sorted, joined with "|". */
 QString aliasTokens(const QString &id, const DisplayLanguage &language);
 
-/**
- * The language the session put in force for callers that do not yet receive one
- * in their request (widgets, the advisor's texts); an empty code before the
- * session has chosen. Requests that carry a `DisplayLanguage` never read it.
- */
-DisplayLanguage interfaceLanguage();
-
-/**
- * Puts `language` in force for the callers `interfaceLanguage` serves; the
- * session calls it when it chooses the language and when "force English names"
- * is turned. Tables of another language are loaded by the next call that needs them.
- */
-void setInterfaceLanguage(const DisplayLanguage &language);
-
-/** `displayName` in `interfaceLanguage()`. */
-QString displayName(const Ingredient &ingredient);
-
-/** `displayNameFor` in `interfaceLanguage()`. */
-QString displayNameFor(const QString &id, const QString &name);
-
-/** `displayNameForMode` in `interfaceLanguage()`. */
-QString displayNameForMode(const QString &id, const QString &name, IngredientNameMode mode);
-
-/** `translationEntry` in `interfaceLanguage()`. */
-bool translationEntry(const QString &key, IngredientTranslation *entry);
-
-/** `aliases` in `interfaceLanguage()`. */
-QStringList aliases(const QString &id);
-
 /** Limits of one translation file; the English one takes about 90 KiB. */
 inline constexpr InputLimits kIngredientTranslationFileLimits{8 * kMiB, 16};
 

@@ -290,8 +290,8 @@ QList<GuidedSuggestionRow> guidedAdditionSectionRows(const GuidedAdditionRequest
             row.source = int(section->source);
             row.text = QStringLiteral("  %1 — %2").arg(ingredient.name.trimmed(), role);
             row.checked = i < section->checked.size() && section->checked.at(i);
-            row.tooltip = Text::tr("Suggested because of: %1\nRole: %2\nChecked extras are added on top of the "
-                                   "reference base recipe.")
+            row.tooltip = Text::tr("Suggested because of: %1\nRole: %2\nA checked dry extra replaces part of the "
+                                   "reference base; a liquid is added on top.")
                               .arg(title, role);
             rows.append(row);
             if (shown)

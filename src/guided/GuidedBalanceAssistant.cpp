@@ -260,12 +260,11 @@ GuidedBalanceSuggestion GuidedBalanceAssistant::buildSuggestions(
 QString GuidedBalanceAssistant::renderHtml(const GuidedBalanceResult &result,
                                            const QHash<QString, GuidedBalanceSuggestion> &expanded)
 {
-    QString html = QStringLiteral("<h3>") + esc(GuidedBalanceEngine::translate(QStringLiteral("Recipe Balance")))
-                   + QStringLiteral("</h3>");
+    // Literal texts through tr(), so that the translation files carry them.
+    QString html = QStringLiteral("<h3>") + esc(GuidedBalanceEngine::tr("Recipe Balance")) + QStringLiteral("</h3>");
     if (result.selectedCount == 0 && result.findings.size() <= 1) {
         return html + QStringLiteral("<p><i>")
-               + esc(GuidedBalanceEngine::translate(
-                   QStringLiteral("Select reference and suggested ingredients to evaluate recipe balance.")))
+               + esc(GuidedBalanceEngine::tr("Select reference and suggested ingredients to evaluate recipe balance."))
                + QStringLiteral("</i></p>");
     }
     html += QStringLiteral("<ul style=\"margin-top:4px;margin-bottom:4px;\">");

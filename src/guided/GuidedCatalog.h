@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "guided/GuidedIngredientTests.h"
 
@@ -87,6 +88,8 @@ struct GuidedCatalog
 {
     const IngredientCatalog *ingredients = nullptr;
     std::shared_ptr<const GuidedCatalogTexts> texts;
+    /** The language the builder names the ingredients in. */
+    DisplayLanguage language;
 
     /** The catalog with its texts of `revision` (see `GuidedCatalogTexts::forCatalog`); null stays empty. */
     static GuidedCatalog of(const IngredientCatalog *catalog, quint64 revision);

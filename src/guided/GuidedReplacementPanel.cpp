@@ -155,7 +155,7 @@ void GuidedReplacementPanel::refresh(const QString &styleId, const GuidedReferen
         item.amount = line.amount;
         item.role = int(guidedReplacementRoleOf(baitType, line, &catalog.at(line.catalogIndex)));
         item.text = Text::tr("%1 — %2 — %3")
-                        .arg(IngredientNameLocalizer::displayName(catalog.at(line.catalogIndex)),
+                        .arg(IngredientNameLocalizer::displayName(catalog.at(line.catalogIndex), catalog.language),
                              oneDecimal(line.amount) + QStringLiteral(" g"), guidedReplacementRoleLabel(item.role));
         listed.insert(item.lineKey);
         m_view.baseItems.append(item);
@@ -212,7 +212,7 @@ void GuidedReplacementPanel::showCandidates(const GuidedCatalog &catalog)
             m_view.candidates.append(
                 {candidate.catalogIndex, candidate.score, candidate.reason,
                  Text::tr("%1 — score %2")
-                     .arg(IngredientNameLocalizer::displayName(catalog.at(candidate.catalogIndex)))
+                     .arg(IngredientNameLocalizer::displayName(catalog.at(candidate.catalogIndex), catalog.language))
                      .arg(candidate.score)});
         }
     }
@@ -233,10 +233,9 @@ void GuidedReplacementPanel::showCandidates(const GuidedCatalog &catalog)
             m_view.currentCandidate = int(found - m_view.candidates.cbegin());
             if (toIndex >= 0 && toIndex < catalog.size()) {
                 active = true;
-                m_view.status = guidedReplacementStatusText(IngredientNameLocalizer::displayName(
-                                                                catalog.at(base->catalogIndex)),
-                                                            IngredientNameLocalizer::displayName(catalog.at(toIndex)),
-                                                            amount);
+                m_view.status = guidedReplacementStatusText(
+                    IngredientNameLocalizer::displayName(catalog.at(base->catalogIndex), catalog.language),
+                    IngredientNameLocalizer::displayName(catalog.at(toIndex), catalog.language), amount);
             }
         }
     }

@@ -39,11 +39,6 @@ QString esc(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QString trEsc(const char *text)
-{
-    return esc(Text::tr(text));
-}
-
 QString roundedInt(double value)
 {
     return QString::number(std::isfinite(value) ? qint64(std::round(value)) : 0);
@@ -76,12 +71,12 @@ void appendHtmlList(QString &html, const QStringList &items, const QString &fall
 QString freeExperimentPage(const GuidedReviewInput &input)
 {
     const QString name = input.name.trimmed().isEmpty() ? Text::tr("(unnamed)") : input.name.trimmed();
-    QString html = QStringLiteral("<h3>") + trEsc("Recipe") + QStringLiteral("</h3><p>");
+    QString html = QStringLiteral("<h3>") + esc(Text::tr("Recipe")) + QStringLiteral("</h3><p>");
     html += Text::tr("<b>Name:</b> %1").arg(esc(name)) + QStringLiteral("<br>");
     html += Text::tr("<b>Type:</b> %1").arg(esc(input.typeText)) + QStringLiteral("<br>");
     html += Text::tr("<b>Usage purpose:</b> %1").arg(esc(input.usagePurpose)) + QStringLiteral("<br>");
-    html += Text::tr("<b>Mode:</b> %1").arg(trEsc("Free Experiment"));
-    html += QStringLiteral("</p><p><i>") + trEsc("This will create a blank Lab recipe with no suggested ingredients.")
+    html += Text::tr("<b>Mode:</b> %1").arg(esc(Text::tr("Free Experiment")));
+    html += QStringLiteral("</p><p><i>") + esc(Text::tr("This will create a blank Lab recipe with no suggested ingredients."))
         + QStringLiteral("</i></p>");
     return html;
 }
@@ -149,16 +144,16 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
     html += Text::tr("<b>Optional liquids available:</b> %1").arg(plan.liquidLines.size()) + QStringLiteral("<br>");
     html += Text::tr("<b>Checked extra ingredients:</b> %1").arg(counts.checkedExtras) + QStringLiteral("<br>");
     html += Text::tr("<b>Reference dry total:</b> %1 g/kg").arg(dryTotal) + QStringLiteral("<br>");
-    html += QStringLiteral("<h3>") + trEsc("Creation plan") + QStringLiteral("</h3><p>");
+    html += QStringLiteral("<h3>") + esc(Text::tr("Creation plan")) + QStringLiteral("</h3><p>");
     html += Text::tr("<b>Reference dry base:</b> 1000 g/kg") + QStringLiteral("<br>");
     html += Text::tr("<b>Checked dry extras:</b> %1").arg(counts.checkedDryExtras) + QStringLiteral("<br>");
     html += Text::tr("<b>Checked liquid extras:</b> %1").arg(counts.checkedLiquidExtras) + QStringLiteral("<br>");
     html += Text::tr("<b>Checked optional reference liquids:</b> %1").arg(counts.checkedReferenceLiquids)
         + QStringLiteral("<br>");
-    html += trEsc("Dry extras will replace part of the reference base.") + QStringLiteral("<br>");
-    html += trEsc("Liquids will be added separately.") + QStringLiteral("<br>");
+    html += esc(Text::tr("Dry extras will replace part of the reference base.")) + QStringLiteral("<br>");
+    html += esc(Text::tr("Liquids will be added separately.")) + QStringLiteral("<br>");
     if (counts.checkedReferenceLiquids == 0 && counts.checkedExtras == 0)
-        html += QStringLiteral("<br><i>") + trEsc("No extras selected. The recipe will use the reference base only.")
+        html += QStringLiteral("<br><i>") + esc(Text::tr("No extras selected. The recipe will use the reference base only."))
             + QStringLiteral("</i>");
     html += QStringLiteral("</p>");
 
@@ -237,19 +232,19 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
     bool dryEggBase = false;
     referenceHydration(input, plan, &counts.eggsPerKg, &counts.extraWaterMlPerKg, &dryEggBase);
 
-    html += QStringLiteral("<h3>") + trEsc("Creation summary") + QStringLiteral("</h3><p><i>")
-        + trEsc("This creation summary will be saved in the recipe notes.") + QStringLiteral("</i></p>");
-    html += QStringLiteral("<p><b>") + trEsc("Base recipe:") + QStringLiteral("</b> ") + esc(plan.displayName);
+    html += QStringLiteral("<h3>") + esc(Text::tr("Creation summary")) + QStringLiteral("</h3><p><i>")
+        + esc(Text::tr("This creation summary will be saved in the recipe notes.")) + QStringLiteral("</i></p>");
+    html += QStringLiteral("<p><b>") + esc(Text::tr("Base recipe:")) + QStringLiteral("</b> ") + esc(plan.displayName);
     if (!plan.referenceId.isEmpty())
         html += QStringLiteral(" (") + esc(plan.referenceId) + QStringLiteral(")");
     html += QStringLiteral("<br>") + Text::tr("<b>Reference dry total:</b> %1 g/kg").arg(dryTotal)
         + QStringLiteral("<br>") + Text::tr("<b>Base dry lines:</b> %1").arg(plan.dryLines.size())
         + QStringLiteral("</p>");
-    html += QStringLiteral("<p><b>") + trEsc("Manual replacements:") + QStringLiteral("</b></p>");
+    html += QStringLiteral("<p><b>") + esc(Text::tr("Manual replacements:")) + QStringLiteral("</b></p>");
     appendHtmlList(html, replacementLines, Text::tr("None"));
-    html += QStringLiteral("<p><b>") + trEsc("Optional reference liquids:") + QStringLiteral("</b></p>");
+    html += QStringLiteral("<p><b>") + esc(Text::tr("Optional reference liquids:")) + QStringLiteral("</b></p>");
     appendHtmlList(html, liquidLines, Text::tr("None selected"));
-    html += QStringLiteral("<p><b>") + trEsc("Suggested extras:") + QStringLiteral("</b></p>");
+    html += QStringLiteral("<p><b>") + esc(Text::tr("Suggested extras:")) + QStringLiteral("</b></p>");
     appendHtmlList(html, extraLines, Text::tr("None"));
 
     const bool economy = guidedNormalizeKeyText(input.budget) == guidedNormalizeKeyText(Text::tr("Economy"));
@@ -259,15 +254,15 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
             modes.append(Text::tr("replacements"));
         if (hasPartialSplit)
             modes.append(Text::tr("partial splits"));
-        html += QStringLiteral("<p><b>") + trEsc("Budget substitutions:") + QStringLiteral("</b><br>")
+        html += QStringLiteral("<p><b>") + esc(Text::tr("Budget substitutions:")) + QStringLiteral("</b><br>")
             + esc(Text::tr("Selected: %1").arg(selectedTexts.size())) + QStringLiteral("<br>")
             + esc(Text::tr("Unchecked: %1").arg(uncheckedCount)) + QStringLiteral("<br>")
             + esc(Text::tr("Mode: %1").arg(modes.isEmpty() ? Text::tr("none") : modes.join(QStringLiteral(" / "))))
-            + QStringLiteral("<br>") + trEsc("Dry total: preserved") + QStringLiteral("<br>")
-            + trEsc("Budget substitutions are reference-base changes, not suggested extras.") + QStringLiteral("</p>");
+            + QStringLiteral("<br>") + esc(Text::tr("Dry total: preserved")) + QStringLiteral("<br>")
+            + esc(Text::tr("Budget substitutions are reference-base changes, not suggested extras.")) + QStringLiteral("</p>");
         html += QStringLiteral("<p><i>")
-            + trEsc("Economy substitutions are available, so Economy-driven additive extras are left unchecked by "
-                    "default. Manually checked extras will still be applied.")
+            + esc(Text::tr("Economy substitutions are available, so Economy-driven additive extras are left unchecked by "
+                    "default. Manually checked extras will still be applied."))
             + QStringLiteral("</i></p>");
         appendHtmlList(html, selectedTexts, Text::tr("None selected."));
         if (budgetAdditiveExtras > 0)
@@ -275,8 +270,8 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
                                         << "checkedBudgetAdditiveExtras=" + QString::number(budgetAdditiveExtras);
         if (economyDrivenExtras > 0) {
             html += QStringLiteral("<p><i>")
-                + trEsc("You selected additive extras in addition to Economy substitutions. This can change the "
-                        "recipe more strongly.")
+                + esc(Text::tr("You selected additive extras in addition to Economy substitutions. This can change the "
+                        "recipe more strongly."))
                 + QStringLiteral("</i></p>");
             qCDebug(lcGuided).noquote() << "[LAB_GUIDED_ECONOMY_EXTRA_SELECTION_WARNING]"
                                         << "checkedEconomyDrivenExtras=" + QString::number(economyDrivenExtras);
@@ -288,8 +283,8 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
                 continue;
             if (!sameReplacementWarned) {
                 html += QStringLiteral("<p><i>")
-                    + trEsc("Several Budget substitutions use the same replacement ingredient. This may make the "
-                            "recipe less complex.")
+                    + esc(Text::tr("Several Budget substitutions use the same replacement ingredient. This may make the "
+                            "recipe less complex."))
                     + QStringLiteral("</i></p>");
                 sameReplacementWarned = true;
                 ++counts.diversityWarnings;
@@ -302,8 +297,8 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
         }
         if (lt94Mass > 80.0) {
             html += QStringLiteral("<p><i>")
-                + trEsc("Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine "
-                        "complexity.")
+                + esc(Text::tr("Several substitutions add LT94/Fishmeal. Consider unchecking one to preserve marine "
+                        "complexity."))
                 + QStringLiteral("</i></p>");
             ++counts.diversityWarnings;
             qCDebug(lcGuided).noquote() << "[LAB_GUIDED_BUDGET_DIVERSITY_WARNING]" << "replacement=LT94/Fishmeal"
@@ -311,47 +306,49 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
         }
         if (selectedTexts.size() > 4) {
             html += QStringLiteral("<p><i>")
-                + trEsc("Many Budget substitutions are selected. This may reduce the original profile identity.")
+                + esc(Text::tr("Many Budget substitutions are selected. This may reduce the original profile identity."))
                 + QStringLiteral("</i></p>");
             qCDebug(lcGuided).noquote() << "[LAB_GUIDED_BUDGET_SELECTION_WARNING]"
                                         << "selected=" + QString::number(selectedTexts.size()) << "threshold=4";
         }
     } else if (!economy && input.hasSelectedBudgetSubstitutions) {
-        html += QStringLiteral("<p><b>") + trEsc("Budget substitutions:") + QStringLiteral("</b><br>")
-            + trEsc("ignored because Budget is not Economy.") + QStringLiteral("</p>");
+        html += QStringLiteral("<p><b>") + esc(Text::tr("Budget substitutions:")) + QStringLiteral("</b><br>")
+            + esc(Text::tr("ignored because Budget is not Economy.")) + QStringLiteral("</p>");
     }
-    html += QStringLiteral("<p>") + trEsc("Dry total remains 1000 g/kg before optional liquids.")
-        + QStringLiteral("<br>") + trEsc("Manual replacements are 1:1 base substitutions, not additive extras.")
+    html += QStringLiteral("<p>") + esc(Text::tr("Dry total remains 1000 g/kg before optional liquids."))
+        + QStringLiteral("<br>") + esc(Text::tr("Manual replacements are 1:1 base substitutions, not additive extras."))
         + QStringLiteral("</p>");
-    html += QStringLiteral("<p><b>") + trEsc("Hydration:") + QStringLiteral("</b><br>")
+    html += QStringLiteral("<p><b>") + esc(Text::tr("Hydration:")) + QStringLiteral("</b><br>")
         + esc(Text::tr("Eggs per kg: %1").arg(guidedFormatOneDecimal(counts.eggsPerKg))) + QStringLiteral("<br>")
         + esc(Text::tr("Extra water: %1 ml/kg").arg(roundedInt(counts.extraWaterMlPerKg)));
     if (dryEggBase)
-        html += QStringLiteral("<br><i>") + trEsc("Dry-egg base hydration is handled by extra water.")
+        html += QStringLiteral("<br><i>") + esc(Text::tr("Dry-egg base hydration is handled by extra water."))
             + QStringLiteral("</i>");
     html += QStringLiteral("</p>");
     if (identityCaution)
         html += QStringLiteral("<p><i>")
-            + trEsc("Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction "
-                    "after creation.")
+            + esc(Text::tr("Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction "
+                    "after creation."))
             + QStringLiteral("</i></p>");
 
     ReferenceBlock block;
     block.figures = html;
     QString notes = QStringLiteral("<p><i>")
-        + trEsc("Reference base ingredients are always used as the starting recipe. Checked extras are added on top.")
+        + esc(Text::tr("Reference base ingredients are always used as the starting recipe. Checked dry extras take their "
+                "grams from the base lines that can spare them; liquids are added on top."))
         + QStringLiteral("</i></p><p><i>");
     notes += !neutral || counts.checkedExtras > 0
-        ? trEsc("Extra ingredients are selected and will be added on top of the reference base recipe.")
-        : trEsc("No extra ingredients selected. The created recipe will use the reference base recipe only.");
+        ? esc(Text::tr("Extra ingredients are selected. Dry ones replace part of the reference base, so the dry mix keeps "
+                "its total; liquids are added on top."))
+        : esc(Text::tr("No extra ingredients selected. The created recipe will use the reference base recipe only."));
     notes += QStringLiteral("</i></p>");
     if (counts.checkedExtras > 4)
         notes += QStringLiteral("<p><i>")
-            + trEsc("Many extras are selected. The planner may ignore some additions to preserve recipe balance.")
+            + esc(Text::tr("Many extras are selected. The planner may ignore some additions to preserve recipe balance."))
             + QStringLiteral("</i></p>");
     if (counts.checkedDryExtras > 2)
         notes += QStringLiteral("<p><i>")
-            + trEsc("Dry extras are limited so the reference recipe identity is preserved.") + QStringLiteral("</i></p>");
+            + esc(Text::tr("Dry extras are limited so the reference recipe identity is preserved.")) + QStringLiteral("</i></p>");
     qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REFERENCE_REVIEW_COUNTS]"
                                 << "referenceDry=" + QString::number(plan.dryLines.size())
                                 << "referenceLiquid=" + QString::number(plan.liquidLines.size())
@@ -471,7 +468,7 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
     }
 
     const QString name = input.name.trimmed().isEmpty() ? Text::tr("(unnamed)") : input.name.trimmed();
-    QString html = QStringLiteral("<h3>") + trEsc("Recipe") + QStringLiteral("</h3><p>");
+    QString html = QStringLiteral("<h3>") + esc(Text::tr("Recipe")) + QStringLiteral("</h3><p>");
     html += Text::tr("<b>Name:</b> %1").arg(esc(name)) + QStringLiteral("<br>");
     html += Text::tr("<b>Type:</b> %1").arg(esc(input.typeText)) + QStringLiteral("<br>");
     html += Text::tr("<b>Usage purpose:</b> %1").arg(esc(input.usagePurpose));
@@ -486,13 +483,13 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
         const double dryTotal = planValid ? plan.dryTotal : guidedStyleTemplateDryTotal(style);
         const qsizetype dryCount = planValid ? plan.dryLines.size() : style.dryLines.size();
         const qsizetype liquidCount = planValid ? plan.liquidLines.size() : style.liquidLines.size();
-        html += QStringLiteral("<br><b>") + trEsc("Reference recipe:") + QStringLiteral("</b> ") + esc(referenceName);
-        html += QStringLiteral("<br>") + trEsc("These ingredients are the selected base recipe.");
-        html += QStringLiteral("<br><b>") + trEsc("Resolved reference dry total:") + QStringLiteral("</b> ")
-            + roundedInt(dryTotal) + QStringLiteral(" ") + trEsc("g/kg");
-        html += QStringLiteral("<br><b>") + trEsc("Resolved dry reference lines:") + QStringLiteral("</b> ")
+        html += QStringLiteral("<br><b>") + esc(Text::tr("Reference recipe:")) + QStringLiteral("</b> ") + esc(referenceName);
+        html += QStringLiteral("<br>") + esc(Text::tr("These ingredients are the selected base recipe."));
+        html += QStringLiteral("<br><b>") + esc(Text::tr("Resolved reference dry total:")) + QStringLiteral("</b> ")
+            + roundedInt(dryTotal) + QStringLiteral(" ") + esc(Text::tr("g/kg"));
+        html += QStringLiteral("<br><b>") + esc(Text::tr("Resolved dry reference lines:")) + QStringLiteral("</b> ")
             + QString::number(dryCount);
-        html += QStringLiteral("<br><b>") + trEsc("Optional liquid suggestions available:") + QStringLiteral("</b> ")
+        html += QStringLiteral("<br><b>") + esc(Text::tr("Optional liquid suggestions available:")) + QStringLiteral("</b> ")
             + QString::number(liquidCount);
         if (const QString warning = planValid ? guidedReferenceDryTotalWarning(plan.dryTotal) : QString();
             !warning.isEmpty())
@@ -501,18 +498,18 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
         const GuidedBlueprint blueprint =
             guidedStyleBlueprint(type, styleId, input.usagePurpose, input.primary, input.secondary);
         if (!blueprint.id.isEmpty())
-            html += QStringLiteral("<br><b>") + trEsc("Blueprint:") + QStringLiteral("</b> ")
+            html += QStringLiteral("<br><b>") + esc(Text::tr("Blueprint:")) + QStringLiteral("</b> ")
                 + esc(blueprint.displayName);
     }
     html += QStringLiteral("</p>");
 
-    html += QStringLiteral("<h3>") + trEsc("Strategy") + QStringLiteral("</h3><p>");
-    html += Text::tr("<b>Mode:</b> %1").arg(trEsc("Guided")) + QStringLiteral("<br>");
+    html += QStringLiteral("<h3>") + esc(Text::tr("Strategy")) + QStringLiteral("</h3><p>");
+    html += Text::tr("<b>Mode:</b> %1").arg(esc(Text::tr("Guided"))) + QStringLiteral("<br>");
     html += Text::tr("<b>Primary:</b> %1").arg(esc(input.primary)) + QStringLiteral("<br>");
     html += Text::tr("<b>Secondary:</b> %1").arg(esc(input.secondary)) + QStringLiteral("<br>");
     html += Text::tr("<b>Budget:</b> %1").arg(esc(input.budget)) + QStringLiteral("</p>");
     if (const GuidedStrategyConflict conflict = guidedStrategyConflicts(selection); conflict.hasConflict) {
-        html += QStringLiteral("<p><i><b>") + trEsc("Strategy note:") + QStringLiteral("</b> ") + esc(conflict.message)
+        html += QStringLiteral("<p><i><b>") + esc(Text::tr("Strategy note:")) + QStringLiteral("</b> ") + esc(conflict.message)
             + QStringLiteral("</i></p>");
         qCDebug(lcGuided).noquote() << "[LAB_GUIDED_REVIEW_STRATEGY_CONFLICT]" << "id=" + conflict.conflictId
                                     << "action=" + conflict.action << "message=" + conflict.message;
@@ -520,17 +517,17 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
     const QString budgetKey = guidedNormalizeKeyText(input.budget);
     if (budgetKey == guidedNormalizeKeyText(Text::tr("Economy"))
         || budgetKey == guidedNormalizeKeyText(Text::tr("Premium")))
-        html += QStringLiteral("<p><i>") + trEsc("Budget is currently guidance for suggestions, not a true cost optimizer.")
+        html += QStringLiteral("<p><i>") + esc(Text::tr("Budget is currently guidance for suggestions, not a true cost optimizer."))
             + QStringLiteral("</i></p>");
     else if (budgetKey == guidedNormalizeKeyText(Text::tr("Balanced")))
-        html += QStringLiteral("<p><i>") + trEsc("Balanced budget is neutral guidance.") + QStringLiteral("</i></p>");
+        html += QStringLiteral("<p><i>") + esc(Text::tr("Balanced budget is neutral guidance.")) + QStringLiteral("</i></p>");
 
-    html += QStringLiteral("<h3>") + trEsc("Base mix category extras") + QStringLiteral("</h3>");
+    html += QStringLiteral("<h3>") + esc(Text::tr("Base mix category extras")) + QStringLiteral("</h3>");
     appendHtmlList(html, input.baseCategories, Text::tr("Base mix category extras: None"));
-    html += QStringLiteral("<h3>") + trEsc("Functional layer extras") + QStringLiteral("</h3>");
+    html += QStringLiteral("<h3>") + esc(Text::tr("Functional layer extras")) + QStringLiteral("</h3>");
     appendHtmlList(html, input.functionalLayers, Text::tr("Functional layer extras: None"));
 
-    html += QStringLiteral("<h3>") + trEsc("Suggested ingredients") + QStringLiteral("</h3><p>");
+    html += QStringLiteral("<h3>") + esc(Text::tr("Suggested ingredients")) + QStringLiteral("</h3><p>");
     counts.referenceMode = planValid && input.starterAmounts && type >= 0 && type <= 2;
     ReferenceBlock reference;
     if (counts.referenceMode) {
@@ -540,7 +537,7 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
         const int selected = (!input.starterAmounts || type != 0) ? counts.checkedRowCount : plannedCount;
         html += Text::tr("<b>Selected:</b> %1").arg(selected) + QStringLiteral("<br>");
     }
-    html += Text::tr("<b>Starter amounts:</b> %1").arg(input.starterAmounts ? trEsc("On") : trEsc("Off"));
+    html += Text::tr("<b>Starter amounts:</b> %1").arg(input.starterAmounts ? esc(Text::tr("On")) : esc(Text::tr("Off")));
     const bool showTotal = (input.starterAmounts && type == 0) ? plannedCount > 0 : counts.checkedRowCount > 0;
     if (showTotal)
         html += QStringLiteral("<br>") + Text::tr("<b>Estimated starter total:</b> %1 g/kg").arg(roundedInt(starterTotal));
@@ -548,41 +545,41 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
     html += reference.notes;
     if (input.starterAmounts && type == 0 && duplicatesIgnored)
         html += QStringLiteral("<p><i>")
-            + trEsc("Some duplicate suggestions were ignored because a better ingredient filled that role.")
+            + esc(Text::tr("Some duplicate suggestions were ignored because a better ingredient filled that role."))
             + QStringLiteral("</i></p>");
     if (starterTotal > 1000.0)
         html += QStringLiteral("<p><i>")
-            + trEsc("Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation.")
+            + esc(Text::tr("Warning: starter total exceeds 1000 g/kg. Reduce selections or edit after creation."))
             + QStringLiteral("</i></p>");
     else if (input.starterAmounts && type == 0 && plannedCount > 0 && starterTotal < 200.0)
         html += QStringLiteral("<p><i>")
-            + trEsc("Note: this is a partial draft. Add base ingredients or adjust amounts after creation.")
+            + esc(Text::tr("Note: this is a partial draft. Add base ingredients or adjust amounts after creation."))
             + QStringLiteral("</i></p>");
     html += QStringLiteral("<p><i>")
-        + trEsc("Ingredient suggestions are refined using the selected usage purpose, base categories, and functional "
-                "layers.")
-        + QStringLiteral("</i></p><p><i>") + trEsc("Suggestions are grouped by their likely role in the recipe.")
+        + esc(Text::tr("Ingredient suggestions are refined using the selected usage purpose, base categories, and functional "
+                "layers."))
+        + QStringLiteral("</i></p><p><i>") + esc(Text::tr("Suggestions are grouped by their likely role in the recipe."))
         + QStringLiteral("</i></p>");
 
     if (input.starterAmounts && type == 0) {
-        html += QStringLiteral("<h3>") + trEsc("Dry mix") + QStringLiteral("</h3><p>");
+        html += QStringLiteral("<h3>") + esc(Text::tr("Dry mix")) + QStringLiteral("</h3><p>");
         html += Text::tr("<b>Estimated dry target:</b> 1000 g/kg") + QStringLiteral("<br>");
         html += Text::tr("<b>Estimated selected dry ingredients:</b> ~%1 g/kg").arg(roundedInt(plannedDryTotal))
             + QStringLiteral("<br>");
-        html += trEsc("Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward "
-                      "dry mix weight.")
+        html += esc(Text::tr("Dry ingredients are balanced to 1000 g. Liquids are added separately and do not count toward "
+                      "dry mix weight."))
             + QStringLiteral("<br>");
-        html += trEsc("The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete.");
+        html += esc(Text::tr("The egg system controls fresh egg vs whole egg powder handling after the dry mix is complete."));
         if (plannedDryTotal < 900.0 && plannedCount > 0)
             html += QStringLiteral("<br><br><i>")
-                + trEsc("Dry mix is incomplete; egg system will not be applied automatically.") + QStringLiteral("</i>");
+                + esc(Text::tr("Dry mix is incomplete; egg system will not be applied automatically.")) + QStringLiteral("</i>");
         html += QStringLiteral("</p>");
     }
-    html += QStringLiteral("<h3>") + trEsc("Egg system") + QStringLiteral("</h3><p>");
+    html += QStringLiteral("<h3>") + esc(Text::tr("Egg system")) + QStringLiteral("</h3><p>");
     if (input.eggSystem == Text::tr("Fresh eggs")) {
-        html += QStringLiteral("<br>") + trEsc("Estimated eggs: ~7 / kg");
+        html += QStringLiteral("<br>") + esc(Text::tr("Estimated eggs: ~7 / kg"));
         if (input.starterAmounts && type == 0 && plannedDryTotal >= 900.0)
-            html += QStringLiteral("<br><i>") + trEsc("Fresh eggs are applied after dry mix reaches target.")
+            html += QStringLiteral("<br><i>") + esc(Text::tr("Fresh eggs are applied after dry mix reaches target."))
                 + QStringLiteral("</i>");
     } else if (input.eggSystem == Text::tr("Whole egg powder + water")) {
         EggSystemState state;
@@ -592,9 +589,9 @@ QString guidedReviewPageHtml(const GuidedReviewInput &input, GuidedReviewCounts 
         html += QStringLiteral("<br>") + esc(Text::tr("Whole egg powder: ~%1 g/kg").arg(88));
         html += QStringLiteral("<br>") + esc(Text::tr("Extra water: ~%1 ml/kg").arg(roundedInt(water)));
     } else {
-        html += QStringLiteral("<br>") + trEsc("Egg/water not adjusted");
+        html += QStringLiteral("<br>") + esc(Text::tr("Egg/water not adjusted"));
     }
-    html += QStringLiteral("</p><p>") + trEsc("This creates an editable Lab recipe. Amounts are starter values only.")
+    html += QStringLiteral("</p><p>") + esc(Text::tr("This creates an editable Lab recipe. Amounts are starter values only."))
         + QStringLiteral("</p>");
     html += input.balanceHtml;
     if (countsOut)

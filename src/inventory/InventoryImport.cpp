@@ -312,7 +312,7 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
             item.notes = sheet.text(row, columns.notes);
         const QString website = columns.website > 0 ? sheet.text(row, columns.website).trimmed() : QString();
         const ReferenceImportMatch reference =
-            matchImportedReference(website, matched.index, ingredient, request.catalog);
+            matchImportedReference(website, matched.index, ingredient, request.catalog, request.language);
         const bool isReference = isReferenceImportCandidateStatus(reference.status);
         if (!isReference)
             item.supplierWebsite = website;

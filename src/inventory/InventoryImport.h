@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryItem.h"
 #include "inventory/InventoryImportMatcher.h"
@@ -65,6 +66,8 @@ struct InventoryImportRequest
     IngredientCatalog catalog;
     std::function<QString(const Ingredient &)> displayName;
     std::function<QStringList(const Ingredient &)> aliases;
+    /** The language the reference cells' ingredient names are matched in. */
+    DisplayLanguage language;
 };
 
 namespace InventoryImport {

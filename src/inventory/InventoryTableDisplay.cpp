@@ -88,14 +88,14 @@ InventorySummary summarizeInventory(const QList<InventoryItem> &items)
 
 InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,
                                         bool perThousand, int precision, const QString &currency,
-                                        const QString &priceStatus)
+                                        const QString &priceStatus, const DisplayLanguage &language)
 {
     InventoryRowDisplay row;
     const int index = item.ingredientIndex;
     row.inCatalog = index >= 0 && index < catalog.size();
     if (row.inCatalog) {
         const Ingredient &ingredient = catalog[index];
-        row.cells[int(InventoryColumn::Ingredient)] = IngredientNameLocalizer::displayName(ingredient);
+        row.cells[int(InventoryColumn::Ingredient)] = IngredientNameLocalizer::displayName(ingredient, language);
         row.canonicalKey =
             canonicalIngredientKey(ingredient.id.isEmpty() ? ingredient.name : ingredient.id);
     } else {

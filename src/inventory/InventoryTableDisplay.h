@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryItem.h"
 
@@ -82,10 +83,10 @@ QString inventoryExampleStockNote(const QList<InventoryItem> &items);
 /** The items without the example stock; the user's own stock stays as it is, in its order. */
 QList<InventoryItem> withoutExampleStock(const QList<InventoryItem> &items);
 
-/** What one row of `item` shows, with `priceStatus` as the price intelligence text. */
+/** What one row of `item` shows, with `priceStatus` as the price intelligence text; the ingredient named in `language`. */
 InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const IngredientCatalog &catalog,
                                         bool perThousand, int precision, const QString &currency,
-                                        const QString &priceStatus);
+                                        const QString &priceStatus, const DisplayLanguage &language);
 
 /** True when `needle` (trimmed, lower case) is empty or in the lower-cased text of some cell. */
 bool inventoryRowMatchesSearch(const InventoryRowDisplay &row, const QString &needle);

@@ -1,6 +1,5 @@
 #include "IngredientFilterProxy.h"
 
-#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRelevance.h"
 #include "catalog/IngredientSearch.h"
 #include "models/IngredientTableModel.h"
@@ -174,7 +173,7 @@ QString IngredientFilterProxy::cachedSearchText(int sourceRow) const
     const Ingredient *ingredient = model ? model->ingredientAt(sourceRow) : nullptr;
     if (!ingredient)
         return QString();
-    const QString text = IngredientSearch::searchTextForIngredient(*ingredient, IngredientNameLocalizer::interfaceLanguage());
+    const QString text = IngredientSearch::searchTextForIngredient(*ingredient, language());
     m_searchTextCache.insert(sourceRow, text);
     return text;
 }
@@ -256,7 +255,7 @@ double IngredientFilterProxy::cachedRelevance(int sourceRow, const Ingredient &i
         it = m_subjectCache.insert(sourceRow,
                                    IngredientSearch::relevanceSubject(ingredient.id, ingredient.name, ingredient.tab,
                                                                       cachedSearchText(sourceRow),
-                                                                      IngredientNameLocalizer::interfaceLanguage()));
+                                                                      language()));
     return IngredientSearch::relevanceScore(it.value(), m_query);
 }
 
@@ -288,7 +287,7 @@ void IngredientFilterProxy::prewarmSearchCache()
         if (ingredient && !m_criteria.matches(*ingredient))
             continue;
         if (!m_searchTextCache.contains(row) && ingredient)
-            m_searchTextCache.insert(row, IngredientSearch::searchTextForIngredient(*ingredient, IngredientNameLocalizer::interfaceLanguage()));
+            m_searchTextCache.insert(row, IngredientSearch::searchTextForIngredient(*ingredient, language()));
         if (m_searchTextCache.contains(row))
             ++cached;
     }
@@ -312,7 +311,7 @@ void IngredientFilterProxy::refreshSourceRow(int sourceRow)
     const QString wanted = m_typeFilter.trimmed().toLower();
     if (!wanted.isEmpty() && wanted != normalizeIngredientKind(ingredient->tab))
         return;
-    m_searchTextCache.insert(sourceRow, IngredientSearch::searchTextForIngredient(*ingredient, IngredientNameLocalizer::interfaceLanguage()));
+    m_searchTextCache.insert(sourceRow, IngredientSearch::searchTextForIngredient(*ingredient, language()));
     if (!m_normalizedSearchText.isEmpty()) {
         m_relevanceCache.insert(sourceRow, cachedRelevance(sourceRow, *ingredient));
         sort(0, Qt::AscendingOrder);

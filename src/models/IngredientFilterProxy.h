@@ -2,10 +2,13 @@
 
 #include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientRelevance.h"
+#include "core/DisplayLanguage.h"
 
 #include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
+
+#include <functional>
 
 class QAbstractItemModel;
 
@@ -56,6 +59,9 @@ public:
     /** The criteria in force (category, tags, view flags, type and query carried along). */
     const IngredientFilterCriteria &criteria() const { return m_criteria; }
 
+    /** Where the language of the search texts' names is read; empty: the system's language. */
+    void setLanguageSource(std::function<DisplayLanguage()> language) { m_language = std::move(language); }
+
     /** Builds the search texts of the rows this proxy can show, ahead of the first keystroke. */
     void prewarmSearchCache();
     /** Re-caches one source row after its ingredient was edited; the caller refreshes the model rows. */
@@ -81,6 +87,9 @@ private:
     double cachedRelevance(int sourceRow, const Ingredient &ingredient) const;
     void rerank();
 
+    DisplayLanguage language() const { return m_language ? m_language() : DisplayLanguage{}; }
+
+    std::function<DisplayLanguage()> m_language;
     QString m_typeFilter;
     IngredientFilterCriteria m_criteria;
     int m_viewMode = int(CatalogViewFilter::All);

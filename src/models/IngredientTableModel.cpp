@@ -84,6 +84,11 @@ void IngredientTableModel::refresh()
     endResetModel();
 }
 
+void IngredientTableModel::setLanguageSource(std::function<DisplayLanguage()> language)
+{
+    m_language = std::move(language);
+}
+
 void IngredientTableModel::setInStockPredicate(std::function<bool(int)> inStock)
 {
     m_inStock = std::move(inStock);
@@ -143,7 +148,7 @@ QVariant IngredientTableModel::data(const QModelIndex &index, int role) const
         case AminoColumn:
             return IngredientAmino::tableCellText(*ingredient, m_catalog);
         case NameColumn:
-            return IngredientNameLocalizer::displayName(*ingredient);
+            return IngredientNameLocalizer::displayName(*ingredient, m_language ? m_language() : DisplayLanguage{});
         default:
             return {};
         }

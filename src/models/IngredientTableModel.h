@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QAbstractTableModel>
@@ -42,6 +43,8 @@ public:
     void refresh();
     /** Replaces the stock test (catalog index to in stock); empty means nothing is in stock. */
     void setInStockPredicate(std::function<bool(int)> inStock);
+    /** Where the names' language is read when a name is shown; empty: the system's language. */
+    void setLanguageSource(std::function<DisplayLanguage()> language);
     /** The record of `row`, or null without a catalog or outside it. */
     const Ingredient *ingredientAt(int row) const;
 
@@ -64,5 +67,6 @@ private:
     void emitRows(int firstRow, int lastRow, int firstColumn, int lastColumn, const QList<int> &roles);
 
     const QList<Ingredient> *m_catalog = nullptr;
+    std::function<DisplayLanguage()> m_language;
     std::function<bool(int)> m_inStock;
 };

@@ -1,7 +1,6 @@
 #include "models/RecipeDisplaySupport.h"
 
 #include "analysis/water/DryMassAccounting.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -92,11 +91,6 @@ QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientR
             return usageRangeOf(ingredient->usageMin, ingredient->usageMax);
     }
     return QStringLiteral("-");
-}
-
-QString translatedIngredientName(const QString &ingredientId, const QString &storedName)
-{
-    return IngredientNameLocalizer::displayNameForMode(ingredientId, storedName, IngredientNameMode::Automatic);
 }
 
 const InventoryIngredientRow *sourceRowAt(const QList<InventoryIngredientRow> &rows, qsizetype index)

@@ -47,9 +47,6 @@ double totalDryPlusFlavourMass(const RecipeVersion *version, const QList<Invento
 QString usageRangeTextForLine(const RecipeLine &line, const InventoryIngredientRow *resolvedRow,
                               const QList<Ingredient> *catalog);
 
-/** Display name of an ingredient: a custom stored name is kept, else the id's name in the interface language. */
-QString translatedIngredientName(const QString &ingredientId, const QString &storedName);
-
 /** The row at `index`, or null for a negative or too large index. Points into `rows`. */
 const InventoryIngredientRow *sourceRowAt(const QList<InventoryIngredientRow> &rows, qsizetype index);
 

@@ -2,6 +2,7 @@
 // because it shares the optimizer's bait-type tests and display score.
 
 #include "analysis/metrics/GoalProfile.h"
+#include "analysis/metrics/ScorePresentation.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
 
@@ -15,7 +16,10 @@ GoalResult GoalProfile::evaluateGoalResult(const RecipeCompositionInsight &insig
         return result;
     const bool hookbait = isPopupBaitType(baitType) || isWafterBaitType(baitType);
     if (result.goalId == QLatin1String("balanced")) {
-        result.value = BaseOptimizer::selectDisplayScore(insight, baitType);
+        // A boilie's balanced goal is its Recipe Quality Score, so it reads the calibrated number the
+        // quality card and the optimizer's preview show: the raw index beside it read as a second score.
+        const double shown = BaseOptimizer::selectDisplayScore(insight, baitType);
+        result.value = hookbait ? shown : ScorePresentation::calibratedQualityScore(shown);
         result.kind = hookbait ? GoalResultKind::Performance : GoalResultKind::RecipeQuality;
     } else if (hookbait) {
         result.value = objectiveScore(insight, result.legacyProfile);

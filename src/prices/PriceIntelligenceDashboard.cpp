@@ -100,7 +100,7 @@ QList<PriceDashboardRow> buildPriceDashboardRows(const PriceDashboardRequest &re
         PriceDashboardRow row;
         row.ingredientIndex = item.ingredientIndex;
         row.ingredientId = ingredient.id.trimmed();
-        row.displayName = IngredientNameLocalizer::displayName(ingredient);
+        row.displayName = IngredientNameLocalizer::displayName(ingredient, request.language);
         row.inventoryUnit = item.unit.isEmpty() ? ingredient.unit : item.unit;
         row.inventoryCostPerUnit = item.costPerUnit;
         const SupplierPriceStatusSnapshot snapshot = buildSupplierPriceStatus(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryItem.h"
 #include "prices/BulkPriceCheckController.h"
@@ -26,6 +27,8 @@ public:
 
     virtual const QList<InventoryItem> &items() const = 0;
     virtual const IngredientCatalog &catalog() const = 0;
+    /** The language the dashboard names the ingredients in. */
+    virtual DisplayLanguage displayLanguage() const = 0;
     /** Changes made through it announce themselves with `supplierPriceStoreChanged`. */
     virtual SupplierPriceStoreAccess supplierPriceStore() = 0;
     /** Opens the price dialog of catalog row `catalogIndex`; true when a price was applied. */
@@ -71,6 +74,8 @@ struct PriceDashboardRequest
     int precision = 2;
     /** Writes the supplier amounts (separator and grouping). */
     QLocale locale;
+    /** Names the ingredients. */
+    DisplayLanguage language;
 };
 
 /** One row per inventory item whose ingredient is in the catalog, in inventory order. */

@@ -36,14 +36,14 @@ QString fixed(double value, int decimals)
     return displayNumber(value, decimals);
 }
 
-// The name the recipes tab shows: the catalog's name in the interface language unless the user named it.
-QString lineDisplayName(const RecipeLine &line)
+// The name the recipes tab shows: the catalog's name in `language` unless the user named it.
+QString lineDisplayName(const RecipeLine &line, const DisplayLanguage &language)
 {
     if (line.name.trimmed().isEmpty())
         return line.ingredientIndex < 0 ? Text::tr("(Not in inventory)")
                                         : Text::tr("Ingredient #%1").arg(line.ingredientIndex);
     return IngredientNameLocalizer::displayNameForMode(line.ingredientId.trimmed(), line.name,
-                                                       IngredientNameMode::Automatic);
+                                                       IngredientNameMode::Automatic, language);
 }
 
 QString lineUnit(const RecipeLine &line)
@@ -185,13 +185,13 @@ PlanState buildPlan(const PlanRequest &request)
     const double batchKg = request.batchKg;
     const double eggLiquid = request.settings.eggLiquidMl;
     const QString currency = request.settings.currency;
-    plan.shortages = shortIngredients(snapshot.items, batchKg, request.inventoryRows);
+    plan.shortages = shortIngredients(snapshot.items, batchKg, request.inventoryRows, request.language);
     plan.shortageSummaryText = shortageText(plan.shortages);
     QStringList exampleNames;
     for (const RecipeLine &line : snapshot.items) {
         if (line.ingredientIndex >= 0 && line.gramsPerKg > 0.0 && request.exampleStockIndices.contains(line.ingredientIndex)
-            && !exampleNames.contains(lineDisplayName(line)))
-            exampleNames << lineDisplayName(line);
+            && !exampleNames.contains(lineDisplayName(line, request.language)))
+            exampleNames << lineDisplayName(line, request.language);
     }
     if (!exampleNames.isEmpty()) {
         // Three names say which; a list of twenty would bury the advice.
@@ -209,7 +209,7 @@ PlanState buildPlan(const PlanRequest &request)
     for (const RecipeLine &line : snapshot.items) {
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
-        const QString name = lineDisplayName(line);
+        const QString name = lineDisplayName(line, request.language);
         const double amount = batchKg * line.gramsPerKg;
         double cost = 0.0;
         QString costText = QStringLiteral("—");
@@ -315,7 +315,8 @@ PlanState buildPlan(const PlanRequest &request)
 }
 
 QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double batchKg,
-                                        const QList<InventoryIngredientRow> &inventoryRows)
+                                        const QList<InventoryIngredientRow> &inventoryRows,
+                                        const DisplayLanguage &language)
 {
     QList<ShortIngredient> needs;
     for (const RecipeLine &line : lines) {
@@ -327,7 +328,7 @@ QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double b
         if (need == needs.end()) {
             ShortIngredient fresh;
             fresh.ingredientIndex = line.ingredientIndex;
-            fresh.name = lineDisplayName(line);
+            fresh.name = lineDisplayName(line, language);
             fresh.unit = lineUnit(line);
             const auto row = std::find_if(inventoryRows.cbegin(), inventoryRows.cend(),
                                           [&line](const InventoryIngredientRow &r) {

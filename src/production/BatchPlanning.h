@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "core/BatchRecipeSnapshot.h"
 #include "core/BatchRecord.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -80,6 +81,8 @@ struct PlanRequest
     QHash<int, double> costPerUnit;
     /** Catalog indices whose stock is example stock (nobody entered it). */
     QList<int> exampleStockIndices;
+    /** The language the plan names its lines in. */
+    DisplayLanguage language;
 };
 
 struct PlanIngredientRow
@@ -112,10 +115,11 @@ struct ShortIngredient
  * The ingredients of `lines` at `batchKg` that `inventoryRows` hold too little
  * of (stock is the first row of each catalog index; no row is no stock), in
  * first-line order. Lines without a catalog index are not stock items and are
- * left out. A gap up to 1e-9 is not short, as in the deduction.
+ * left out. A gap up to 1e-9 is not short, as in the deduction. Names are in `language`.
  */
 QList<ShortIngredient> shortIngredients(const QList<RecipeLine> &lines, double batchKg,
-                                        const QList<InventoryIngredientRow> &inventoryRows);
+                                        const QList<InventoryIngredientRow> &inventoryRows,
+                                        const DisplayLanguage &language);
 
 /**
  * All short ingredients in one text, one line each with the missing amount:

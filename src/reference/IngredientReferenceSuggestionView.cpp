@@ -38,7 +38,8 @@ bool activeAssignmentElsewhere(const Ingredient &working, const QString &targetI
 
 } // namespace
 
-ReferenceMappingStatusView referenceMappingStatusView(const Ingredient &working, const QList<Ingredient> *catalog)
+ReferenceMappingStatusView referenceMappingStatusView(const Ingredient &working, const QList<Ingredient> *catalog,
+                                                      const DisplayLanguage &language)
 {
     ReferenceMappingStatusView view;
     view.nameText = Text::tr("Custom / product name: %1").arg(working.name);
@@ -47,7 +48,8 @@ ReferenceMappingStatusView referenceMappingStatusView(const Ingredient &working,
         const IdentityMapping &m = working.identityMapping;
         QString shown = Text::tr("%1 (unavailable — review required)").arg(m.canonicalIngredientId);
         if (const Ingredient *target = findIngredientById(catalog, m.canonicalIngredientId))
-            shown = IngredientNameLocalizer::displayNameForMode(target->id, target->name, IngredientNameMode::Localized);
+            shown = IngredientNameLocalizer::displayNameForMode(target->id, target->name, IngredientNameMode::Localized,
+                                                                 language);
         view.mappingText = Text::tr("Standard QVN mapping: %1").arg(shown);
         view.confirmationText = Text::tr("Identity confirmation: %1 · confidence %2 · %3")
                                     .arg(identityConfirmationSourceLabel(m.confirmationSource),

@@ -55,7 +55,8 @@ struct ReferenceSuggestionPreselection
 };
 
 /** The status box for `working` against `catalog` (may be null). */
-ReferenceMappingStatusView referenceMappingStatusView(const Ingredient &working, const QList<Ingredient> *catalog);
+ReferenceMappingStatusView referenceMappingStatusView(const Ingredient &working, const QList<Ingredient> *catalog,
+                                                      const DisplayLanguage &language);
 
 /** "Availability: <label>". */
 QString referenceAvailabilityText(ReferenceSuggestionAvailability availability);

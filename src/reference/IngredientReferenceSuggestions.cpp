@@ -85,14 +85,15 @@ void writeDebugLine(const IngredientReferenceSuggestions &result, bool withIds)
 
 /** Rule 3 of the identity decision: an alias links the subject to `c`. */
 bool aliasMatches(const QStringList &subjectKeys, const QHash<QString, QString> &aliasIndex, const QString &cIdKey,
-                  const QString &cId, const QString &subjectNameKey, const QString &subjectIdKey)
+                  const QString &cId, const QString &subjectNameKey, const QString &subjectIdKey,
+                  const DisplayLanguage &language)
 {
     for (const QString &key : subjectKeys) {
         const auto found = aliasIndex.constFind(key);
         if (found != aliasIndex.constEnd() && canonicalIngredientKey(*found) == cIdKey)
             return true;
     }
-    for (const QString &alias : IngredientNameLocalizer::aliases(cId)) {
+    for (const QString &alias : IngredientNameLocalizer::aliases(cId, language)) {
         const QString aliasKey = canonicalIngredientKey(alias);
         const QString aliasNormal = normalizeReferenceKey(alias);
         if (!aliasKey.isEmpty() && (aliasKey == subjectNameKey || aliasKey == subjectIdKey))
@@ -281,7 +282,8 @@ IngredientReferenceSuggestions suggestIngredientReferences(const IngredientRefer
             identity.matchKind = ReferenceCandidateMatchKind::ExactCatalogIdentity;
             identity.confidence01 = 1.0;
             identity.evidence << QStringLiteral("exact_catalog_name");
-        } else if (aliasMatches(subjectKeys, aliasIndex, cIdKey, c.id, subjectNameKey, subjectIdKey)) {
+        } else if (aliasMatches(subjectKeys, aliasIndex, cIdKey, c.id, subjectNameKey, subjectIdKey,
+                                request.language)) {
             identity.matchKind = ReferenceCandidateMatchKind::ExactAliasIdentity;
             identity.confidence01 = 0.95;
             identity.evidence << QStringLiteral("exact_alias");

@@ -5,6 +5,8 @@
 // enough to borrow (profile candidates), each with a match kind, a confidence band and
 // coded evidence, plus an availability verdict and a fingerprint of the whole result.
 
+#include "core/DisplayLanguage.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,8 @@ struct IngredientReferenceSuggestionRequest
     QString productCodeHint;
     /** May be null. */
     const QList<Ingredient> *catalog = nullptr;
+    /** The language whose aliases (besides the English ones) link a subject to a catalog row. */
+    DisplayLanguage language;
 };
 
 /** The verdict over a whole run. */

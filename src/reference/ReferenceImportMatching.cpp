@@ -34,9 +34,10 @@ QString normalizedName(const QString &text)
     return text.simplified().toCaseFolded();
 }
 
-QString localizedName(const Ingredient &ingredient)
+QString localizedName(const Ingredient &ingredient, const DisplayLanguage &language)
 {
-    return IngredientNameLocalizer::displayNameForMode(ingredient.id, ingredient.name, IngredientNameMode::Localized);
+    return IngredientNameLocalizer::displayNameForMode(ingredient.id, ingredient.name, IngredientNameMode::Localized,
+                                                       language);
 }
 
 ReferenceNameMatch foundAt(const IngredientCatalog &catalog, const QString &id, ReferenceImportStatus code)
@@ -161,7 +162,7 @@ bool stripProductNamePrefix(const QString &text, QString *name)
     return false;
 }
 
-ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatalog &catalog)
+ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatalog &catalog, const DisplayLanguage &language)
 {
     ReferenceNameMatch result;
     result.kindLabel = labelOf(ReferenceImportStatus::Unknown);
@@ -172,7 +173,7 @@ ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatal
     QList<QString> localized;
     localized.reserve(catalog.size());
     for (const Ingredient &ingredient : catalog)
-        localized.append(ingredient.userAdded ? QString() : localizedName(ingredient));
+        localized.append(ingredient.userAdded ? QString() : localizedName(ingredient, language));
 
     for (const Ingredient &ingredient : catalog) {
         if (!ingredient.userAdded && ingredient.name == key)
@@ -183,7 +184,7 @@ ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatal
             return foundAt(catalog, catalog.at(i).id, ReferenceImportStatus::ExactDisplayName);
     }
     for (const Ingredient &ingredient : catalog) {
-        if (!ingredient.userAdded && IngredientNameLocalizer::aliases(ingredient.id).contains(key))
+        if (!ingredient.userAdded && IngredientNameLocalizer::aliases(ingredient.id, language).contains(key))
             return foundAt(catalog, ingredient.id, ReferenceImportStatus::ExactAlias);
     }
 
@@ -206,7 +207,7 @@ ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatal
     for (const Ingredient &ingredient : catalog) {
         if (ingredient.userAdded)
             continue;
-        const QStringList aliases = IngredientNameLocalizer::aliases(ingredient.id);
+        const QStringList aliases = IngredientNameLocalizer::aliases(ingredient.id, language);
         for (const QString &alias : aliases) {
             if (normalizedName(alias) == norm) {
                 appendOnce(ids, seen, ingredient.id);
@@ -220,7 +221,7 @@ ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatal
 }
 
 ReferenceImportMatch matchImportedReference(const QString &text, int catalogIndex, const Ingredient &ingredient,
-                                            const IngredientCatalog &catalog)
+                                            const IngredientCatalog &catalog, const DisplayLanguage &language)
 {
     ReferenceImportMatch match;
     match.catalogIndex = catalogIndex;
@@ -251,7 +252,7 @@ ReferenceImportMatch matchImportedReference(const QString &text, int catalogInde
     }
     match.strippedName = stripped;
     match.normalizedKey = normalizedName(stripped);
-    const ReferenceNameMatch found = matchReferenceName(stripped, catalog);
+    const ReferenceNameMatch found = matchReferenceName(stripped, catalog, language);
     match.statusText = found.kindLabel;
     match.candidates = found.candidates;
     if (!found.found) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/IngredientReference.h"
 
@@ -109,12 +110,16 @@ struct ReferenceImportSummary
  */
 bool stripProductNamePrefix(const QString &text, QString *name = nullptr);
 
-/** Matches `name` against the built-in ingredients, exact steps first, then case-folded ones. */
-ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatalog &catalog);
+/**
+ * Matches `name` against the built-in ingredients, exact steps first, then case-folded ones;
+ * their names and aliases in `language` count besides the English ones.
+ */
+ReferenceNameMatch matchReferenceName(const QString &name, const IngredientCatalog &catalog,
+                                      const DisplayLanguage &language);
 
 /** Classifies one imported website cell of the row whose ingredient is `catalog[catalogIndex]`. */
 ReferenceImportMatch matchImportedReference(const QString &text, int catalogIndex, const Ingredient &ingredient,
-                                            const IngredientCatalog &catalog);
+                                            const IngredientCatalog &catalog, const DisplayLanguage &language);
 
 ReferenceImportSummary summarizeReferenceImport(const QList<ReferenceImportMatch> &matches);
 

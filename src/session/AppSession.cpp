@@ -3,7 +3,6 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientEditDiff.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientRecognizer.h"
 #include "catalog/IngredientUserMetaController.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -413,7 +412,6 @@ void AppSession::loadSettingsStage()
     m_englishNames = QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN"))
                          .value(QLatin1String(kEnglishNamesKey), false)
                          .toBool();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::writePlatformSettings(const QVariantMap &changes)
@@ -423,7 +421,6 @@ void AppSession::writePlatformSettings(const QVariantMap &changes)
     if (englishNames == changes.cend())
         return;
     m_englishNames = englishNames->toBool();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguage());
 }
 
 void AppSession::loadIngredients()
@@ -524,6 +521,38 @@ void AppSession::notifyRecipesChanged()
     if (m_loaded)
         m_unwritten.insert(ClosingStore::MyRecipes);
     emit recipesChanged();
+}
+
+bool AppSession::storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce)
+{
+    QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
+    if (index < 0 || index >= families.size())
+        return false;
+    families[index] = family;
+    if (announce) {
+        if (list == RecipeList::RecipeLab)
+            notifyLabRecipesChanged();
+        else
+            notifyRecipesChanged();
+    }
+    return true;
+}
+
+bool AppSession::storeRecipeVersion(RecipeList list, int family, int version, const RecipeVersion &content,
+                                    bool announce)
+{
+    QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
+    if (family < 0 || family >= families.size() || version < 0 || version >= families.at(family).versions.size())
+        return false;
+    // Where it stands: whoever still looks at this version sees the new content, as with the edits before.
+    families[family].versions[version] = content;
+    if (announce) {
+        if (list == RecipeList::RecipeLab)
+            notifyLabRecipesChanged();
+        else
+            notifyRecipesChanged();
+    }
+    return true;
 }
 
 void AppSession::setLabRecipeFamilies(const QList<RecipeFamily> &families)

@@ -327,24 +327,34 @@ public:
      * English names" choice into `displayLanguage` at once.
      */
     void writePlatformSettings(const QVariantMap &changes);
+    /** Replaces the settings and emits `settingsChanged`; the settings workbench validates each change first. */
     void setSettings(const AppSettings &settings);
-    /**
-     * The record the settings tab edits in place, control by control; the
-     * editor announces each change with `notifySettingsChanged`.
-     */
-    AppSettings &settingsForEditing() { return m_settings; }
     void notifySettingsChanged() { emit settingsChanged(); }
 
     // Recipes
     const QList<RecipeFamily> &myRecipeFamilies() const { return m_myRecipes; }
     const QList<RecipeFamily> &recipeLabFamilies() const { return m_labRecipes; }
     /**
-     * The lists the recipes tab edits in place; the editor announces each change
-     * of content with `notifyRecipesChanged` or `notifyLabRecipesChanged`.
-     * Runtime-only fields (`RecipeFamily::recipeId`) may change unannounced.
+     * Installs `families` as "My Recipes" / the "Recipe Lab" without a signal
+     * and without marking anything unwritten: a load the caller announces
+     * itself, or a change of runtime-only fields (`RecipeFamily::recipeId`,
+     * the calculation stamps a refresh keeps). An edit goes through
+     * `setRecipeFamilies` / `setLabRecipeFamilies` instead.
      */
-    QList<RecipeFamily> &myRecipeFamiliesForEditing() { return m_myRecipes; }
-    QList<RecipeFamily> &recipeLabFamiliesForEditing() { return m_labRecipes; }
+    void installMyRecipeFamilies(const QList<RecipeFamily> &families) { m_myRecipes = families; }
+    void installRecipeLabFamilies(const QList<RecipeFamily> &families) { m_labRecipes = families; }
+    /** Which of the two recipe lists a call means. */
+    enum class RecipeList { MyRecipes, RecipeLab };
+    /**
+     * Puts `family` in the place of family `index` of `list`, assigned where
+     * it stands so that the other families stay where they are. With
+     * `announce` it counts as an edit (`notifyRecipesChanged` /
+     * `notifyLabRecipesChanged`), else as `install…` does. False, and nothing
+     * changed, for an index out of range.
+     */
+    bool storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce);
+    /** The same for version `version` of family `family`. */
+    bool storeRecipeVersion(RecipeList list, int family, int version, const RecipeVersion &content, bool announce);
     /** "My Recipes" was edited in place: marks it unwritten (once loaded) and emits `recipesChanged`. */
     void notifyRecipesChanged();
     /** The "Recipe Lab" was edited in place: emits `labRecipesChanged`. */

@@ -25,6 +25,11 @@ const IngredientCatalog &SessionPriceDashboardInventory::catalog() const
     return m_session->catalog();
 }
 
+DisplayLanguage SessionPriceDashboardInventory::displayLanguage() const
+{
+    return m_session->displayLanguage();
+}
+
 SupplierPriceStoreAccess sessionSupplierPriceStoreAccess(AppSession *session)
 {
     SupplierPriceStoreAccess access;

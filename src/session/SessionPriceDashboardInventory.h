@@ -24,6 +24,7 @@ public:
 
     const QList<InventoryItem> &items() const override;
     const IngredientCatalog &catalog() const override;
+    DisplayLanguage displayLanguage() const override;
     SupplierPriceStoreAccess supplierPriceStore() override;
     bool openPriceIntelligence(int catalogIndex) override;
 

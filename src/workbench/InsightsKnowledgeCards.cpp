@@ -144,7 +144,7 @@ QStringList performanceBreakdownLines(const RecipeCompositionInsight &insight, c
 InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitType kind,
                                                    const RecipeCompositionInsight &insight,
                                                    const IngredientCatalog *catalog, const QString &fingerprint,
-                                                   InsightsQualityBaseline &baseline,
+                                                   InsightsQualityBaseline &baseline, const DisplayLanguage &language,
                                                    const InsightsRecipeMeasures *measures)
 {
     InsightsKnowledgeCards cards;
@@ -172,7 +172,7 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     QStringList contribution;
     for (const InsightShare &share : std::as_const(shares)) {
         contribution.append(InsightsCardText::tr("• %1 — %2%")
-                                .arg(insightsIngredientDisplayText(share.first, catalog))
+                                .arg(insightsIngredientDisplayText(share.first, catalog, language))
                                 .arg(displayNumber(share.second, 1)));
     }
     if (!contribution.isEmpty()) {
@@ -195,10 +195,10 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     cards.behaviourInsights = fiveLineCard(behaviour);
     QStringList attraction;
     for (const QString &entry : insight.attractionDetails)
-        attraction.append(InsightsCardText::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog)));
+        attraction.append(InsightsCardText::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog, language)));
     cards.attractionSystem = fiveLineCard(attraction);
 
-    cards.interactions = interactionsCard(insight.interactionEvidence, catalog);
+    cards.interactions = interactionsCard(insight.interactionEvidence, catalog, language);
     cards.functionalSystems = functionalSystemsCard(insight.functionalSystems, &cards.functionalSystemsListed);
     cards.recipeExplanation = recipeExplanationCard(insight.explainabilityReport, &cards.explanationReportAvailable);
 
@@ -211,7 +211,8 @@ InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitTyp
     return cards;
 }
 
-InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog)
+InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog,
+                                  const DisplayLanguage &language)
 {
     QStringList details;
     if (!snapshot.coverageSummary.isEmpty())
@@ -233,12 +234,12 @@ InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot
         details.append(QStringLiteral("• %1").arg(title));
         QStringList names;
         for (const QString &id : interaction.matchedParticipants)
-            names.append(insightsIngredientDisplayText(id, catalog));
+            names.append(insightsIngredientDisplayText(id, catalog, language));
         QString participants = names.join(QStringLiteral(" + "));
         if (!interaction.missingParticipants.isEmpty()) {
             QStringList missing;
             for (const QString &id : interaction.missingParticipants)
-                missing.append(insightsIngredientDisplayText(id, catalog));
+                missing.append(insightsIngredientDisplayText(id, catalog, language));
             participants += QStringLiteral(" | ") + RelationshipText::tr("Missing partner") + QStringLiteral(": ")
                             + missing.join(QStringLiteral(", "));
         }

@@ -2,6 +2,7 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "workbench/InsightsRecipeMeasures.h"
@@ -51,7 +52,8 @@ struct InsightsKnowledgeCards
 };
 
 /** The Ingredient Interactions card of a relationship evaluation. */
-InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog);
+InsightsTextCard interactionsCard(const IngredientRelationshipSnapshot &snapshot, const IngredientCatalog *catalog,
+                                  const DisplayLanguage &language);
 
 /** The Functional Systems card; `listed` tells whether the result names any system. */
 InsightsTextCard functionalSystemsCard(const FunctionalSystemSnapshot &snapshot, bool *listed);
@@ -71,7 +73,7 @@ QString explainabilityConfidenceWord(double fraction);
 InsightsKnowledgeCards buildInsightsKnowledgeCards(const Recipe &recipe, BaitType kind,
                                                    const RecipeCompositionInsight &insight,
                                                    const IngredientCatalog *catalog, const QString &fingerprint,
-                                                   InsightsQualityBaseline &baseline,
+                                                   InsightsQualityBaseline &baseline, const DisplayLanguage &language,
                                                    const InsightsRecipeMeasures *measures = nullptr);
 
 /**

@@ -207,16 +207,21 @@ OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &resu
     const bool offered = !nothingFound && (result.hasCandidate || !result.changes.isEmpty());
     offer.applyVisible = offered;
     offer.applyEnabled = offered && result.canApply && missing == 0 && !isLab;
+    const QString labRule = DialogText::tr("Recipe Lab recipes are test-only. Save as My Recipe before applying "
+                                           "production changes.");
     if (offered) {
         if (missing > 0)
             offer.applyToolTip = DialogText::tr("Add missing ingredients before applying this optimization.");
         else if (isLab)
-            offer.applyToolTip = DialogText::tr("Recipe Lab recipes are test-only. Save as My Recipe before applying "
-                                          "production changes.");
+            offer.applyToolTip = labRule;
         else if (!result.canApply)
             offer.applyToolTip = DialogText::tr("This optimization cannot be applied yet.");
     }
-    offer.showDisabledApplyNote = offered && !result.canApply && missing > 0;
+    if (offered && !result.canApply && missing > 0)
+        offer.disabledApplyNote = DialogText::tr("Apply is disabled because required ingredients are missing.");
+    else if (offered && isLab && missing == 0)
+        // Once the missing ingredients are stocked a Lab recipe's Apply stays off: the user reads why.
+        offer.disabledApplyNote = labRule;
     offer.showAddMissing = missing > 0;
     offer.reason = offer.applyEnabled                ? QStringLiteral("ready")
                    : missing > 0                     ? QStringLiteral("missing_ingredients")
@@ -268,6 +273,12 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
                                                     QRegularExpression::CaseInsensitiveOption);
     QString summaryLine = baseline.summary;
     summaryLine.replace(baselinePattern, filled);
+    if (summaryLine == baseline.summary && baseline.isBoilie) {
+        // A summary in another language keeps its words, but its closing number is the raw index: the
+        // line read 75.6 over a Recipe Quality Score of 88.6. It shows the shown score as the English one does.
+        static const QRegularExpression closingNumber(QStringLiteral("[\\d.]+\\s*$"));
+        summaryLine.replace(closingNumber, oneDecimal(summary.publicRqBefore));
+    }
     if (summaryLine.trimmed().isEmpty())
         summaryLine = filled;
     text += summaryLine + QStringLiteral("\n\n");

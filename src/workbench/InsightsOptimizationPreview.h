@@ -51,8 +51,11 @@ struct OptimizationPreviewOffer
     bool applyEnabled = false;
     QString applyToolTip;
     bool showAddMissing = false;
-    /** "Apply is disabled because required ingredients are missing." above the buttons. */
-    bool showDisabledApplyNote = false;
+    /**
+     * Why Apply is off, above the buttons (empty: no note): "Apply is disabled because required
+     * ingredients are missing.", or for a Lab recipe, once nothing is missing, the Lab's own rule.
+     */
+    QString disabledApplyNote;
     /** "ready", "missing_ingredients", "recipe_lab", "disabled" or "can_apply_false". */
     QString reason;
 };

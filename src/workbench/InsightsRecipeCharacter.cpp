@@ -7,7 +7,8 @@
 #include <memory>
 
 RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe, const IngredientCatalog *catalog,
-                                                           RecipeCharacterCache &store)
+                                                           RecipeCharacterCache &store,
+                                                           const DisplayLanguage &language)
 {
     RecipeCharacterDescriptionRequest request;
     if (!recipe)
@@ -18,7 +19,7 @@ RecipeCharacterDescription describeInsightsRecipeCharacter(const Recipe *recipe,
     if (catalog) {
         for (const Ingredient &ingredient : *catalog) {
             if (!ingredient.id.isEmpty())
-                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient));
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient, language));
         }
     }
     request.ingredientNames = names;

@@ -21,7 +21,8 @@ struct Text
 
 /** A list card: one line per entry; with details, the body keeps the first five lines. */
 InsightsTextCard listCard(const QStringList &entries, const QString &format, bool displayNames, bool withDetails,
-                          const IngredientCatalog *catalog)
+                          const IngredientCatalog *catalog,
+                          const DisplayLanguage &language)
 {
     InsightsTextCard card;
     if (entries.isEmpty())
@@ -29,7 +30,7 @@ InsightsTextCard listCard(const QStringList &entries, const QString &format, boo
     QStringList lines;
     lines.reserve(entries.size());
     for (const QString &entry : entries)
-        lines.append(format.arg(displayNames ? insightsIngredientDisplayText(entry, catalog) : entry));
+        lines.append(format.arg(displayNames ? insightsIngredientDisplayText(entry, catalog, language) : entry));
     card.visible = true;
     if (!withDetails) {
         card.body = lines.join(QLatin1Char('\n'));
@@ -42,7 +43,8 @@ InsightsTextCard listCard(const QStringList &entries, const QString &format, boo
     return card;
 }
 
-InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog)
+InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog,
+                          const DisplayLanguage &language)
 {
     InsightsTextCard card;
     if (insight.costShares.isEmpty())
@@ -53,7 +55,7 @@ InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const 
     drivers = drivers.mid(0, 5);
     QStringList lines;
     for (const InsightShare &driver : std::as_const(drivers)) {
-        const QString name = insightsIngredientDisplayText(driver.first, catalog);
+        const QString name = insightsIngredientDisplayText(driver.first, catalog, language);
         const bool known = std::abs(driver.second) > 1e-12 && driver.second > 0.0;
         const QString line = known ? Text::tr("• %1 — %2%").arg(name).arg(displayNumber(driver.second, 1))
                                    : Text::tr("• %1 — cost not set").arg(name);
@@ -67,7 +69,8 @@ InsightsTextCard costDriversCard(const RecipeCompositionInsight &insight, const 
     return card;
 }
 
-InsightsTextCard requirementsCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog)
+InsightsTextCard requirementsCard(const RecipeCompositionInsight &insight, const IngredientCatalog *catalog,
+                          const DisplayLanguage &language)
 {
     InsightsTextCard card;
     const QStringList &required = insight.suggestedIngredients;
@@ -80,7 +83,7 @@ InsightsTextCard requirementsCard(const RecipeCompositionInsight &insight, const
                                   : Text::tr("Add these ingredients to inventory to enable optimization:");
     QStringList lines;
     for (const QString &entry : listed)
-        lines.append(Text::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog)));
+        lines.append(Text::tr("• %1").arg(insightsIngredientDisplayText(entry, catalog, language)));
     card.details = lines.join(QLatin1Char('\n'));
     return card;
 }
@@ -96,9 +99,9 @@ QList<AdviceEvaluationNote> failuresOf(const RecipeImprovementAdvice &advice)
     return failures;
 }
 
-QString itemBlock(const RecipeImprovementItem &item)
+QString itemBlock(const RecipeImprovementItem &item, const DisplayLanguage &language)
 {
-    const MutationPresentation presentation = buildRecommendationMutationPresentation(item, nullptr, nullptr);
+    const MutationPresentation presentation = buildRecommendationMutationPresentation(item, nullptr, nullptr, language);
     QString block = item.title + QLatin1Char('\n');
     if (presentation.exactDryReplacement) {
         block += Text::tr("Predicted change") + QLatin1Char('\n') + presentation.changeText;
@@ -126,24 +129,26 @@ QString itemBlock(const RecipeImprovementItem &item)
 } // namespace
 
 InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight, BaitType kind,
-                                         const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog)
+                                         const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog,
+                                         const DisplayLanguage &language)
 {
     InsightsTextCards cards;
     if (kind == BaitType::Boilie)
-        cards.nutritionalProfile = listCard(insight.nutritionNotes, Text::tr("• %1"), true, true, catalog);
-    cards.structuralAnalysis = listCard(insight.structureDetails, Text::tr("• %1"), true, true, catalog);
-    cards.conflicts = listCard(insight.ingredientConflicts, Text::tr("⚠ %1"), true, false, catalog);
-    cards.mixBalance = listCard(insight.performanceWarnings, Text::tr("⚠ %1"), false, false, catalog);
-    cards.formulationBalance = listCard(insight.formulationSuggestions, Text::tr("⚠ %1"), false, false, catalog);
-    cards.costDrivers = costDriversCard(insight, catalog);
-    cards.optimizations = listCard(insight.optimizationSuggestions, Text::tr("• %1"), true, true, catalog);
-    cards.optimizationRequirements = requirementsCard(insight, catalog);
+        cards.nutritionalProfile = listCard(insight.nutritionNotes, Text::tr("• %1"), true, true, catalog, language);
+    cards.structuralAnalysis = listCard(insight.structureDetails, Text::tr("• %1"), true, true, catalog, language);
+    cards.conflicts = listCard(insight.ingredientConflicts, Text::tr("⚠ %1"), true, false, catalog, language);
+    cards.mixBalance = listCard(insight.performanceWarnings, Text::tr("⚠ %1"), false, false, catalog, language);
+    cards.formulationBalance = listCard(insight.formulationSuggestions, Text::tr("⚠ %1"), false, false, catalog, language);
+    cards.costDrivers = costDriversCard(insight, catalog, language);
+    cards.optimizations = listCard(insight.optimizationSuggestions, Text::tr("• %1"), true, true, catalog, language);
+    cards.optimizationRequirements = requirementsCard(insight, catalog, language);
     cards.improvementSuggestions.visible = true;
-    cards.improvementSuggestions.body = improvementSuggestionsText(advice);
+    cards.improvementSuggestions.body = improvementSuggestionsText(advice, language);
     return cards;
 }
 
-QString insightsIngredientDisplayText(const QString &text, const IngredientCatalog *catalog)
+QString insightsIngredientDisplayText(const QString &text, const IngredientCatalog *catalog,
+                                      const DisplayLanguage &language)
 {
     if (catalog) {
         const auto byId = [catalog](const QString &id) -> const Ingredient * {
@@ -169,9 +174,9 @@ QString insightsIngredientDisplayText(const QString &text, const IngredientCatal
             }
         }
         if (found)
-            return IngredientNameLocalizer::displayName(*found);
+            return IngredientNameLocalizer::displayName(*found, language);
     }
-    const QString name = IngredientNameLocalizer::displayNameForMode(text, text, IngredientNameMode::Automatic);
+    const QString name = IngredientNameLocalizer::displayNameForMode(text, text, IngredientNameMode::Automatic, language);
     return name.contains(QLatin1Char('_')) ? prettifyIdentifier(name) : name;
 }
 
@@ -198,7 +203,7 @@ QStringList firstNonBlankLines(const QStringList &lines, int count)
     return taken;
 }
 
-QString improvementSuggestionsText(const RecipeImprovementAdvice &advice)
+QString improvementSuggestionsText(const RecipeImprovementAdvice &advice, const DisplayLanguage &language)
 {
     const QString summary = advice.summary.trimmed();
     const QList<AdviceEvaluationNote> failures = failuresOf(advice);
@@ -215,7 +220,7 @@ QString improvementSuggestionsText(const RecipeImprovementAdvice &advice)
     }
     QStringList blocks;
     for (int i = 0; i < advice.items.size() && i < 3; ++i)
-        blocks.append(itemBlock(advice.items.at(i)));
+        blocks.append(itemBlock(advice.items.at(i), language));
     if (!failures.isEmpty()) {
         blocks.append(Text::tr("Could not evaluate"));
         for (const AdviceEvaluationNote &failure : failures)

@@ -2,6 +2,7 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -41,14 +42,16 @@ struct InsightsTextCards
 
 /** The cards of an analysis of a recipe of `kind` with its cheap `advice`; names read through `catalog` (may be null). */
 InsightsTextCards buildInsightsTextCards(const RecipeCompositionInsight &insight, BaitType kind,
-                                         const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog);
+                                         const RecipeImprovementAdvice &advice, const IngredientCatalog *catalog,
+                                         const DisplayLanguage &language);
 
 /**
  * The display text of an ingredient id or name: the catalog row found by the
  * identity keys, the id or the name (ignoring case) gives its display name;
  * otherwise the localised text, prettified when it still holds "_".
  */
-QString insightsIngredientDisplayText(const QString &text, const IngredientCatalog *catalog);
+QString insightsIngredientDisplayText(const QString &text, const IngredientCatalog *catalog,
+                                      const DisplayLanguage &language);
 
 /** "fish_meal__lt94" → "Fish Meal Lt94": underscores become single blanks and each word is capitalised. */
 QString prettifyIdentifier(const QString &text);
@@ -57,4 +60,4 @@ QString prettifyIdentifier(const QString &text);
 QStringList firstNonBlankLines(const QStringList &lines, int count);
 
 /** The Recipe Improvement Suggestions text of `advice`: the summary, up to three item blocks and the failures. */
-QString improvementSuggestionsText(const RecipeImprovementAdvice &advice);
+QString improvementSuggestionsText(const RecipeImprovementAdvice &advice, const DisplayLanguage &language);

@@ -209,12 +209,15 @@ void InsightsWorkbench::setViewVisible(bool visible)
         runDeferredUpdate();
         return;
     }
-    // Hiding never waits: a job that still finishes is dropped by its generation.
+    // Hiding never waits: a job that still finishes is dropped by its generation, and
+    // only then is the shown advice unfinished, to be made again when the view shows.
+    // A view whose jobs have all answered is complete: showing it again redoes nothing.
+    if (m_solHardAdviceOutstanding || m_bindingAdviceOutstanding)
+        m_dirty = true;
     raise(m_solHardAdviceCancel);
     ++m_solHardAdviceGeneration;
     raise(m_bindingAdviceCancel);
     ++m_bindingAdviceGeneration;
-    m_dirty = true;
 }
 
 void InsightsWorkbench::markDirty()
@@ -583,10 +586,10 @@ void InsightsWorkbench::updateInsights()
     }
     data->breakdownDrift = nextBreakdownDrift(m_recipes.at(index).runtimeSessionId, data->insight);
     data->ledgers = captureAnalysisAttributions(data->insight);
-    data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog);
+    data->texts = buildInsightsTextCards(data->insight, baitTypeFromInt(code), data->advice, m_catalog, m_language);
     data->knowledge = buildInsightsKnowledgeCards(working, baitTypeFromInt(code), data->insight, m_catalog,
                                                   InsightsRecipeRules::recipeDisplayFingerprint(working),
-                                                  m_qualityBaseline, &data->measures);
+                                                  m_qualityBaseline, m_language, &data->measures);
     data->amino = buildInsightsAminoCards(data->insight.aminoLimiting, data->insight.freeAminoSignal, m_language);
 
     data->hasRecipe = true;

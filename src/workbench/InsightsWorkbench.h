@@ -419,6 +419,9 @@ private:
     int m_bindingJobsStarted = 0;
     int m_solHardJobsStarted = 0;
     AdviceCancelFlag m_bindingAdviceCancel;
+    // A launched job whose answer has not come back: hiding the view then leaves its advice unfinished.
+    bool m_bindingAdviceOutstanding = false;
+    bool m_solHardAdviceOutstanding = false;
     AdviceCancelFlag m_solHardAdviceCancel;
     quint64 m_bindingAdviceGeneration = 0;
     quint64 m_solHardAdviceGeneration = 0;

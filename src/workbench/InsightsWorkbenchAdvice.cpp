@@ -85,6 +85,7 @@ void InsightsWorkbench::launchBindingAdviceAsync(const Recipe &recipe, const Rec
                                                recipe.runtimeSessionId, m_bindingAdviceGeneration, flag);
     m_adviceSnapshotGeneration = request.snapshotGeneration;
     ++m_bindingJobsStarted;
+    m_bindingAdviceOutstanding = true;
     const BindingAdviceWorker worker = m_bindingWorker;
     // The watcher forgets the previous future: a superseded job runs out unobserved.
     m_bindingAdviceWatcher->setFuture(
@@ -110,6 +111,7 @@ void InsightsWorkbench::launchSolHardAdviceAsync(const Recipe &recipe, const Rec
                                                recipe.runtimeSessionId, m_solHardAdviceGeneration, flag);
     m_adviceSnapshotGeneration = request.snapshotGeneration;
     ++m_solHardJobsStarted;
+    m_solHardAdviceOutstanding = true;
     const SolHardAdviceWorker worker = m_solHardWorker;
     m_solHardAdviceWatcher->setFuture(
         QtConcurrent::run(QThreadPool::globalInstance(), [worker, request = std::move(request)]() mutable {
@@ -131,13 +133,14 @@ void InsightsWorkbench::mergeAdvice(const std::function<void(RecipeImprovementAd
 {
     auto data = std::make_shared<InsightsDisplayData>(*m_state);
     merge(data->advice);
-    data->texts.improvementSuggestions.body = improvementSuggestionsText(data->advice);
+    data->texts.improvementSuggestions.body = improvementSuggestionsText(data->advice, m_language);
     m_state = InsightsDisplayState(std::move(data));
     emit adviceMerged(m_state);
 }
 
 void InsightsWorkbench::onBindingAdviceFinished()
 {
+    m_bindingAdviceOutstanding = false;
     if (m_bindingAdviceWatcher->future().resultCount() == 0)
         return;
     const BindingAdviceAsyncResult result = m_bindingAdviceWatcher->future().resultAt(0);
@@ -151,6 +154,7 @@ void InsightsWorkbench::onBindingAdviceFinished()
 
 void InsightsWorkbench::onSolHardAdviceFinished()
 {
+    m_solHardAdviceOutstanding = false;
     if (m_solHardAdviceWatcher->future().resultCount() == 0)
         return;
     const SolHardAdviceAsyncResult result = m_solHardAdviceWatcher->future().resultAt(0);

@@ -100,7 +100,8 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
             continue;
         const QString id = resolveLineIngredientId(line, rows);
         data.rows << ProductionSheetWorkbookRow{
-            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic),
+            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
+                                                        workbench.displayLanguage()),
             line.gramsPerKg, row->costPerUnit};
     }
 

@@ -116,7 +116,8 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, con
         if (!row)
             continue;
         const QString id = line.ingredientId.trimmed().isEmpty() ? row->id : line.ingredientId;
-        const QString name = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic);
+        const QString name = IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
+                                                                        inputs.language);
         in.costDrivers.append({name, row->costPerUnit * line.gramsPerKg});
         if (line.type == QLatin1String("dry"))
             in.proteinShares.append({name, row->protein.valueOr(0.0) * line.gramsPerKg / 100.0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -27,6 +28,8 @@ struct Inputs
     const QList<Ingredient> *catalog = nullptr;
     /** Built from `inventoryRows`; resolving lines memoises failures in it. */
     InventoryRowLookup *lookup = nullptr;
+    /** The language the cost drivers and protein shares name their ingredients in. */
+    DisplayLanguage language;
 };
 
 /**

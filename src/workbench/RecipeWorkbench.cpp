@@ -313,6 +313,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         inputs.inventoryRows = &m_inventoryRows;
         inputs.catalog = m_catalog;
         inputs.lookup = &m_inventoryLookup;
+        inputs.language = displayLanguage();
         d.quickReport = RecipeQuickReport::build(copy, d.insight, d.baitWord, d.dryMass_gPerKg, inputs);
         d.quickReportRevision = context.revision;
     } else if (previous.hasRecipe) {
@@ -362,9 +363,9 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
             d.advice = RecipeImprovementAdvisor::analyze(copy, m_inventoryRows, d.insight,
                                                          buildAdviceRequest(context), &d.warnings);
             ++m_adviceBuildCount;
-            applyBindingAdviceToWarnings(d.warnings, d.advice);
-            applyHardnessAdviceToWarnings(d.warnings, d.advice);
-            applySolubilityAdviceToWarnings(d.warnings, d.advice);
+            applyBindingAdviceToWarnings(d.warnings, d.advice, displayLanguage());
+            applyHardnessAdviceToWarnings(d.warnings, d.advice, displayLanguage());
+            applySolubilityAdviceToWarnings(d.warnings, d.advice, displayLanguage());
         }
     } else if (sameRevision) {
         d.advice = previous.advice;

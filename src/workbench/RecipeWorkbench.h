@@ -25,6 +25,7 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "platform/OperationStatus.h"
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
 #include "workbench/RecipeAmountEntry.h"
 #include "workbench/RecipeDisplayState.h"
@@ -307,9 +308,9 @@ public:
                                                      const RecipeCharacterProfile &after);
 
     // ---------------------------------------------------------------------
-    // Edits of a version's egg system (RecipeWorkbenchRequests.cpp)
+    // A version's egg system (RecipeWorkbenchRequests.cpp)
     //
-    // The editor opens the version for edit and refreshes after the call.
+    // Rules on a copy of a version; the edits above store their outcome.
 
     /**
      * Sets the eggs per kilogram of `version`. While the user has not chosen
@@ -338,6 +339,82 @@ public:
      */
     void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
                             const AppSettings &settings) const;
+
+    // ---------------------------------------------------------------------
+    // Edits (RecipeWorkbenchCommands.cpp)
+    //
+    // Every change the editor makes to a recipe is one of these calls. Each
+    // checks what it is given, writes the changed family into the session
+    // (announced, so it is saved), moves the revision on and says how it went.
+    // A refusal changes nothing; its message (context "RecipeWorkbench") is
+    // the reason the editor shows. The calls without an address act on the
+    // shown version (`selection().version()`), which must be open for edits:
+    // no earlier version inspected, the active one not locked.
+
+    /** Sets line `line`'s amount in grams per kilogram; refused below zero, for NaN or infinity and out of range. */
+    OperationStatus setLineAmount(int line, double gramsPerKg);
+    /** Appends `line`; refused for an amount below zero or not finite. */
+    OperationStatus addLine(const RecipeLine &line);
+    /** Removes line `line`; refused out of range. */
+    OperationStatus removeLine(int line);
+    /** Sets the eggs per kilogram (`setVersionEggsPerKg`); refused below zero or not finite. */
+    OperationStatus setEggsPerKg(double eggsPerKg);
+    /** Sets the extra water in millilitres per kilogram; refused below zero or not finite. */
+    OperationStatus setExtraWater(double mlPerKg);
+    /** Sets the egg source (`applyEggSourceMode`) with the settings set here. */
+    OperationStatus setEggSource(EggSourceMode mode, bool explicitSelection);
+    /** The user confirms a mixed egg source: chosen explicitly, reviewed again against the stock. */
+    OperationStatus confirmMixedEggSource();
+    /**
+     * Follows the egg source of the shown version (`followEggSource`) and keeps
+     * what it inferred, quietly: the inference is derived, not an edit. Returns
+     * the editor's state; `readOnly` as there.
+     */
+    EggSourceEditorState followShownEggSource(const Recipe &recipe, bool readOnly);
+    /** Replaces the lines; each amount must be finite and not below zero. */
+    OperationStatus setLines(const QList<RecipeLine> &lines);
+    /** Replaces lines, eggs and extra water at once (an applied optimizer or impact result). */
+    OperationStatus setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
+    /** The same for the version at `address` (the insights address versions by their family). */
+    OperationStatus setDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines, double eggsPerKg,
+                               double extraWaterMlPerKg);
+    /** Sets the notes of the shown version. */
+    OperationStatus setNotes(const QString &notes);
+    /** Names the family and the shown version `name`; refused when blank. */
+    OperationStatus renameRecipe(const QString &name);
+    /**
+     * Locks or unlocks the active version of the picked family (a lock stamps
+     * `lockedAt` now, an unlock clears it). Refused while an earlier version
+     * is inspected; locking a locked version changes nothing and succeeds.
+     */
+    OperationStatus setVersionLocked(bool locked);
+    /**
+     * Locks version `versionIndex` of "My Recipes" family `familyIndex` after
+     * a committed batch: it is stamped locked now, noted "Locked after
+     * production" and no longer active. The first unlocked version becomes
+     * active; without one an unlocked draft copy is appended and made active.
+     * Refused ("no_version") out of range. The caller checks the stock first.
+     */
+    OperationStatus lockProducedVersion(int familyIndex, int versionIndex);
+    /**
+     * Puts the recipe back as it was before the kept improvement (lines, eggs,
+     * egg liquid, water) into the active version; refused as the other edits
+     * and without an improvement to undo ("nothing_to_undo").
+     */
+    OperationStatus undoImprovement();
+    /** Appends `family` to `workspace` (an edit); its index there, -1 without a session. The pick stays. */
+    int addFamily(RecipeWorkspace workspace, const RecipeFamily &family);
+    /** Sets the reference profile choice of the version at `address`; refused when it is locked. */
+    OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
+                                                   const ReferenceProfileSelection &selection);
+    /** Sets the goal profile id of the version at `address`; refused when it is locked. */
+    OperationStatus setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId);
+    /**
+     * Writes `version` at `address` as it is, announced or not as `mode` says:
+     * the editor's bookkeeping (costs, stock stamps, calculation times), which
+     * holds also for locked versions. False when the address points nowhere.
+     */
+    bool storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version, RecipeStoreMode mode);
 
     // ---------------------------------------------------------------------
     // Refresh
@@ -542,6 +619,15 @@ signals:
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
 
 private:
+    /**
+     * The one road of the edits: refuses when `address` points at no version
+     * ("no_version") or, with `guarded`, at an inspected earlier version
+     * ("historical_version") or a locked one ("version_locked"); otherwise
+     * applies `change` to a copy of the family's version, stores the family
+     * as an edit and moves the revision on.
+     */
+    OperationStatus editVersion(const RecipeVersionAddress &address, bool guarded,
+                                const std::function<void(RecipeVersion &)> &change);
     /** The fields every snapshot of a version carries: names, eggs, water, batch scale, usage and profiles. */
     RecipeVersionSnapshot versionSnapshotBase(const RecipeVersion &version) const;
     bool familyInSnapshots(const RecipeFamily &family) const;

@@ -164,11 +164,11 @@ void RecipeWorkbench::onBindingAdviceFinished()
     const BindingAdviceAsyncResult result = m_bindingWatcher->future().resultAt(0);
     if (!resultBelongsToState(result, m_bindingGeneration))
         return;
-    replaceKeptState([&result](RecipeDisplayData &d) {
+    replaceKeptState([&result, language = displayLanguage()](RecipeDisplayData &d) {
         applyBindingAdviceResult(&d.advice, result);
-        applyBindingAdviceToWarnings(d.warnings, d.advice);
-        applyHardnessAdviceToWarnings(d.warnings, d.advice);
-        applySolubilityAdviceToWarnings(d.warnings, d.advice);
+        applyBindingAdviceToWarnings(d.warnings, d.advice, language);
+        applyHardnessAdviceToWarnings(d.warnings, d.advice, language);
+        applySolubilityAdviceToWarnings(d.warnings, d.advice, language);
     });
     emit displayStateChanged(m_state);
     emit adviceMerged(m_state);
@@ -181,10 +181,10 @@ void RecipeWorkbench::onSolHardAdviceFinished()
     const SolHardAdviceAsyncResult result = m_solHardWatcher->future().resultAt(0);
     if (!resultBelongsToState(result, m_solHardGeneration))
         return;
-    replaceKeptState([&result](RecipeDisplayData &d) {
+    replaceKeptState([&result, language = displayLanguage()](RecipeDisplayData &d) {
         applySolHardAdviceResult(&d.advice, result);
-        applyHardnessAdviceToWarnings(d.warnings, d.advice);
-        applySolubilityAdviceToWarnings(d.warnings, d.advice);
+        applyHardnessAdviceToWarnings(d.warnings, d.advice, language);
+        applySolubilityAdviceToWarnings(d.warnings, d.advice, language);
     });
     emit displayStateChanged(m_state);
     emit adviceMerged(m_state);

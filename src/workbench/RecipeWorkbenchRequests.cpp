@@ -43,12 +43,15 @@ bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &res
 {
     if (m_selection.editingBlocked())
         return false;
-    RecipeVersion *version = m_selection.version();
-    if (!version)
+    const RecipeVersionAddress address = m_selection.versionAddress();
+    const RecipeVersion *shown = m_selection.versionAt(address);
+    if (!shown)
         return false;
+    RecipeVersion recorded = *shown;
     // The same density pair as the production log freezes, so both records read alike.
-    version->analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
-    return true;
+    recorded.analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
+    // Derived from the content, like the calculation stamps: written with the next save, not a save of its own.
+    return storeVersion(address, recorded, RecipeStoreMode::Quiet);
 }
 
 MoistureResult RecipeWorkbench::airDried(const Recipe &recipe, const AppSettings &settings) const

@@ -12,12 +12,17 @@ const QString kLabInsightsPrefix = QStringLiteral("[Lab] ");
 // Exact and untranslated: the note marks the preset in the family files too.
 const QString kShowcaseVersionNote = QStringLiteral("Built-in showcase preset");
 
-void ensureRecipeIds(QList<RecipeFamily> &families)
+/** Gives each family without a runtime id one; false when all had one (the list is then left shared). */
+bool ensureRecipeIds(QList<RecipeFamily> &families)
 {
-    for (RecipeFamily &family : families) {
-        if (family.recipeId.trimmed().isEmpty())
-            family.recipeId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool assigned = false;
+    for (int index = 0; index < families.size(); ++index) {
+        if (families.at(index).recipeId.trimmed().isEmpty()) {
+            families[index].recipeId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            assigned = true;
+        }
     }
+    return assigned;
 }
 
 } // namespace
@@ -158,8 +163,10 @@ QList<Recipe> RecipeWorkbench::getRecipes()
     QList<Recipe> recipes;
     if (!m_session)
         return recipes;
-    QList<RecipeFamily> &families = m_session->myRecipeFamiliesForEditing();
-    ensureRecipeIds(families);
+    QList<RecipeFamily> families = m_session->myRecipeFamilies();
+    // Runtime ids are never saved: giving them out is no edit.
+    if (ensureRecipeIds(families))
+        m_session->installMyRecipeFamilies(families);
     for (const RecipeFamily &family : std::as_const(families)) {
         if (!familyInSnapshots(family))
             continue;
@@ -176,8 +183,9 @@ QList<Recipe> RecipeWorkbench::getRecipesForInsights()
     QList<Recipe> recipes = getRecipes();
     if (!m_session)
         return recipes;
-    QList<RecipeFamily> &lab = m_session->recipeLabFamiliesForEditing();
-    ensureRecipeIds(lab);
+    QList<RecipeFamily> lab = m_session->recipeLabFamilies();
+    if (ensureRecipeIds(lab))
+        m_session->installRecipeLabFamilies(lab);
     for (const RecipeFamily &family : std::as_const(lab)) {
         if (!familyInSnapshots(family))
             continue;

@@ -4,10 +4,9 @@
 
 namespace {
 
-QList<RecipeFamily> &detachedFamilies()
+const QList<RecipeFamily> &noFamilies()
 {
-    static QList<RecipeFamily> families;
-    families.clear();
+    static const QList<RecipeFamily> families;
     return families;
 }
 
@@ -31,19 +30,61 @@ bool RecipeWorkspaceSelection::setWorkspace(RecipeWorkspace workspace)
     return true;
 }
 
-QList<RecipeFamily> &RecipeWorkspaceSelection::familiesOf(RecipeWorkspace workspace)
-{
-    if (!m_session)
-        return detachedFamilies();
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                   : m_session->myRecipeFamiliesForEditing();
-}
-
 const QList<RecipeFamily> &RecipeWorkspaceSelection::familiesOf(RecipeWorkspace workspace) const
 {
     if (!m_session)
-        return detachedFamilies();
+        return noFamilies();
     return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamilies() : m_session->myRecipeFamilies();
+}
+
+bool RecipeWorkspaceSelection::storeFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &families,
+                                             RecipeStoreMode mode)
+{
+    if (!m_session)
+        return false;
+    const bool lab = workspace == RecipeWorkspace::RecipeLab;
+    if (mode == RecipeStoreMode::Quiet) {
+        if (lab)
+            m_session->installRecipeLabFamilies(families);
+        else
+            m_session->installMyRecipeFamilies(families);
+    } else if (lab) {
+        m_session->setLabRecipeFamilies(families);
+    } else {
+        m_session->setRecipeFamilies(families);
+    }
+    return true;
+}
+
+bool RecipeWorkspaceSelection::storeFamily(RecipeWorkspace workspace, int index, const RecipeFamily &family,
+                                           RecipeStoreMode mode)
+{
+    if (!m_session)
+        return false;
+    return m_session->storeRecipeFamily(workspace == RecipeWorkspace::RecipeLab ? AppSession::RecipeList::RecipeLab
+                                                                                : AppSession::RecipeList::MyRecipes,
+                                        index, family, mode == RecipeStoreMode::Edit);
+}
+
+bool RecipeWorkspaceSelection::storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version,
+                                            RecipeStoreMode mode)
+{
+    if (!m_session)
+        return false;
+    return m_session->storeRecipeVersion(address.workspace == RecipeWorkspace::RecipeLab
+                                             ? AppSession::RecipeList::RecipeLab
+                                             : AppSession::RecipeList::MyRecipes,
+                                         address.family, address.version, version, mode == RecipeStoreMode::Edit);
+}
+
+const RecipeVersion *RecipeWorkspaceSelection::versionAt(const RecipeVersionAddress &address) const
+{
+    const QList<RecipeFamily> &list = familiesOf(address.workspace);
+    if (address.family < 0 || address.family >= list.size())
+        return nullptr;
+    const RecipeFamily &owner = list.at(address.family);
+    return address.version >= 0 && address.version < owner.versions.size() ? &owner.versions.at(address.version)
+                                                                            : nullptr;
 }
 
 int RecipeWorkspaceSelection::familyIndexIn(RecipeWorkspace workspace) const
@@ -63,40 +104,41 @@ void RecipeWorkspaceSelection::selectActiveVersion()
     selectVersion(picked ? picked->activeFlagIndex() : -1);
 }
 
-RecipeFamily *RecipeWorkspaceSelection::family()
-{
-    const int index = familyIndex();
-    return index >= 0 ? &families()[index] : nullptr;
-}
-
 const RecipeFamily *RecipeWorkspaceSelection::family() const
 {
     const int index = familyIndex();
     return index >= 0 ? &families().at(index) : nullptr;
 }
 
-RecipeVersion *RecipeWorkspaceSelection::activeVersion()
+const RecipeVersion *RecipeWorkspaceSelection::activeVersion() const
 {
-    RecipeFamily *picked = family();
-    const int index = picked ? picked->activeFlagIndex() : -1;
-    return index >= 0 ? &picked->versions[index] : nullptr;
-}
-
-RecipeVersion *RecipeWorkspaceSelection::version()
-{
-    return const_cast<RecipeVersion *>(std::as_const(*this).version());
+    const RecipeVersionAddress address = activeVersionAddress();
+    return address.isSet() ? versionAt(address) : nullptr;
 }
 
 const RecipeVersion *RecipeWorkspaceSelection::version() const
 {
+    const RecipeVersionAddress address = versionAddress();
+    return address.isSet() ? versionAt(address) : nullptr;
+}
+
+RecipeVersionAddress RecipeWorkspaceSelection::versionAddress() const
+{
     const RecipeFamily *picked = family();
     if (!picked || picked->versions.isEmpty())
-        return nullptr;
+        return {m_workspace, -1, -1};
     const int index = versionIndex();
     if (index >= 0 && index < picked->versions.size())
-        return &picked->versions.at(index);
-    const int active = picked->activeFlagIndex();
-    return active >= 0 ? &picked->versions.at(active) : nullptr;
+        return {m_workspace, familyIndex(), index};
+    return activeVersionAddress();
+}
+
+RecipeVersionAddress RecipeWorkspaceSelection::activeVersionAddress() const
+{
+    const RecipeFamily *picked = family();
+    const int active = picked ? picked->activeFlagIndex() : -1;
+    return active >= 0 ? RecipeVersionAddress{m_workspace, familyIndex(), active}
+                       : RecipeVersionAddress{m_workspace, -1, -1};
 }
 
 bool RecipeWorkspaceSelection::inspectingHistoricalVersion() const
@@ -124,7 +166,8 @@ void RecipeWorkspaceSelection::replaceFamilies(RecipeWorkspace workspace, const 
     Pick &pick = m_picks[slot(workspace)];
     const int former = familyIndexIn(workspace);
     const RecipeFamily shown = former >= 0 ? familiesOf(workspace).at(former) : RecipeFamily();
-    familiesOf(workspace) = families;
+    // A load: whoever installs announces it when it is one.
+    storeFamilies(workspace, families, RecipeStoreMode::Quiet);
     pick.version = -1;
     pick.family = -1;
     if (former < 0)
@@ -139,10 +182,11 @@ void RecipeWorkspaceSelection::replaceFamilies(RecipeWorkspace workspace, const 
 
 bool RecipeWorkspaceSelection::removeFamily(int index)
 {
-    QList<RecipeFamily> &list = families();
-    if (index < 0 || index >= list.size())
+    QList<RecipeFamily> list = families();
+    if (!m_session || index < 0 || index >= list.size())
         return false;
     list.removeAt(index);
+    storeFamilies(m_workspace, list, RecipeStoreMode::Edit);
     Pick &pick = m_picks[slot(m_workspace)];
     pick.family = list.isEmpty() ? -1 : qMin(index, int(list.size()) - 1);
     pick.version = -1;
@@ -151,40 +195,47 @@ bool RecipeWorkspaceSelection::removeFamily(int index)
 
 bool RecipeWorkspaceSelection::removeVersion(int index)
 {
-    RecipeFamily *picked = family();
-    if (!picked || index < 0 || index >= picked->versions.size() || picked->versions.size() < 2)
+    const RecipeFamily *shown = family();
+    if (!shown || index < 0 || index >= shown->versions.size() || shown->versions.size() < 2)
         return false;
-    const bool wasActive = picked->versions.at(index).isActive;
-    picked->versions.removeAt(index);
+    RecipeFamily picked = *shown;
+    const bool wasActive = picked.versions.at(index).isActive;
+    picked.versions.removeAt(index);
     if (wasActive) {
-        const int successor = qMin(index, int(picked->versions.size()) - 1);
-        for (int i = 0; i < picked->versions.size(); ++i)
-            picked->versions[i].isActive = i == successor;
+        const int successor = qMin(index, int(picked.versions.size()) - 1);
+        for (int i = 0; i < picked.versions.size(); ++i)
+            picked.versions[i].isActive = i == successor;
     }
-    picked->normalizeActiveVersion();
+    picked.normalizeActiveVersion();
+    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
     selectActiveVersion();
     return true;
 }
 
 int RecipeWorkspaceSelection::appendActiveVersion(const RecipeVersion &version)
 {
-    RecipeFamily *picked = family();
-    if (!picked)
+    const RecipeFamily *shown = family();
+    if (!shown)
         return -1;
-    picked->versions.append(version);
-    const int index = int(picked->versions.size()) - 1;
-    picked->setActiveVersion(index);
+    RecipeFamily picked = *shown;
+    picked.versions.append(version);
+    const int index = int(picked.versions.size()) - 1;
+    picked.setActiveVersion(index);
+    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
     selectVersion(index);
     return index;
 }
 
 int RecipeWorkspaceSelection::appendVersionCopy(int sourceIndex, const QString &note)
 {
-    RecipeFamily *picked = family();
-    if (!picked)
+    const RecipeFamily *shown = family();
+    if (!shown)
         return -1;
-    const int index = picked->appendActiveCopy(sourceIndex, note);
-    if (index >= 0)
-        selectVersion(index);
+    RecipeFamily picked = *shown;
+    const int index = picked.appendActiveCopy(sourceIndex, note);
+    if (index < 0)
+        return -1;
+    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
+    selectVersion(index);
     return index;
 }

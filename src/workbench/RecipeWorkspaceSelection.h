@@ -10,18 +10,26 @@
 
 class AppSession;
 
-/**
- * What the recipes tab has picked in each of its two workspaces: the one
- * record the recipe list, the Lab selector and the version selector render,
- * and the one every change of the pick goes through.
- *
- * Per workspace it keeps the index of the picked family in the session's list
- * of that workspace and the index of the version picked for inspection (-1:
- * none picked, the active version is shown). The indices are checked against
- * the lists on every read, so a list that changed behind the selection gives
- * no family rather than another one. Without a session both lists read as
- * empty. GUI thread only.
- */
+/** Where a version sits: its workspace, its family's index there and its own index in the family. */
+struct RecipeVersionAddress
+{
+    RecipeWorkspace workspace = RecipeWorkspace::MyRecipes;
+    int family = -1;
+    int version = -1;
+
+    /** Both indices are set; whether they still point at a version is for the lists to say. */
+    bool isSet() const { return family >= 0 && version >= 0; }
+    friend bool operator==(const RecipeVersionAddress &, const RecipeVersionAddress &) = default;
+};
+
+/** How a write into the session's families is announced. */
+enum class RecipeStoreMode {
+    /** A change of content: the session marks it unwritten and emits its change signal, so it is saved. */
+    Edit,
+    /** A load or a change of runtime-only fields: nothing announced, nothing saved for it. */
+    Quiet,
+};
+
 class RecipeWorkspaceSelection
 {
 public:
@@ -38,14 +46,27 @@ public:
     bool setWorkspace(RecipeWorkspace workspace);
 
     /**
-     * The session's families of `workspace`, for editing in place. Without a
-     * session an empty list that is emptied on every call, so nothing written
-     * into it survives.
+     * The session's families of `workspace`, read only: every change is a
+     * store below. Without a session an empty list.
      */
-    QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace);
     const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
-    QList<RecipeFamily> &families() { return familiesOf(m_workspace); }
     const QList<RecipeFamily> &families() const { return familiesOf(m_workspace); }
+    /**
+     * Writes `families` as the list of `workspace` into the session, announced
+     * or not as `mode` says. The picks stay as they are (an index past the new
+     * list reads as none). False, and nothing written, without a session.
+     */
+    bool storeFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &families, RecipeStoreMode mode);
+    /**
+     * Writes `family` at `index` of `workspace`, in its place (the other
+     * families stay where they are); false without a session or for an index
+     * out of range.
+     */
+    bool storeFamily(RecipeWorkspace workspace, int index, const RecipeFamily &family, RecipeStoreMode mode);
+    /** Writes `version` at `address`, in its place; false without a session or when the address points nowhere. */
+    bool storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version, RecipeStoreMode mode);
+    /** The version at `address`; null when either index is out of range. */
+    const RecipeVersion *versionAt(const RecipeVersionAddress &address) const;
 
     /** The picked family's index in the shown workspace's list; -1 when none is picked or it is out of range. */
     int familyIndex() const { return familyIndexIn(m_workspace); }
@@ -67,13 +88,15 @@ public:
     void selectActiveVersion();
 
     /** The picked family; null when none is picked or its index is out of range. */
-    RecipeFamily *family();
     const RecipeFamily *family() const;
     /** The active version (first flagged) of the picked family; null when none. */
-    RecipeVersion *activeVersion();
+    const RecipeVersion *activeVersion() const;
     /** The picked version when its index is in range, else the active one; null without a family or a version. */
-    RecipeVersion *version();
     const RecipeVersion *version() const;
+    /** Where `version()` sits; both indices -1 when it is null. */
+    RecipeVersionAddress versionAddress() const;
+    /** Where `activeVersion()` sits; both indices -1 when it is null. */
+    RecipeVersionAddress activeVersionAddress() const;
     /** A version is picked and it is not the active one. */
     bool inspectingHistoricalVersion() const;
     /** Edits are refused: a historical version is inspected, or the active version is locked. */

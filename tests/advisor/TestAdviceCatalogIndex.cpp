@@ -82,8 +82,6 @@ private slots:
             TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
     }
 
-    void cleanup() { IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString())); }
-
     void lookupsEqualTheScans_data()
     {
         QTest::addColumn<QString>("id");
@@ -265,22 +263,22 @@ private slots:
         }
     }
 
-    // The remembered display names follow the language: after a switch the
-    // index answers as the localizer does, not with the previous names.
+    // The remembered display names follow the language asked for: after a
+    // switch the index answers as the localizer does, not with the previous names.
     void displayNamesFollowTheLanguage()
     {
         const IngredientCatalog catalog{row(QStringLiteral("krill_meal"), QString()),
                                         row(QStringLiteral("my_mix"), QStringLiteral("My Mix"))};
         const AdviceCatalogIndex index({catalog.constData(), size_t(catalog.size())});
-        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
-        const QString english = index.displayName(catalog.at(0), 0);
-        QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0)));
-        QCOMPARE(index.displayName(catalog.at(1), 1), QStringLiteral("My Mix"));
-        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
-        QCOMPARE(index.displayName(catalog.at(0), 0), QStringLiteral("Krillmehl"));
+        const DisplayLanguage en = displayLanguageOf(QStringLiteral("en"));
+        const DisplayLanguage de = displayLanguageOf(QStringLiteral("de"));
+        const QString english = index.displayName(catalog.at(0), 0, en);
+        QCOMPARE(english, IngredientNameLocalizer::displayName(catalog.at(0), en));
+        QCOMPARE(index.displayName(catalog.at(1), 1, en), QStringLiteral("My Mix"));
+        QCOMPARE(index.displayName(catalog.at(0), 0, de), QStringLiteral("Krillmehl"));
         QVERIFY(english != QStringLiteral("Krillmehl"));
-        IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
-        QCOMPARE(index.displayName(catalog.at(0), 0), english);
+        QCOMPARE(index.displayName(catalog.at(0), 0, DisplayLanguage{QStringLiteral("de"), true}), english);
+        QCOMPARE(index.displayName(catalog.at(0), 0, en), english);
     }
 };
 

@@ -104,7 +104,7 @@ private slots:
         QFETCH(RecipeImprovementAdvice, advice);
         QFETCH(int, state);
         QFETCH(QString, action);
-        const AdviceEvidence e = hardnessAdviceEvidence(advice);
+        const AdviceEvidence e = hardnessAdviceEvidence(advice, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(int(e.state), state);
         QCOMPARE(e.actionText, action);
     }
@@ -138,7 +138,7 @@ private slots:
         QFETCH(RecipeImprovementAdvice, advice);
         QFETCH(int, state);
         QFETCH(QString, action);
-        const AdviceEvidence e = bindingAdviceEvidence(advice);
+        const AdviceEvidence e = bindingAdviceEvidence(advice, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(int(e.state), state);
         QCOMPARE(e.actionText, action);
     }
@@ -146,12 +146,12 @@ private slots:
     void hardnessWarningKeepsASpecificAction()
     {
         RecipeWarningList list = listOf(finding("Very hard matrix", "The bait is very hard.", "Soak before use."));
-        applyHardnessAdviceToWarnings(list, RecipeImprovementAdvice());
+        applyHardnessAdviceToWarnings(list, RecipeImprovementAdvice(), displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(list.findings.first().advice, QStringLiteral("Soak before use."));
         QVERIFY(list.findings.first().detail.isEmpty());
 
         RecipeWarningList generic = listOf(finding("Very hard matrix", "The bait is very hard.", kGeneric));
-        applyHardnessAdviceToWarnings(generic, RecipeImprovementAdvice());
+        applyHardnessAdviceToWarnings(generic, RecipeImprovementAdvice(), displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(generic.findings.first().advice, kGeneric);
         QCOMPARE(generic.findings.first().detail, QStringLiteral("The bait is very hard."));
     }
@@ -163,7 +163,7 @@ private slots:
                          finding("Crumbly dough", "It crumbles.", ""), finding("Other", "Fine.", "Keep.")};
         RecipeImprovementAdvice advice;
         advice.bindingPending = true;
-        applyBindingAdviceToWarnings(list, advice);
+        applyBindingAdviceToWarnings(list, advice, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(list.findings.at(0).advice, QStringLiteral("Checking improvement options…"));
         QCOMPARE(list.findings.at(1).advice, QStringLiteral("Checking improvement options…"));
         QCOMPARE(list.findings.at(2).advice, QStringLiteral("Keep."));
@@ -186,7 +186,7 @@ private slots:
         if (highEvidence)
             advice.evaluationNotes.append(note("improve.high_solubility", "EvaluatedNoneMeaningful", "high tested"));
         RecipeWarningList list = listOf(finding("Release", "Low solubility with fast breakdown", kGeneric));
-        applySolubilityAdviceToWarnings(list, advice);
+        applySolubilityAdviceToWarnings(list, advice, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(list.findings.first().advice, action);
     }
 
@@ -194,7 +194,7 @@ private slots:
     {
         RecipeImprovementAdvice advice;
         advice.evaluationNotes = {note("improve.low_solubility", "EvaluatedNoneMeaningful", "")};
-        const AdviceEvidence e = solubilityAdviceEvidence(advice, QStringLiteral("improve.low_solubility"));
+        const AdviceEvidence e = solubilityAdviceEvidence(advice, QStringLiteral("improve.low_solubility"), displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(int(e.state), 1);
         QCOMPARE(e.actionText, kGeneric);
     }
@@ -234,9 +234,9 @@ private slots:
         RecipeImprovementAdvice advice;
         advice.items = {exactItem("improve.too_hard")};
         RecipeWarningList once = listOf(finding("Rigid", "Signal release may take longer.", kGeneric, "EFFECTIVE_EXACT"));
-        applyHardnessAdviceToWarnings(once, advice);
+        applyHardnessAdviceToWarnings(once, advice, displayLanguageOf(QStringLiteral("en")));
         RecipeWarningList twice = once;
-        applyHardnessAdviceToWarnings(twice, advice);
+        applyHardnessAdviceToWarnings(twice, advice, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(twice.findings.first().advice, once.findings.first().advice);
         QCOMPARE(twice.findings.first().detail, QStringLiteral("Signal release may take longer."));
     }
@@ -280,9 +280,9 @@ private slots:
         list.findings = {finding("First warning", texts.at(0), kGeneric), finding("Second warning", texts.at(1), kGeneric)};
         const QString change = QStringLiteral("Add 20 g Yeast Extract\nReduce Semolina by 20 g");
         for (int run = 0; run < 2; ++run) {
-            applyBindingAdviceToWarnings(list, advice);
-            applyHardnessAdviceToWarnings(list, advice);
-            applySolubilityAdviceToWarnings(list, advice);
+            applyBindingAdviceToWarnings(list, advice, displayLanguageOf(QStringLiteral("en")));
+            applyHardnessAdviceToWarnings(list, advice, displayLanguageOf(QStringLiteral("en")));
+            applySolubilityAdviceToWarnings(list, advice, displayLanguageOf(QStringLiteral("en")));
             QVERIFY2(list.findings.at(0).advice.startsWith(change), qPrintable(list.findings.at(0).advice));
             const QString second = list.findings.at(1).advice;
             QVERIFY2(!second.contains(QStringLiteral("Add 20 g Yeast Extract")), qPrintable(second));
@@ -295,7 +295,7 @@ private slots:
         RecipeImprovementAdvice advice;
         advice.evaluationNotes = {note("improve.too_hard", "NoCandidate", "The bait is very hard.")};
         RecipeWarningList list = listOf(finding("Hardness", "The bait is very hard.", kGeneric));
-        applyHardnessAdviceToWarnings(list, advice);
+        applyHardnessAdviceToWarnings(list, advice, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(list.findings.first().advice, QStringLiteral("The bait is very hard."));
         QVERIFY(list.findings.first().detail.isEmpty());
     }

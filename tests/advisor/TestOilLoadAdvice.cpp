@@ -22,6 +22,9 @@ using TestSupport::recipeOf;
 
 namespace {
 
+// The oil words are English: the lines are named in English to be matched.
+const DisplayLanguage english = displayLanguageOf(QStringLiteral("en"));
+
 QList<RuleHit> runOilRules(const Recipe &recipe, const RecipeCompositionInsight &insight,
                            const CompositionEngine &engine = {}, const QList<InventoryIngredientRow> &rows = {},
                            const IngredientCatalog *catalog = nullptr)
@@ -324,7 +327,7 @@ private slots:
         const InventoryIngredientRow row = rowWith(line.ingredientId, line.name, oil, fat);
         Ingredient ingredient = identityRow(line.ingredientId, line.name, line.type);
         ingredient.isOil = catalogOil;
-        QCOMPARE(RecipeImprovementAdvisor::isLiquidOilLine(line, &row, catalogOil ? &ingredient : nullptr), isOil);
+        QCOMPARE(RecipeImprovementAdvisor::isLiquidOilLine(line, &row, catalogOil ? &ingredient : nullptr, english), isOil);
     }
 
     void highFatDryLines_data()
@@ -356,16 +359,16 @@ private slots:
         QFETCH(double, fat);
         QFETCH(bool, highFat);
         const InventoryIngredientRow row = rowWith(line.ingredientId, line.name, oil, fat);
-        QCOMPARE(RecipeImprovementAdvisor::isHighFatDryLine(line, &row, nullptr), highFat);
+        QCOMPARE(RecipeImprovementAdvisor::isHighFatDryLine(line, &row, nullptr, english), highFat);
         // The catalog's values count as well as the row's.
         Ingredient ingredient = identityRow(line.ingredientId, line.name, line.type);
         if (oil >= 0.0)
             ingredient.oilContent.set(oil);
         if (fat >= 0.0)
             ingredient.fat.set(fat);
-        QCOMPARE(RecipeImprovementAdvisor::isHighFatDryLine(line, nullptr, &ingredient), highFat);
+        QCOMPARE(RecipeImprovementAdvisor::isHighFatDryLine(line, nullptr, &ingredient, english), highFat);
         ingredient.isOil = true;
-        QVERIFY(!RecipeImprovementAdvisor::isHighFatDryLine(line, nullptr, &ingredient));
+        QVERIFY(!RecipeImprovementAdvisor::isHighFatDryLine(line, nullptr, &ingredient, english));
     }
 
     void targetSearch()

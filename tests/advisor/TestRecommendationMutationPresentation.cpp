@@ -97,7 +97,7 @@ private slots:
         QFETCH(bool, exact);
         RecipeImprovementItem item = dryReplacement(add, take, donorId);
         item.mutationKind = kind;
-        const MutationPresentation p = buildRecommendationMutationPresentation(item, nullptr, nullptr);
+        const MutationPresentation p = buildRecommendationMutationPresentation(item, nullptr, nullptr, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(p.changeText, change);
         QCOMPARE(p.exactDryReplacement, exact);
         QCOMPARE(p.predictionNote.isEmpty(), !exact);
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QCOMPARE(mutationIngredientDisplayName(id, name, nullptr, nullptr), shown);
+        QCOMPARE(mutationIngredientDisplayName(id, name, nullptr, nullptr, displayLanguageOf(QStringLiteral("en"))), shown);
     }
 
     void manualDryAdditions_data()

@@ -59,7 +59,7 @@ private slots:
     {
         const RecipeSuggestedImprovementsPresentation p = buildSuggestedImprovementsPresentation(
             adviceOf({item("e", 2), item("a", 0), item("d", 1, 0.5), item("b", 1, 0.9), item("c", 1, 0.7)}), false,
-            QString());
+            QString(), displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(ids(p), QStringList({"a", "b", "c"}));
         QVERIFY(!p.empty);
     }
@@ -83,14 +83,14 @@ private slots:
         QFETCH(RecipeImprovementItem, first);
         QFETCH(RecipeImprovementItem, second);
         const RecipeSuggestedImprovementsPresentation p =
-            buildSuggestedImprovementsPresentation(adviceOf({second, first}), false, QString());
+            buildSuggestedImprovementsPresentation(adviceOf({second, first}), false, QString(), displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(ids(p), QStringList({first.ruleKey, second.ruleKey}));
     }
 
     void repeatsAndUntitledItems()
     {
         // Same rule id: one suggestion.
-        QCOMPARE(buildSuggestedImprovementsPresentation(adviceOf({item("a"), item("a"), item("b")}), false, {})
+        QCOMPARE(buildSuggestedImprovementsPresentation(adviceOf({item("a"), item("a"), item("b")}), false, {}, displayLanguageOf(QStringLiteral("en")))
                      .items.size(),
                  2);
 
@@ -99,7 +99,7 @@ private slots:
         linkedA.mergeKey = QStringLiteral("finding.x");
         RecipeImprovementItem linkedB = linkedA;
         linkedB.title = QStringLiteral("Other words");
-        QCOMPARE(buildSuggestedImprovementsPresentation(adviceOf({linkedA, linkedB}), false, {}).items.size(), 1);
+        QCOMPARE(buildSuggestedImprovementsPresentation(adviceOf({linkedA, linkedB}), false, {}, displayLanguageOf(QStringLiteral("en"))).items.size(), 1);
 
         // An item with no words is dropped, still blocks its id, and does not count toward three.
         RecipeImprovementItem blank = item("blank", 0);
@@ -107,12 +107,12 @@ private slots:
         blank.reason.clear();
         RecipeImprovementItem blankRepeat = item("blank", 1);
         const RecipeSuggestedImprovementsPresentation p = buildSuggestedImprovementsPresentation(
-            adviceOf({blank, blankRepeat, item("a"), item("b"), item("c")}), false, {});
+            adviceOf({blank, blankRepeat, item("a"), item("b"), item("c")}), false, {}, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(ids(p), QStringList({"a", "b", "c"}));
 
         // With a range, a wordless item reads as its range.
         blank.amountText = QStringLiteral("20–40 g/kg");
-        QCOMPARE(buildSuggestedImprovementsPresentation(adviceOf({blank}), false, {}).items.first().title,
+        QCOMPARE(buildSuggestedImprovementsPresentation(adviceOf({blank}), false, {}, displayLanguageOf(QStringLiteral("en"))).items.first().title,
                  QStringLiteral(" (20–40 g/kg)"));
     }
 
@@ -140,7 +140,7 @@ private slots:
         i.suggestedAmount = suggested;
         i.amountText = range;
         const RecipeSuggestedImprovementPresentation s =
-            buildSuggestedImprovementsPresentation(adviceOf({i}), false, {}).items.first();
+            buildSuggestedImprovementsPresentation(adviceOf({i}), false, {}, displayLanguageOf(QStringLiteral("en"))).items.first();
         QCOMPARE(s.title, expectedTitle);
         QCOMPARE(s.hasAmount, hasAmount);
     }
@@ -148,7 +148,7 @@ private slots:
     void exactReplacementWording()
     {
         const RecipeSuggestedImprovementPresentation s =
-            buildSuggestedImprovementsPresentation(adviceOf({exactReplacement()}), true, QStringLiteral("key")).items.first();
+            buildSuggestedImprovementsPresentation(adviceOf({exactReplacement()}), true, QStringLiteral("key"), displayLanguageOf(QStringLiteral("en"))).items.first();
         QCOMPARE(s.title, QStringLiteral("Add 25 g Wheat Gluten"));
         QCOMPARE(s.secondaryText, QStringLiteral("Reduce Fishmeal by 25 g"));
         const QStringList lines = s.tooltip.split(QLatin1Char('\n'));
@@ -182,7 +182,7 @@ private slots:
         RecipeImprovementItem i = exactReplacement();
         i.mutationKind = kind;
         const RecipeSuggestedImprovementPresentation s =
-            buildSuggestedImprovementsPresentation(adviceOf({i}), editable, key).items.first();
+            buildSuggestedImprovementsPresentation(adviceOf({i}), editable, key, displayLanguageOf(QStringLiteral("en"))).items.first();
         QCOMPARE(s.previewAvailable, preview);
         QCOMPARE(s.canApply, preview);
         QCOMPARE(s.previewBlockedReason, blocked);
@@ -195,10 +195,10 @@ private slots:
         i.characterWarning = QStringLiteral("Changes the character.");
         i.detail = QStringLiteral(" Changes the character. ");
         RecipeSuggestedImprovementPresentation s =
-            buildSuggestedImprovementsPresentation(adviceOf({i}), false, {}).items.first();
+            buildSuggestedImprovementsPresentation(adviceOf({i}), false, {}, displayLanguageOf(QStringLiteral("en"))).items.first();
         QCOMPARE(s.tooltip.count(QStringLiteral("Changes the character.")), 1);
         i.detail = QStringLiteral("Keep the boil short.");
-        s = buildSuggestedImprovementsPresentation(adviceOf({i}), false, {}).items.first();
+        s = buildSuggestedImprovementsPresentation(adviceOf({i}), false, {}, displayLanguageOf(QStringLiteral("en"))).items.first();
         QCOMPARE(s.tooltip, QStringLiteral("Recommended action is available. It has not been applied.\nDo a\n"
                                            "Changes the character.\nKeep the boil short.\nBecause a"));
     }
@@ -207,7 +207,7 @@ private slots:
     {
         RecipeImprovementAdvice advice = adviceOf({item("a")});
         advice.valid = false;
-        const RecipeSuggestedImprovementsPresentation p = buildSuggestedImprovementsPresentation(advice, true, "k");
+        const RecipeSuggestedImprovementsPresentation p = buildSuggestedImprovementsPresentation(advice, true, "k", displayLanguageOf(QStringLiteral("en")));
         QVERIFY(p.items.isEmpty());
         QVERIFY(p.empty);
         QCOMPARE(p.emptyTitle, QStringLiteral("No recommended adjustments"));

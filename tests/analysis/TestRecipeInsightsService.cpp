@@ -192,8 +192,7 @@ private slots:
     }
 
     // Two analyses in one process, each in its own language: the names come out in
-    // the request's language whatever the session put in force, and a cached insight
-    // of one never answers the other.
+    // the request's language, and a cached insight of one never answers the other.
     void analysesInTwoLanguagesKeepTheirNames()
     {
         Recipe recipe;
@@ -209,16 +208,12 @@ private slots:
             config.catalog = &catalog;
             return analyzeComposition(recipe, {}, config, true).structureDetails.join(QLatin1Char('|'));
         };
-        // What the session put in force is neither of the requests' languages.
-        const DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
-        IngredientNameLocalizer::setInterfaceLanguage(DisplayLanguage{QStringLiteral("pl"), true});
         insightCache().clear();
         const DisplayLanguage german = displayLanguageOf(QStringLiteral("de"));
         const DisplayLanguage germanWithEnglishNames{QStringLiteral("de"), true};
         QStringList details;
         for (const DisplayLanguage &language : {german, germanWithEnglishNames, german, germanWithEnglishNames})
             details << analysedIn(language);
-        IngredientNameLocalizer::setInterfaceLanguage(inForce);
         const QString inGerman = QStringLiteral("Molkenprotein supports binding");
         const QString inEnglish = QStringLiteral("Whey Protein supports binding");
         for (int i = 0; i < details.size(); ++i) {

@@ -48,9 +48,11 @@ private:
     // a home of this test's own so neither the user nor other tests see it.
     QTemporaryDir m_home;
 
-    static void setLanguage(const QString &language);
+    void setLanguage(const QString &language);
     /** Stores the switch in this test's own settings file; false when it landed elsewhere. */
-    bool setForceEnglish(bool on);
+    void setForceEnglish(bool on);
+    /** The language the test's look-ups are given. */
+    DisplayLanguage m_language;
 };
 
 void TestIngredientNameLocalizer::initTestCase()
@@ -64,19 +66,19 @@ void TestIngredientNameLocalizer::initTestCase()
 void TestIngredientNameLocalizer::init()
 {
     setLanguage(QStringLiteral("en"));
-    QVERIFY(setForceEnglish(false));
+    setForceEnglish(false);
     L::setBundledNameIndex({});
     L::resetCaches();
 }
 
 void TestIngredientNameLocalizer::setLanguage(const QString &language)
 {
-    L::setInterfaceLanguage(displayLanguageOf(language));
+    m_language.code = language;
 }
 
-bool TestIngredientNameLocalizer::setForceEnglish(bool on)
+void TestIngredientNameLocalizer::setForceEnglish(bool on)
 {
-    return TestSupport::setForceEnglishNames(m_home.path(), on);
+    m_language.englishNames = on;
 }
 
 void TestIngredientNameLocalizer::translatedNames_data()
@@ -108,20 +110,20 @@ void TestIngredientNameLocalizer::translatedNames()
     QFETCH(QString, fallback);
     QFETCH(QString, name);
     setLanguage(language);
-    QCOMPARE(L::translatedName(id, fallback, IngredientNameLocalizer::interfaceLanguage()), name);
+    QCOMPARE(L::translatedName(id, fallback, m_language), name);
 }
 
 void TestIngredientNameLocalizer::forceEnglish()
 {
     setLanguage(QStringLiteral("de"));
-    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
-    const QStringList germanAliases = L::aliases("krill_meal");
-    QVERIFY(setForceEnglish(true));
-    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krill meal"));
-    QCOMPARE(L::translatedName("my_mix", "My Mix", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("My Mix"));
-    QCOMPARE(L::aliases("krill_meal"), germanAliases);
-    QVERIFY(setForceEnglish(false));
-    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::translatedName("krill_meal", "", m_language), QStringLiteral("Krillmehl"));
+    const QStringList germanAliases = L::aliases("krill_meal", m_language);
+    setForceEnglish(true);
+    QCOMPARE(L::translatedName("krill_meal", "", m_language), QStringLiteral("Krill meal"));
+    QCOMPARE(L::translatedName("my_mix", "My Mix", m_language), QStringLiteral("My Mix"));
+    QCOMPARE(L::aliases("krill_meal", m_language), germanAliases);
+    setForceEnglish(false);
+    QCOMPARE(L::translatedName("krill_meal", "", m_language), QStringLiteral("Krillmehl"));
 }
 
 // Analyses that hold names are cached under this revision: it must move with
@@ -136,15 +138,13 @@ void TestIngredientNameLocalizer::namesRevisionFollowsNameChanges()
         revision = now;
         return changed;
     };
-    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::translatedName("krill_meal", "", m_language), QStringLiteral("Krillmehl"));
     QVERIFY(!L::isUserCustomName("krill_meal", "Krill Meal"));
     QVERIFY(!moved());
-    QVERIFY(setForceEnglish(false));
-    QVERIFY2(!moved(), "the same setting again changes no name");
-    QVERIFY(setForceEnglish(true));
-    QVERIFY(moved());
-    QVERIFY(setForceEnglish(false));
-    QVERIFY(moved());
+    // Another language or English names forced are in the request, not in the revision.
+    QCOMPARE(L::translatedName("krill_meal", "", DisplayLanguage{QStringLiteral("de"), true}), QStringLiteral("Krill meal"));
+    QCOMPARE(L::translatedName("krill_meal", "", displayLanguageOf(QStringLiteral("en"))), QStringLiteral("Krill meal"));
+    QVERIFY2(!moved(), "a request in another language changes no name of this one");
     L::resetCaches();
     QVERIFY(moved());
     L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
@@ -185,16 +185,16 @@ void TestIngredientNameLocalizer::displayNames()
     Ingredient row;
     row.id = QStringLiteral("krill_meal");
     row.name = QStringLiteral("Krill Meal");
-    QCOMPARE(L::displayName(row), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::displayName(row, m_language), QStringLiteral("Krillmehl"));
     row.name = QStringLiteral("Mein Krill");
-    QCOMPARE(L::displayName(row), QStringLiteral("Mein Krill"));
+    QCOMPARE(L::displayName(row, m_language), QStringLiteral("Mein Krill"));
     Ingredient own;
     own.id = QStringLiteral("fish_oil");
     own.name = QStringLiteral("Fish Oil");
     own.userAdded = true;
-    QCOMPARE(L::displayName(own), QStringLiteral("Fish Oil"));
+    QCOMPARE(L::displayName(own, m_language), QStringLiteral("Fish Oil"));
     own.userAdded = false;
-    QCOMPARE(L::displayName(own), QStringLiteral("Fisch\u00F6l"));
+    QCOMPARE(L::displayName(own, m_language), QStringLiteral("Fisch\u00F6l"));
 }
 
 void TestIngredientNameLocalizer::customDescriptions_data()
@@ -254,7 +254,7 @@ void TestIngredientNameLocalizer::shownDescriptions()
     row.userAdded = userAdded;
     row.description = description;
     IngredientTranslation entry;
-    const bool found = L::translationEntry(id, &entry);
+    const bool found = L::translationEntry(id, m_language, &entry);
     QCOMPARE(ingredientDescriptionText(row, found ? &entry : nullptr), shown);
 }
 
@@ -278,7 +278,7 @@ void TestIngredientNameLocalizer::nameModes()
     QFETCH(QString, shown);
     setLanguage(QStringLiteral("de"));
     L::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill Meal")}});
-    QCOMPARE(L::displayNameForMode("krill_meal", name, IngredientNameMode(mode)), shown);
+    QCOMPARE(L::displayNameForMode("krill_meal", name, IngredientNameMode(mode), m_language), shown);
 }
 
 void TestIngredientNameLocalizer::namesInARequestedLanguage_data()
@@ -317,16 +317,16 @@ void TestIngredientNameLocalizer::namesInARequestedLanguage()
     QFETCH(QString, shown);
     setLanguage(interfaceLanguage);
     // The interface's switch is the opposite of the request's: only the request's counts.
-    QVERIFY(setForceEnglish(!forceEnglish));
+    setForceEnglish(!forceEnglish);
     const DisplayLanguage asked{requested, forceEnglish};
-    const QString before = L::displayNameForMode(id, name, IngredientNameMode::Automatic);
+    const QString before = L::displayNameForMode(id, name, IngredientNameMode::Automatic, m_language);
     QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic, asked), shown);
     Ingredient row;
     row.id = id;
     row.name = name;
     QCOMPARE(L::displayName(row, asked), name == QLatin1String("Fish oil blend") ? name : shown);
     // Asking for another language leaves the interface language's names as they were.
-    QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic), before);
+    QCOMPARE(L::displayNameForMode(id, name, IngredientNameMode::Automatic, m_language), before);
 }
 
 void TestIngredientNameLocalizer::aliasLists_data()
@@ -350,27 +350,27 @@ void TestIngredientNameLocalizer::aliasLists()
     QFETCH(QString, id);
     QFETCH(QStringList, aliases);
     setLanguage(language);
-    QCOMPARE(L::aliases(id), aliases);
-    QCOMPARE(L::aliases(id), aliases); // from the cache
+    QCOMPARE(L::aliases(id, m_language), aliases);
+    QCOMPARE(L::aliases(id, m_language), aliases); // from the cache
 }
 
 void TestIngredientNameLocalizer::aliasTokens()
 {
-    QCOMPARE(L::aliasTokens("fish_oil", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("fish oil|fish oil blend"));
+    QCOMPARE(L::aliasTokens("fish_oil", m_language), QStringLiteral("fish oil|fish oil blend"));
     // Equal only after the token separators are replaced: both are kept.
-    QCOMPARE(L::aliasTokens("cod_liver_oil", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("cod liver oil|cod liver oil"));
-    QCOMPARE(L::aliasTokens("my_mix", IngredientNameLocalizer::interfaceLanguage()), QString());
+    QCOMPARE(L::aliasTokens("cod_liver_oil", m_language), QStringLiteral("cod liver oil|cod liver oil"));
+    QCOMPARE(L::aliasTokens("my_mix", m_language), QString());
 }
 
 void TestIngredientNameLocalizer::languageFallbacks()
 {
     setLanguage(QStringLiteral("system"));
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("en")); // tests run in the C locale
+    QCOMPARE(L::namesLanguage(m_language), QStringLiteral("en")); // tests run in the C locale
     setLanguage(QStringLiteral(" de_DE "));
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("de_DE"));
-    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krill meal"));
+    QCOMPARE(L::namesLanguage(m_language), QStringLiteral("de_DE"));
+    QCOMPARE(L::translatedName("krill_meal", "", m_language), QStringLiteral("Krill meal"));
     setLanguage(QStringLiteral("de"));
-    QCOMPARE(L::translatedName("krill_meal", "", IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Krillmehl"));
+    QCOMPARE(L::translatedName("krill_meal", "", m_language), QStringLiteral("Krillmehl"));
     // The language handed in counts, not the one in force.
     QCOMPARE(L::translatedName("krill_meal", "", displayLanguageOf(QStringLiteral("en"))), QStringLiteral("Krill meal"));
 }
@@ -392,17 +392,17 @@ void TestIngredientNameLocalizer::systemLanguageFollowsThePattern()
 
     setLanguage(QStringLiteral("system"));
     L::setResourcePathPattern(withSystemNames);
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code);
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code); // remembered
+    QCOMPARE(L::namesLanguage(m_language), code);
+    QCOMPARE(L::namesLanguage(m_language), code); // remembered
     L::setResourcePathPattern(withoutSystemNames);
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("en"));
+    QCOMPARE(L::namesLanguage(m_language), QStringLiteral("en"));
     L::setResourcePathPattern(withSystemNames);
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code);
+    QCOMPARE(L::namesLanguage(m_language), code);
     // A language the session chose wins over the remembered system one.
     setLanguage(QStringLiteral("de"));
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), QStringLiteral("de"));
+    QCOMPARE(L::namesLanguage(m_language), QStringLiteral("de"));
     setLanguage(QStringLiteral("system"));
-    QCOMPARE(L::namesLanguage(L::interfaceLanguage()), code);
+    QCOMPARE(L::namesLanguage(m_language), code);
     L::setResourcePathPattern(TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
 }
 
@@ -461,11 +461,11 @@ void TestIngredientNameLocalizer::concurrentReadersAndResets()
     // Background analyses ask for names while the GUI thread drops the caches.
     QFuture<int> readers = QtConcurrent::mappedReduced(
         QList<int>(64, 0),
-        [](int) {
+        [language = m_language](int) {
             int wrong = 0;
             for (int i = 0; i < 200; ++i) {
-                wrong += L::translatedName("krill_meal", "Krill Meal", IngredientNameLocalizer::interfaceLanguage()) != QStringLiteral("Krillmehl");
-                wrong += L::aliases("fish_oil").size() != 3;
+                wrong += L::translatedName("krill_meal", "Krill Meal", language) != QStringLiteral("Krillmehl");
+                wrong += L::aliases("fish_oil", language).size() != 3;
                 wrong += L::isUserCustomName("krill_meal", "Krill Meal");
             }
             return wrong;

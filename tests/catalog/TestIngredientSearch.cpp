@@ -9,6 +9,13 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+namespace {
+
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
+
 using TestSupport::identityRow;
 
 namespace S = IngredientSearch;
@@ -48,7 +55,6 @@ private slots:
 
 void TestIngredientSearch::initTestCase()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }
@@ -108,7 +114,7 @@ void TestIngredientSearch::queryMatching()
 void TestIngredientSearch::everySearchTextHasTheBaseWords()
 {
     const QString text = S::searchTextForIngredient(
-        identityRow(QStringLiteral("plain_x"), QStringLiteral("Plain"), QStringLiteral("dry")), IngredientNameLocalizer::interfaceLanguage());
+        identityRow(QStringLiteral("plain_x"), QStringLiteral("Plain"), QStringLiteral("dry")), kEnglishNames);
     for (const char *word : {"protein", "fat", "oil", "digestibility", "digestible", "attraction", "attractor",
                              "solubility", "soluble", "leakage", "release", "binding", "binder", "structure"})
         QVERIFY2(hasTerm(text, QLatin1String(word)), qPrintable(QStringLiteral("%1 missing in: %2").arg(word, text)));
@@ -189,7 +195,7 @@ void TestIngredientSearch::nutritionWords()
     set(field, value);
     if (!field2.isEmpty())
         set(field2, value2);
-    const QString text = S::searchTextForIngredient(i, IngredientNameLocalizer::interfaceLanguage());
+    const QString text = S::searchTextForIngredient(i, kEnglishNames);
     for (const QString &term : present)
         QVERIFY2(hasTerm(text, term), qPrintable(QStringLiteral("\"%1\" missing in: %2").arg(term, text)));
     for (const QString &term : absent)
@@ -202,7 +208,7 @@ void TestIngredientSearch::textGroupsAndSynonyms()
     i.description = QStringLiteral("Cork dust and krill");
     i.isHumectant = true;
     i.buoyancyFactor = 0.4;
-    const QString text = S::searchTextForIngredient(i, IngredientNameLocalizer::interfaceLanguage());
+    const QString text = S::searchTextForIngredient(i, kEnglishNames);
     for (const char *term : {"pop up", "popup", "surface bait", "buoyancy", "amino acid", "feeding trigger",
                              "fish protein", "kryl", "humectant", "shelf stable", "haltbar", "auftrieb"})
         QVERIFY2(hasTerm(text, QString::fromUtf8(term)), qPrintable(QStringLiteral("%1 missing in: %2").arg(term, text)));
@@ -238,7 +244,7 @@ void TestIngredientSearch::referenceNamesJoinTheSearchText()
     custom.hasReferenceAssignment = true;
     custom.referenceAssignment.referenceIngredientId = QStringLiteral(" fish_meal ");
     custom.referenceAssignment.status = status;
-    const QString text = S::searchTextForIngredient(custom, IngredientNameLocalizer::interfaceLanguage());
+    const QString text = S::searchTextForIngredient(custom, kEnglishNames);
     QCOMPARE(hasTerm(text, QStringLiteral("fish meal")), included);
     QCOMPARE(hasTerm(text, QStringLiteral("lt fishmeal")), included);
 }
@@ -251,7 +257,7 @@ void TestIngredientSearch::inventoryRowText()
     row.protein.set(70.0);
     row.solubility.set(0.8);
     row.bindingStrength.set(0.7);
-    const QString text = S::searchTextForInventoryRow(row, IngredientNameLocalizer::interfaceLanguage());
+    const QString text = S::searchTextForInventoryRow(row, kEnglishNames);
     // Without an id the row is known by its lookup key, which brings the aliases.
     for (const char *term : {"fish meal", "lt fishmeal", "very high protein", "fast release", "strong binder",
                              "marine"})
@@ -276,23 +282,23 @@ void TestIngredientSearch::cacheKeys()
     Ingredient notes = i;
     notes.notes = QStringLiteral("changed");
     notes.description = QStringLiteral("changed");
-    QCOMPARE(S::ingredientCacheKey(notes, IngredientNameLocalizer::interfaceLanguage()), key);
+    QCOMPARE(S::ingredientCacheKey(notes, kEnglishNames), key);
 
     Ingredient protein = i;
     protein.protein.set(64.5);
-    QVERIFY(S::ingredientCacheKey(protein, IngredientNameLocalizer::interfaceLanguage()) != key);
+    QVERIFY(S::ingredientCacheKey(protein, kEnglishNames) != key);
     Ingredient tags = i;
     tags.functionalTags = QStringLiteral("binder");
-    QVERIFY(S::ingredientCacheKey(tags, IngredientNameLocalizer::interfaceLanguage()) != key);
+    QVERIFY(S::ingredientCacheKey(tags, kEnglishNames) != key);
     Ingredient reference = i;
     reference.hasReferenceAssignment = true;
     reference.referenceAssignment.referenceIngredientId = QStringLiteral("squid_meal");
     reference.referenceAssignment.status = 3;
-    QVERIFY(S::ingredientCacheKey(reference, IngredientNameLocalizer::interfaceLanguage()) != key);
+    QVERIFY(S::ingredientCacheKey(reference, kEnglishNames) != key);
 
     Ingredient percent = i;
     percent.name = QStringLiteral("%1 %2");
-    QVERIFY2(S::ingredientCacheKey(percent, IngredientNameLocalizer::interfaceLanguage()).contains(QStringLiteral("|%1 %2|")), qPrintable(S::ingredientCacheKey(percent, IngredientNameLocalizer::interfaceLanguage())));
+    QVERIFY2(S::ingredientCacheKey(percent, kEnglishNames).contains(QStringLiteral("|%1 %2|")), qPrintable(S::ingredientCacheKey(percent, kEnglishNames)));
 
     InventoryIngredientRow row;
     row.name = QStringLiteral("Fish Meal");
@@ -381,22 +387,23 @@ void TestIngredientSearch::relevance()
     QFETCH(QString, searchText);
     QFETCH(QString, query);
     QFETCH(double, expected);
-    const double score = S::relevanceScore(id, name, form, searchText, query, IngredientNameLocalizer::interfaceLanguage());
+    const double score = S::relevanceScore(id, name, form, searchText, query, kEnglishNames);
     QVERIFY2(qAbs(score - expected) < 1e-9, qPrintable(QStringLiteral("score %1, expected %2").arg(score).arg(expected)));
 }
 
 void TestIngredientSearch::relevanceWrappers()
 {
     Ingredient krill = identityRow(QStringLiteral("krill_meal"), QStringLiteral("Krill Meal"), QStringLiteral("dry"));
-    QCOMPARE(S::relevanceForIngredient(krill, QString(), QStringLiteral("krill meal"), IngredientNameLocalizer::interfaceLanguage()), 1900.0);
+    QCOMPARE(S::relevanceForIngredient(krill, QString(), QStringLiteral("krill meal"), kEnglishNames), 1900.0);
     InventoryIngredientRow row;
     row.name = QStringLiteral("Krill Meal");
     row.tab = QStringLiteral("dry");
     // No id: the lookup key "krill_meal" stands in for it.
-    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), IngredientNameLocalizer::interfaceLanguage()), 1900.0);
+    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), kEnglishNames), 1900.0);
     row.id = QStringLiteral("krill_concentrate");
-    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), IngredientNameLocalizer::interfaceLanguage()), 900.0);
+    QCOMPARE(S::relevanceForInventoryRow(row, QString(), QStringLiteral("krill meal"), kEnglishNames), 900.0);
 }
 
 QTEST_GUILESS_MAIN(TestIngredientSearch)
 #include "TestIngredientSearch.moc"
+

@@ -71,14 +71,12 @@ void TestShippedIngredientNames::initTestCase()
 
 void TestShippedIngredientNames::init()
 {
-    L::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     L::setBundledNameIndex({});
     L::resetCaches();
 }
 
 void TestShippedIngredientNames::cleanupTestCase()
 {
-    L::setInterfaceLanguage(displayLanguageOf(QString()));
 }
 
 void TestShippedIngredientNames::addLanguageRows()
@@ -127,19 +125,19 @@ void TestShippedIngredientNames::namesLeadBackToTheirIngredient_data()
 void TestShippedIngredientNames::namesLeadBackToTheirIngredient()
 {
     QFETCH(QString, language);
-    L::setInterfaceLanguage(displayLanguageOf(language));
+    const DisplayLanguage asked = displayLanguageOf(language);
     IngredientTranslationTable table;
     QVERIFY(L::loadTranslationFile(table, resourceOf(language)).ok);
     int checked = 0;
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        QCOMPARE(L::translatedName(QString(), it->name, IngredientNameLocalizer::interfaceLanguage()), it->name);
+        QCOMPARE(L::translatedName(QString(), it->name, asked), it->name);
         for (const QString &alias : it->aliases) {
-            QVERIFY2(L::translatedName(QString(), alias, IngredientNameLocalizer::interfaceLanguage()) == it->name,
+            QVERIFY2(L::translatedName(QString(), alias, asked) == it->name,
                      qPrintable(QStringLiteral("alias %1 of %2 gives %3")
-                                    .arg(alias, it.key(), L::translatedName(QString(), alias, IngredientNameLocalizer::interfaceLanguage()))));
+                                    .arg(alias, it.key(), L::translatedName(QString(), alias, asked))));
             ++checked;
         }
-        QVERIFY2(L::aliases(it.key()).size() >= it->aliases.size(), qPrintable(it.key()));
+        QVERIFY2(L::aliases(it.key(), asked).size() >= it->aliases.size(), qPrintable(it.key()));
     }
     if (language == QLatin1String("en"))
         QVERIFY(checked > 200);
@@ -199,9 +197,9 @@ void TestShippedIngredientNames::localAliasFindsItsIngredient()
     QFETCH(QString, alias);
     QFETCH(QString, id);
     QFETCH(QString, name);
-    L::setInterfaceLanguage(displayLanguageOf(language));
-    QCOMPARE(L::translatedName(QString(), alias, IngredientNameLocalizer::interfaceLanguage()), name);
-    QVERIFY2(L::aliases(id).contains(L::normalizeAlias(alias)), qPrintable(L::aliases(id).join(QLatin1Char('|'))));
+    const DisplayLanguage asked = displayLanguageOf(language);
+    QCOMPARE(L::translatedName(QString(), alias, asked), name);
+    QVERIFY2(L::aliases(id, asked).contains(L::normalizeAlias(alias)), qPrintable(L::aliases(id, asked).join(QLatin1Char('|'))));
 }
 
 QTEST_GUILESS_MAIN(TestShippedIngredientNames)

@@ -231,7 +231,6 @@ void TestRecipeComparisonEngine::rowsNamedInTheComparisonLanguage()
     QFETCH(QString, name);
     QFETCH(QString, shown);
     // The interface stays English with names as they are: the comparison's own language decides.
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     QList<CompareIngredientRow> rows = buildCompareIngredientRows(
         snapshotOf(QStringLiteral("A"), {recipeLine(name, 60, QStringLiteral("dry"), id)}),
         snapshotOf(QStringLiteral("B"), {recipeLine(name, 80, QStringLiteral("dry"), id)}));

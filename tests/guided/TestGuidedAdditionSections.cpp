@@ -166,6 +166,8 @@ void TestGuidedAdditionSections::rowsFollowTheDisplayOrder()
         lastSource = row.source;
         QVERIFY(shown.contains(row.catalogIndex));
         QVERIFY(row.tooltip.startsWith(QStringLiteral("Suggested because of: ")));
+        // A dry extra takes its grams from the base when the recipe is created; the tip says so.
+        QVERIFY2(row.tooltip.contains(QStringLiteral("replaces part of the reference base")), qPrintable(row.tooltip));
     }
     QVERIFY2(headers.size() >= 3, qPrintable(headers.join(u'|')));
     QCOMPARE(headers.first(), QStringLiteral("Usage Purpose Additions"));

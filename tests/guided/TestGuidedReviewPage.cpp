@@ -256,6 +256,11 @@ void TestGuidedReviewPage::referenceCountsSplitRows()
     QVERIFY(html.contains(QStringLiteral("<b>Checked optional reference liquids:</b> 1")));
     QVERIFY(html.contains(QStringLiteral("%1 — 20.0 ml").arg(input.catalog.at(plan.liquidLines.first().catalogIndex).name.toHtmlEscaped())));
     QVERIFY(!html.contains(QStringLiteral("No extras selected.")));
+    // The dry extras replace part of the base, as the creation does: no sentence of the page puts them on top.
+    QVERIFY(html.contains(QStringLiteral("Dry extras will replace part of the reference base.")));
+    QVERIFY2(!html.contains(QStringLiteral("extras are added on top"))
+                 && !html.contains(QStringLiteral("added on top of the reference base")),
+             qPrintable(html));
 }
 
 void TestGuidedReviewPage::starterOffCountsCheckedRows()

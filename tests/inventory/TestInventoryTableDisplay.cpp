@@ -111,7 +111,7 @@ void TestInventoryTableDisplay::costLabels()
     QCOMPARE(inventoryCostUnitLabel(unit, false), perBase);
     InventoryItem item = stockItem(0, 1);
     item.unit = unit;
-    QCOMPARE(inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString()).quantityToolTip, quantityTip);
+    QCOMPARE(inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en"))).quantityToolTip, quantityTip);
 }
 
 void TestInventoryTableDisplay::costModeText_data()
@@ -135,7 +135,7 @@ void TestInventoryTableDisplay::costModeText()
 void TestInventoryTableDisplay::perThousandCost()
 {
     const InventoryItem item = stockItem(0, 200, 0.0125);
-    const InventoryRowDisplay perKg = inventoryRowDisplay(item, catalogOf(1), true, 2, "EUR", QString());
+    const InventoryRowDisplay perKg = inventoryRowDisplay(item, catalogOf(1), true, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(perKg.cost, 12.5);
     QCOMPARE(perKg.cells[int(InventoryColumn::Cost)], QStringLiteral("12.50"));
     QCOMPARE(perKg.cells[int(InventoryColumn::Value)], QStringLiteral("€ 2.50"));
@@ -165,7 +165,7 @@ void TestInventoryTableDisplay::costCellKeepsTypedDigits()
     QFETCH(QString, cell);
     QFETCH(QString, value);
     const InventoryRowDisplay row =
-        inventoryRowDisplay(stockItem(0, 1000, costPerGram), catalogOf(1), perKg, 2, "EUR", QString());
+        inventoryRowDisplay(stockItem(0, 1000, costPerGram), catalogOf(1), perKg, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Cost)], cell);
     QCOMPARE(row.cells[int(InventoryColumn::Value)], value);
 }
@@ -181,7 +181,7 @@ void TestInventoryTableDisplay::summaryAndLowStock()
     QCOMPARE(summary.itemCount, 3);
     QCOMPARE(summary.lowStockCount, 1);
     QCOMPARE(summary.totalValue, 10.0);
-    const InventoryRowDisplay row = inventoryRowDisplay(empty, catalogOf(3), false, 2, "EUR", QString());
+    const InventoryRowDisplay row = inventoryRowDisplay(empty, catalogOf(3), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QVERIFY(row.lowStock);
     QVERIFY(row.empty);
     QCOMPARE(row.canonicalKey.isEmpty(), false);
@@ -190,7 +190,7 @@ void TestInventoryTableDisplay::summaryAndLowStock()
 
 void TestInventoryTableDisplay::rowOutsideCatalog()
 {
-    const InventoryRowDisplay row = inventoryRowDisplay(stockItem(9, 1), catalogOf(2), false, 2, "EUR", QString());
+    const InventoryRowDisplay row = inventoryRowDisplay(stockItem(9, 1), catalogOf(2), false, 2, "EUR", QString(), displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(row.cells[int(InventoryColumn::Ingredient)], QStringLiteral("Unknown ingredient"));
     QVERIFY(row.canonicalKey.isEmpty());
     QVERIFY(!row.inCatalog);
@@ -201,7 +201,7 @@ void TestInventoryTableDisplay::search()
     InventoryItem item = stockItem(0, 1);
     item.supplier = QStringLiteral("acme baits");
     item.supplierWebsite = QStringLiteral("shop.example");
-    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", "Price checked");
+    const InventoryRowDisplay row = inventoryRowDisplay(item, catalogOf(1), false, 2, "EUR", "Price checked", displayLanguageOf(QStringLiteral("en")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("acme")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("ACME")));
     QVERIFY(inventoryRowMatchesSearch(row, QStringLiteral("shop.ex")));

@@ -61,7 +61,6 @@ private:
 
 void TestIngredientFilterProxy::initTestCase()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

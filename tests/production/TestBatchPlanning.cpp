@@ -61,7 +61,7 @@ private slots:
     void shortLinesAreMarkedTogether();
     void notesSayWhatTheFiguresMean_data();
     void notesSayWhatTheFiguresMean();
-    void planShowsNamesInTheInterfaceLanguage();
+    void planShowsNamesInTheRequestLanguage();
     void textureGradeInTheInterfaceLanguage_data();
     void textureGradeInTheInterfaceLanguage();
     void recipeOfACommittedBatch();
@@ -346,19 +346,18 @@ void TestBatchPlanning::notesSayWhatTheFiguresMean()
         QVERIFY2(notes.isEmpty(), qPrintable(notes));
 }
 
-void TestBatchPlanning::planShowsNamesInTheInterfaceLanguage()
+void TestBatchPlanning::planShowsNamesInTheRequestLanguage()
 {
     // A catalog line shows the name the recipes tab shows; the user's own name stays as typed.
     IngredientNameLocalizer::setBundledNameIndex({{QStringLiteral("krill_meal"), QStringLiteral("Krill meal")}});
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
     RecipeLine krill = line(0, "Krill meal", "dry", 600);
     krill.ingredientId = QStringLiteral("krill_meal");
     RecipeLine own = line(1, "My secret mix", "dry", 400);
     own.ingredientId = QStringLiteral("user_mix");
     BatchPlanning::PlanRequest request;
     request.snapshot.items = {krill, own};
+    request.language = displayLanguageOf(QStringLiteral("de"));
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setBundledNameIndex({});
     QCOMPARE(plan.ingredientRows.size(), 2);
     QCOMPARE(plan.ingredientRows.at(0).name, QStringLiteral("Krillmehl"));

@@ -253,7 +253,7 @@ void TestIngredientReferenceSuggestions::insufficientData()
 {
     const Ingredient subject = ingredient(QStringLiteral("  "), QString());
     const QList<Ingredient> catalog{ingredient(QStringLiteral("fish_meal"), QStringLiteral("Fish meal"))};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QVERIFY(result.applicable);
     QCOMPARE(result.availability, ReferenceSuggestionAvailability::InsufficientData);
     QCOMPARE(result.reasons, QStringList{"missing_subject_name"});
@@ -265,7 +265,7 @@ void TestIngredientReferenceSuggestions::exactIdentity()
     Ingredient subject = ingredient(QStringLiteral("my_lt94"), QStringLiteral("Fishmeal LT-94"));
     subject.userAdded = true;
     const QList<Ingredient> catalog{ingredient(QStringLiteral("fishmeal_lt_94"), QStringLiteral("Norse fish meal"))};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QCOMPARE(result.identityCandidates.size(), 1);
     const IngredientReferenceCandidate &c = result.identityCandidates.first();
     QCOMPARE(c.matchKind, ReferenceCandidateMatchKind::ExactCatalogIdentity);
@@ -303,7 +303,7 @@ void TestIngredientReferenceSuggestions::profileScore()
 
     const auto [subject, c] = profileExample(subjectName, QStringLiteral("fish gamma"));
     const QList<Ingredient> catalog{c};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QVERIFY(result.identityCandidates.isEmpty());
     QCOMPARE(result.profileCandidates.size(), 1);
     const IngredientReferenceCandidate &p = result.profileCandidates.first();
@@ -331,7 +331,7 @@ void TestIngredientReferenceSuggestions::fiveStrongCandidatesAreAmbiguous()
     for (const char *suffix : {"e", "b", "d", "a", "c"})
         catalog << ingredient(QStringLiteral("red_%1").arg(QLatin1String(suffix)),
                               QStringLiteral("Red fish meal %1").arg(QLatin1String(suffix)));
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QCOMPARE(idsOf(result.identityCandidates), (QStringList{"red_a", "red_b", "red_c"}));
     for (const IngredientReferenceCandidate &c : result.identityCandidates) {
         QCOMPARE(c.matchKind, ReferenceCandidateMatchKind::StrongCatalogIdentity);
@@ -348,7 +348,7 @@ void TestIngredientReferenceSuggestions::skippedRows()
     custom.userAdded = true;
     const QList<Ingredient> catalog{ingredient(QStringLiteral("KRILL_MEAL"), QStringLiteral("Krill meal")), custom,
                                     ingredient(QStringLiteral(" "), QStringLiteral("Krill meal"))};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QVERIFY(result.identityCandidates.isEmpty());
     QVERIFY(result.profileCandidates.isEmpty());
     QCOMPARE(result.availability, ReferenceSuggestionAvailability::NoSafeMatch);
@@ -359,7 +359,7 @@ void TestIngredientReferenceSuggestions::alreadyMapped()
     Ingredient subject = ingredient(QStringLiteral("mine"), QStringLiteral("Fish meal"));
     subject.hasIdentityMapping = true;
     const QList<Ingredient> catalog{ingredient(QStringLiteral("fish_meal"), QStringLiteral("Fish meal"))};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QCOMPARE(result.availability, ReferenceSuggestionAvailability::AlreadyMapped);
     QCOMPARE(result.reasons, QStringList{"already_mapped"});
     QCOMPARE(result.identityCandidates.size(), 1);
@@ -375,7 +375,7 @@ void TestIngredientReferenceSuggestions::kindConflictDropsProfileOnly()
     c.aminoProfileKind = QStringLiteral("intact_protein");
     setAmino(c, 12, 5);
     const QList<Ingredient> catalog{c};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QVERIFY(result.profileCandidates.isEmpty());
     QCOMPARE(result.identityCandidates.size(), 1);
     const IngredientReferenceCandidate &identity = result.identityCandidates.first();
@@ -400,7 +400,7 @@ void TestIngredientReferenceSuggestions::noSafeMatchOrInsufficient()
     QFETCH(int, availability);
     const Ingredient subject = ingredient(QStringLiteral("zq"), name);
     const QList<Ingredient> catalog{ingredient(QStringLiteral("tiger_nut"), QStringLiteral("Tiger nut"))};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     QCOMPARE(int(result.availability), availability);
 }
 
@@ -429,7 +429,7 @@ void TestIngredientReferenceSuggestions::debugLine()
     LogCapture log;
     const Ingredient subject = ingredient(subjectName.isEmpty() ? QString() : QStringLiteral("my_lt94"), subjectName);
     const QList<Ingredient> catalog{ingredient(QStringLiteral("fishmeal_lt_94"), QStringLiteral("Norse fish meal"))};
-    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog});
+    const IngredientReferenceSuggestions result = suggestIngredientReferences({&subject, {}, {}, &catalog, displayLanguageOf(QStringLiteral("en"))});
     const QStringList lines = log.linesContaining(QStringLiteral("[QVN_REFERENCE_PROFILE_SUGGESTION_DEBUG]"));
     if (expected.isEmpty()) {
         QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));

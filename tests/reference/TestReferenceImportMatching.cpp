@@ -95,7 +95,7 @@ void TestReferenceImportMatching::classifiesCells()
     QFETCH(QString, stripped);
     QFETCH(QString, matchedId);
     const IngredientCatalog rows = catalog();
-    const ReferenceImportMatch match = matchImportedReference(text, 4, rows.at(4), rows);
+    const ReferenceImportMatch match = matchImportedReference(text, 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(int(match.status), status);
     QCOMPARE(match.statusText, statusText);
     QCOMPARE(match.strippedName, stripped);
@@ -108,7 +108,7 @@ void TestReferenceImportMatching::classifiesCells()
 void TestReferenceImportMatching::ambiguousCandidatesSortedByName()
 {
     const IngredientCatalog rows = catalog();
-    const ReferenceImportMatch match = matchImportedReference(QStringLiteral("QVN FISH MEAL"), 4, rows.at(4), rows);
+    const ReferenceImportMatch match = matchImportedReference(QStringLiteral("QVN FISH MEAL"), 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(match.status, ReferenceImportStatus::Ambiguous);
     QCOMPARE(match.candidates.size(), 2);
     // "Fish Meal" sorts before "fish meal" by code units.
@@ -146,7 +146,7 @@ void TestReferenceImportMatching::eligibility()
         rows[row].referenceAssignment.referenceIngredientId = QStringLiteral("krill_meal");
         rows[row].referenceAssignment.status = qint32(ReferenceAssignmentStatus::Active);
     }
-    const ReferenceImportMatch match = matchImportedReference(QStringLiteral("QVN AP Krill Meal"), row, rows.at(row), rows);
+    const ReferenceImportMatch match = matchImportedReference(QStringLiteral("QVN AP Krill Meal"), row, rows.at(row), rows, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(int(match.status), status);
     QCOMPARE(match.eligibilityReason, reason);
     QCOMPARE(match.eligible, eligible);
@@ -166,8 +166,8 @@ void TestReferenceImportMatching::summaryCounts()
                             QStringLiteral("QVN AP")};
     QList<ReferenceImportMatch> matches;
     for (const QString &cell : cells)
-        matches.append(matchImportedReference(cell, 4, rows.at(4), rows));
-    matches.append(matchImportedReference(QStringLiteral("QVN Krill Meal"), 1, rows.at(1), rows));
+        matches.append(matchImportedReference(cell, 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en"))));
+    matches.append(matchImportedReference(QStringLiteral("QVN Krill Meal"), 1, rows.at(1), rows, displayLanguageOf(QStringLiteral("en"))));
     const ReferenceImportSummary summary = summarizeReferenceImport(matches);
     QCOMPARE(summary.emptyValues, 1);
     QCOMPARE(summary.websiteValues, 1);
@@ -185,7 +185,7 @@ void TestReferenceImportMatching::summaryCounts()
 void TestReferenceImportMatching::applyWritesImportAssignments()
 {
     IngredientCatalog rows = catalog();
-    const ReferenceImportMatch good = matchImportedReference(QStringLiteral("QVN Krill Meal"), 4, rows.at(4), rows);
+    const ReferenceImportMatch good = matchImportedReference(QStringLiteral("QVN Krill Meal"), 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en")));
     ReferenceImportMatch stale = good;
     stale.catalogIndex = 1; // the row is built-in by now
     ReferenceImportMatch outOfRange = good;
@@ -214,11 +214,11 @@ namespace {
 
 ReferenceImportSummary reviewSummary(const IngredientCatalog &rows)
 {
-    return summarizeReferenceImport({matchImportedReference(QStringLiteral("https://shop"), 4, rows.at(4), rows),
-                                     matchImportedReference(QStringLiteral("QVN Krill Meal"), 4, rows.at(4), rows),
-                                     matchImportedReference(QStringLiteral("QVN KRILL MEAL"), 4, rows.at(4), rows),
-                                     matchImportedReference(QStringLiteral("QVN FISH MEAL"), 4, rows.at(4), rows),
-                                     matchImportedReference(QStringLiteral("QVN Krill Meal"), 1, rows.at(1), rows)});
+    return summarizeReferenceImport({matchImportedReference(QStringLiteral("https://shop"), 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("QVN Krill Meal"), 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("QVN KRILL MEAL"), 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("QVN FISH MEAL"), 4, rows.at(4), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("QVN Krill Meal"), 1, rows.at(1), rows, displayLanguageOf(QStringLiteral("en")))});
 }
 
 } // namespace

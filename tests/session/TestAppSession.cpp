@@ -349,10 +349,10 @@ void TestAppSession::changeSignalsAndRevisions()
     } else if (store == "labRecipes") {
         session.setLabRecipeFamilies({family("B")});
     } else if (store == "recipesInPlace") {
-        session.myRecipeFamiliesForEditing().append(family("A"));
+        session.installMyRecipeFamilies({family("A")});
         session.notifyRecipesChanged();
     } else if (store == "labRecipesInPlace") {
-        session.recipeLabFamiliesForEditing().append(family("B"));
+        session.installRecipeLabFamilies({family("B")});
         session.notifyLabRecipesChanged();
     } else if (store == "batchHistory") {
         session.setBatchHistory({BatchRecord()});
@@ -431,7 +431,7 @@ void TestAppSession::inPlaceRecipeEditIsSavedWithoutRuntimeIds()
     QVERIFY(!session->hasUnwrittenChanges(AppSession::ClosingStore::MyRecipes));
     RecipeFamily edited = family("Edited");
     edited.recipeId = QStringLiteral("0d6c1c8e-1b7a-4d7e-9a51-5d2f00000001");
-    session->myRecipeFamiliesForEditing().append(edited);
+    session->installMyRecipeFamilies(session->myRecipeFamilies() + QList<RecipeFamily>{edited});
     session->notifyRecipesChanged();
     QVERIFY(session->hasUnwrittenChanges(AppSession::ClosingStore::MyRecipes));
 

@@ -1,5 +1,5 @@
-#include "catalog/IngredientNameLocalizer.h"
 #include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
 
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-/* What start-up decides before the window exists: the language, and whether a recipe file needs recovery. */
+/* What start-up decides before the window exists: the language and its names, and whether a recipe file needs recovery. */
 class TestSessionStartChoices : public QObject
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void languageChoice_data();
     void languageChoice();
+    void englishNamesFollowTheStore_data();
+    void englishNamesFollowTheStore();
     void emptyListSavedOnPurposeIsNotRecovered();
 
 private:
@@ -52,7 +54,7 @@ void TestSessionStartChoices::languageChoice()
     QFETCH(QString, expected);
     QVERIFY2(QLocale::system().name().left(2) == QLatin1String("C") || QLocale::system().name().startsWith("en"),
              qPrintable(QLocale::system().name()));
-    // The session reads no platform settings: what it is given is all it knows.
+    // The session reads no language from the platform settings: what it is given is all it knows.
     QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     store.clear();
     store.setValue(QStringLiteral("language"), QStringLiteral("it"));
@@ -62,7 +64,6 @@ void TestSessionStartChoices::languageChoice()
     settings.language = settingsFile;
     QVERIFY(saveSettingsJson(dir.filePath(QStringLiteral("settings.json")), settings).ok);
 
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("sl")));
     AppSession session;
     QVERIFY(session.interfaceLanguage().isEmpty());
     session.setDataDirectory(dir.path());
@@ -74,8 +75,52 @@ void TestSessionStartChoices::languageChoice()
     // The chosen language is the one analyses are asked in and names are given in.
     QCOMPARE(session.interfaceLanguage(), expected);
     QCOMPARE(session.displayLanguage().code, expected);
-    QCOMPARE(IngredientNameLocalizer::interfaceLanguage().code, expected);
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString()));
+}
+
+void TestSessionStartChoices::englishNamesFollowTheStore_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("englishNames");
+    QTest::newRow("never set") << QVariant() << false;
+    QTest::newRow("off") << QVariant(false) << false;
+    QTest::newRow("on") << QVariant(true) << true;
+}
+
+// "Force English names" lives in the platform store: the session reads it with its
+// settings, hands it to every request in its language, and follows the settings tab.
+void TestSessionStartChoices::englishNamesFollowTheStore()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, englishNames);
+    const QString key = QStringLiteral("ingredients.forceEnglish");
+    {
+        QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+        store.clear();
+        if (stored.isValid())
+            store.setValue(key, stored);
+        store.sync();
+    }
+    QTemporaryDir dir;
+    AppSettings settings;
+    settings.language = QStringLiteral("de");
+    QVERIFY(saveSettingsJson(dir.filePath(QStringLiteral("settings.json")), settings).ok);
+    AppSession session;
+    session.setDataDirectory(dir.path());
+    session.runLoadStep(AppSession::LoadStage::Registry);
+    session.runLoadStep(AppSession::LoadStage::ConnectStores);
+    session.runLoadStep(AppSession::LoadStage::Settings);
+    QCOMPARE(session.displayLanguage().code, QStringLiteral("de"));
+    QCOMPARE(session.displayLanguage().englishNames, englishNames);
+
+    // The tab's change is in force at once and reaches the store through the writer.
+    session.writePlatformSettings({{key, !englishNames}});
+    QCOMPARE(session.displayLanguage().englishNames, !englishNames);
+    QCOMPARE(session.displayLanguage().code, QStringLiteral("de"));
+    session.persistenceManager()->waitForPendingWrites();
+    QCOMPARE(QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).value(key).toBool(), !englishNames);
+    // Another platform setting leaves the names as they are.
+    session.writePlatformSettings({{QStringLiteral("ManagedFolder/NoticeVersion"), 3}});
+    QCOMPARE(session.displayLanguage().englishNames, !englishNames);
 }
 
 void TestSessionStartChoices::emptyListSavedOnPurposeIsNotRecovered()

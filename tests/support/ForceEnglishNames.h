@@ -4,7 +4,7 @@
 // a test that turns it keeps that file in a home of its own, so neither the user
 // nor other tests see the switch.
 
-#include "catalog/IngredientNameLocalizer.h"
+#include "core/DisplayLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,36 +29,17 @@ inline void useSettingsHome(const QString &home)
 }
 
 /**
- * Stores the switch as the settings tab does and puts it in force for callers
- * that take the session's language (as the session does when the tab turns it);
- * false when the value did not land in a settings file under `home`. Requests
- * that carry their own `DisplayLanguage` are not affected.
+ * Stores the switch as the settings tab does, for a session that reads it when
+ * its settings load; false when the value did not land in a settings file under
+ * `home`. A look-up is given the switch in its `DisplayLanguage`, never from here.
  */
 inline bool setForceEnglishNames(const QString &home, bool on)
 {
     QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
     settings.setValue(QStringLiteral("ingredients.forceEnglish"), on);
     settings.sync();
-    DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
-    inForce.englishNames = on;
-    IngredientNameLocalizer::setInterfaceLanguage(inForce);
     return settings.status() == QSettings::NoError && settings.fileName().startsWith(home);
 }
-
-/** Sets the switch for its lifetime and turns it off after; `ok()` as `setForceEnglishNames`. */
-class ScopedForceEnglishNames
-{
-public:
-    ScopedForceEnglishNames(QString home, bool on) : m_home(std::move(home)) { m_ok = setForceEnglishNames(m_home, on); }
-    ~ScopedForceEnglishNames() { setForceEnglishNames(m_home, false); }
-    ScopedForceEnglishNames(const ScopedForceEnglishNames &) = delete;
-    ScopedForceEnglishNames &operator=(const ScopedForceEnglishNames &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_home;
-    bool m_ok = false;
-};
 
 /**
  * The table a place that names recipe lines is checked with: columns "language",

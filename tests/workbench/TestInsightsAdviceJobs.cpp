@@ -132,6 +132,7 @@ private slots:
     void pendingEvaluationsLaunchJobs();
     void twoRefreshesApplyOnlyTheSecond();
     void hiddenThenShownDropsTheLateResult();
+    void shownAgainAfterTheJobsAnsweredRedoesNothing();
     void listPushedWhileHiddenStopsTheJobs();
     void replacedSnapshotDropsSolHardOnly();
     void renamedRecipeDropsTheResult();
@@ -213,6 +214,25 @@ void TestInsightsAdviceJobs::hiddenThenShownDropsTheLateResult()
     fixture.release.release(2);
     settleJobs();
     QCOMPARE(merged.size(), 2);
+}
+
+void TestInsightsAdviceJobs::shownAgainAfterTheJobsAnsweredRedoesNothing()
+{
+    JobFixture fixture;
+    QSignalSpy merged(fixture.workbench.get(), &InsightsWorkbench::adviceMerged);
+    fixture.show({makeRecipe(QStringLiteral("A"), QStringLiteral("a"))});
+    fixture.release.release(2);
+    settleJobs();
+    QCOMPARE(merged.size(), 2);
+    const int refreshes = fixture.workbench->refreshCount();
+
+    // Another tab and back: the advice shown is whole, so nothing is analysed or launched again.
+    fixture.workbench->setViewVisible(false);
+    fixture.workbench->setViewVisible(true);
+    QCOMPARE(fixture.workbench->refreshCount(), refreshes);
+    QCOMPARE(fixture.workbench->bindingJobsStarted(), 1);
+    QCOMPARE(fixture.workbench->solHardJobsStarted(), 1);
+    QVERIFY(!fixture.workbench->displayState()->advice.bindingPending);
 }
 
 void TestInsightsAdviceJobs::listPushedWhileHiddenStopsTheJobs()

@@ -88,7 +88,7 @@ void TestInsightsKnowledgeCards::contributionKeepsFiveLargest()
         insight.ingredientShares.append({QStringLiteral("Line %1").arg(i), double(i)});
     InsightsQualityBaseline baseline;
     const InsightsKnowledgeCards cards =
-        buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline);
+        buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline, displayLanguageOf(QStringLiteral("en")));
     const QStringList body = cards.ingredientContribution.body.split(QLatin1Char('\n'));
     QCOMPARE(body.size(), 5);
     QCOMPARE(body.first(), QStringLiteral("• Line 7 — 7.0%"));
@@ -97,7 +97,7 @@ void TestInsightsKnowledgeCards::contributionKeepsFiveLargest()
 
     insight.ingredientShares = insight.ingredientShares.mid(0, 5);
     const InsightsKnowledgeCards five =
-        buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline);
+        buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(!five.ingredientContribution.detailsButtonVisible);
     QCOMPARE(five.ingredientContribution.details, five.ingredientContribution.body);
 }
@@ -109,7 +109,7 @@ void TestInsightsKnowledgeCards::warningsJoinBothLists()
     insight.usagePurposeWarnings = {QStringLiteral("Too soft for a hookbait")};
     InsightsQualityBaseline baseline;
     const InsightsKnowledgeCards cards =
-        buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline);
+        buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, insight, nullptr, QStringLiteral("k"), baseline, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(cards.warnings.body, QStringLiteral("⚠ Oil is high\n⚠ Too soft for a hookbait"));
     QVERIFY(!cards.behaviourInsights.visible);
     QVERIFY(!cards.attractionSystem.visible);
@@ -119,7 +119,7 @@ void TestInsightsKnowledgeCards::breakdownMissingSaysSo()
 {
     InsightsQualityBaseline baseline;
     const InsightsKnowledgeCards cards = buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, RecipeCompositionInsight(),
-                                                                     nullptr, QStringLiteral("k"), baseline);
+                                                                     nullptr, QStringLiteral("k"), baseline, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(!cards.breakdownValid);
     QCOMPARE(cards.performanceBreakdown.body,
              QStringLiteral("No Recipe Performance Breakdown is available for this recipe."));
@@ -130,7 +130,7 @@ void TestInsightsKnowledgeCards::limitingFactorsLeaveTheTitleToTheCard()
 {
     InsightsQualityBaseline baseline;
     const InsightsKnowledgeCards cards = buildInsightsKnowledgeCards(boilie(), BaitType::Boilie, RecipeCompositionInsight(),
-                                                                     nullptr, QStringLiteral("k"), baseline);
+                                                                     nullptr, QStringLiteral("k"), baseline, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(cards.limitingFactors.visible);
     // The card is titled "What limits this recipe?"; its body starts with the note, not the question again.
     QVERIFY2(!cards.limitingFactors.body.contains(QStringLiteral("What limits this recipe?")),
@@ -148,7 +148,7 @@ void TestInsightsKnowledgeCards::onlySuppressedRelationships()
     suppressed.activationState = RelationshipActivationState::Suppressed;
     suppressed.matchedParticipants = {QStringLiteral("fishmeal")};
     snapshot.detectedInteractions = {suppressed};
-    const InsightsTextCard card = interactionsCard(snapshot, nullptr);
+    const InsightsTextCard card = interactionsCard(snapshot, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(card.details, QStringLiteral("No evaluated ingredient relationships are available for this recipe."));
     QCOMPARE(card.body, QStringLiteral("Active: 0\nPartial: 0\nConflict: 2\nExperimental: 0"));
 
@@ -157,7 +157,7 @@ void TestInsightsKnowledgeCards::onlySuppressedRelationships()
     active.matchedParticipants = {QStringLiteral("Whey"), QStringLiteral("Eggs")};
     active.confidence01 = 0.8;
     snapshot.detectedInteractions.append(active);
-    const InsightsTextCard withOne = interactionsCard(snapshot, nullptr);
+    const InsightsTextCard withOne = interactionsCard(snapshot, nullptr, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(withOne.body.contains(QStringLiteral("Top interactions\n• Whey + Eggs — ")));
     QVERIFY(withOne.details.contains(QStringLiteral("Evidence confidence: High")));
 }

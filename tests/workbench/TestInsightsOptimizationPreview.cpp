@@ -40,6 +40,7 @@ private slots:
     void headline_data();
     void headline();
     void noImprovementLines();
+    void baselineSummaryReplaced_data();
     void baselineSummaryReplaced();
     void qualityAfterFromDeltaWhenNoDisplayScore();
     void suggestionWording_data();
@@ -100,13 +101,27 @@ void TestInsightsOptimizationPreview::noImprovementLines()
     QVERIFY(text.endsWith(QStringLiteral("Preservation changes are shown separately.")));
 }
 
+void TestInsightsOptimizationPreview::baselineSummaryReplaced_data()
+{
+    QTest::addColumn<QString>("baselineSummary");
+    QTest::addColumn<QString>("shownPrefix");
+    QTest::addRow("English") << "Style: Fishmeal | Bait type: boilie | Baseline recipe quality: 70.00"
+                             << "Style: Fishmeal | Bait type: boilie | Baseline Recipe Quality Score: ";
+    // The summary as the French interface writes it: its words stay, its number is the shown score.
+    QTest::addRow("translated") << "Style : Fishmeal | Type d'appât : Bouillette | Qualité initiale de la recette : 70.00"
+                                << "Style : Fishmeal | Type d'appât : Bouillette | Qualité initiale de la recette : ";
+}
+
 void TestInsightsOptimizationPreview::baselineSummaryReplaced()
 {
-    const OptimizationResult result = boilieResult(1.0);
+    QFETCH(QString, baselineSummary);
+    QFETCH(QString, shownPrefix);
+    OptimizationResult result = boilieResult(1.0);
+    result.baseline.summary = baselineSummary;
     const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 2);
     const QString text = goalProfilePreviewText(result, 2, 0, {}, summary);
-    QVERIFY(text.contains(QStringLiteral("Style: Fishmeal | Bait type: boilie | Baseline Recipe Quality Score: %1")
-                              .arg(summary.publicRqBefore, 0, 'f', 1)));
+    QVERIFY2(text.contains(shownPrefix + QString::number(summary.publicRqBefore, 'f', 1) + QLatin1Char('\n')),
+             qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("70.00")));
 }
 
@@ -400,7 +415,13 @@ void TestInsightsOptimizationPreview::previewOffer()
     QCOMPARE(offer.applyVisible, applyVisible);
     QCOMPARE(offer.applyEnabled, applyEnabled);
     QCOMPARE(offer.showAddMissing, addMissing);
-    QCOMPARE(offer.showDisabledApplyNote, addMissing && applyVisible && !canApply);
+    // Apply that is shown but off says why: the missing ingredients first, then a Lab recipe's rule.
+    const QString note = addMissing && applyVisible && !canApply
+        ? QStringLiteral("Apply is disabled because required ingredients are missing.")
+        : applyVisible && isLab && !addMissing
+        ? QStringLiteral("Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.")
+        : QString();
+    QCOMPARE(offer.disabledApplyNote, note);
     QCOMPARE(offer.reason, reason);
     QCOMPARE(offer.messageText.isEmpty(), canApply || missing);
     if (reason == QLatin1String("can_apply_false") && applyVisible)

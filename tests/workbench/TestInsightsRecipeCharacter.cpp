@@ -69,7 +69,7 @@ void TestInsightsRecipeCharacter::cardDescription()
     }
     RecipeCharacterCache store;
     const RecipeCharacterDescription description = describeInsightsRecipeCharacter(
-        input == Input::NoRecipe ? nullptr : &recipe, input == Input::NoCatalog ? nullptr : &catalog, store);
+        input == Input::NoRecipe ? nullptr : &recipe, input == Input::NoCatalog ? nullptr : &catalog, store, displayLanguageOf(QStringLiteral("en")));
     if (!stateText.isEmpty()) {
         QCOMPARE(description.headline, stateText);
         QVERIFY(!description.hasDetails);

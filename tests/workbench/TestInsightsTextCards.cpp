@@ -62,7 +62,7 @@ void TestInsightsTextCards::listCardKeepsFiveLines()
     QFETCH(bool, button);
     RecipeCompositionInsight insight;
     insight.structureDetails = numbered(QStringLiteral("Structure note"), notes);
-    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr);
+    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(cards.structuralAnalysis.visible);
     QCOMPARE(cards.structuralAnalysis.body.split(QLatin1Char('\n')).size(), shown);
     QCOMPARE(cards.structuralAnalysis.details.split(QLatin1Char('\n')).size(), notes);
@@ -88,7 +88,7 @@ void TestInsightsTextCards::nutritionalProfileOnlyForBoilies()
     QFETCH(bool, visible);
     RecipeCompositionInsight insight;
     insight.nutritionNotes = {QStringLiteral("Protein density is high.")};
-    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType(kind), {}, nullptr);
+    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType(kind), {}, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(cards.nutritionalProfile.visible, visible);
 }
 
@@ -100,15 +100,15 @@ void TestInsightsTextCards::costDriversLargestFive()
                           {QStringLiteral("Whey"), 12.25},           {QStringLiteral("Salt"), 0.5},
                           {QStringLiteral("Betaine"), 0.0000000000007}};
     insight.costShares.append({QStringLiteral("Liver"), 8.0});
-    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr);
+    const InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
     const QStringList lines = cards.costDrivers.body.split(QLatin1Char('\n'));
     QCOMPARE(lines, (QStringList{"• Fishmeal — 40.0%", "• Krill — 22.5%", "• Whey — 12.3%", "• Liver — 8.0%",
                                  "• Semolina — 4.0%"}));
 
     insight.costShares = {{QStringLiteral("Soya"), 0.0000000000005}, {QStringLiteral("Fishmeal"), -2.0}};
-    const InsightsTextCards unset = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr);
+    const InsightsTextCards unset = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(unset.costDrivers.body, QStringLiteral("• Soya — cost not set\n• Fishmeal — cost not set"));
-    QVERIFY(!buildInsightsTextCards(RecipeCompositionInsight(), BaitType::Boilie, {}, nullptr).costDrivers.visible);
+    QVERIFY(!buildInsightsTextCards(RecipeCompositionInsight(), BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en"))).costDrivers.visible);
 }
 
 void TestInsightsTextCards::requirementsListMissingFirst()
@@ -116,16 +116,16 @@ void TestInsightsTextCards::requirementsListMissingFirst()
     RecipeCompositionInsight insight;
     insight.suggestedIngredients = {QStringLiteral("Whey"), QStringLiteral("Krill")};
     insight.missingInventoryIngredients = {QStringLiteral("Krill")};
-    InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr);
+    InsightsTextCards cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(cards.optimizationRequirements.visible);
     QCOMPARE(cards.optimizationRequirements.body,
              QStringLiteral("Add these ingredients to inventory to enable optimization:"));
     QCOMPARE(cards.optimizationRequirements.details, QStringLiteral("• Krill"));
     insight.missingInventoryIngredients.clear();
-    cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr);
+    cards = buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(cards.optimizationRequirements.details, QStringLiteral("• Whey\n• Krill"));
     insight.suggestedIngredients.clear();
-    QVERIFY(!buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr).optimizationRequirements.visible);
+    QVERIFY(!buildInsightsTextCards(insight, BaitType::Boilie, {}, nullptr, displayLanguageOf(QStringLiteral("en"))).optimizationRequirements.visible);
 }
 
 void TestInsightsTextCards::prettify_data()
@@ -157,14 +157,14 @@ void TestInsightsTextCards::suggestionBlocks()
 {
     RecipeImprovementAdvice advice;
     advice.items = {item(QStringLiteral("First"))};
-    const QString one = improvementSuggestionsText(advice);
+    const QString one = improvementSuggestionsText(advice, displayLanguageOf(QStringLiteral("en")));
     QVERIFY2(one.startsWith(QLatin1String("First\n")), qPrintable(one));
     QVERIFY(!one.contains(QStringLiteral("\n\n")));
 
     advice.items = {item(QStringLiteral("First")), item(QStringLiteral("Second")), item(QStringLiteral("Third")),
                     item(QStringLiteral("Fourth"))};
     advice.summary = QStringLiteral("  Three things to try.  ");
-    const QString three = improvementSuggestionsText(advice);
+    const QString three = improvementSuggestionsText(advice, displayLanguageOf(QStringLiteral("en")));
     const QStringList blocks = three.split(QStringLiteral("\n\n"));
     QCOMPARE(blocks.size(), 4); // the summary and three item blocks
     QCOMPARE(blocks.first(), QStringLiteral("Three things to try."));
@@ -197,7 +197,7 @@ void TestInsightsTextCards::suggestionAmountAndRangeLines()
     i.amountText = range;
     RecipeImprovementAdvice advice;
     advice.items = {i};
-    const QString text = improvementSuggestionsText(advice);
+    const QString text = improvementSuggestionsText(advice, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(text.contains(QStringLiteral("Range: ")), rangeLine);
     QCOMPARE(text.contains(QStringLiteral("Amount: ")), amountLine);
     QCOMPARE(text.contains(QStringLiteral("Guidance: ")), kind.compare(QLatin1String("MANUAL_ADVISORY"), Qt::CaseInsensitive) == 0);
@@ -215,7 +215,7 @@ void TestInsightsTextCards::emptyAdviceReadsBalanced()
     pending.title = QStringLiteral("Solubility");
     pending.status = QStringLiteral("EvaluationPending");
     advice.evaluationNotes = {failed, pending};
-    const QString text = improvementSuggestionsText(advice);
+    const QString text = improvementSuggestionsText(advice, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(text, QStringLiteral("Could not evaluate\n\nBinding\nNo simulation available.\n\nRecipe looks well "
                                   "balanced. No major manual improvement suggestions detected."));
 }

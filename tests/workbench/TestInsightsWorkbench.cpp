@@ -260,7 +260,8 @@ void TestInsightsWorkbench::hidingRaisesFlagsAndAdvancesGenerations()
     QVERIFY(solHard->load());
     QCOMPARE(fixture.workbench.bindingAdviceGeneration(), bindingGeneration + 1);
     QCOMPARE(fixture.workbench.solHardAdviceGeneration(), solHardGeneration + 1);
-    QVERIFY(fixture.workbench.dirty());
+    // No job of the shown refresh was out: what shows is complete, showing again redoes nothing.
+    QVERIFY(!fixture.workbench.dirty());
 
     // A list pushed while hidden stops running jobs early but moves no generation.
     const AdviceCancelFlag next = fixture.workbench.freshBindingAdviceCancel();

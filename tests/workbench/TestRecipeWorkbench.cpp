@@ -1025,12 +1025,12 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     session.setDataDirectory(dir.path());
     RecipeVersion showcaseVersion = versionNamed(QStringLiteral("Show"), 1, true);
     showcaseVersion.versionNote = QStringLiteral("Built-in showcase preset");
-    session.myRecipeFamiliesForEditing() = {
+    session.installMyRecipeFamilies({
         familyOf(QStringLiteral("Carp"), RecipeType::Popup,
                  {versionNamed(QStringLiteral("Carp v1"), 1, false), versionNamed(QStringLiteral("Carp v2"), 2, true)}),
-        familyOf(QStringLiteral("Show"), RecipeType::Boilie, {showcaseVersion})};
-    session.recipeLabFamiliesForEditing() = {
-        familyOf(QStringLiteral(" Trial "), RecipeType::Boilie, {versionNamed(QStringLiteral("Trial"), 1, true)})};
+        familyOf(QStringLiteral("Show"), RecipeType::Boilie, {showcaseVersion})});
+    session.installRecipeLabFamilies({
+        familyOf(QStringLiteral(" Trial "), RecipeType::Boilie, {versionNamed(QStringLiteral("Trial"), 1, true)})});
     InventoryIngredientRow row;
     row.ingredientIndex = 12;
     row.id = QStringLiteral("birdfood");

@@ -71,8 +71,10 @@ private slots:
     void batchWeightScalesTheSnapshots();
 
 private:
-    QList<RecipeFamily> &my() { return m_session->myRecipeFamiliesForEditing(); }
-    QList<RecipeFamily> &lab() { return m_session->recipeLabFamiliesForEditing(); }
+    const QList<RecipeFamily> &my() const { return m_session->myRecipeFamilies(); }
+    const QList<RecipeFamily> &lab() const { return m_session->recipeLabFamilies(); }
+    void setMy(const QList<RecipeFamily> &list) { m_session->installMyRecipeFamilies(list); }
+    void setLab(const QList<RecipeFamily> &list) { m_session->installRecipeLabFamilies(list); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
@@ -116,7 +118,7 @@ void TestRecipeWorkspaceSelection::versionPickDecidesShownAndHistorical()
     QFETCH(int, shownNumber);
     QFETCH(bool, historical);
 
-    my() = {family(QStringLiteral("Base"), QStringLiteral("iai"))};
+    setMy({family(QStringLiteral("Base"), QStringLiteral("iai"))});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.selectFamily(0);
     selection.selectVersion(picked);
@@ -146,7 +148,7 @@ void TestRecipeWorkspaceSelection::editGate()
     QFETCH(int, picked);
     QFETCH(bool, blocked);
 
-    my() = {family(QStringLiteral("Gate"), kinds)};
+    setMy({family(QStringLiteral("Gate"), kinds)});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.selectFamily(0);
     selection.selectVersion(picked);
@@ -179,7 +181,7 @@ void TestRecipeWorkspaceSelection::nutritionCoverageIsRecordedWhereEditable()
     stored.proteinPct = 11.0;
     for (RecipeVersion &v : f.versions)
         v.analyticalCoverage = stored;
-    my() = {f};
+    setMy({f});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     if (picked > -2) {
         selection.selectFamily(0);
@@ -209,8 +211,8 @@ void TestRecipeWorkspaceSelection::nutritionCoverageIsRecordedWhereEditable()
 
 void TestRecipeWorkspaceSelection::eachWorkspaceComesBackToItsFamily()
 {
-    my() = {family(QStringLiteral("M0")), family(QStringLiteral("M1"), QStringLiteral("ia"))};
-    lab() = {family(QStringLiteral("L0")), family(QStringLiteral("L1")), family(QStringLiteral("L2"))};
+    setMy({family(QStringLiteral("M0")), family(QStringLiteral("M1"), QStringLiteral("ia"))});
+    setLab({family(QStringLiteral("L0")), family(QStringLiteral("L1")), family(QStringLiteral("L2"))});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     QCOMPARE(selection.workspace(), RecipeWorkspace::MyRecipes);
     QVERIFY(!selection.setWorkspace(RecipeWorkspace::MyRecipes));
@@ -243,13 +245,13 @@ void TestRecipeWorkspaceSelection::eachWorkspaceComesBackToItsFamily()
 
 void TestRecipeWorkspaceSelection::pickOutsideTheListGivesNoFamily()
 {
-    my() = {family(QStringLiteral("A")), family(QStringLiteral("B")), family(QStringLiteral("C"))};
+    setMy({family(QStringLiteral("A")), family(QStringLiteral("B")), family(QStringLiteral("C"))});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.selectFamily(2);
     QCOMPARE(selection.family()->familyName, QStringLiteral("C"));
 
     // The list shrank behind the pick: no family, never another one.
-    my().removeLast();
+    setMy(my().mid(0, 2));
     QCOMPARE(selection.familyIndex(), -1);
     QVERIFY(!selection.family());
     QVERIFY(!selection.version());
@@ -294,13 +296,13 @@ void TestRecipeWorkspaceSelection::loadKeepsTheShownFamily()
     QFETCH(QList<RecipeFamily>, loaded);
     QFETCH(QString, expected);
 
-    lab() = {family(QStringLiteral("Lab"), QStringLiteral("ia"))};
+    setLab({family(QStringLiteral("Lab"), QStringLiteral("ia"))});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.setWorkspace(RecipeWorkspace::RecipeLab);
     selection.selectFamily(0);
     selection.selectVersion(0);
     selection.setWorkspace(RecipeWorkspace::MyRecipes);
-    my() = before;
+    setMy(before);
     selection.selectFamily(picked);
     selection.selectVersion(0);
 
@@ -341,8 +343,10 @@ void TestRecipeWorkspaceSelection::removingAFamilyMovesThePick()
 
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.setWorkspace(RecipeWorkspace::RecipeLab);
+    QList<RecipeFamily> families;
     for (int i = 0; i < count; ++i)
-        lab().append(family(QStringLiteral("F%1").arg(i), QStringLiteral("ai")));
+        families.append(family(QStringLiteral("F%1").arg(i), QStringLiteral("ai")));
+    setLab(families);
     selection.selectFamily(removed);
     selection.selectVersion(1);
 
@@ -385,7 +389,7 @@ void TestRecipeWorkspaceSelection::removingAVersionFollowsTheActiveOne()
     QFETCH(QList<int>, numbersAfter);
     QFETCH(int, activeNumber);
 
-    my() = {family(QStringLiteral("Other")), family(QStringLiteral("Picked"), kinds)};
+    setMy({family(QStringLiteral("Other")), family(QStringLiteral("Picked"), kinds)});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.selectFamily(1);
     selection.selectVersion(picked);
@@ -416,7 +420,7 @@ void TestRecipeWorkspaceSelection::appendedVersionIsActiveAndPicked()
     // A locked older version, inspected, and the active draft.
     RecipeFamily carp = family(QStringLiteral("Carp"), QStringLiteral("ia"));
     carp.versions[0].isLocked = true;
-    my() = {carp};
+    setMy({carp});
     RecipeWorkspaceSelection &selection = m_workbench->selection();
     selection.selectFamily(0);
     selection.selectVersion(0);
@@ -444,7 +448,8 @@ void TestRecipeWorkspaceSelection::withoutSessionNothingIsKept()
 {
     RecipeWorkbench detached;
     RecipeWorkspaceSelection &selection = detached.selection();
-    selection.familiesOf(RecipeWorkspace::MyRecipes).append(family(QStringLiteral("Lost")));
+    QVERIFY(!selection.storeFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Lost"))},
+                                     RecipeStoreMode::Edit));
     QVERIFY(selection.familiesOf(RecipeWorkspace::MyRecipes).isEmpty());
     selection.replaceFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lost too"))});
     QVERIFY(selection.familiesOf(RecipeWorkspace::RecipeLab).isEmpty());
@@ -474,7 +479,7 @@ void TestRecipeWorkspaceSelection::batchWeightScalesTheSnapshots()
     QVERIFY2(qAbs(m_workbench->batchScaleFactor() - factor) < 1e-12,
              qPrintable(QStringLiteral("%1 vs %2").arg(m_workbench->batchScaleFactor()).arg(factor)));
     // The snapshots other tabs take carry the same figures.
-    my() = {family(QStringLiteral("Batch"))};
+    setMy({family(QStringLiteral("Batch"))});
     const QList<RecipeVersionSnapshot> batch = m_workbench->getBatchSnapshot();
     QCOMPARE(batch.size(), 1);
     QCOMPARE(batch.at(0).batchWeightKg, weightKg);

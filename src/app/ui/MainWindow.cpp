@@ -139,6 +139,7 @@ QString timeStamp()
 MainWindow::MainWindow(AppSession *session, QWidget *parent, SplashScreen *splash)
     : QMainWindow(parent)
     , m_session(session)
+    , m_settingsWorkbench(session)
     , m_splash(splash)
 {
     buildWindow();
@@ -294,7 +295,7 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
 {
     switch (index) {
     case SettingsTabIndex:
-        m_settingsTab = new SettingsTab(&m_session->settingsForEditing(), pageParent);
+        m_settingsTab = new SettingsTab(&m_settingsWorkbench, pageParent);
         connectSettingsTab();
         return m_settingsTab;
     case RecipesTab:
@@ -458,7 +459,7 @@ void MainWindow::connectRecipesRequests()
 
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
 {
-    m_recipesTab = new ::RecipesTab(&m_session->settingsForEditing(), pageParent);
+    m_recipesTab = new ::RecipesTab(&m_session->settings(), pageParent);
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
@@ -516,7 +517,7 @@ void MainWindow::connectSettingsTab()
         QTimer::singleShot(0, this, &MainWindow::retintIcons);
     });
     connect(m_settingsTab, &SettingsTab::restartRequested, this, [this](const QStringList &arguments) {
-        // The tab changed the record in place (a new language): the close writes it,
+        // The tab has set the new language in the session: the close writes it,
         // and the new process starts once this one has saved and left its event loop.
         m_session->notifySettingsChanged();
         AppRelaunch::request(arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workbench/settings/SettingsWorkbench.h"
 #include "core/InventoryIngredientRow.h"
 #include "support/WelcomeSettings.h"
 
@@ -398,6 +399,8 @@ private:
     void offerUnsavedCopies(const QStringList &otherFailures);
 
     AppSession *m_session = nullptr;
+    /** The settings as the tabs change them, over the session. */
+    SettingsWorkbench m_settingsWorkbench;
     SplashScreen *m_splash = nullptr;
     QTabWidget *m_tabs = nullptr;
     /** Empty stand-ins of the pages not built yet, by tab index (null once built). */

@@ -19,6 +19,8 @@ QWidget *MainWindow::createCompareTab(QWidget *pageParent)
             m_compareTab->setIngredientCatalog(&m_session->catalog());
     });
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {
+        if (!m_settingsWorkbench.setSetting(SettingKey::CompareInfoSeen, true).ok)
+            return;
         (void)m_session->persistenceManager()->saveSettingsNow();
     });
     // The recipes tab's compare requests are wired in connectRecipesRequests, before this page exists.
@@ -36,5 +38,5 @@ void MainWindow::pushRecipesToCompareTab()
     if (!m_compareTab || !m_recipesTab)
         return;
     m_compareTab->setRecipes(m_recipesTab->getCompareSnapshots(), m_session->inventoryRows(),
-                             &m_session->settingsForEditing());
+                             &m_session->settings());
 }

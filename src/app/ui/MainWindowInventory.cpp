@@ -43,7 +43,7 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     m_inventoryAreaTabs = new QTabWidget(pageParent);
     m_inventoryAreaTabs->setObjectName(QStringLiteral("inventoryAreaTabs"));
     m_inventoryAreaTabs->setDocumentMode(true);
-    m_inventoryTab = new ::InventoryTab(m_session, m_inventoryAreaTabs);
+    m_inventoryTab = new ::InventoryTab(m_session, &m_settingsWorkbench, m_inventoryAreaTabs);
     m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
     connect(m_inventoryTab, &::InventoryTab::ingredientsAcquiredForOwnership, this, [this](const QStringList &ids) {
         // A failed save of the marks is reported by the controller; the stock stands.

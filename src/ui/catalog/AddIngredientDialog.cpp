@@ -407,7 +407,7 @@ void AddIngredientDialog::openReferenceSuggestions()
     subject.identityMapping = m_identityMapping;
     subject.hasReferenceAssignment = m_hasReferenceAssignment;
     subject.referenceAssignment = m_referenceAssignment;
-    IngredientReferenceSuggestionDialog dialog(subject, m_catalog, this);
+    IngredientReferenceSuggestionDialog dialog(subject, m_catalog, m_language, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (!accepted && !dialog.hasChanges())
         return;
@@ -485,7 +485,8 @@ void AddIngredientDialog::updateStandardMappingLabel()
     if (m_hasIdentityMapping && isValidIdentityMapping(m_identityMapping)) {
         QString shown = m_identityMapping.canonicalIngredientId;
         if (const Ingredient *mapped = findInCatalog(m_identityMapping.canonicalIngredientId))
-            shown = IngredientNameLocalizer::displayNameForMode(mapped->id, mapped->name, IngredientNameMode::Localized);
+            shown = IngredientNameLocalizer::displayNameForMode(mapped->id, mapped->name, IngredientNameMode::Localized,
+                                                                 m_language);
         m_mappingLabel->setText(tr("Standard QVN mapping: %1").arg(shown));
         return;
     }

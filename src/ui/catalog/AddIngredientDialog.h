@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/AddIngredientDialogState.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/IngredientReference.h"
 
@@ -28,6 +29,9 @@ class AddIngredientDialog : public QDialog
 public:
     /** `catalog` (not owned, may be null) is where references are looked up. */
     explicit AddIngredientDialog(const IngredientCatalog *catalog, QWidget *parent = nullptr);
+
+    /** The language the mapped and referenced ingredients are named in; call before `loadIngredient`. */
+    void setDisplayLanguage(const DisplayLanguage &language) { m_language = language; }
 
     /** Fills the fields from `ingredient` for editing; call once before `exec()`. */
     void loadIngredient(const Ingredient &ingredient);
@@ -85,6 +89,7 @@ private:
     const Ingredient *findInCatalog(const QString &id) const;
 
     const IngredientCatalog *m_catalog = nullptr;
+    DisplayLanguage m_language;
     QLineEdit *m_nameEdit = nullptr;
     QLabel *m_nameErrorLabel = nullptr;
     QComboBox *m_typeCombo = nullptr;

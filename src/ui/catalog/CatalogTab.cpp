@@ -197,6 +197,7 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     m_model = new IngredientTableModel(this);
     m_model->setIngredients(&m_session->catalog());
     m_model->setInStockPredicate([this](int index) { return inStock(index); });
+    m_model->setLanguageSource([this] { return m_session->displayLanguage(); });
 
     m_typeTabs = new QTabWidget(this);
     m_typeTabs->setDocumentMode(true);
@@ -240,7 +241,8 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     auto *knowledge = new IngredientCatalogFunctionalKnowledgeSection(m_infoPanel);
     m_infoPanel->setFunctionalKnowledgeSection(
         knowledge,
-        [knowledge](const Ingredient &ingredient) {
+        [this, knowledge](const Ingredient &ingredient) {
+            knowledge->setDisplayLanguage(m_session->displayLanguage());
             knowledge->setIngredient(ingredient);
             return knowledge->hasContent();
         },
@@ -304,6 +306,7 @@ QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFi
 {
     auto *proxy = new IngredientFilterProxy(this);
     proxy->setSourceModel(m_model);
+    proxy->setLanguageSource([this] { return m_session->displayLanguage(); });
     proxy->setTypeFilter(type);
     proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy->setFilterKeyColumn(IngredientTableModel::NameColumn);
@@ -527,6 +530,8 @@ void CatalogTab::showIngredientInfo(int index)
 {
     if (index < 0 || index >= m_session->catalog().size())
         return;
+    // The session's language may have turned (force English names) since the last one shown.
+    m_infoPanel->setDisplayLanguage(m_session->displayLanguage());
     m_infoPanel->showIngredient(m_session->catalog().at(index), inStock(index), &m_session->catalog(),
                                 hasExampleStockOnly(index));
 }
@@ -769,9 +774,11 @@ void CatalogTab::onIngredientEdited(int index, quint32 flags)
     }
     if (plan.refreshInfoPanel && ingredient) {
         if (nameOnly)
-            m_infoPanel->setTitle(IngredientNameLocalizer::displayName(*ingredient));
-        else
+            m_infoPanel->setTitle(IngredientNameLocalizer::displayName(*ingredient, m_session->displayLanguage()));
+        else {
+            m_infoPanel->setDisplayLanguage(m_session->displayLanguage());
             m_infoPanel->showIngredient(*ingredient, inStock(index), &catalog, hasExampleStockOnly(index));
+        }
     }
     if (plan.refreshSearchIndex && !nameOnly) {
         QTimer::singleShot(kSearchPrewarmDelayMs, this, [this] {

@@ -111,7 +111,7 @@ void CatalogTab::addIngredient()
 {
     const IngredientCatalog &catalog = m_session->catalog();
     AddIngredientDialogState state;
-    if (!m_prompts->ingredientDialog(window(), &catalog, nullptr, &state))
+    if (!m_prompts->ingredientDialog(window(), &catalog, nullptr, m_session->displayLanguage(), &state))
         return;
     Ingredient ingredient;
     OperationStatus picture;
@@ -193,7 +193,7 @@ void CatalogTab::editSelectedIngredient()
         return;
     const Ingredient before = m_session->catalog().at(index);
     AddIngredientDialogState state;
-    if (!m_prompts->ingredientDialog(window(), &m_session->catalog(), &before, &state))
+    if (!m_prompts->ingredientDialog(window(), &m_session->catalog(), &before, m_session->displayLanguage(), &state))
         return;
     Ingredient built;
     OperationStatus picture;

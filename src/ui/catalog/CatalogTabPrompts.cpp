@@ -6,9 +6,10 @@
 #include <QMessageBox>
 
 bool CatalogTabPrompts::ingredientDialog(QWidget *parent, const IngredientCatalog *catalog, const Ingredient *loaded,
-                                         AddIngredientDialogState *state)
+                                         const DisplayLanguage &language, AddIngredientDialogState *state)
 {
     AddIngredientDialog dialog(catalog, parent);
+    dialog.setDisplayLanguage(language);
     if (loaded)
         dialog.loadIngredient(*loaded);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/AddIngredientDialogState.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -19,10 +20,10 @@ public:
     /**
      * Runs the add and edit ingredient dialog over `catalog`, loaded from
      * `loaded` when editing (null when adding). True when the user saved; the
-     * dialog's fields are then in `state`.
+     * dialog's fields are then in `state`. Ingredients are named in `language`.
      */
     virtual bool ingredientDialog(QWidget *parent, const IngredientCatalog *catalog, const Ingredient *loaded,
-                                  AddIngredientDialogState *state);
+                                  const DisplayLanguage &language, AddIngredientDialogState *state);
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void critical(QWidget *parent, const QString &title, const QString &text);
     /** The category mismatch question (Yes and Cancel, Yes the default); true for Yes. */

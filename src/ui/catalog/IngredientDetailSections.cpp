@@ -1,7 +1,6 @@
 #include "IngredientDetailSections.h"
 
 #include "catalog/IngredientDetailTexts.h"
-#include "catalog/IngredientNameLocalizer.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -111,9 +110,10 @@ IngredientCatalogAminoSection::IngredientCatalogAminoSection(QWidget *parent)
 
 IngredientCatalogAminoSection::~IngredientCatalogAminoSection() = default;
 
-void IngredientCatalogAminoSection::setIngredient(const Ingredient &ingredient, const QList<Ingredient> *catalog)
+void IngredientCatalogAminoSection::setIngredient(const Ingredient &ingredient, const QList<Ingredient> *catalog,
+                                                  const DisplayLanguage &language)
 {
-    const IngredientDetailTexts::AminoRows r = IngredientDetailTexts::aminoRows(ingredient, catalog, IngredientNameLocalizer::interfaceLanguage());
+    const IngredientDetailTexts::AminoRows r = IngredientDetailTexts::aminoRows(ingredient, catalog, language);
     const QStringList texts = {r.usableProfile, r.source, r.profileKind, r.confidence,
                                r.basis,         r.exactProduct, r.reference, r.note};
     for (int i = 0; i < m_values.size(); ++i)

@@ -27,7 +27,7 @@ public:
     explicit IngredientCatalogAminoSection(QWidget *parent = nullptr);
     ~IngredientCatalogAminoSection() override;
     /** Shows `ingredient`; `catalog` (may be null) resolves an inherited profile. */
-    void setIngredient(const Ingredient &ingredient, const QList<Ingredient> *catalog);
+    void setIngredient(const Ingredient &ingredient, const QList<Ingredient> *catalog, const DisplayLanguage &language);
     void clear();
     /** Row values, for tests and accessibility: "Usable profile", "Source", … in order. */
     QStringList rowTexts() const;

@@ -578,12 +578,12 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
     // Title and notes: the translation entry of the id, else of the name.
     QString key = lookupKey(ingredient.id);
     IngredientTranslation entry;
-    bool found = IngredientNameLocalizer::translationEntry(key, &entry);
+    bool found = IngredientNameLocalizer::translationEntry(key, m_language, &entry);
     if (!found) {
         key = pictureKey(ingredient.name);
-        found = !key.isEmpty() && IngredientNameLocalizer::translationEntry(key, &entry);
+        found = !key.isEmpty() && IngredientNameLocalizer::translationEntry(key, m_language, &entry);
     }
-    m_titleLabel->setText(IngredientNameLocalizer::displayName(ingredient));
+    m_titleLabel->setText(IngredientNameLocalizer::displayName(ingredient, m_language));
     m_notesLabel->setText(ingredientDescriptionText(ingredient, found ? &entry : nullptr));
 
     // What a custom ingredient borrows from its reference.
@@ -597,7 +597,8 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
             reference = findIngredientById(catalog, ingredient.referenceAssignment.referenceIngredientId);
     }
     const QString referenceName = reference
-        ? IngredientNameLocalizer::displayNameForMode(reference->id, reference->name, IngredientNameMode::Localized)
+        ? IngredientNameLocalizer::displayNameForMode(reference->id, reference->name, IngredientNameMode::Localized,
+                                                      m_language)
         : QString();
     const bool activeAssignment = ingredient.hasReferenceAssignment
         && ingredient.referenceAssignment.status == qint32(ReferenceAssignmentStatus::Active);
@@ -722,7 +723,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
     }
     m_identityRows[TagsRow].value->setText(IngredientDetailTexts::tagsRowText(tagged));
 
-    m_aminoSection->setIngredient(ingredient, catalog);
+    m_aminoSection->setIngredient(ingredient, catalog, m_language);
     m_liquidSection->setIngredient(ingredient);
     m_preservationSection->setIngredient(ingredient);
     m_handlingSection->setIngredient(ingredient);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 
@@ -41,6 +42,8 @@ public:
      * `exampleStock`: that row is still the untouched stock a first start gives the
      * showcase recipes' ingredients, and the panel says so.
      */
+    /** The language names and descriptions are shown in from the next `showIngredient` on. */
+    void setDisplayLanguage(const DisplayLanguage &language) { m_language = language; }
     void showIngredient(const Ingredient &ingredient, bool inStock, const QList<Ingredient> *catalog,
                         bool exampleStock = false);
     /** Shows the trimmed text as the title; a blank text changes nothing. */
@@ -77,6 +80,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    DisplayLanguage m_language;
     struct ValueRow
     {
         QLabel *name = nullptr;

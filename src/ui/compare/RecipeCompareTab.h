@@ -53,7 +53,7 @@ public:
 
     /** Stores copies of the versions and rows and the settings pointer; rebuilds when visible, else marks dirty. */
     void setRecipes(const QList<RecipeVersionSnapshot> &snapshots, const QList<InventoryIngredientRow> &inventoryRows,
-                    AppSettings *settings);
+                    const AppSettings *settings);
     /** Remembers both selections (valid with a non-blank name and a version above 0) and applies them. */
     void selectRecipes(const QString &leftName, int leftVersion, const QString &rightName, int rightVersion);
     void setIngredientCatalog(const IngredientCatalog *catalog);
@@ -112,7 +112,7 @@ private:
     void selectGoalInSelector(const QString &goalId);
 
     // Stored state
-    AppSettings *m_settings = nullptr;
+    const AppSettings *m_settings = nullptr;
     QList<RecipeVersionSnapshot> m_recipes;
     QList<InventoryIngredientRow> m_inventoryRows;
     const IngredientCatalog *m_catalog = nullptr;

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 void RecipeCompareTab::setRecipes(const QList<RecipeVersionSnapshot> &snapshots,
-                                  const QList<InventoryIngredientRow> &inventoryRows, AppSettings *settings)
+                                  const QList<InventoryIngredientRow> &inventoryRows, const AppSettings *settings)
 {
     GuiFreezeAuditScope scope(QStringLiteral("PCR RecipeCompareTab::setRecipes"),
                               {{QStringLiteral("incomingCount"), int(snapshots.size())},

@@ -194,11 +194,8 @@ void RecipeCompareTab::fitTableWidth()
 void RecipeCompareTab::showCompareInfo()
 {
     auto *panel = new InfoPanel(this);
-    connect(panel, &InfoPanel::aboutToClose, this, [this] {
-        if (m_settings)
-            m_settings->compareInfoSeen = true;
-        emit compareInfoAcknowledged();
-    });
+    // The window records that the panel was seen: the tab keeps no setting of its own.
+    connect(panel, &InfoPanel::aboutToClose, this, &RecipeCompareTab::compareInfoAcknowledged);
     panel->setTitle(tr("Recipe Comparison"));
     panel->setIntro({tr("Compare two recipes side by side."),
                      tr("Identify ingredient, cost, and hydration differences instantly."),

@@ -594,10 +594,12 @@ void InsightsTab::refreshRecipeCharacterUi()
         return;
     const int index = currentRecipeIndex();
     if (index < 0) {
-        m_recipeCharacterDescription = describeInsightsRecipeCharacter(nullptr, nullptr, characterStore());
+        m_recipeCharacterDescription = describeInsightsRecipeCharacter(nullptr, nullptr, characterStore(),
+                                                                        m_workbench->language());
     } else {
         const Recipe copy = m_workbench->workingRecipe(index).recipe;
-        m_recipeCharacterDescription = describeInsightsRecipeCharacter(&copy, m_workbench->catalog(), characterStore());
+        m_recipeCharacterDescription = describeInsightsRecipeCharacter(&copy, m_workbench->catalog(), characterStore(),
+                                                                        m_workbench->language());
     }
     card->setDescription(m_recipeCharacterDescription);
 }

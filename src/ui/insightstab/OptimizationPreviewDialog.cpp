@@ -141,8 +141,8 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
         m_apply->setToolTip(offer.applyToolTip);
         connect(m_apply, &QPushButton::clicked, this, &QDialog::accept);
     }
-    if (offer.showDisabledApplyNote) {
-        m_disabledApplyLabel = new QLabel(tr("Apply is disabled because required ingredients are missing."), this);
+    if (!offer.disabledApplyNote.isEmpty()) {
+        m_disabledApplyLabel = new QLabel(offer.disabledApplyNote, this);
         m_disabledApplyLabel->setWordWrap(true);
         layout->addWidget(m_disabledApplyLabel);
     }

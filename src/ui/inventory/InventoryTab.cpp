@@ -15,6 +15,8 @@
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
+#include "ui/common/ToastWidget.h"
+#include "workbench/settings/SettingsWorkbench.h"
 #include "ui/common/UiEmptyStateWidget.h"
 
 #include <QComboBox>
@@ -97,7 +99,10 @@ double editValue(const QTableWidgetItem *item)
 
 } // namespace
 
-InventoryTab::InventoryTab(AppSession *session, QWidget *parent) : QWidget(parent), m_session(session)
+InventoryTab::InventoryTab(AppSession *session, SettingsWorkbench *settings, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_settings(settings)
 {
     m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
         QMessageBox box(icon, title, text, QMessageBox::Ok, this);
@@ -422,8 +427,11 @@ void InventoryTab::updateCostModeButton()
 
 void InventoryTab::toggleCostMode()
 {
-    m_session->settingsForEditing().inventoryCostPerKg = !costPerKg();
-    m_session->notifySettingsChanged();
+    const OperationStatus switched = m_settings->setSetting(SettingKey::InventoryCostPerKg, !costPerKg());
+    if (!switched.ok) {
+        showToast(this, switched.message, ToastWidget::Warning);
+        return;
+    }
     emit settingsChanged();
     updateCostModeButton();
     fillTable();
@@ -450,7 +458,7 @@ void InventoryTab::refreshIngredientName(int catalogIndex)
     const IngredientCatalog &catalog = m_session->catalog();
     if (catalogIndex < 0 || catalogIndex >= catalog.size())
         return;
-    const QString name = IngredientNameLocalizer::displayName(catalog[catalogIndex]);
+    const QString name = IngredientNameLocalizer::displayName(catalog[catalogIndex], m_session->displayLanguage());
     const QList<InventoryItem> &items = m_session->inventoryItems();
     const QSignalBlocker blocker(m_table);
     for (int row = 0; row < items.size() && row < m_table->rowCount(); ++row) {
@@ -491,7 +499,8 @@ void InventoryTab::renderRow(int row)
     }
     const PriceStatusPresentation priceText = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
     const InventoryRowDisplay display = inventoryRowDisplay(item, catalog, costPerKg(), settings.precision,
-                                                            settings.currency, priceText.label);
+                                                            settings.currency, priceText.label,
+                                                            m_session->displayLanguage());
     if (row < m_rows.size())
         m_rows[row] = display;
     QTableWidgetItem *name = cell(display.cells[0], false);
@@ -892,7 +901,7 @@ bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
     const AppSettings &settings = m_session->settings();
     PriceIntelligenceDialogContext context;
     context.ingredientId = ingredient.id.trimmed();
-    context.ingredientName = IngredientNameLocalizer::displayName(ingredient);
+    context.ingredientName = IngredientNameLocalizer::displayName(ingredient, m_session->displayLanguage());
     context.inventoryUnit = found->unit.isEmpty() ? ingredient.unit : found->unit;
     context.inventoryCostPerUnit = found->costPerUnit;
     context.supplierName = found->supplier;

@@ -19,6 +19,7 @@
 class AnimatedNumberLabel;
 class QAction;
 class AppSession;
+class SettingsWorkbench;
 class IngredientTagFilterButton;
 class NumericDelegate;
 class QComboBox;
@@ -87,7 +88,8 @@ public:
         std::function<QString()> safetyCopyFolder;
     };
 
-    explicit InventoryTab(AppSession *session, QWidget *parent = nullptr);
+    /** Shows the stock of `session`; the cost-mode switch is a setting changed through `settings`. Neither is owned. */
+    InventoryTab(AppSession *session, SettingsWorkbench *settings, QWidget *parent = nullptr);
     ~InventoryTab() override;
 
     /** Asks before several rows are removed; tests answer here. */
@@ -215,6 +217,7 @@ private:
     bool finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *notes);
 
     AppSession *m_session = nullptr;
+    SettingsWorkbench *m_settings = nullptr;
     MessagePresenter m_presentMessage;
     UrlOpener m_openUrl;
     RemovalConfirmer m_confirmRemoval;

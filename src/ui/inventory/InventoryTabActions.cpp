@@ -118,7 +118,9 @@ void InventoryTab::removeSelectedInventoryItem()
         const int only = rows.size() == 1 ? rows.first() : -1;
         const int onlyIndex = only >= 0 && only < current.size() ? current[only].ingredientIndex : -1;
         if (onlyIndex >= 0 && onlyIndex < catalog.size())
-            confirmation.question = tr("Remove %1 from Inventory?").arg(IngredientNameLocalizer::displayName(catalog[onlyIndex]));
+            confirmation.question = tr("Remove %1 from Inventory?")
+                                        .arg(IngredientNameLocalizer::displayName(catalog[onlyIndex],
+                                                                                  m_session->displayLanguage()));
         else
             confirmation.question =
                 tr("Remove %n selected ingredients from Inventory?", nullptr, static_cast<int>(rows.size()));
@@ -230,8 +232,9 @@ void InventoryTab::openTransactionHistory()
     const IngredientCatalog catalog = m_session->catalog();
     const InventoryLotStore lots = m_session->inventoryLotStore();
     InventoryHistoryLabels labels;
-    labels.ingredientName = [catalog](int index) {
-        return index >= 0 && index < catalog.size() ? IngredientNameLocalizer::displayName(catalog[index]) : QString();
+    labels.ingredientName = [catalog, language = m_session->displayLanguage()](int index) {
+        return index >= 0 && index < catalog.size() ? IngredientNameLocalizer::displayName(catalog[index], language)
+                                                    : QString();
     };
     labels.unit = [catalog](int index) { return index >= 0 && index < catalog.size() ? catalog[index].unit : QString(); };
     labels.lotText = [lots](const QString &lotId) {

@@ -24,14 +24,15 @@
 
 namespace {
 
-QString displayNameOf(const Ingredient &ingredient)
+// Files name and match ingredients in the language the session shows them in.
+std::function<QString(const Ingredient &)> displayNamesIn(const DisplayLanguage &language)
 {
-    return IngredientNameLocalizer::displayName(ingredient);
+    return [language](const Ingredient &ingredient) { return IngredientNameLocalizer::displayName(ingredient, language); };
 }
 
-QStringList aliasesOf(const Ingredient &ingredient)
+std::function<QStringList(const Ingredient &)> aliasesIn(const DisplayLanguage &language)
 {
-    return IngredientNameLocalizer::aliases(ingredient.id);
+    return [language](const Ingredient &ingredient) { return IngredientNameLocalizer::aliases(ingredient.id, language); };
 }
 
 QString lotKeptText(const QStringList &names)
@@ -121,7 +122,7 @@ InventoryExportRequest InventoryTab::exportRequest() const
     InventoryExportRequest request;
     request.items = m_session->inventoryItems();
     request.catalog = m_session->catalog();
-    request.displayName = &displayNameOf;
+    request.displayName = displayNamesIn(m_session->displayLanguage());
     request.currencyCode = m_session->settings().currency;
     request.costPerKg = costPerKg();
     request.generatedAt = Clock::instance().currentUtc().toLocalTime();
@@ -230,7 +231,7 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
         }
     }
     const InventoryImport::Outcome outcome =
-        InventoryImport::apply(context, data, m_session->catalog(), &displayNameOf, *mode);
+        InventoryImport::apply(context, data, m_session->catalog(), displayNamesIn(m_session->displayLanguage()), *mode);
     if (outcome.result.idempotentHit) {
         message(QMessageBox::Information, tr("Inventory import review"),
                 tr("This file's stock was already imported; nothing was changed."));
@@ -284,8 +285,9 @@ void InventoryTab::importWorkbook(const QString &managedPath)
     }
     InventoryImportRequest request;
     request.catalog = m_session->catalog();
-    request.displayName = &displayNameOf;
-    request.aliases = &aliasesOf;
+    request.displayName = displayNamesIn(m_session->displayLanguage());
+    request.aliases = aliasesIn(m_session->displayLanguage());
+    request.language = m_session->displayLanguage();
     InventoryImportData data;
     const OperationStatus read = InventoryImport::readWorkbook(reader, request, &data);
     if (!read.ok) {

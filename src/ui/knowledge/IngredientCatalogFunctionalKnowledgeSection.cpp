@@ -3,7 +3,6 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePlainPresenter.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePresenter.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "core/Ingredient.h"
 #include "ui/knowledge/KnowledgeSectionBlocks.h"
 
@@ -168,7 +167,7 @@ void IngredientCatalogFunctionalKnowledgeSection::changeEvent(QEvent *event)
 void IngredientCatalogFunctionalKnowledgeSection::renderCurrentMode()
 {
     if (m_currentMode == FunctionalKnowledgeMode::Practical && m_hasPlain) {
-        const IngredientKnowledgePresentation plain = IngredientFunctionalKnowledgePlainPresenter::present(m_ingredientId, IngredientNameLocalizer::interfaceLanguage());
+        const IngredientKnowledgePresentation plain = IngredientFunctionalKnowledgePlainPresenter::present(m_ingredientId, m_language);
         if (plain.hasContent) {
             buildKnowledgeSectionBlocks(m_bodyLayout, this, plain.sections);
             return;
@@ -180,8 +179,7 @@ void IngredientCatalogFunctionalKnowledgeSection::renderCurrentMode()
     }
     if (m_currentMode == FunctionalKnowledgeMode::Technical && m_hasTechnical) {
         const IngredientKnowledgePresentation technical =
-            IngredientFunctionalKnowledgePresenter::presentForCatalog(m_ingredientId,
-                                                                    IngredientNameLocalizer::interfaceLanguage());
+            IngredientFunctionalKnowledgePresenter::presentForCatalog(m_ingredientId, m_language);
         if (technical.hasContent)
             buildKnowledgeSectionBlocks(m_bodyLayout, this, technical.sections);
     }

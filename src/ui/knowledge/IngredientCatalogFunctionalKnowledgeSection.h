@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +31,8 @@ class IngredientCatalogFunctionalKnowledgeSection : public QWidget
 public:
     explicit IngredientCatalogFunctionalKnowledgeSection(QWidget *parent = nullptr);
 
+    /** The language the knowledge and the names in it are shown in from the next `setIngredient` on. */
+    void setDisplayLanguage(const DisplayLanguage &language) { m_language = language; }
     /** Shows the knowledge of the ingredient's id as stored. */
     void setIngredient(const Ingredient &ingredient);
     /** Shows the knowledge of `id`; an empty id or unavailable knowledge hides the section. */
@@ -55,6 +59,7 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     QVBoxLayout *m_bodyLayout = nullptr;
     QString m_ingredientId;
+    DisplayLanguage m_language;
     bool m_hasContent = false;
     bool m_hasPlain = false;
     bool m_hasTechnical = false;

@@ -230,6 +230,7 @@ QList<PriceDashboardRow> PriceIntelligenceDashboardTab::buildRows() const
     request.currency = m_settings ? m_settings->currency : QStringLiteral("EUR");
     request.precision = m_settings ? m_settings->precision : 2;
     request.locale = QLocale();
+    request.language = m_inventory->displayLanguage();
     return buildPriceDashboardRows(request);
 }
 

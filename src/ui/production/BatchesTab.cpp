@@ -682,6 +682,7 @@ BatchPlanning::PlanRequest BatchesTab::planRequest(double batchKg) const
     request.settings = m_session->settings();
     request.inventoryRows = m_session->inventoryRows();
     request.catalog = &m_session->catalog();
+    request.language = m_session->displayLanguage();
     for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
         if (line.ingredientIndex >= 0 && m_inventory)
             request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));

@@ -10,7 +10,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-RecipesTab::RecipesTab(AppSettings *settings, QWidget *parent)
+RecipesTab::RecipesTab(const AppSettings *settings, QWidget *parent)
     : QWidget(parent)
     , settings(settings)
 {

@@ -21,7 +21,9 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
+#include "platform/OperationStatus.h"
 #include "workbench/RecipeWorkspace.h"
+#include "workbench/RecipeWorkspaceSelection.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
@@ -160,7 +162,7 @@ public:
      * Builds the whole widget tree. `settings` (not owned) must outlive the tab;
      * the tab reads `showPrebuiltRecipes` and the egg liquid from it.
      */
-    RecipesTab(AppSettings *settings, QWidget *parent);
+    RecipesTab(const AppSettings *settings, QWidget *parent);
     ~RecipesTab() override;
 
     /**
@@ -184,11 +186,10 @@ public:
     static bool familyIsBuiltInShowcase(const RecipeFamily &family);
 
     /** The active version (first flagged) of the current family; null when none. */
-    RecipeVersion *activeVersion();
+    const RecipeVersion *activeVersion() const;
     /** For a "My Recipes" family index: its first active version's index; 0 when out of range or none is active. */
     int activeVersionIndexAt(int familyIndex) const;
     /** The version picked in the workbench's selection when in range, else the active one; null when none. */
-    RecipeVersion *currentVersion();
     const RecipeVersion *currentVersion() const;
     /** An index is chosen, and it is not the active version's. */
     bool isViewingHistoricalVersion() const;
@@ -209,7 +210,7 @@ public:
     QString analysisViewStateKey() const;
 
     /** The session's "My Recipes" families, for the main window and the recipes autosave. */
-    QList<RecipeFamily> &getMyRecipeFamilies();
+    const QList<RecipeFamily> &getMyRecipeFamilies() const;
     /** A copy of the session's "Recipe Lab" families. */
     QList<RecipeFamily> labRecipeFamilies() const;
     /**
@@ -432,7 +433,7 @@ public:
      * line per row, recalculated costs and the calculation time. Nothing without
      * a version or before the main window installed the fingerprint provider.
      */
-    void rebaseInventoryFingerprint(RecipeVersion *version);
+    void rebaseInventoryFingerprint(RecipeVersion &version);
     /**
      * Whether the recipe's inventory data is out of date: a line without a row, or
      * a row of one of its lines priced differently from the recipe's cost snapshot.
@@ -464,17 +465,22 @@ public:
     /** Enables the accept button exactly when the current version has changes to accept. */
     void refreshAcceptInventoryButton();
     /**
-     * Recalculates the costs of every active version of `families` whose lines all
-     * resolve (and stamps its time), marks the others not calculated. `changed`
-     * (optional) is set when a version was recalculated.
+     * Recalculates the costs of an active version whose lines all resolve (and
+     * stamps its time) and returns true; marks one with a missing line not
+     * calculated, one without lines calculated at nothing.
      */
-    void refreshActiveVersionCalculationState(QList<RecipeFamily> &families, bool *changed);
+    bool refreshActiveVersionCalculationState(RecipeVersion &version) const;
     /**
      * `refreshActiveVersionCalculationState` of both workspaces; with
      * `emitChangeSignals`, announces each workspace that changed. Nothing before
      * the provider is installed.
      */
     void applyVersionCalculationState(bool emitChangeSignals);
+    /**
+     * `refreshActiveVersionCalculationState` of every active version of
+     * `workspace`, each stored quietly in its place; true when one was recalculated.
+     */
+    bool refreshCalculationStateOf(RecipeWorkspace workspace);
     /** Takes new inventory rows from the main window; the lookup and the picker follow. */
     void setInventoryIngredients(const QList<InventoryIngredientRow> &rows);
     /** The main window's catalog (not owned, may be null); the Lab picker follows. */
@@ -993,8 +999,8 @@ private:
      * first, then the Lab; active versions of listed families); null when out
      * of range. `workspace` tells which list holds it.
      */
-    RecipeVersion *versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace);
-    RecipeFamily *familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace);
+    const RecipeVersion *versionForInsightsIndex(int recipeIndex, RecipeVersionAddress *address) const;
+    const RecipeFamily *familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace, int *familyIndex = nullptr) const;
     /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
     void announceInsightsChange(RecipeWorkspace workspace);
     void connectGuidedImprovementBar();
@@ -1092,20 +1098,17 @@ private:
     /** Connects the table, egg widget, batch, hydration and removal controls to the edits above. */
     void connectEditControls();
     /**
-     * The current version when an edit may change it; null when the gate is
-     * closed (historical version, locked active version, and with
-     * `refuseWhileLoading` a loading editor) or there is no version.
+     * Shows why the workbench refused an edit (a warning toast); a refusal
+     * with no message, or none at all, shows nothing. Returns `status.ok`.
      */
-    RecipeVersion *versionOpenForEdit(bool refuseWhileLoading);
+    bool editAccepted(const OperationStatus &status);
     /**
-     * Revision, cache clear, immediate batch refresh (`immediateReason`) and
+     * Cache clear, immediate batch refresh (`immediateReason`) and
      * the scheduled analysis (`reason`). `afterCacheClear` runs between the
      * cache clear and the immediate refresh.
      */
     void runEditRefreshRoad(const QString &reason, const QString &immediateReason,
                             const std::function<void()> &afterCacheClear = {});
-    /** Whether `mode` chosen for `version` conflicts with its eggs and lines. */
-    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const;
 
 public:
     // ---------------------------------------------------------------------
@@ -1368,15 +1371,12 @@ private:
     // State helpers (RecipesTabState.cpp)
 
     /** The session's list of `workspace`; an always-empty list without a session. */
-    QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace);
     const QList<RecipeFamily> &familiesOf(RecipeWorkspace workspace) const;
     /** The list of the current workspace. */
-    QList<RecipeFamily> &currentFamilies() { return familiesOf(currentWorkspace()); }
     const QList<RecipeFamily> &currentFamilies() const { return familiesOf(currentWorkspace()); }
     /** The list row of family `familyIndex` of the current workspace; -1 when it has none. */
     int rowForFamilyIndex(int familyIndex) const;
     /** The family picked in the workbench's selection; null when none. */
-    RecipeFamily *currentFamily();
     const RecipeFamily *currentFamily() const;
     /** Whether the family takes part in the row count of `workspace`. */
     bool familyListed(const RecipeFamily &family, RecipeWorkspace workspace) const;
@@ -1408,6 +1408,8 @@ private:
     bool familyInSnapshots(const RecipeFamily &family) const;
     /** Picks the active version of `family` (by its index) in the workbench's selection. */
     void selectActiveVersionOf(const RecipeFamily &family);
+    /** Normalises the current family's active flag (with `ensureIds`, its ids too), stored quietly. */
+    void repairCurrentFamily(bool ensureIds);
     /** List, editor (deferAnalysis as given), display: the common tail after a family changed. */
     void refreshAfterFamilyChange(std::optional<int> preferredRow, bool deferAnalysis);
     /**
@@ -1509,7 +1511,7 @@ private:
     // ---------------------------------------------------------------------
     // State members
 
-    AppSettings *settings = nullptr;
+    const AppSettings *settings = nullptr;
     AppSession *m_session = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
     bool showPrebuiltRecipesApplied = true;

@@ -57,11 +57,10 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         if (!askNewRecipeDetails(true, &name, &type, nullptr))
             return;
         const RecipeType recipeType = type == 1 ? RecipeType::Wafter : type == 2 ? RecipeType::Popup : RecipeType::Boilie;
-        QList<RecipeFamily> &labFamilies = familiesOf(RecipeWorkspace::RecipeLab);
-        labFamilies.append(createRecipeFamily(name, recipeType));
+        const int added = m_workbench->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, recipeType));
         m_workbench->selection().selectVersion(-1);
         applyVersionCalculationState(true);
-        refreshRecipeList(int(labFamilies.size()) - 1);
+        refreshRecipeList(added);
         announceLabRecipesChanged();
     }
 
@@ -69,7 +68,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         return;
     if (const RecipeVersion *active = activeVersion(); active && active->isLocked)
         return;
-    RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = currentVersion();
     if (!version || !pickerTable || row < 0 || row >= pickerTable->rowCount())
         return;
     const QTableWidgetItem *item = pickerTable->item(row, 0);
@@ -110,7 +109,8 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         line.gramsPerKg = 0.0;
         line.ingredientId = stock->id.isEmpty() ? ingredientLookupKey(*stock) : stock->id;
     }
-    version->items.append(line);
+    if (!editAccepted(m_workbench->addLine(line)))
+        return;
     const QString addedId = line.ingredientId.trimmed();
 
     prompts.toast(tr("Ingredient added to recipe"), ToastWidget::Success);

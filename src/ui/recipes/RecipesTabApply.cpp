@@ -33,18 +33,23 @@ QString notApplicableText()
 // ---------------------------------------------------------------------------
 // Recipes addressed by the insights tab
 
-RecipeFamily *RecipesTab::familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace)
+const RecipeFamily *RecipesTab::familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace,
+                                                       int *familyIndex) const
 {
     if (recipeIndex < 0)
         return nullptr;
     int remaining = recipeIndex;
     for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
-        for (RecipeFamily &family : familiesOf(list)) {
+        const QList<RecipeFamily> &families = familiesOf(list);
+        for (int index = 0; index < families.size(); ++index) {
+            const RecipeFamily &family = families.at(index);
             if (!familyInSnapshots(family) || family.activeFlagIndex() < 0)
                 continue;
             if (remaining == 0) {
                 if (workspace)
                     *workspace = list;
+                if (familyIndex)
+                    *familyIndex = index;
                 return &family;
             }
             --remaining;
@@ -71,10 +76,16 @@ int RecipesTab::insightsIndexOfCurrentRecipe()
     return -1;
 }
 
-RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace)
+const RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, RecipeVersionAddress *address) const
 {
-    RecipeFamily *family = familyForInsightsIndex(recipeIndex, workspace);
-    return family ? &family->versions[family->activeFlagIndex()] : nullptr;
+    RecipeVersionAddress found;
+    const RecipeFamily *family = familyForInsightsIndex(recipeIndex, &found.workspace, &found.family);
+    if (!family)
+        return nullptr;
+    found.version = family->activeFlagIndex();
+    if (address)
+        *address = found;
+    return &family->versions.at(found.version);
 }
 
 void RecipesTab::announceInsightsChange(RecipeWorkspace workspace)
@@ -91,8 +102,7 @@ void RecipesTab::announceInsightsChange(RecipeWorkspace workspace)
 
 void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
 {
-    RecipeVersion *version = currentVersion();
-    if (!version)
+    if (!currentVersion())
         return;
     // Locked and inspected versions are records of what was made; results never overwrite them,
     // but a locked one may be carried on as a new version that takes the result.
@@ -103,14 +113,12 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
         }
         if (!offerNewVersionForLockedEdit())
             return;
-        version = currentVersion();
-        if (!version || activeVersionEditingBlocked())
+        if (!currentVersion() || activeVersionEditingBlocked())
             return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
-    version->items = optimized.items;
-    version->eggsPerKg = optimized.eggsPerKg;
-    version->extraWaterMlPerKg = optimized.extraWaterMlPerKg;
+    if (!editAccepted(m_workbench->setDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+        return;
     if (inventoryFingerprintProvider)
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
@@ -139,7 +147,8 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     if (recipeIndex < 0 || recipeIndex >= getRecipes().size())
         return 0;
     RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    RecipeFamily *family = familyForInsightsIndex(recipeIndex, &list);
+    int familyIndex = -1;
+    const RecipeFamily *family = familyForInsightsIndex(recipeIndex, &list, &familyIndex);
     if (!family || list != RecipeWorkspace::MyRecipes)
         return 0;
     clearGuidedImprovementState(QStringLiteral("optimizer_apply_index"));
@@ -151,18 +160,27 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
         selectRecipeRow(recipeIndex);
         recipeSelectionChanged();
     }
+    // Loading the recipe may have repaired and stored its family: read it again.
+    if (familyIndex >= familiesOf(RecipeWorkspace::MyRecipes).size())
+        return 0;
+    family = &familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
     const int active = family->activeFlagIndex();
-    RecipeVersion *version = &family->versions[active];
+    if (active < 0)
+        return 0;
+    RecipeVersionAddress target{RecipeWorkspace::MyRecipes, familyIndex, active};
     // A locked version is a record of what was made: the change goes into a new version instead.
-    if (asNewVersion || version->isLocked) {
-        const int created = currentFamily() == family ? createNewVersionFrom(active) : -1;
+    if (asNewVersion || family->versions.at(active).isLocked) {
+        const bool shown = currentWorkspace() == RecipeWorkspace::MyRecipes
+            && m_workbench->selection().familyIndex() == familyIndex;
+        const int created = shown ? createNewVersionFrom(active) : -1;
         if (created < 0)
             return 0;
-        version = &family->versions[created];
+        target.version = created;
     }
-    version->items = optimized.items;
-    version->eggsPerKg = optimized.eggsPerKg;
-    version->extraWaterMlPerKg = optimized.extraWaterMlPerKg;
+    if (!editAccepted(m_workbench->setDoughAt(target, optimized.items, optimized.eggsPerKg,
+                                              optimized.extraWaterMlPerKg)))
+        return 0;
+    const RecipeVersion *version = m_workbench->selection().versionAt(target);
     const int appliedNumber = version->versionNumber;
     QStringList usedIds;
     for (const RecipeLine &line : std::as_const(version->items)) {
@@ -182,28 +200,30 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
 
 void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const ReferenceProfileSelection &selection)
 {
-    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    RecipeVersion *version = versionForInsightsIndex(recipeIndex, &list);
+    RecipeVersionAddress address;
+    const RecipeVersion *version = versionForInsightsIndex(recipeIndex, &address);
     if (!version)
         return;
     if (version->isLocked) {
         prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
-    version->referenceProfileSelection = selection;
-    announceInsightsChange(list);
+    if (!editAccepted(m_workbench->setReferenceProfileSelectionAt(address, selection)))
+        return;
+    announceInsightsChange(address.workspace);
 }
 
 void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId)
 {
     const QString id = GoalProfile::canonicalId(goalProfileId.trimmed());
-    RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    RecipeVersion *version = versionForInsightsIndex(recipeIndex, &list);
+    RecipeVersionAddress address;
+    const RecipeVersion *version = versionForInsightsIndex(recipeIndex, &address);
     if (!version || version->isLocked || version->goalProfileId.trimmed() == id)
         return;
-    version->goalProfileId = id;
+    if (!editAccepted(m_workbench->setGoalProfileAt(address, id)))
+        return;
     refreshGoalProfileUi();
-    announceInsightsChange(list);
+    announceInsightsChange(address.workspace);
 }
 
 void RecipesTab::requestRecipeOptimization()
@@ -259,8 +279,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
 {
     if (isViewingHistoricalVersion())
         return;
-    RecipeVersion *active = activeVersion();
-    if (!active)
+    if (!activeVersion())
         return;
     if (currentFamily())
         m_workbench->selection().selectActiveVersion();
@@ -278,7 +297,8 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         return;
     }
 
-    active->items = result.after.items;
+    if (!editAccepted(m_workbench->setLines(result.after.items)))
+        return;
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_apply"));
@@ -341,7 +361,7 @@ void RecipesTab::undoGuidedImprovement()
 {
     if (!m_workbench->improvementUndo().active)
         return;
-    RecipeVersion *active = activeVersion();
+    const RecipeVersion *active = activeVersion();
     syncWorkbenchInputs();
     const GuidedImprovementUndoCheck check =
         m_workbench->checkImprovementUndo(active, isViewingHistoricalVersion(), currentRecipe());
@@ -358,7 +378,8 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    m_workbench->improvementUndo().restoreInto(*active);
+    if (!editAccepted(m_workbench->undoImprovement()))
+        return;
     clearGuidedImprovementState(reason);
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();

@@ -106,8 +106,7 @@ InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
 
 bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
 {
-    RecipeVersion *version = currentVersion();
-    if (!version)
+    if (!currentVersion())
         return false;
     // The dialog ran on what is shown; a locked or historical version must not change under it.
     if (activeVersionEditingBlocked()) {
@@ -121,11 +120,9 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
         return false;
     }
 
+    if (!editAccepted(m_workbench->setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
+        return false;
     m_workbench->clearImprovementUndo();
-    version->items = applied.items;
-    version->eggsPerKg = applied.eggsPerKg;
-    version->extraWaterMlPerKg = applied.extraWaterMlPerKg;
-    m_workbench->bumpRevision();
     ingredientKnowledgeContextValid = false;
     if (afterImpactApplied)
         afterImpactApplied();

@@ -163,6 +163,7 @@ QString RecipesTab::buildQuickDiagnosticsReport(const Recipe &recipe, const Reci
     inputs.inventoryRows = &inventoryIngredients();
     inputs.catalog = catalogIngredients();
     inputs.lookup = &m_workbench->inventoryLookup();
+    inputs.language = m_workbench->displayLanguage();
     return RecipeQuickReport::build(recipe, insight, baitType, dryMass, inputs);
 }
 

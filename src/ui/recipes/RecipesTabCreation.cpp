@@ -133,7 +133,7 @@ void RecipesTab::newRecipe()
         return;
 
     if (lab) {
-        familiesOf(RecipeWorkspace::RecipeLab).append(createRecipeFamily(name, RecipeType(type)));
+        m_workbench->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
     } else {
         RecipeVersion version;
         version.versionNumber = 1;
@@ -161,7 +161,7 @@ void RecipesTab::newRecipe()
         family.ensureValidIds();
         family.normalizeActiveVersion();
         ensureRecipeFamilyId(family);
-        familiesOf(RecipeWorkspace::MyRecipes).append(family);
+        m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
     if (inventoryFingerprintProvider)
@@ -189,7 +189,7 @@ void RecipesTab::newRecipe()
 
 void RecipesTab::renameRecipe()
 {
-    RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = currentFamily();
     if (!family)
         return;
     // A production-approved recipe keeps its name, as it keeps its lines.
@@ -197,7 +197,7 @@ void RecipesTab::renameRecipe()
                                        [](const RecipeVersion &version) { return version.isLocked; });
     if (anyLocked)
         return;
-    RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = currentVersion();
     if (!version)
         return;
 
@@ -206,8 +206,8 @@ void RecipesTab::renameRecipe()
         return;
     if (entered.trimmed().isEmpty())
         return;
-    version->name = entered;
-    family->familyName = entered;
+    if (!editAccepted(m_workbench->renameRecipe(entered)))
+        return;
 
     refreshRecipeList();
     prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
@@ -264,13 +264,12 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
         }
     }
 
-    QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
-    myRecipes.append(copy);
+    const int added = m_workbench->addFamily(RecipeWorkspace::MyRecipes, copy);
     announceRecipesChanged();
     commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // "My Recipes" opens on the copy.
-    m_workbench->selection().selectFamilyIn(RecipeWorkspace::MyRecipes, int(myRecipes.size()) - 1);
+    m_workbench->selection().selectFamilyIn(RecipeWorkspace::MyRecipes, added);
 
     QString text = tr("Saved as My Recipe.") + QStringLiteral("\n\n");
     if (missing.isEmpty()) {

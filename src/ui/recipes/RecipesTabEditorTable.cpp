@@ -87,7 +87,8 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 recipeTable->insertRow(row);
                 const QString id = displayIdForLine(line, inventoryIngredients());
                 QTableWidgetItem *nameItem = readOnlyItem(
-                    IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic));
+                    IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
+                                                                m_workbench->displayLanguage()));
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
                 recipeTable->setItem(row, 0, nameItem);
                 recipeTable->setItem(row, 1, new QTableWidgetItem(amountText(line, baseMix)));

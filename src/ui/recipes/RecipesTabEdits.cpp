@@ -67,20 +67,17 @@ void RecipesTab::connectEditControls()
     }
 }
 
-RecipeVersion *RecipesTab::versionOpenForEdit(bool refuseWhileLoading)
+bool RecipesTab::editAccepted(const OperationStatus &status)
 {
-    // activeVersionEditingBlocked covers both the inspected history and the locked active version.
-    if (activeVersionEditingBlocked())
-        return nullptr;
-    if (refuseWhileLoading && m_workbench->editorLoading())
-        return nullptr;
-    return currentVersion();
+    if (!status.ok && !status.message.isEmpty() && prompts.toast)
+        prompts.toast(status.message, ToastWidget::Warning);
+    return status.ok;
 }
 
 void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immediateReason,
                                     const std::function<void()> &afterCacheClear)
 {
-    m_workbench->bumpRevision();
+    // The edit's command has moved the revision on already.
     syncVersionStateTexts();
     clearAnalysisCache(reason);
     if (afterCacheClear)
@@ -94,7 +91,8 @@ void RecipesTab::runEditRefreshRoad(const QString &reason, const QString &immedi
 
 void RecipesTab::recipeCellEdited(int row, int column)
 {
-    RecipeVersion *version = versionOpenForEdit(false);
+    // A read-only version takes no edits; its cells are not editable, so nothing reaches here to refuse.
+    const RecipeVersion *version = activeVersionEditingBlocked() ? nullptr : currentVersion();
     if (!version || row < 0 || row >= version->items.size() || !recipeTable)
         return;
     const QTableWidgetItem *item = recipeTable->item(row, column);
@@ -151,7 +149,10 @@ void RecipesTab::recipeCellEdited(int row, int column)
                           .arg(displayNumber(entry.allowedPercent, 1)),
                       ToastWidget::Warning);
     const double grams = entry.gramsPerKg;
-    version->items[row].gramsPerKg = grams;
+    if (!editAccepted(m_workbench->setLineAmount(row, grams))) {
+        refreshRecipeTable(true);
+        return;
+    }
     const QString ingredientId = line.ingredientId.trimmed();
     const bool changed = std::abs(grams - line.gramsPerKg) > kAmountEpsilon;
 
@@ -170,29 +171,26 @@ void RecipesTab::recipeCellEdited(int row, int column)
 
 void RecipesTab::eggSettingsChanged()
 {
-    RecipeVersion *version = versionOpenForEdit(true);
-    if (!version || !eggSourceWidget)
+    // The egg widget reports the values a load puts into it too: those are no edits.
+    if (!eggSourceWidget || m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    RecipeWorkbench::setVersionEggsPerKg(*version, eggSourceWidget->eggsPerKg());
+    if (!editAccepted(m_workbench->setEggsPerKg(eggSourceWidget->eggsPerKg()))) {
+        refreshEggSourceUi();
+        return;
+    }
     applyVersionCalculationState(true);
     runEditRefreshRoad(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
     refreshEggSourceUi();
     announceCurrentWorkspaceChanged();
 }
 
-bool RecipesTab::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const
-{
-    syncWorkbenchInputs();
-    return m_workbench->eggSourceChoiceNeedsReview(version, mode, m_workbench->settings());
-}
-
 void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
 {
-    RecipeVersion *version = versionOpenForEdit(true);
-    if (!version)
+    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
     syncWorkbenchInputs();
-    m_workbench->applyEggSourceMode(*version, mode, explicitSelection, m_workbench->settings());
+    if (!editAccepted(m_workbench->setEggSource(mode, explicitSelection)))
+        return;
     runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
     refreshEggSourceUi();
     announceCurrentWorkspaceChanged();
@@ -210,10 +208,12 @@ void RecipesTab::onEggSourceChangeMode(EggSourceMode mode)
 
 void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 {
-    RecipeVersion *version = versionOpenForEdit(true);
-    if (!version || !std::isfinite(ml) || ml < 0.0)
+    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    version->extraWaterMlPerKg = ml;
+    if (!editAccepted(m_workbench->setExtraWater(ml))) {
+        refreshEggSourceUi();
+        return;
+    }
     runEditRefreshRoad(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"),
                        [this] { syncHydrationSlider(); });
     refreshEggSourceUi();
@@ -222,8 +222,7 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 
 void RecipesTab::onEggSourceApplyRemainingWater()
 {
-    RecipeVersion *version = versionOpenForEdit(true);
-    if (!version || !eggSourceWidget)
+    if (!eggSourceWidget || m_workbench->editorLoading() || activeVersionEditingBlocked())
         return;
     const Recipe *recipe = currentRecipe();
     if (!recipe)
@@ -234,7 +233,8 @@ void RecipesTab::onEggSourceApplyRemainingWater()
         return;
     // The remaining water is what is still missing on top of the water already
     // planned ("Add remaining …"), so it is added, not put in its place.
-    version->extraWaterMlPerKg = state.extraWaterMlPerKg + state.remainingWaterMl;
+    if (!editAccepted(m_workbench->setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl)))
+        return;
     syncHydrationSlider();
     updateRecipeDisplay();
     refreshEggSourceUi();
@@ -243,13 +243,11 @@ void RecipesTab::onEggSourceApplyRemainingWater()
 
 void RecipesTab::onEggSourceConfirmMixed()
 {
-    RecipeVersion *version = versionOpenForEdit(true);
-    if (!version)
+    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    version->eggSourceMode = EggSourceMode::Mixed;
-    version->eggSourceExplicitlySelected = true;
-    version->eggSourceModeSet = true;
-    version->eggSourceReviewRequired = eggSourceChoiceNeedsReview(*version, EggSourceMode::Mixed);
+    syncWorkbenchInputs();
+    if (!editAccepted(m_workbench->confirmMixedEggSource()))
+        return;
     updateRecipeDisplay();
     refreshEggSourceUi();
     announceCurrentWorkspaceChanged();
@@ -257,10 +255,12 @@ void RecipesTab::onEggSourceConfirmMixed()
 
 void RecipesTab::onEggSourceSetEggsToZero()
 {
-    RecipeVersion *version = versionOpenForEdit(true);
-    if (!version)
+    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    version->eggsPerKg = 0.0;
+    // Straight to zero, as the button says: no egg source is inferred again from it.
+    const RecipeVersion *version = currentVersion();
+    if (!editAccepted(m_workbench->setDough(version->items, 0.0, version->extraWaterMlPerKg)))
+        return;
     updateRecipeDisplay();
     refreshEggSourceUi();
     announceCurrentWorkspaceChanged();
@@ -299,9 +299,8 @@ std::array<double, 3> RecipesTab::hydrationPresetTargets(const QString &baitType
 void RecipesTab::applyTargetHydration(double targetPercent)
 {
     // The target is written into the version like any other edit, so it passes the same gate.
-    RecipeVersion *version = versionOpenForEdit(false);
-    const Recipe *recipe = currentRecipe();
-    if (!version || !recipe)
+    const Recipe *recipe = activeVersionEditingBlocked() ? nullptr : currentRecipe();
+    if (!recipe)
         return;
     const double dry = totalDryMass();
     if (dry <= 0.0)
@@ -309,7 +308,8 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     syncWorkbenchInputs();
     const WorkabilityState withoutExtra = m_workbench->workability(*recipe, m_workbench->settings(), 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
-    version->extraWaterMlPerKg = extra;
+    if (!editAccepted(m_workbench->setExtraWater(extra)))
+        return;
     if (eggSourceWidget)
         eggSourceWidget->setExtraWaterValue(extra);
     runEditRefreshRoad(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"),
@@ -343,13 +343,14 @@ void RecipesTab::hydrationPresetClicked(double targetPercent)
 
 void RecipesTab::removeSelectedIngredient()
 {
-    RecipeVersion *version = versionOpenForEdit(false);
+    const RecipeVersion *version = activeVersionEditingBlocked() ? nullptr : currentVersion();
     if (!version || !recipeTable)
         return;
     const int row = recipeTable->currentRow();
     if (row < 0 || row >= version->items.size())
         return;
-    version->items.removeAt(row);
+    if (!editAccepted(m_workbench->removeLine(row)))
+        return;
     if (prompts.toast)
         prompts.toast(tr("Ingredient removed from recipe"), ToastWidget::Info);
     applyVersionCalculationState(true);

@@ -78,7 +78,7 @@ void RecipesTab::importRecipeFile()
     if (!imported.compatibilityWarning.isEmpty())
         prompts.message(1, tr("Import Compatibility Warning"), imported.compatibilityWarning);
 
-    QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
+    const QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
     RecipeFamily family =
         RecipeImportFamily::familyFromImport(imported, myRecipes, Clock::instance().currentUtc());
     ensureRecipeFamilyId(family);
@@ -89,15 +89,13 @@ void RecipesTab::importRecipeFile()
     QStringList ids;
     for (const RecipeLine &line : version.items)
         ids.append(line.ingredientId);
-    myRecipes.append(family);
+    m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
 
     commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
 
     if (inventoryFingerprintProvider) {
-        bool myChanged = false;
-        bool labChanged = false;
-        refreshActiveVersionCalculationState(myRecipes, &myChanged);
-        refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
+        const bool myChanged = refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
+        const bool labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
         if (myChanged)
             announceRecipesChanged();
         if (labChanged)

@@ -48,7 +48,9 @@ void RecipesTab::openLabGuidedBuilderDialog()
 
 GuidedCatalog RecipesTab::guidedCatalog() const
 {
-    return GuidedCatalog::of(catalogIngredients(), catalogRevisionForAnalysis());
+    GuidedCatalog catalog = GuidedCatalog::of(catalogIngredients(), catalogRevisionForAnalysis());
+    catalog.language = m_workbench->displayLanguage();
+    return catalog;
 }
 
 quint64 RecipesTab::guidedCatalogRevision() const
@@ -107,7 +109,7 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
 {
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
-    familiesOf(RecipeWorkspace::RecipeLab).append(family);
+    m_workbench->addFamily(RecipeWorkspace::RecipeLab, family);
     if (inventoryFingerprintProvider)
         applyVersionCalculationState(true);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);

@@ -116,29 +116,32 @@ void RecipesTab::stampInventorySnapshot(RecipeVersion &version) const
         version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
 }
 
-void RecipesTab::rebaseInventoryFingerprint(RecipeVersion *version)
+void RecipesTab::rebaseInventoryFingerprint(RecipeVersion &version)
 {
-    if (!version || !inventoryFingerprintProvider)
+    if (!inventoryFingerprintProvider)
         return;
     const QString fingerprint = inventoryFingerprintProvider();
-    version->inventoryFingerprint = fingerprint;
+    version.inventoryFingerprint = fingerprint;
     currentInventoryFingerprint = fingerprint;
 
-    version->costLines.clear();
-    version->costLines.reserve(inventoryIngredients().size());
+    version.costLines.clear();
+    version.costLines.reserve(inventoryIngredients().size());
     for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients()))
-        version->costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+        version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
 
-    recalculateVersionCosts(*version);
-    version->lastCalculatedAtUtc = utcStamp();
+    recalculateVersionCosts(version);
+    version.lastCalculatedAtUtc = utcStamp();
 }
 
 void RecipesTab::acceptInventoryChanges()
 {
-    RecipeVersion *version = currentVersion();
-    if (!version || !inventoryFingerprintProvider)
+    const RecipeVersion *shown = currentVersion();
+    if (!shown || !inventoryFingerprintProvider)
         return;
+    RecipeVersion version = *shown;
     rebaseInventoryFingerprint(version);
+    // Announced below, in the workspace the version lives in.
+    m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
 
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
@@ -210,11 +213,13 @@ bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) co
 
 bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
 {
-    QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (!inventoryFingerprintProvider || familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
-        || versionIndex >= families.at(familyIndex).versions.size())
+    const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
+    const RecipeVersion *stored = m_workbench->selection().versionAt(address);
+    if (!inventoryFingerprintProvider || !stored)
         return false;
-    rebaseInventoryFingerprint(&families[familyIndex].versions[versionIndex]);
+    RecipeVersion version = *stored;
+    rebaseInventoryFingerprint(version);
+    m_workbench->storeVersion(address, version, RecipeStoreMode::Quiet);
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
     announceRecipesChanged();
@@ -247,42 +252,50 @@ QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
     return changes;
 }
 
-void RecipesTab::refreshActiveVersionCalculationState(QList<RecipeFamily> &families, bool *changed)
+bool RecipesTab::refreshActiveVersionCalculationState(RecipeVersion &version) const
 {
-    for (RecipeFamily &family : families) {
-        for (RecipeVersion &version : family.versions) {
-            if (!version.isActive)
+    if (version.items.isEmpty()) {
+        version.dryLinesCost = 0.0;
+        version.otherLinesCost = 0.0;
+        version.eggCost = 0.0;
+        version.totalCost = 0.0;
+        version.costComplete = true;
+        return false;
+    }
+    const bool allResolve = std::all_of(version.items.cbegin(), version.items.cend(),
+                                        [this](const RecipeLine &line) { return ingredientRowForLine(line) != nullptr; });
+    if (!allResolve) {
+        version.costComplete = false;
+        return false;
+    }
+    version.lastCalculatedAtUtc = utcStamp();
+    recalculateVersionCosts(version);
+    return true;
+}
+
+bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
+{
+    bool changed = false;
+    const QList<RecipeFamily> &families = familiesOf(workspace);
+    for (int f = 0; f < families.size(); ++f) {
+        for (int v = 0; v < families.at(f).versions.size(); ++v) {
+            if (!families.at(f).versions.at(v).isActive)
                 continue;
-            if (version.items.isEmpty()) {
-                version.dryLinesCost = 0.0;
-                version.otherLinesCost = 0.0;
-                version.eggCost = 0.0;
-                version.totalCost = 0.0;
-                version.costComplete = true;
-                continue;
-            }
-            const bool allResolve = std::all_of(version.items.cbegin(), version.items.cend(),
-                                                [this](const RecipeLine &line) { return ingredientRowForLine(line) != nullptr; });
-            if (!allResolve) {
-                version.costComplete = false;
-                continue;
-            }
-            version.lastCalculatedAtUtc = utcStamp();
-            recalculateVersionCosts(version);
-            if (changed)
-                *changed = true;
+            RecipeVersion version = families.at(f).versions.at(v);
+            changed |= refreshActiveVersionCalculationState(version);
+            // Stamps and costs follow from the lines: the caller announces when the workspace counts as changed.
+            m_workbench->storeVersion({workspace, f, v}, version, RecipeStoreMode::Quiet);
         }
     }
+    return changed;
 }
 
 void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 {
     if (!inventoryFingerprintProvider)
         return;
-    bool myRecipesChanged = false;
-    bool labChanged = false;
-    refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::MyRecipes), &myRecipesChanged);
-    refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
+    const bool myRecipesChanged = refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
+    const bool labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
     if (!emitChangeSignals)
         return;
     if (myRecipesChanged)
@@ -312,8 +325,14 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
 
     bool linesChanged = false;
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
-        if (RecipeVersion *version = activeVersion())
-            linesChanged = syncVersionLineIndexes(*version);
+        if (const RecipeVersion *active = activeVersion()) {
+            RecipeVersion version = *active;
+            linesChanged = syncVersionLineIndexes(version);
+            // Announced below when a line moved.
+            if (linesChanged)
+                m_workbench->storeVersion(m_workbench->selection().activeVersionAddress(), version,
+                                          RecipeStoreMode::Quiet);
+        }
     }
 
     if (const RecipeVersion *version = currentVersion(); version && versionStatusLabel)

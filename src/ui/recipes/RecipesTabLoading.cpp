@@ -230,12 +230,18 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     // A showcase's repair is part of installing it and, like the install, reaches
     // the files with the next real change; announcing it would save a run without edits.
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
-        RecipeVersion *active = activeVersion();
-        if (active && syncVersionLineIndexes(*active) && !active->isBuiltInShowcase())
-            announceRecipesChanged();
+        if (const RecipeVersion *active = activeVersion()) {
+            RecipeVersion repaired = *active;
+            if (syncVersionLineIndexes(repaired)) {
+                m_workbench->storeVersion(m_workbench->selection().activeVersionAddress(), repaired,
+                                          RecipeStoreMode::Quiet);
+                if (!repaired.isBuiltInShowcase())
+                    announceRecipesChanged();
+            }
+        }
     }
 
-    RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = currentFamily();
     const RecipeVersion *version = currentVersion();
     if (recipeTable)
         recipeTable->setRowCount(0);
@@ -450,11 +456,13 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
                                         IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
     }
 
-    RecipeVersion *version = currentVersion();
-    if (recipeTable && version) {
-        const int rows = int(qMin<qsizetype>(recipeTable->rowCount(), version->items.size()));
+    if (recipeTable && currentVersion()) {
+        // The lines take the new name with the table; the next save writes it.
+        RecipeVersion renamed = *currentVersion();
+        bool namesChanged = false;
+        const int rows = int(qMin<qsizetype>(recipeTable->rowCount(), renamed.items.size()));
         for (int row = 0; row < rows; ++row) {
-            RecipeLine &line = version->items[row];
+            RecipeLine &line = renamed.items[row];
             QString key = line.ingredientId;
             if (key.isEmpty() && line.ingredientIndex >= 0) {
                 for (const InventoryIngredientRow &inventoryRow : std::as_const(inventoryIngredients())) {
@@ -467,12 +475,16 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
             if (key.isEmpty() && line.ingredientIndex < 0)
                 continue;
             if (sameId(key) || line.name.compare(newName, Qt::CaseInsensitive) == 0) {
-                if (!newName.isEmpty())
+                if (!newName.isEmpty() && line.name != newName) {
                     line.name = newName;
+                    namesChanged = true;
+                }
                 if (QTableWidgetItem *item = recipeTable->item(row, 0))
                     item->setText(display);
             }
         }
+        if (namesChanged)
+            m_workbench->storeVersion(m_workbench->selection().versionAddress(), renamed, RecipeStoreMode::Quiet);
     }
 
     if (!pickerTable)

@@ -207,7 +207,7 @@ void RecipesTab::fillPickerFromCatalog(const QString &normalizedQuery, const QSt
         const Ingredient &ingredient = catalog.at(qsizetype(match.catalogIndex));
         const int row = pickerTable->rowCount();
         pickerTable->insertRow(row);
-        auto *item = new QTableWidgetItem(IngredientNameLocalizer::displayName(ingredient));
+        auto *item = new QTableWidgetItem(IngredientNameLocalizer::displayName(ingredient, searchLanguage));
         item->setData(Qt::UserRole, int(match.catalogIndex));
         item->setData(Qt::UserRole + 1, ingredient.id);
         pickerTable->setItem(row, 0, item);
@@ -356,7 +356,8 @@ void RecipesTab::fillPickerFromInventory(const QString &normalizedQuery, const Q
             lapNs(insertNs);
             const QString key = match.row.id.isEmpty() ? ingredientLookupKey(match.row) : match.row.id;
             auto *item = new QTableWidgetItem(
-                IngredientNameLocalizer::displayNameForMode(key, match.row.name, IngredientNameMode::Automatic));
+                IngredientNameLocalizer::displayNameForMode(key, match.row.name, IngredientNameMode::Automatic,
+                                                            searchLanguage));
             item->setData(Qt::UserRole, match.row.ingredientIndex);
             lapNs(itemNs);
             pickerTable->setItem(tableRow, 0, item);

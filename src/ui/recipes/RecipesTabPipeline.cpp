@@ -206,7 +206,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
             applySuggestedImprovementsPresentation(
                 suggested,
                 buildSuggestedImprovementsPresentation(shown.advice, !activeVersionEditingBlocked(),
-                                                       shown.analysisKey));
+                                                       shown.analysisKey, m_workbench->displayLanguage()));
         findingsHost->updateLayoutForWidth(findingsHost->width());
     }
     updateLiquidJarVisual(shown.baitWord, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
@@ -379,7 +379,8 @@ void RecipesTab::applyRecipeFindingsPresentation()
         applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(state->warnings));
     if (auto *suggested = findingsHost->suggestedImprovementsPanel())
         applySuggestedImprovementsPresentation(
-            suggested, buildSuggestedImprovementsPresentation(state->advice, editable, QString()));
+            suggested, buildSuggestedImprovementsPresentation(state->advice, editable, QString(),
+                                                              m_workbench->displayLanguage()));
 }
 
 void RecipesTab::showEmptyRecipeDisplay()

@@ -204,7 +204,9 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
         const bool liquid = line.type.compare(QLatin1String("liquid"), Qt::CaseInsensitive) == 0
                             || line.type.compare(QLatin1String("flavour"), Qt::CaseInsensitive) == 0;
         sheet.lines << ProductionSheetLine{
-            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic), line.type,
+            IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
+                                                        m_workbench->displayLanguage()),
+            line.type,
             line.gramsPerKg, line.gramsPerKg * scale, liquid ? QStringLiteral("ml") : QStringLiteral("g")};
     }
 

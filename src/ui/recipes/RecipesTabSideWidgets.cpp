@@ -22,15 +22,14 @@ void RecipesTab::refreshEggSourceUi()
 {
     if (!eggSourceWidget)
         return;
-    RecipeVersion *version = currentVersion();
     const Recipe *recipe = currentRecipe();
-    if (!version || !recipe) {
+    if (!currentVersion() || !recipe) {
         eggSourceWidget->setEvaluation(EggSourceEditorState());
         return;
     }
     const bool readOnly = activeVersionEditingBlocked();
     syncWorkbenchInputs();
-    eggSourceWidget->setEvaluation(m_workbench->followEggSource(*version, *recipe, m_workbench->settings(), readOnly));
+    eggSourceWidget->setEvaluation(m_workbench->followShownEggSource(*recipe, readOnly));
 }
 
 // ---------------------------------------------------------------------------
@@ -124,7 +123,7 @@ void RecipesTab::openNotesEditor()
         prompts.message(1, tr("Recipe Notes"), tr("Please select a recipe first"));
         return;
     }
-    RecipeVersion *version = currentVersion();
+    const RecipeVersion *version = currentVersion();
     if (!version)
         return;
 
@@ -136,10 +135,8 @@ void RecipesTab::openNotesEditor()
         dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::LockedVersion);
     if (dialog.exec() != QDialog::Accepted || dialog.isReadOnly() || activeVersionEditingBlocked())
         return;
-    version = currentVersion();
-    if (!version)
+    if (!editAccepted(m_workbench->setNotes(dialog.notesText())))
         return;
-    version->notes = dialog.notesText();
     announceCurrentWorkspaceChanged();
 }
 

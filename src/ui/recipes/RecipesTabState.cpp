@@ -35,11 +35,6 @@ bool hasActiveVersion(const RecipeFamily &family)
 // ---------------------------------------------------------------------------
 // Lists and rows
 
-QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace)
-{
-    return m_workbench->selection().familiesOf(workspace);
-}
-
 const QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace) const
 {
     return m_workbench->selection().familiesOf(workspace);
@@ -124,11 +119,6 @@ void RecipesTab::selectRecipeRow(int row)
     }
 }
 
-RecipeFamily *RecipesTab::currentFamily()
-{
-    return m_workbench->selection().family();
-}
-
 const RecipeFamily *RecipesTab::currentFamily() const
 {
     return m_workbench->selection().family();
@@ -137,7 +127,7 @@ const RecipeFamily *RecipesTab::currentFamily() const
 // ---------------------------------------------------------------------------
 // Versions
 
-RecipeVersion *RecipesTab::activeVersion()
+const RecipeVersion *RecipesTab::activeVersion() const
 {
     return m_workbench->selection().activeVersion();
 }
@@ -149,11 +139,6 @@ int RecipesTab::activeVersionIndexAt(int familyIndex) const
         return 0;
     // The batches tab addresses a version by this number: 0 is always a usable answer.
     return qMax(0, families.at(familyIndex).activeFlagIndex());
-}
-
-RecipeVersion *RecipesTab::currentVersion()
-{
-    return m_workbench->selection().version();
 }
 
 const RecipeVersion *RecipesTab::currentVersion() const
@@ -226,7 +211,7 @@ QString RecipesTab::analysisViewStateKey() const
 // ---------------------------------------------------------------------------
 // Families of the two workspaces
 
-QList<RecipeFamily> &RecipesTab::getMyRecipeFamilies()
+const QList<RecipeFamily> &RecipesTab::getMyRecipeFamilies() const
 {
     return familiesOf(RecipeWorkspace::MyRecipes);
 }
@@ -250,10 +235,8 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
     m_workbench->selection().replaceFamilies(RecipeWorkspace::MyRecipes, installed);
-    if (inventoryFingerprintProvider) {
-        refreshActiveVersionCalculationState(getMyRecipeFamilies(), nullptr);
-        refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), nullptr);
-    }
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(false);
 
     if (currentWorkspace() != RecipeWorkspace::MyRecipes || !recipeList)
         return;
@@ -386,10 +369,13 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
     // Switching off removes nothing: the row mapping hides the showcases.
     bool labChanged = false;
     if (show) {
-        appendBuiltInShowcaseFamilies(getMyRecipeFamilies());
+        QList<RecipeFamily> mine = getMyRecipeFamilies();
+        appendBuiltInShowcaseFamilies(mine);
+        // Announced below, with the visibility change itself.
+        m_workbench->selection().storeFamilies(RecipeWorkspace::MyRecipes, mine, RecipeStoreMode::Quiet);
         if (inventoryFingerprintProvider) {
-            refreshActiveVersionCalculationState(getMyRecipeFamilies(), nullptr);
-            refreshActiveVersionCalculationState(familiesOf(RecipeWorkspace::RecipeLab), &labChanged);
+            refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
+            labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
         }
     }
     if (recipeList && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)

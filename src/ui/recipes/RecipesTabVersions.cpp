@@ -1,6 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "platform/Clock.h"
 #include "session/AppSession.h"
 #include "ui/UiLog.h"
 #include "ui/common/StandardMessages.h"
@@ -14,14 +13,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QUuid>
 
 namespace {
 
 // Typed exactly (case and blanks count) so that unlocking a production-approved
 // version is a deliberate act, never a stray confirmation.
 const QString kUnlockWord = QStringLiteral("UNLOCK");
-const QString kLockedAfterProduction = QStringLiteral("Locked after production");
 
 UiDestructiveConfirmation deletion(const QString &title, const QString &heading, const QString &description,
                                    const QString &confirmLabel)
@@ -96,6 +93,20 @@ void RecipesTab::announceCurrentWorkspaceChanged()
         announceRecipesChanged();
 }
 
+void RecipesTab::repairCurrentFamily(bool ensureIds)
+{
+    const RecipeFamily *shown = currentFamily();
+    if (!shown)
+        return;
+    RecipeFamily repaired = *shown;
+    if (ensureIds)
+        repaired.ensureValidIds();
+    repaired.normalizeActiveVersion();
+    // A repair of what was read, not an edit: the next save writes it.
+    m_workbench->selection().storeFamily(currentWorkspace(), m_workbench->selection().familyIndex(), repaired,
+                                         RecipeStoreMode::Quiet);
+}
+
 void RecipesTab::selectActiveVersionOf(const RecipeFamily &family)
 {
     m_workbench->selection().selectVersion(family.activeFlagIndex());
@@ -115,14 +126,12 @@ void RecipesTab::toggleActiveVersionLock()
 {
     if (isViewingHistoricalVersion())
         return;
-    RecipeVersion *version = activeVersion();
+    const RecipeVersion *version = activeVersion();
     if (!version)
         return;
 
-    if (!version->isLocked) {
-        version->isLocked = true;
-        version->lockedAt = Clock::instance().currentUtc();
-    } else {
+    const bool lock = !version->isLocked;
+    if (!lock) {
         QString typed;
         if (!prompts.askText(tr("Unlock Recipe"),
                              tr("This version is production-approved. Type %1 to allow editing.").arg(kUnlockWord),
@@ -135,9 +144,9 @@ void RecipesTab::toggleActiveVersionLock()
                                 .arg(kUnlockWord));
             return;
         }
-        version->isLocked = false;
-        version->lockedAt = QDateTime();
     }
+    if (!editAccepted(m_workbench->setVersionLocked(lock)))
+        return;
 
     refreshRecipeList();
     updateLockState();
@@ -150,10 +159,11 @@ void RecipesTab::toggleActiveVersionLock()
 
 void RecipesTab::deleteSelectedVersion()
 {
-    RecipeFamily *picked = currentFamily();
+    const RecipeFamily *picked = currentFamily();
     if (!picked || !versionCombo)
         return;
-    RecipeFamily &family = *picked;
+    // A copy: the deletion replaces the family in the session.
+    const RecipeFamily family = *picked;
     const int familyIndex = m_workbench->selection().familyIndex();
     const int index = versionCombo->currentIndex();
     if (family.versions.isEmpty() || index < 0 || index >= family.versions.size())
@@ -186,8 +196,11 @@ void RecipesTab::deleteSelectedVersion()
     // The version that moves into the deleted place takes over, or the new last one.
     m_workbench->selection().removeVersion(index);
 
-    if (RecipeVersion *version = currentVersion())
+    if (const RecipeVersion *shown = currentVersion()) {
+        RecipeVersion version = *shown;
         rebaseInventoryFingerprint(version);
+        m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
+    }
 
     refreshRecipeList();
     loadRecipeToEditor(false);
@@ -226,7 +239,7 @@ void RecipesTab::deleteRecipe()
 
 void RecipesTab::removeRecipeFamilyAt(int familyIndex)
 {
-    QList<RecipeFamily> &families = currentFamilies();
+    const QList<RecipeFamily> &families = currentFamilies();
     if (familyIndex < 0 || familyIndex >= families.size())
         return;
 
@@ -272,54 +285,22 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
 
 void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
 {
-    QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
-    if (familyIndex < 0 || familyIndex >= families.size())
+    const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
+    const RecipeVersion *produced = m_workbench->selection().versionAt(address);
+    if (!produced)
         return;
-    RecipeFamily &family = families[familyIndex];
-    family.ensureValidIds();
-    if (versionIndex < 0 || versionIndex >= family.versions.size())
-        return;
-
-    RecipeVersion &produced = family.versions[versionIndex];
     // The rule the batches tab let the commit through with (and the accept button's): a price of a row
     // this version's lines stand on moved since it was priced.
-    if (inventoryChangesPending(Recipe::fromVersion(produced, family.type))) {
+    const RecipeType type = familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex).type;
+    if (inventoryChangesPending(Recipe::fromVersion(*produced, type))) {
         prompts.message(1, QStringLiteral("Inventory Changes Not Accepted"),
                         QStringLiteral("Inventory prices or units have changed.\n\n"
                                        "Please click 'Accept inventory changes' before committing production."));
         return;
     }
-
-    const QDateTime now = Clock::instance().currentUtc();
-    produced.isLocked = true;
-    produced.lockedAt = now;
-    if (!produced.versionNote.contains(kLockedAfterProduction))
-        produced.versionNote += QLatin1Char('\n') + kLockedAfterProduction;
-    produced.isActive = false;
-
-    int firstUnlocked = -1;
-    for (int i = 0; i < family.versions.size(); ++i) {
-        if (!family.versions.at(i).isLocked) {
-            firstUnlocked = i;
-            break;
-        }
-    }
-    if (firstUnlocked >= 0) {
-        for (int i = 0; i < family.versions.size(); ++i)
-            family.versions[i].isActive = i == firstUnlocked;
-    } else {
-        RecipeVersion draft = family.versions.at(versionIndex);
-        draft.versionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        draft.versionNumber = family.nextVersionNumber();
-        draft.createdAt = now;
-        draft.isLocked = false;
-        draft.lockedAt = QDateTime();
-        draft.isActive = true;
-        draft.versionNote = QStringLiteral("Draft created after production");
-        family.versions.append(draft);
-    }
-    family.normalizeActiveVersion();
-    selectActiveVersionOf(family);
+    if (!editAccepted(m_workbench->lockProducedVersion(familyIndex, versionIndex)))
+        return;
+    selectActiveVersionOf(familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex));
 
     refreshAfterFamilyChange(std::nullopt, false);
     announceRecipesChanged();
@@ -334,11 +315,11 @@ void RecipesTab::openVersionHistory()
         prompts.message(0, tr("Version History"), tr("Version History is available in My Recipes."));
         return;
     }
-    RecipeFamily *family = currentFamily();
-    if (!family)
+    if (!currentFamily())
         return;
-    family->ensureValidIds();
-    family->normalizeActiveVersion();
+    // The dialog addresses versions by their ids.
+    repairCurrentFamily(true);
+    const RecipeFamily *family = currentFamily();
 
     const bool showcase = familyIsBuiltInShowcase(*family);
     RecipeVersionHistoryDialog dialog(this);

@@ -157,12 +157,10 @@ void RecipesTab::onLabRecipeSelected(int index)
 
 void RecipesTab::onBackToCurrentClicked()
 {
-    RecipeFamily *picked = currentFamily();
-    if (!picked)
+    if (!currentFamily())
         return;
-    RecipeFamily &family = *picked;
-    family.normalizeActiveVersion();
-    const int active = family.activeFlagIndex();
+    repairCurrentFamily(false);
+    const int active = currentFamily()->activeFlagIndex();
     if (active < 0)
         return;
     clearGuidedImprovementState(QStringLiteral("return_to_current"));

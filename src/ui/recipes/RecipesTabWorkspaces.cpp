@@ -226,10 +226,10 @@ void RecipesTab::syncReadOnlyControls()
 
 void RecipesTab::versionSelectionChanged(int versionIndex)
 {
-    RecipeFamily *family = currentFamily();
+    const RecipeFamily *family = currentFamily();
     if (!family || versionIndex < 0 || versionIndex >= family->versions.size())
         return;
-    family->normalizeActiveVersion();
+    repairCurrentFamily(false);
     inspectVersion(versionIndex, true);
 }
 

@@ -54,10 +54,12 @@ void clearGroup(QButtonGroup *group)
 
 IngredientReferenceSuggestionDialog::IngredientReferenceSuggestionDialog(const Ingredient &ingredient,
                                                                          const QList<Ingredient> *catalog,
+                                                                         const DisplayLanguage &language,
                                                                          QWidget *parent)
     : QDialog(parent)
     , m_working(ingredient)
     , m_catalog(catalog)
+    , m_language(language)
 {
     setWindowTitle(Text::tr("Find matching QVN ingredient or reference profile"));
     setModal(true);
@@ -171,6 +173,7 @@ void IngredientReferenceSuggestionDialog::refreshSuggestions()
     IngredientReferenceSuggestionRequest request;
     request.subject = &m_working;
     request.catalog = m_catalog;
+    request.language = m_language;
     m_suggestions = suggestIngredientReferences(request);
     updateMappingStatus();
     rebuildSuggestionCards();
@@ -178,7 +181,7 @@ void IngredientReferenceSuggestionDialog::refreshSuggestions()
 
 void IngredientReferenceSuggestionDialog::updateMappingStatus()
 {
-    const ReferenceMappingStatusView view = referenceMappingStatusView(m_working, m_catalog);
+    const ReferenceMappingStatusView view = referenceMappingStatusView(m_working, m_catalog, m_language);
     m_nameLabel->setText(view.nameText);
     m_mappingLabel->setText(view.mappingText);
     m_referenceLabel->setText(view.referenceText);

@@ -25,9 +25,9 @@ class IngredientReferenceSuggestionDialog : public QDialog
     Q_OBJECT
 
 public:
-    /** `catalog` is not owned and must outlive the dialog; it may be null. */
+    /** `catalog` is not owned and must outlive the dialog; it may be null. Names are shown in `language`. */
     IngredientReferenceSuggestionDialog(const Ingredient &ingredient, const QList<Ingredient> *catalog,
-                                        QWidget *parent = nullptr);
+                                        const DisplayLanguage &language, QWidget *parent = nullptr);
     ~IngredientReferenceSuggestionDialog() override;
 
     const Ingredient &workingIngredient() const { return m_working; }
@@ -57,6 +57,7 @@ private:
 
     Ingredient m_working;
     const QList<Ingredient> *m_catalog = nullptr;
+    DisplayLanguage m_language;
     IngredientReferenceSuggestions m_suggestions;
     bool m_hasChanges = false;
     /** The working copy before an unconfirmed "Change …"; restored when the dialog closes without a choice. */

@@ -8,6 +8,7 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/TintedIcon.h"
+#include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ void selectByData(QComboBox *combo, const QString &data, int fallback)
 
 } // namespace
 
-SettingsTab::SettingsTab(AppSettings *settings, QWidget *parent)
+SettingsTab::SettingsTab(SettingsWorkbench *settings, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
 {
@@ -138,7 +139,7 @@ void SettingsTab::buildUi()
     leftLayout->addLayout(rows);
     leftLayout->addStretch();
 
-    const AppSettings &s = *m_settings;
+    const AppSettings &s = m_settings->settings();
     const int field = 0;
     // A check box carries its own text: capped at the field width it clips in longer languages.
     const int kWholeText = QWIDGETSIZE_MAX;
@@ -349,60 +350,71 @@ void SettingsTab::connectControls()
 {
     connect(m_themeCombo, &QComboBox::currentIndexChanged, this, [this] {
         const QString theme = m_themeCombo->currentData().toString();
-        if (theme.isEmpty() || theme == m_settings->theme)
+        if (theme.isEmpty() || theme == m_settings->settings().theme)
             return;
-        m_settings->theme = theme;
+        if (!changeSetting(SettingKey::Theme, theme))
+            return;
         emit themeChanged();
         emit settingsChanged();
     });
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this, &SettingsTab::onLanguageChanged);
     connect(m_currencyCombo, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-        m_settings->currency = text;
+        if (!changeSetting(SettingKey::Currency, text))
+            return;
         emit settingsChanged();
     });
     connect(m_unitCombo, &QComboBox::currentIndexChanged, this, [this] {
         const QString unit = m_unitCombo->currentData().toString();
-        if (unit.isEmpty() || unit == m_settings->unitMode)
+        if (unit.isEmpty() || unit == m_settings->settings().unitMode)
             return;
-        m_settings->unitMode = unit;
+        if (!changeSetting(SettingKey::UnitMode, unit))
+            return;
         emit settingsChanged();
     });
     connect(m_forceEnglishCheck, &QCheckBox::toggled, this, &SettingsTab::onForceEnglishToggled);
     connect(m_restoreCatalogButton, &QPushButton::clicked, this, &SettingsTab::confirmRestoreDefaultCatalog);
     connect(m_tooltipsCheck, &QCheckBox::toggled, this, [this](bool checked) {
-        m_settings->tooltipsEnabled = checked;
+        if (!changeSetting(SettingKey::TooltipsEnabled, checked))
+            return;
         setTooltipsEnabled(checked);
         emit themeChanged();
         emit settingsChanged();
     });
     connect(m_showcaseCheck, &QCheckBox::toggled, this, [this](bool checked) {
-        m_settings->showPrebuiltRecipes = checked;
+        if (!changeSetting(SettingKey::ShowPrebuiltRecipes, checked))
+            return;
         emit settingsChanged();
     });
     connect(m_supplierPriceAutoCheck, &QCheckBox::toggled, this, [this](bool checked) {
-        m_settings->automaticallyUpdateSupplierPricesAtStartup = checked;
+        if (!changeSetting(SettingKey::AutomaticallyUpdateSupplierPrices, checked))
+            return;
         emit settingsChanged();
     });
     connect(m_updateCheckCheck, &QCheckBox::toggled, this, [this](bool checked) {
-        m_settings->automaticallyCheckForUpdates = checked;
+        if (!changeSetting(SettingKey::AutomaticallyCheckForUpdates, checked))
+            return;
         emit settingsChanged();
     });
     connect(m_welcomeStartupCheck, &QCheckBox::toggled, this, &SettingsTab::onWelcomeStartupToggled);
     connect(m_welcomeButton, &QPushButton::clicked, this, &SettingsTab::requestShowWelcomeDialog);
     connect(m_precisionSpin, &QSpinBox::valueChanged, this, [this](int value) {
-        m_settings->precision = value;
+        if (!changeSetting(SettingKey::Precision, value))
+            return;
         emit settingsChanged();
     });
     connect(m_eggCostSpin, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        m_settings->eggCostPerUnit = value;
+        if (!changeSetting(SettingKey::EggCostPerUnit, value))
+            return;
         emit settingsChanged();
     });
     connect(m_eggLiquidSpin, &QDoubleSpinBox::valueChanged, this, [this](double value) {
-        m_settings->eggLiquidMl = value;
+        if (!changeSetting(SettingKey::EggLiquidMl, value))
+            return;
         emit settingsChanged();
     });
     connect(m_operatorEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_settings->operatorName = text.trimmed();
+        if (!changeSetting(SettingKey::OperatorName, text))
+            return;
         emit settingsChanged();
     });
     connect(m_createBackupButton, &QPushButton::clicked, this, &SettingsTab::createBackupRequested);
@@ -412,12 +424,22 @@ void SettingsTab::connectControls()
     connect(m_openFolderButton, &QPushButton::clicked, this, &SettingsTab::openManagedFolder);
 }
 
+bool SettingsTab::changeSetting(SettingKey key, const QVariant &value)
+{
+    const OperationStatus changed = m_settings->setSetting(key, value);
+    // The controls' ranges keep a refusal rare; when one comes, the user hears why.
+    if (!changed.ok)
+        showToast(this, changed.message, ToastWidget::Warning);
+    return changed.ok;
+}
+
 void SettingsTab::onLanguageChanged()
 {
     const QString code = m_languageCombo->currentData().toString();
-    if (code == m_settings->language)
+    if (code == m_settings->settings().language)
         return;
-    m_settings->language = code;
+    if (!changeSetting(SettingKey::Language, code))
+        return;
     if (askLanguageRestart()) {
         QStringList arguments = QCoreApplication::arguments();
         if (!arguments.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench/settings/SettingsWorkbench.h"
+
 #include <QColor>
 #include <QVariantMap>
 #include <QWidget>
@@ -30,8 +32,8 @@ public:
     /** Asks the user a yes/no question over `parent`; true for yes. */
     using Prompt = std::function<bool(QWidget *parent)>;
 
-    /** `settings` is the record to edit (not owned; it must outlive the tab). Emits nothing. */
-    SettingsTab(AppSettings *settings, QWidget *parent = nullptr);
+    /** Shows and changes the settings through `settings` (not owned; it must outlive the tab). Emits nothing. */
+    SettingsTab(SettingsWorkbench *settings, QWidget *parent = nullptr);
     ~SettingsTab() override;
 
     /** Re-tints every row and card icon and the header icon. */
@@ -90,7 +92,10 @@ private:
     bool askLanguageRestart();
     bool askRestoreCatalog();
 
-    AppSettings *m_settings = nullptr;
+    /** Hands one change to the workbench; a refusal is shown as a warning. Returns whether it was taken. */
+    bool changeSetting(SettingKey key, const QVariant &value);
+
+    SettingsWorkbench *m_settings = nullptr;
     QComboBox *m_themeCombo = nullptr;
     QComboBox *m_currencyCombo = nullptr;
     QComboBox *m_unitCombo = nullptr;

@@ -33,7 +33,6 @@ class TestRowDisplayNames : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void namesFollowTheLocalizer_data();
     void namesFollowTheLocalizer();
     void editedRowIsNamedAnew_data();
@@ -48,12 +47,6 @@ void TestRowDisplayNames::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("localizer/translations_%1.json")));
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
-}
-
-void TestRowDisplayNames::cleanupTestCase()
-{
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
 }
 
 void TestRowDisplayNames::namesFollowTheLocalizer_data()
@@ -114,7 +107,6 @@ void TestRowDisplayNames::editedRowIsNamedAnew()
     QFETCH(QString, name);
     QFETCH(bool, userAdded);
     QFETCH(QString, shown);
-    QVERIFY(TestSupport::setForceEnglishNames(m_home.path(), false));
     const DisplayLanguage de = displayLanguageOf(QStringLiteral("de"));
     IngredientCatalog catalog{namedRow("fish_oil", "Fish oil")};
     QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), QStringLiteral("Fischöl"));
@@ -124,20 +116,17 @@ void TestRowDisplayNames::editedRowIsNamedAnew()
     QCOMPARE(RowDisplayNames::displayNameIn(catalog.at(0), de), shown);
 }
 
-// Two requests in two languages in one process: each gets its own names, whatever
-// language the session put in force, and a name remembered for one never answers
-// for the other.
+// Two requests in two languages in one process: each gets its own names, and a
+// name remembered for one never answers for the other.
 void TestRowDisplayNames::namesFollowTheRequest()
 {
     const Ingredient row = namedRow("fish_oil", "Fish oil");
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("de")));
     QStringList shown;
     for (const char *code : {"en", "de", "en", "pl"}) {
         const DisplayLanguage language = displayLanguageOf(QString::fromLatin1(code));
         shown << RowDisplayNames::displayNameIn(row, language);
         QCOMPARE(RowDisplayNames::lineDisplayNameIn(row.id, row.name, language), shown.last());
     }
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     // No Polish names file: Polish falls back to the English names.
     QCOMPARE(shown, (QStringList{"Fish Oil", QStringLiteral("Fischöl"), "Fish Oil", "Fish Oil"}));
 }

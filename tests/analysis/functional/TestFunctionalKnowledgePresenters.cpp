@@ -12,11 +12,6 @@
 
 namespace {
 
-void setLanguage(const QString &code)
-{
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(code));
-}
-
 /** A presentation as lines "title [list]: item | item", so whole layouts compare at once. */
 QStringList describe(const IngredientKnowledgePresentation &p)
 {
@@ -69,7 +64,6 @@ void TestFunctionalKnowledgePresenters::initTestCase()
 
 void TestFunctionalKnowledgePresenters::init()
 {
-    setLanguage(QStringLiteral("en"));
 }
 
 void TestFunctionalKnowledgePresenters::technicalPresentation_data()
@@ -130,8 +124,8 @@ void TestFunctionalKnowledgePresenters::technicalPresentation()
     QFETCH(QString, language);
     QFETCH(QString, id);
     QFETCH(QStringList, sections);
-    setLanguage(language);
-    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePresenter::presentForCatalog(id, IngredientNameLocalizer::interfaceLanguage());
+    const DisplayLanguage asked = displayLanguageOf(language);
+    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePresenter::presentForCatalog(id, asked);
     QCOMPARE(describe(p), sections);
     QCOMPARE(p.ingredientId, id);
     QVERIFY(p.hasContent);
@@ -140,7 +134,7 @@ void TestFunctionalKnowledgePresenters::technicalPresentation()
 void TestFunctionalKnowledgePresenters::technicalWithoutRecord()
 {
     const IngredientKnowledgePresentation catalog =
-        IngredientFunctionalKnowledgePresenter::presentForCatalog(QStringLiteral("ghost_ingredient"), IngredientNameLocalizer::interfaceLanguage());
+        IngredientFunctionalKnowledgePresenter::presentForCatalog(QStringLiteral("ghost_ingredient"), displayLanguageOf(QStringLiteral("en")));
     QVERIFY(!catalog.hasContent);
     QVERIFY(catalog.ingredientId.isEmpty());
     QVERIFY(catalog.sections.isEmpty());
@@ -173,7 +167,7 @@ void TestFunctionalKnowledgePresenters::renderLinkTokens()
 {
     QFETCH(QString, text);
     QFETCH(QString, rendered);
-    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderLinkTokens(text, IngredientNameLocalizer::interfaceLanguage()), rendered);
+    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderLinkTokens(text, displayLanguageOf(QStringLiteral("en"))), rendered);
 }
 
 void TestFunctionalKnowledgePresenters::renderIngredientIds_data()
@@ -194,7 +188,7 @@ void TestFunctionalKnowledgePresenters::renderIngredientIds()
 {
     QFETCH(QString, text);
     QFETCH(QString, rendered);
-    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderIngredientIds(text, IngredientNameLocalizer::interfaceLanguage()), rendered);
+    QCOMPARE(IngredientFunctionalKnowledgePresenter::renderIngredientIds(text, displayLanguageOf(QStringLiteral("en"))), rendered);
 }
 
 void TestFunctionalKnowledgePresenters::relatedIngredientNames_data()
@@ -229,7 +223,7 @@ void TestFunctionalKnowledgePresenters::relatedIngredientNames()
     QFETCH(QJsonObject, comparison);
     QFETCH(QString, text);
     QFETCH(QStringList, names);
-    QCOMPARE(IngredientFunctionalKnowledgePresenter::relatedIngredientNames(comparison, QStringLiteral("acid_casein"), text, IngredientNameLocalizer::interfaceLanguage()),
+    QCOMPARE(IngredientFunctionalKnowledgePresenter::relatedIngredientNames(comparison, QStringLiteral("acid_casein"), text, displayLanguageOf(QStringLiteral("en"))),
              names);
 }
 
@@ -293,8 +287,8 @@ void TestFunctionalKnowledgePresenters::plainPresentation()
     QFETCH(QString, language);
     QFETCH(QString, id);
     QFETCH(QStringList, sections);
-    setLanguage(language);
-    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePlainPresenter::present(id, IngredientNameLocalizer::interfaceLanguage());
+    const DisplayLanguage asked = displayLanguageOf(language);
+    const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePlainPresenter::present(id, asked);
     QCOMPARE(describe(p), sections);
     QCOMPARE(p.hasContent, !sections.isEmpty());
     QCOMPARE(p.ingredientId, id);

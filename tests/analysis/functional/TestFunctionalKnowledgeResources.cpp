@@ -9,6 +9,13 @@
 
 namespace {
 
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
+
+namespace {
+
 /** The English text as the technical presenter looks it up: section summaries trimmed. */
 QString englishAsLookedUp(const QJsonObject &record, const QString &path)
 {
@@ -45,7 +52,6 @@ void TestFunctionalKnowledgeResources::shippedStoresLoadWithCurrentPlainTexts()
     IngredientFunctionalKnowledgePlainStore &plain = IngredientFunctionalKnowledgePlainStore::instance();
     int checked = 0;
     // Each seed ingredient with plain text: all six units current.
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     for (const QString &id : {QStringLiteral("acid_casein"), QStringLiteral("semolina"), QStringLiteral("egg_albumin")}) {
         if (!plain.contains(id))
             continue;
@@ -55,7 +61,7 @@ void TestFunctionalKnowledgeResources::shippedStoresLoadWithCurrentPlainTexts()
             QVERIFY2(u.available && !u.stale, qPrintable(id + QLatin1Char(' ') + u.unitKey));
         for (const PlainKnowledgeComparison &c : plain.record(id).comparedWith)
             QVERIFY2(!c.stale, qPrintable(id));
-        QVERIFY(IngredientFunctionalKnowledgePresenter::presentForCatalog(id, IngredientNameLocalizer::interfaceLanguage()).hasContent);
+        QVERIFY(IngredientFunctionalKnowledgePresenter::presentForCatalog(id, kEnglishNames).hasContent);
         ++checked;
     }
     QVERIFY(checked > 0);
@@ -123,3 +129,4 @@ void TestFunctionalKnowledgeResources::shippedTranslationsAreCurrent()
 
 QTEST_GUILESS_MAIN(TestFunctionalKnowledgeResources)
 #include "TestFunctionalKnowledgeResources.moc"
+

@@ -22,11 +22,6 @@ IngredientFunctionalKnowledge &access()
     return IngredientFunctionalKnowledge::instance();
 }
 
-void setLanguage(const QString &code)
-{
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(code));
-}
-
 /** One resolved unit as a line, so a whole ingredient compares in one go. */
 QString describe(const PlainKnowledgeUnitText &u)
 {
@@ -106,7 +101,6 @@ void TestIngredientFunctionalKnowledge::initTestCase()
 
 void TestIngredientFunctionalKnowledge::init()
 {
-    setLanguage(QStringLiteral("en"));
 }
 
 void TestIngredientFunctionalKnowledge::emptyIdLoadsNothing()
@@ -124,24 +118,20 @@ void TestIngredientFunctionalKnowledge::emptyIdLoadsNothing()
 
 void TestIngredientFunctionalKnowledge::normalizedLocale_data()
 {
-    QTest::addColumn<QString>("interfaceLanguage");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("code");
 
-    QTest::addRow("upper case with spaces") << QStringLiteral("en") << QStringLiteral(" DE ") << QStringLiteral("de");
-    // The tests run in the C locale: the system's language is English, whatever is in force.
-    QTest::addRow("blank takes the system's language") << QStringLiteral(" De ") << QStringLiteral("  ")
-                                                       << QStringLiteral("en");
-    QTest::addRow("empty") << QStringLiteral("fr") << QString() << QStringLiteral("en");
-    QTest::addRow("unsupported code kept") << QStringLiteral("en") << QStringLiteral("PT") << QStringLiteral("pt");
+    QTest::addRow("upper case with spaces") << QStringLiteral(" DE ") << QStringLiteral("de");
+    // The tests run in the C locale: the system's language is English.
+    QTest::addRow("blank takes the system's language") << QStringLiteral("  ") << QStringLiteral("en");
+    QTest::addRow("empty") << QString() << QStringLiteral("en");
+    QTest::addRow("unsupported code kept") << QStringLiteral("PT") << QStringLiteral("pt");
 }
 
 void TestIngredientFunctionalKnowledge::normalizedLocale()
 {
-    QFETCH(QString, interfaceLanguage);
     QFETCH(QString, hint);
     QFETCH(QString, code);
-    setLanguage(interfaceLanguage);
     QCOMPARE(IngredientFunctionalKnowledge::normalizedLocale(hint), code);
     QCOMPARE(IngredientFunctionalKnowledgeStore::defaultLocale(), QStringLiteral("en"));
 }

@@ -65,7 +65,6 @@ void TestRecipeIngredientKnowledgeView::initTestCase()
 
 void TestRecipeIngredientKnowledgeView::init()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
 }
 
 void TestRecipeIngredientKnowledgeView::entries_data()

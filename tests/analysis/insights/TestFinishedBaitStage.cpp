@@ -77,22 +77,15 @@ private slots:
     }
 
     // An analysis given no language names its lines in the system's (English in the
-    // C locale the tests run in), never in whatever the session put in force.
-    void linesIgnoreTheLanguageInForce()
+    // C locale the tests run in).
+    void linesWithoutALanguageAreInTheSystemLanguage()
     {
         Recipe recipe = boilie();
         recipe.items << recipeLine("Propylene Glycol", 40, "liquid", "propylene_glycol");
-        const DisplayLanguage inForce = IngredientNameLocalizer::interfaceLanguage();
-        QStringList shown;
-        for (const char *language : {"de", "pl", "de"}) {
-            IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QString::fromLatin1(language)));
-            RecipeCompositionInsight insight;
-            finishedBaitProblems(insight, recipe, {}, InsightConfig{});
-            QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
-            shown << insight.finishedProfileTags.first();
-        }
-        IngredientNameLocalizer::setInterfaceLanguage(inForce);
-        QCOMPARE(shown, (QStringList{"Propylene Glycol", "Propylene Glycol", "Propylene Glycol"}));
+        RecipeCompositionInsight insight;
+        finishedBaitProblems(insight, recipe, {}, InsightConfig{});
+        QVERIFY2(!insight.finishedProfileTags.isEmpty(), "no profile tags");
+        QCOMPARE(insight.finishedProfileTags.first(), QStringLiteral("Propylene Glycol"));
     }
 
     // Without a valid moisture result the shelf values become unknown and the

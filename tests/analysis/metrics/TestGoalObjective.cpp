@@ -103,7 +103,8 @@ private slots:
         QTest::addColumn<int>("legacyProfile");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("formatted");
-        QTest::addRow("balanced boilie: recipe quality") << "boilie" << "balanced" << "balanced" << 0 << 1 << "64.5";
+        // The boilie's raw index 64.5 reads 75.0 on the Recipe Quality Score the quality card shows.
+        QTest::addRow("balanced boilie: recipe quality score") << "boilie" << "balanced" << "balanced" << 0 << 1 << "75.0";
         QTest::addRow("balanced popup: performance") << " Popup " << "balanced" << "balanced" << 0 << 2 << "71.0";
         QTest::addRow("hardness boilie: legacy sum, two decimals")
             << "boilie" << "hardness" << "hardness" << 4 << 3 << "2.55";
@@ -142,7 +143,7 @@ private slots:
         result.hasValue = true;
         result.kind = GoalResultKind(9);
         QCOMPARE(GoalProfile::formatGoalValue(result), QString());
-        // The balanced goal's result is the raw index: it must never carry the calibrated score's name.
+        // Both balanced kinds are named as the goal's result, on a boilie and a hook bait alike.
         for (GoalResultKind kind : {GoalResultKind::RecipeQuality, GoalResultKind::Performance}) {
             const QString label = GoalProfile::goalResultLabel(kind);
             QCOMPARE(label, QStringLiteral("Balanced goal result"));

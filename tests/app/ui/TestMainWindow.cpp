@@ -1,5 +1,6 @@
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
+#include "workbench/settings/SettingsWorkbench.h"
 #include "support/WelcomeSettings.h"
 #include "ui/prices/PriceIntelligenceDashboardTab.h"
 #include "ui/inventory/InventoryTab.h"
@@ -798,7 +799,7 @@ void TestMainWindow::settingsPageBuiltLateKnowsTheBackupServices()
     // Its requests reach the window: a change is saved.
     const QString path = m_data->filePath(QStringLiteral("settings.json"));
     QFile::remove(path);
-    session->settingsForEditing().currency = QStringLiteral("GBP");
+    QVERIFY(SettingsWorkbench(session.get()).setSetting(SettingKey::Currency, QStringLiteral("GBP")).ok);
     emit settings->settingsChanged();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -1072,7 +1073,7 @@ void TestMainWindow::settingsSavedOnlyWhenWritten()
     QFile::remove(path);
     if (!writable)
         QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("settings.json")));
-    session->settingsForEditing().currency = QStringLiteral("GBP");
+    QVERIFY(SettingsWorkbench(session.get()).setSetting(SettingKey::Currency, QStringLiteral("GBP")).ok);
     emit w->settingsTab()->settingsChanged();
     QVERIFY2(lastToastText().contains(toast), qPrintable(lastToastText()));
     if (writable) {

@@ -111,7 +111,7 @@ public:
     std::function<void(AddIngredientDialog &)> fill;
     QStringList calls;
 
-    bool ingredientDialog(QWidget *, const IngredientCatalog *catalog, const Ingredient *loaded,
+    bool ingredientDialog(QWidget *, const IngredientCatalog *catalog, const Ingredient *loaded, const DisplayLanguage &,
                           AddIngredientDialogState *state) override
     {
         AddIngredientDialog dialog(catalog);

@@ -75,7 +75,7 @@ std::unique_ptr<MainWindow> TestMainWindowCharacterCache::openFishmealRecipe(App
     version.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 500, QStringLiteral("dry"),
                                              QStringLiteral("test_fishmeal"))};
     family.versions = {version};
-    session.myRecipeFamiliesForEditing() = {family};
+    session.installMyRecipeFamilies({family});
     auto window = std::make_unique<MainWindow>(&session, nullptr, nullptr);
     if (auto *tab = window->findChild<RecipesTab *>(QStringLiteral("recipesTab"))) {
         tab->setStartupHydrationInProgress(false);

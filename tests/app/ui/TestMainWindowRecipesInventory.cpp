@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "workbench/settings/SettingsWorkbench.h"
 #include "core/InventoryItem.h"
 #include "core/RecipeFamily.h"
 #include "inventory/InventoryFingerprint.h"
@@ -80,7 +81,7 @@ void TestMainWindowRecipesInventory::init()
 {
     m_session = std::make_unique<AppSession>();
     m_session->setDataDirectory(m_data.path());
-    m_session->settingsForEditing().showPrebuiltRecipes = false;
+    QVERIFY(SettingsWorkbench(m_session.get()).setSetting(SettingKey::ShowPrebuiltRecipes, false).ok);
     m_session->setCatalog(IngredientCatalog{
         TestSupport::identityRow(QStringLiteral("test_fishmeal"), QStringLiteral("Test fishmeal"), QStringLiteral("dry")),
         TestSupport::identityRow(QStringLiteral("test_krill"), QStringLiteral("Test krill"), QStringLiteral("dry"))});

@@ -73,11 +73,6 @@ Units binderUnits()
             unit(QStringLiteral("watchOut"), QStringLiteral("\u2022 Too much makes baits rubbery"))};
 }
 
-void setLanguage(const QString &code)
-{
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(code));
-}
-
 } // namespace
 
 class TestAdviceRoleTexts : public QObject
@@ -110,7 +105,6 @@ private slots:
 void TestAdviceRoleTexts::initTestCase()
 {
     FunctionalKnowledgeFiles::setResourceRoot(TestPaths::testDataFile(QStringLiteral("functional_knowledge")));
-    setLanguage(QStringLiteral("en"));
 }
 
 void TestAdviceRoleTexts::knowledgeSections_data()

@@ -8,6 +8,13 @@
 
 #include <QtTest>
 
+namespace {
+
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
+
 using namespace MetricExplanation;
 using TestSupport::recipeLine;
 using TestSupport::recipeOf;
@@ -186,7 +193,7 @@ void TestBindingMechanismAttribution::displayNames()
     QFETCH(QString, name);
     // No name tables: every plain key is unknown to the localizer.
     IngredientNameLocalizer::setResourcePathPattern(QStringLiteral(":/no-such-folder/translations_%1.json"));
-    const QString shown = displayNameForKey(key, Recipe(), nullptr, IngredientNameLocalizer::interfaceLanguage());
+    const QString shown = displayNameForKey(key, Recipe(), nullptr, kEnglishNames);
     IngredientNameLocalizer::setResourcePathPattern(QStringLiteral(":/data/translations_%1.json"));
     QCOMPARE(shown, name);
 }
@@ -194,7 +201,7 @@ void TestBindingMechanismAttribution::displayNames()
 void TestBindingMechanismAttribution::displayNameOfKnownId()
 {
     // A built-in id without recipe line or catalog row is shown by its localized name.
-    const QString shown = displayNameForKey(QStringLiteral("pre_cooked_semolina"), Recipe(), nullptr, IngredientNameLocalizer::interfaceLanguage());
+    const QString shown = displayNameForKey(QStringLiteral("pre_cooked_semolina"), Recipe(), nullptr, kEnglishNames);
     QVERIFY2(shown.compare(QLatin1String("pre_cooked_semolina"), Qt::CaseInsensitive) != 0
                  && !shown.contains(QLatin1Char('_')),
              qPrintable(shown));
@@ -207,9 +214,9 @@ void TestBindingMechanismAttribution::displayNameFromRecipeAndCatalog()
         recipeLine(QStringLiteral("Named only"), 10.0, QStringLiteral("dry")),
     });
     // A recipe line wins, found through its id in any case or through its canonical key.
-    QCOMPARE(displayNameForKey(QStringLiteral("ZZ_PRIVATE_MIX"), recipe, nullptr, IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("My Mix"));
-    QCOMPARE(displayNameForKey(QStringLiteral("zz private-mix"), recipe, nullptr, IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("My Mix"));
-    QCOMPARE(displayNameForKey(QStringLiteral("named only"), recipe, nullptr, IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Named only"));
+    QCOMPARE(displayNameForKey(QStringLiteral("ZZ_PRIVATE_MIX"), recipe, nullptr, kEnglishNames), QStringLiteral("My Mix"));
+    QCOMPARE(displayNameForKey(QStringLiteral("zz private-mix"), recipe, nullptr, kEnglishNames), QStringLiteral("My Mix"));
+    QCOMPARE(displayNameForKey(QStringLiteral("named only"), recipe, nullptr, kEnglishNames), QStringLiteral("Named only"));
 
     QList<Ingredient> catalog;
     Ingredient row;
@@ -217,8 +224,8 @@ void TestBindingMechanismAttribution::displayNameFromRecipeAndCatalog()
     row.name = QStringLiteral("Catalog Only Row");
     row.userAdded = true;
     catalog.append(row);
-    QCOMPARE(displayNameForKey(QStringLiteral("zz-catalog-only"), recipe, &catalog, IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Catalog Only Row"));
-    QCOMPARE(displayNameForKey(QStringLiteral("zz-catalog-only"), recipe, nullptr, IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("Zz-catalog-only"));
+    QCOMPARE(displayNameForKey(QStringLiteral("zz-catalog-only"), recipe, &catalog, kEnglishNames), QStringLiteral("Catalog Only Row"));
+    QCOMPARE(displayNameForKey(QStringLiteral("zz-catalog-only"), recipe, nullptr, kEnglishNames), QStringLiteral("Zz-catalog-only"));
 }
 
 void TestBindingMechanismAttribution::contributorRowsGroupAndOrder()
@@ -230,7 +237,7 @@ void TestBindingMechanismAttribution::contributorRowsGroupAndOrder()
         attribution(QStringLiteral("egg_albumin"), kThermal, 0.04),
         attribution(QStringLiteral("semolina"), kCohesion, 0.01),
     });
-    const QList<MetricExplanationRow> rows = mechanismContributorRows(profile, Recipe(), nullptr, {}, 5, IngredientNameLocalizer::interfaceLanguage());
+    const QList<MetricExplanationRow> rows = mechanismContributorRows(profile, Recipe(), nullptr, {}, 5, kEnglishNames);
     QCOMPARE(rows.size(), 2);
     const MetricExplanationRow &albumin = rows.at(0);
     QCOMPARE(albumin.id, QStringLiteral("Egg_Albumin"));
@@ -248,7 +255,7 @@ void TestBindingMechanismAttribution::contributorRowsGroupAndOrder()
 
     FunctionalBindingAttributionProfile absent = profile;
     absent.present = false;
-    QVERIFY(mechanismContributorRows(absent, Recipe(), nullptr, {}, 5, IngredientNameLocalizer::interfaceLanguage()).isEmpty());
+    QVERIFY(mechanismContributorRows(absent, Recipe(), nullptr, {}, 5, kEnglishNames).isEmpty());
 }
 
 void TestBindingMechanismAttribution::contributorRowThresholds()
@@ -259,7 +266,7 @@ void TestBindingMechanismAttribution::contributorRowThresholds()
         attribution(QStringLiteral("  "), kCohesion, 0.5),
         attribution(QStringLiteral("just_above"), kCohesion, 1.1e-9),
     });
-    const QList<MetricExplanationRow> rows = mechanismContributorRows(profile, Recipe(), nullptr, {}, 5, IngredientNameLocalizer::interfaceLanguage());
+    const QList<MetricExplanationRow> rows = mechanismContributorRows(profile, Recipe(), nullptr, {}, 5, kEnglishNames);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).id, QStringLiteral("just_above"));
     QCOMPARE(rows.at(0).level, 0);
@@ -274,7 +281,7 @@ void TestBindingMechanismAttribution::contributorRowNames()
         attribution(QStringLiteral("zz_under"), kCohesion, 0.03, QString(), QStringLiteral("zz_under_label")),
         attribution(QStringLiteral("zz_src"), kCohesion, 0.02, QString(), QStringLiteral("Egg SOURCE powder")),
     });
-    const QList<MetricExplanationRow> rows = mechanismContributorRows(profile, Recipe(), nullptr, {}, 5, IngredientNameLocalizer::interfaceLanguage());
+    const QList<MetricExplanationRow> rows = mechanismContributorRows(profile, Recipe(), nullptr, {}, 5, kEnglishNames);
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(0).label, QStringLiteral("Fresh eggs"));
     QCOMPARE(rows.at(1).label, QStringLiteral("Soybean meal"));
@@ -287,12 +294,12 @@ void TestBindingMechanismAttribution::contributorRowLimits()
     QList<FunctionalBindingAttribution> six;
     for (int i = 0; i < 6; ++i)
         six.append(attribution(QStringLiteral("ingredient_%1").arg(i), kCohesion, 0.01 * (i + 1)));
-    const QList<MetricExplanationRow> rows = mechanismContributorRows(profileOf(six), Recipe(), nullptr, {}, 5, IngredientNameLocalizer::interfaceLanguage());
+    const QList<MetricExplanationRow> rows = mechanismContributorRows(profileOf(six), Recipe(), nullptr, {}, 5, kEnglishNames);
     QCOMPARE(rows.size(), 5);
     for (const MetricExplanationRow &row : rows)
         QVERIFY2(row.id != QLatin1String("ingredient_0"), "the weakest group must get no row");
     QCOMPARE(rows.first().id, QStringLiteral("ingredient_5"));
-    QCOMPARE(mechanismContributorRows(profileOf(six.mid(0, 2)), Recipe(), nullptr, {}, 5, IngredientNameLocalizer::interfaceLanguage()).size(), 2);
+    QCOMPARE(mechanismContributorRows(profileOf(six.mid(0, 2)), Recipe(), nullptr, {}, 5, kEnglishNames).size(), 2);
 }
 
 void TestBindingMechanismAttribution::hardnessSetDropsElasticityOnly()
@@ -303,7 +310,7 @@ void TestBindingMechanismAttribution::hardnessSetDropsElasticityOnly()
         attribution(QStringLiteral("semolina"), kElastic, 0.5),
     });
     const QList<MetricExplanationRow> rows =
-        mechanismContributorRows(profile, Recipe(), nullptr, hardnessMechanisms(), 5, IngredientNameLocalizer::interfaceLanguage());
+        mechanismContributorRows(profile, Recipe(), nullptr, hardnessMechanisms(), 5, kEnglishNames);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).id, QStringLiteral("semolina"));
     QCOMPARE(rows.at(0).level, 2);
@@ -422,3 +429,4 @@ void TestBindingMechanismAttribution::saturationContext()
 
 QTEST_GUILESS_MAIN(TestBindingMechanismAttribution)
 #include "TestBindingMechanismAttribution.moc"
+

@@ -1,3 +1,4 @@
+#include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
 
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
@@ -13,6 +14,13 @@
 #include <QtTest>
 
 #include <optional>
+
+namespace {
+
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
 
 using namespace MetricExplanation;
 using TestSupport::recipeLine;
@@ -63,7 +71,7 @@ struct Fixture
 
     IngredientEffectMap explain(DiagnosisMetric metric) const
     {
-        return explainIngredients(metric, profile, ledgers, recipe, rows, nullptr, IngredientNameLocalizer::interfaceLanguage());
+        return explainIngredients(metric, profile, ledgers, recipe, rows, nullptr, kEnglishNames);
     }
 };
 
@@ -346,7 +354,7 @@ void TestIngredientEffectExplanation::fatLedgerFromCatalog()
     const QList<InventoryIngredientRow> rows;
     const IngredientEffectMap map =
         explainIngredients(DiagnosisMetric::FatOil, FunctionalBindingAttributionProfile(), AnalysisLedgers(), recipe,
-                           rows, &catalog, IngredientNameLocalizer::interfaceLanguage());
+                           rows, &catalog, kEnglishNames);
     const IngredientEffectCell fish = map.value(QStringLiteral("fish_meal"));
     QCOMPARE(fish.effectText, QStringLiteral("Strong increase"));
     QCOMPARE(fish.level, 3);
@@ -360,11 +368,11 @@ void TestIngredientEffectExplanation::fatLedgerFromCatalog()
 
     // Without a catalog no decomposition runs.
     const IngredientEffectMap bare = explainIngredients(DiagnosisMetric::FatOil, FunctionalBindingAttributionProfile(),
-                                                        AnalysisLedgers(), recipe, rows, nullptr, IngredientNameLocalizer::interfaceLanguage());
+                                                        AnalysisLedgers(), recipe, rows, nullptr, kEnglishNames);
     QCOMPARE(bare.value(QStringLiteral("fish_meal")).effectText, kNoEffect);
 
     const IngredientEffectMap quality = explainIngredients(
-        DiagnosisMetric::RecipeQuality, FunctionalBindingAttributionProfile(), AnalysisLedgers(), recipe, rows, &catalog, IngredientNameLocalizer::interfaceLanguage());
+        DiagnosisMetric::RecipeQuality, FunctionalBindingAttributionProfile(), AnalysisLedgers(), recipe, rows, &catalog, kEnglishNames);
     QCOMPARE(quality.value(QStringLiteral("fish_meal")).effectText, QStringLiteral("Fat & Oil +"));
 }
 
@@ -402,7 +410,7 @@ void TestIngredientEffectExplanation::laterLineWins()
     });
     const QList<InventoryIngredientRow> rows;
     const IngredientEffectMap map = explainIngredients(DiagnosisMetric::Solubility, FunctionalBindingAttributionProfile(),
-                                                       AnalysisLedgers(), recipe, rows, nullptr, IngredientNameLocalizer::interfaceLanguage());
+                                                       AnalysisLedgers(), recipe, rows, nullptr, kEnglishNames);
     QCOMPARE(map.size(), 1);
     const IngredientEffectCell cell = map.value(QStringLiteral("krill_meal"));
     QCOMPARE(cell.effectText, QStringLiteral("\u2191 Raises"));
@@ -417,7 +425,7 @@ void TestIngredientEffectExplanation::zeroAmountLineQuotesZero()
     const QList<InventoryIngredientRow> rows;
     const IngredientEffectCell cell =
         explainIngredients(DiagnosisMetric::Solubility, FunctionalBindingAttributionProfile(), AnalysisLedgers(), recipe,
-                           rows, nullptr, IngredientNameLocalizer::interfaceLanguage())
+                           rows, nullptr, kEnglishNames)
             .value(QStringLiteral("zz_betaine"));
     QVERIFY2(cell.detailText.contains(QStringLiteral("fraction at 0.0 g.")), qPrintable(cell.detailText));
 }
@@ -433,7 +441,7 @@ void TestIngredientEffectExplanation::metricOutsideRange()
             QVERIFY(cell.present);
         }
     }
-    QVERIFY(explainIngredients(DiagnosisMetric::Binding, f.profile, f.ledgers, Recipe(), f.rows, nullptr, IngredientNameLocalizer::interfaceLanguage()).isEmpty());
+    QVERIFY(explainIngredients(DiagnosisMetric::Binding, f.profile, f.ledgers, Recipe(), f.rows, nullptr, kEnglishNames).isEmpty());
 }
 
 void TestIngredientEffectExplanation::profileFromInsight()
@@ -441,7 +449,7 @@ void TestIngredientEffectExplanation::profileFromInsight()
     const Fixture f;
     RecipeCompositionInsight insight;
     const IngredientEffectCell before =
-        explainIngredients(DiagnosisMetric::Binding, insight, f.ledgers, f.recipe, f.rows, nullptr, IngredientNameLocalizer::interfaceLanguage())
+        explainIngredients(DiagnosisMetric::Binding, insight, f.ledgers, f.recipe, f.rows, nullptr, kEnglishNames)
             .value(QStringLiteral("egg_albumin"));
     QCOMPARE(before.effectText, kNoEffect);
 
@@ -462,7 +470,7 @@ void TestIngredientEffectExplanation::profileFromInsight()
     QCOMPARE(profile.attributions.at(0).mechanism, QStringLiteral("thermal_set"));
 
     const IngredientEffectCell after =
-        explainIngredients(DiagnosisMetric::Binding, insight, f.ledgers, f.recipe, f.rows, nullptr, IngredientNameLocalizer::interfaceLanguage())
+        explainIngredients(DiagnosisMetric::Binding, insight, f.ledgers, f.recipe, f.rows, nullptr, kEnglishNames)
             .value(QStringLiteral("egg_albumin"));
     QCOMPARE(after.effectText, QStringLiteral("Moderate contributor"));
     QVERIFY2(after.detailText.contains(QStringLiteral("WHY: Egg albumin strengthens")), qPrintable(after.detailText));
@@ -525,7 +533,7 @@ void TestIngredientEffectExplanation::propertyOnlyWhereCarried()
     const AnalysisLedgers ledgers = captureAnalysisAttributions(insight);
     QVERIFY(ledgers.valid);
 
-    const IngredientEffectMap map = explainIngredients(metric, insight, ledgers, recipe, {}, &fixture.catalog, IngredientNameLocalizer::interfaceLanguage());
+    const IngredientEffectMap map = explainIngredients(metric, insight, ledgers, recipe, {}, &fixture.catalog, kEnglishNames);
     QVERIFY(map.contains(ingredient));
     const QString text = map.value(ingredient).effectText;
     QVERIFY2(text.contains(word) == shown, qPrintable(text));
@@ -533,3 +541,4 @@ void TestIngredientEffectExplanation::propertyOnlyWhereCarried()
 
 QTEST_GUILESS_MAIN(TestIngredientEffectExplanation)
 #include "TestIngredientEffectExplanation.moc"
+

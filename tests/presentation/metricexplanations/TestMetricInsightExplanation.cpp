@@ -1,3 +1,4 @@
+#include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/MetricInsightExplanation.h"
 
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
@@ -15,6 +16,13 @@
 
 #include <cmath>
 #include <optional>
+
+namespace {
+
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
 
 using namespace MetricExplanation;
 using TestSupport::recipeLine;
@@ -47,7 +55,7 @@ MetricExplanationResult explain(DiagnosisMetric metric, const RecipeCompositionI
                                 const AnalysisLedgers &ledgers = AnalysisLedgers(), const Recipe &recipe = Recipe(),
                                 const RecipeIngredientKnowledgeView *view = nullptr)
 {
-    return explainMetric(metric, insight, ledgers, recipe, {}, nullptr, view, IngredientNameLocalizer::interfaceLanguage());
+    return explainMetric(metric, insight, ledgers, recipe, {}, nullptr, view, kEnglishNames);
 }
 
 RecipeCompositionInsight structureInsight(double binding, double hardness, double water, double solubility,
@@ -422,7 +430,7 @@ void TestMetricInsightExplanation::fatOilRows()
     const Recipe recipe = recipeOf({recipeLine(QStringLiteral("Hemp seed"), 100.0, QStringLiteral("dry"),
                                                QStringLiteral("hemp_seed"))});
 
-    const QList<MetricExplanationRow> rows = fatOilContributorRows(decomposition, recipe, nullptr, 5, IngredientNameLocalizer::interfaceLanguage());
+    const QList<MetricExplanationRow> rows = fatOilContributorRows(decomposition, recipe, nullptr, 5, kEnglishNames);
     // Most fat first; the second spelling of salmon oil and the 1e-6 g row are left out; five at most.
     QCOMPARE(idsOf(rows), (QStringList{QStringLiteral("salmon_oil"), QStringLiteral("hemp_seed"),
                                        QStringLiteral("peanut"), QStringLiteral("no_share"), QStringLiteral("tiger_nut")}));
@@ -443,7 +451,7 @@ void TestMetricInsightExplanation::fatOilWithoutCatalog()
     RecipeCompositionInsight insight;
     insight.oilScore = 0.4;
     const MetricExplanationResult result = explainMetric(DiagnosisMetric::FatOil, insight, AnalysisLedgers(), recipe,
-                                                         {}, nullptr, nullptr, IngredientNameLocalizer::interfaceLanguage());
+                                                         {}, nullptr, nullptr, kEnglishNames);
     QVERIFY(result.contributors.isEmpty());
     QCOMPARE(result.confidence, 0.0);
     QCOMPARE(result.rangeText, PropertyMetricSemantics::rangeStatusText(PreferredRangeStatus::Below,
@@ -597,3 +605,4 @@ void TestMetricInsightExplanation::notesOnlyOnContributors()
 
 QTEST_GUILESS_MAIN(TestMetricInsightExplanation)
 #include "TestMetricInsightExplanation.moc"
+

@@ -1,3 +1,4 @@
+#include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/PropertyEffectRules.h"
 
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
@@ -5,6 +6,13 @@
 #include "support/Builders.h"
 
 #include <QtTest>
+
+namespace {
+
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
 
 using namespace MetricExplanation;
 using TestSupport::recipeLine;
@@ -200,7 +208,7 @@ void TestPropertyEffectRules::solubleRowsLimitAndLevels()
         dry(QStringLiteral("Semolina"), 300.0, QStringLiteral("semolina")),
     });
     const QList<MetricExplanationRow> rows =
-        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Leakage, 5, IngredientNameLocalizer::interfaceLanguage());
+        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Leakage, 5, kEnglishNames);
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows.at(0).id, QStringLiteral("zz_betaine"));
     QCOMPARE(rows.at(0).level, 3);
@@ -212,10 +220,10 @@ void TestPropertyEffectRules::solubleRowsLimitAndLevels()
         QCOMPARE(row.rowKind, QStringLiteral("ingredient"));
         QCOMPARE(row.direction, InfluenceDirection::Up);
     }
-    QCOMPARE(solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 1, IngredientNameLocalizer::interfaceLanguage()).at(0).sourceKey,
+    QCOMPARE(solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 1, kEnglishNames).at(0).sourceKey,
              QStringLiteral("soluble_mobile"));
     QVERIFY(solubleContributorRows(recipeOf({dry(QStringLiteral("Semolina"), 300.0)}), nullptr,
-                                   DiagnosisMetric::Solubility, 5, IngredientNameLocalizer::interfaceLanguage())
+                                   DiagnosisMetric::Solubility, 5, kEnglishNames)
                 .isEmpty());
 }
 
@@ -226,7 +234,7 @@ void TestPropertyEffectRules::solubleRowsMergeCanonicalLines()
         liquid(QStringLiteral("Squid hydrolysate liquid"), 12.0, QStringLiteral("zz_squid_hydrolysate")),
     });
     const QList<MetricExplanationRow> rows =
-        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 5, IngredientNameLocalizer::interfaceLanguage());
+        solubleContributorRows(recipe, nullptr, DiagnosisMetric::Solubility, 5, kEnglishNames);
     QCOMPARE(rows.size(), 1);
     // The line that uses the canonical id itself names the row.
     QCOMPARE(rows.at(0).id, QStringLiteral("zz_squid_hydrolysate"));
@@ -317,3 +325,4 @@ void TestPropertyEffectRules::overallReleaseAndMissingLists()
 
 QTEST_GUILESS_MAIN(TestPropertyEffectRules)
 #include "TestPropertyEffectRules.moc"
+

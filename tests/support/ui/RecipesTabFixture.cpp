@@ -28,10 +28,25 @@ void RecipesTabFixture::closeTab()
     m_dir.reset();
 }
 
-QList<RecipeFamily> &RecipesTabFixture::families(RecipeWorkspace workspace)
+const QList<RecipeFamily> &RecipesTabFixture::families(RecipeWorkspace workspace) const
 {
-    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamiliesForEditing()
-                                                   : m_session->myRecipeFamiliesForEditing();
+    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamilies() : m_session->myRecipeFamilies();
+}
+
+void RecipesTabFixture::setFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &list)
+{
+    if (workspace == RecipeWorkspace::RecipeLab)
+        m_session->installRecipeLabFamilies(list);
+    else
+        m_session->installMyRecipeFamilies(list);
+}
+
+void RecipesTabFixture::editFamilies(RecipeWorkspace workspace,
+                                     const std::function<void(QList<RecipeFamily> &)> &change)
+{
+    QList<RecipeFamily> list = families(workspace);
+    change(list);
+    setFamilies(workspace, list);
 }
 
 bool RecipesTabFixture::listFirstShowcase()
@@ -42,7 +57,7 @@ bool RecipesTabFixture::listFirstShowcase()
         return false;
     QList<RecipeFamily> first{showcases.first()};
     RecipesTab::ensureRecipeFamilyIds(first);
-    m_session->myRecipeFamiliesForEditing() = first;
+    m_session->installMyRecipeFamilies(first);
     return true;
 }
 

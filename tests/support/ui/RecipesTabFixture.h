@@ -10,6 +10,8 @@
 #include <QList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 
 /**
@@ -33,8 +35,12 @@ protected:
     /** Drops the tab, then the session, then the data folder. */
     void closeTab();
 
-    /** The session's families of `workspace`, for editing in place. */
-    QList<RecipeFamily> &families(RecipeWorkspace workspace);
+    /** The session's families of `workspace`. */
+    const QList<RecipeFamily> &families(RecipeWorkspace workspace) const;
+    /** Installs `list` as the families of `workspace`, as a load does: nothing is announced. */
+    void setFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &list);
+    /** Changes the families of `workspace` by `change` on a copy, installed back as `setFamilies` does. */
+    void editFamilies(RecipeWorkspace workspace, const std::function<void(QList<RecipeFamily> &)> &change);
     /**
      * Makes the first built-in showcase family, with its runtime id, the only
      * "My Recipes" family of the session; false when there is no showcase.

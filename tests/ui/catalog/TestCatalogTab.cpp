@@ -55,7 +55,7 @@ class ScriptedCatalogPrompts : public CatalogTabPrompts
 public:
     explicit ScriptedCatalogPrompts(PromptScript &script) : script(script) {}
 
-    bool ingredientDialog(QWidget *, const IngredientCatalog *catalog, const Ingredient *loaded,
+    bool ingredientDialog(QWidget *, const IngredientCatalog *catalog, const Ingredient *loaded, const DisplayLanguage &,
                           AddIngredientDialogState *state) override
     {
         script.calls << (loaded ? QStringLiteral("dialog:edit") : QStringLiteral("dialog:add"));

@@ -140,7 +140,6 @@ void TestIngredientInfoPanel::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("QvnTests"));
     QCoreApplication::setApplicationName(QStringLiteral("TestIngredientInfoPanel"));
     QDir(AppDataPaths::dataDir()).removeRecursively();
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
     IngredientNameLocalizer::setResourcePathPattern(
         TestPaths::testDataFile(QStringLiteral("search/translations_%1.json")));
 }

@@ -21,10 +21,10 @@ IngredientCatalog catalog()
 
 ReferenceImportSummary summaryOf(const IngredientCatalog &rows)
 {
-    return summarizeReferenceImport({matchImportedReference(QStringLiteral("QVN AP Krill Meal"), 3, rows.at(3), rows),
-                                     matchImportedReference(QStringLiteral("QVN KRILL MEAL"), 3, rows.at(3), rows),
-                                     matchImportedReference(QStringLiteral("QVN FISH MEAL"), 3, rows.at(3), rows),
-                                     matchImportedReference(QStringLiteral("www.shop.de"), 3, rows.at(3), rows)});
+    return summarizeReferenceImport({matchImportedReference(QStringLiteral("QVN AP Krill Meal"), 3, rows.at(3), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("QVN KRILL MEAL"), 3, rows.at(3), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("QVN FISH MEAL"), 3, rows.at(3), rows, displayLanguageOf(QStringLiteral("en"))),
+                                     matchImportedReference(QStringLiteral("www.shop.de"), 3, rows.at(3), rows, displayLanguageOf(QStringLiteral("en")))});
 }
 
 QCheckBox *checkAt(QTableWidget *table, int row)

@@ -434,7 +434,6 @@ void TestRecipeCompareTab::infoPanelAcknowledges()
     QVERIFY(panel);
     panel->close();
     QTRY_COMPARE(acknowledged.count(), 1);
-    QVERIFY(f.settings.compareInfoSeen);
 }
 
 void TestRecipeCompareTab::exportIconsLoad()

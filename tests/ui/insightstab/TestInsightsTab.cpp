@@ -274,7 +274,7 @@ void TestInsightsTab::hiddenListsRefreshOnceOnShow()
     // Hiding and showing without news analyses nothing.
     fixture.tab.hide();
     fixture.tab.show();
-    QCOMPARE(fixture.analysed.size(), 3); // hiding marks dirty; one refresh on the way back
+    QCOMPARE(fixture.analysed.size(), 2);
     fixture.tab.hide();
     fixture.tab.setEggLiquidMl(0.0);
     QCOMPARE(fixture.tab.workbench()->eggLiquidMl(), 55.0);

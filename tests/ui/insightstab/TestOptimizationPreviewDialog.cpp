@@ -104,10 +104,13 @@ void TestOptimizationPreviewDialog::applyState()
     QCOMPARE(dialog.applyButton()->toolTip(), toolTip);
     QCOMPARE(dialog.applyReason(), reason);
     QCOMPARE(dialog.addMissingButton() != nullptr, missing);
-    QCOMPARE(dialog.disabledApplyLabel() != nullptr, missing);
+    // An Apply that is off says why on the page, not only in a tooltip.
+    QCOMPARE(dialog.disabledApplyLabel() != nullptr, missing || lab);
     if (missing) {
         QCOMPARE(dialog.disabledApplyLabel()->text(), QStringLiteral("Apply is disabled because required ingredients are missing."));
         QVERIFY(dialog.addMissingButton()->styleSheet().contains(QStringLiteral("bold")));
+    } else if (lab) {
+        QCOMPARE(dialog.disabledApplyLabel()->text(), toolTip);
     }
     QVERIFY(dialog.goalColumnText().startsWith(QStringLiteral("Optimization successful")));
     QCOMPARE(dialog.preservationColumnText(), QStringLiteral("No preservation target selected."));

@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryLotEntryDialog.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"
 #include "ui/inventory/InventoryTab.h"
+#include "workbench/settings/SettingsWorkbench.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "ui/inventory/InventoryTransactionHistoryDialog.h"
 #include "ui/inventory/NumericDelegate.h"
@@ -93,6 +94,7 @@ private:
     QTemporaryDir m_install;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<SettingsWorkbench> m_settings;
     std::unique_ptr<InventoryTab> m_tab;
     QStringList m_messages;
     QList<QUrl> m_opened;
@@ -116,7 +118,8 @@ void TestInventoryTab::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
-    m_tab = std::make_unique<InventoryTab>(m_session.get());
+    m_settings = std::make_unique<SettingsWorkbench>(m_session.get());
+    m_tab = std::make_unique<InventoryTab>(m_session.get(), m_settings.get());
     m_messages.clear();
     m_opened.clear();
     m_tab->setMessagePresenter([this](QMessageBox::Icon, const QString &title, const QString &text) {
@@ -242,7 +245,7 @@ void TestInventoryTab::lotTrackedQuantityIsRefused()
 
 void TestInventoryTab::perKgCostEntry()
 {
-    m_session->settingsForEditing().inventoryCostPerKg = true;
+    QVERIFY(m_settings->setSetting(SettingKey::InventoryCostPerKg, true).ok);
     m_tab->applySettings();
     stock({stockItem(1, 100)});
     m_tab->table()->item(0, int(InventoryColumn::Cost))->setData(Qt::EditRole, 12.5);
@@ -291,7 +294,10 @@ void TestInventoryTab::cellEditors()
 {
     QFETCH(int, precision);
     QFETCH(int, costDecimals);
-    m_session->settingsForEditing().precision = precision;
+    // As a settings file may hold it: the controls never offer 8 or -1.
+    AppSettings read = m_session->settings();
+    read.precision = precision;
+    m_session->setSettings(read);
     m_tab->applySettings();
     auto *cost = qobject_cast<NumericDelegate *>(m_tab->table()->itemDelegateForColumn(int(InventoryColumn::Cost)));
     auto *quantity =
@@ -634,7 +640,7 @@ void TestInventoryTab::historyDialogSaysWhyItIsEmpty()
 
 void TestInventoryTab::costModeToggleKeepsStoredCosts()
 {
-    m_session->settingsForEditing().currency = QStringLiteral("GBP");
+    QVERIFY(m_settings->setSetting(SettingKey::Currency, QStringLiteral("GBP")).ok);
     m_tab->applySettings();
     stock({stockItem(1, 100, 0.0125)});
     QSignalSpy settings(m_tab.get(), &InventoryTab::settingsChanged);
@@ -656,14 +662,14 @@ void TestInventoryTab::costModeToggleKeepsStoredCosts()
 
 void TestInventoryTab::tooltipsFollowTheSwitch()
 {
-    m_session->settingsForEditing().tooltipsEnabled = false;
+    QVERIFY(m_settings->setSetting(SettingKey::TooltipsEnabled, false).ok);
     m_tab->applySettings();
     for (QPushButton *button : m_tab->findChildren<QPushButton *>()) {
         if (button->text().startsWith(QLatin1String("Cost:")) || button->text() == QLatin1String("Manage Lots"))
             QVERIFY2(button->toolTip().isEmpty(), qPrintable(button->text()));
     }
     QCOMPARE(m_tab->table()->horizontalHeaderItem(0)->toolTip(), QStringLiteral("Ingredient name linked to the catalog."));
-    m_session->settingsForEditing().tooltipsEnabled = true;
+    QVERIFY(m_settings->setSetting(SettingKey::TooltipsEnabled, true).ok);
     m_tab->applySettings();
     bool costTip = false;
     for (QPushButton *button : m_tab->findChildren<QPushButton *>())
@@ -733,7 +739,7 @@ void TestInventoryTab::addedRowsAreMarkedUntilAnEdit()
     QVERIFY(index >= 0 && other >= 0);
     stock({stockItem(other, 10), stockItem(index, 10)});
     const InventoryRowDisplay row =
-        inventoryRowDisplay(m_session->inventoryItems()[1], m_session->catalog(), false, 2, "EUR", QString());
+        inventoryRowDisplay(m_session->inventoryItems()[1], m_session->catalog(), false, 2, "EUR", QString(), m_session->displayLanguage());
     m_tab->highlightIngredients({row.canonicalKey});
     QCOMPARE(m_tab->table()->currentRow(), 1);
     QCOMPARE(m_tab->table()->item(1, 3)->background().color(), QColor(255, 215, 0, 64));

@@ -17,6 +17,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
+
 Q_DECLARE_METATYPE(PlainKnowledgeUnitText)
 Q_DECLARE_METATYPE(RecipeIngredientKnowledgeEntry)
 
@@ -145,7 +152,6 @@ void TestFunctionalKnowledgeWidgets::initTestCase()
 
 void TestFunctionalKnowledgeWidgets::init()
 {
-    IngredientNameLocalizer::setInterfaceLanguage(displayLanguageOf(QStringLiteral("en")));
 }
 
 void TestFunctionalKnowledgeWidgets::sectionPerKnowledge_data()
@@ -186,8 +192,8 @@ void TestFunctionalKnowledgeWidgets::sectionPerKnowledge()
     }
     QCOMPARE(modeButton(*section, "ifkTechnicalButton")->isChecked(), technicalChecked);
     const QStringList expected =
-        technicalChecked ? sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(id, IngredientNameLocalizer::interfaceLanguage()))
-                         : sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(id, IngredientNameLocalizer::interfaceLanguage()));
+        technicalChecked ? sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(id, kEnglishNames))
+                         : sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(id, kEnglishNames));
     QVERIFY(!expected.isEmpty());
     QCOMPARE(blockTitles(section), expected);
 }
@@ -200,8 +206,8 @@ void TestFunctionalKnowledgeWidgets::chosenModeCarriesToNextIngredient()
     layout->addWidget(section);
     host.show();
 
-    const QStringList plainTitles = sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kBoth, IngredientNameLocalizer::interfaceLanguage()));
-    const QStringList technicalTitles = sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBoth, IngredientNameLocalizer::interfaceLanguage()));
+    const QStringList plainTitles = sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kBoth, kEnglishNames));
+    const QStringList technicalTitles = sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBoth, kEnglishNames));
     QVERIFY(plainTitles != technicalTitles);
 
     section->setIngredientId(kBoth);
@@ -215,13 +221,13 @@ void TestFunctionalKnowledgeWidgets::chosenModeCarriesToNextIngredient()
 
     section->setIngredientId(kBothToo);
     QVERIFY(modeButton(*section, "ifkTechnicalButton")->isChecked());
-    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBothToo, IngredientNameLocalizer::interfaceLanguage())));
+    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePresenter::presentForCatalog(kBothToo, kEnglishNames)));
 
     // Plain knowledge only opens in Practical, without the bar, whatever was chosen...
     section->setIngredientId(kPlainOnly);
     QVERIFY(modeButton(*section, "ifkPracticalButton")->isChecked());
     QVERIFY(!modeBar(*section)->isVisible());
-    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kPlainOnly, IngredientNameLocalizer::interfaceLanguage())));
+    QCOMPARE(blockTitles(section), sectionTitles(IngredientFunctionalKnowledgePlainPresenter::present(kPlainOnly, kEnglishNames)));
 
     // ...and does not change the choice for the next ingredient with both kinds.
     section->setIngredientId(kBoth);
@@ -506,3 +512,4 @@ void TestFunctionalKnowledgeWidgets::languageChangeRefillsDialog()
 
 QTEST_MAIN(TestFunctionalKnowledgeWidgets)
 #include "TestFunctionalKnowledgeWidgets.moc"
+

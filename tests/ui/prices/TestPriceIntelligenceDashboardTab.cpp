@@ -27,6 +27,7 @@ public:
 
     const QList<InventoryItem> &items() const override { return itemList; }
     const IngredientCatalog &catalog() const override { return catalogList; }
+    DisplayLanguage displayLanguage() const override { return displayLanguageOf(QStringLiteral("en")); }
     SupplierPriceStoreAccess supplierPriceStore() override
     {
         SupplierPriceStoreAccess access;

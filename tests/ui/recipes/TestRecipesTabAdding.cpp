@@ -97,7 +97,7 @@ void TestRecipesTabAdding::cleanup()
 
 void TestRecipesTabAdding::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)
 {
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     m_tab->workbench()->selection().selectVersion(version);

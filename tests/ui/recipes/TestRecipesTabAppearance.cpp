@@ -237,7 +237,7 @@ private slots:
         AppSettings settings;
         RecipesTab tab(&settings, nullptr);
         tab.setSession(&session);
-        session.myRecipeFamiliesForEditing() = {hookbaitFamily(RecipeType(type))};
+        session.installMyRecipeFamilies({hookbaitFamily(RecipeType(type))});
         tab.refreshRecipeList(0);
         tab.loadRecipeToEditor(false);
         tab.openLiquidJarDialog();

@@ -153,7 +153,7 @@ void TestRecipesTabApply::cleanup()
 
 void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     QCOMPARE(m_tab->recipeList->currentRow(), row);
@@ -189,7 +189,7 @@ void TestRecipesTabApply::optimizedRecipeAtIndex()
 {
     QFETCH(int, index);
     QFETCH(int, changedFamily);
-    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("Lab One"), QStringLiteral("a"))};
+    setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab One"), QStringLiteral("a"))});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a")),
                                       family(QStringLiteral("Beta"), QStringLiteral("ia"))},
          0);
@@ -356,7 +356,7 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
 
     for (int pass = 0; pass < 2; ++pass) {
         m_toasts.clear();
-        families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("Lab One"), QStringLiteral("a"))};
+        setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab One"), QStringLiteral("a"))});
         show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), lockOwn ? QStringLiteral("L") : QStringLiteral("a"))}, 0);
         QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
         QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
@@ -419,7 +419,8 @@ void TestRecipesTabApply::improvementRefusals()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
     markAnalysed();
     if (!analysed) // changed behind the analysis's back: the advice was built for the content before
-        families(RecipeWorkspace::MyRecipes)[0].versions[0].items[0].gramsPerKg -= 10.0;
+        editFamilies(RecipeWorkspace::MyRecipes,
+                     [](QList<RecipeFamily> &list) { list[0].versions[0].items[0].gramsPerKg -= 10.0; });
     RecipeImprovementItem item = exchangeSuggestion();
     item.donorId = donor;
     QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
@@ -454,29 +455,35 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     markAnalysed();
 
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
-    RecipeVersion &version = families(mode).first().versions.first();
+    // Read again after each step: a change replaces the stored family.
+    const auto version = [this, mode]() -> const RecipeVersion & { return families(mode).first().versions.first(); };
+    const auto changeVersion = [this, mode](const std::function<void(RecipeVersion &)> &change) {
+        editFamilies(mode, [&](QList<RecipeFamily> &list) { change(list[0].versions[0]); });
+    };
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
     QVERIFY(m_tab->workbench()->improvementUndo().active);
     QVERIFY(!m_tab->guidedImprovementBar->isHidden());
-    QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
-             qPrintable(QString::number(gramsOf(version, QStringLiteral("wheat_gluten")))));
+    QVERIFY2(qAbs(gramsOf(version(), QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
+             qPrintable(QString::number(gramsOf(version(), QStringLiteral("wheat_gluten")))));
     QVERIFY2(m_tab->guidedImprovementStatusLabel->text().contains(QStringLiteral("Wheat Gluten")),
              qPrintable(m_tab->guidedImprovementStatusLabel->text()));
 
     if (editAmount) {
-        version.items[0].gramsPerKg += 1.0;
+        changeVersion([](RecipeVersion &v) { v.items[0].gramsPerKg += 1.0; });
         m_tab->updateRecipeDisplay();
         QVERIFY(m_tab->guidedImprovementBar->isHidden());
         QVERIFY(!m_tab->workbench()->improvementUndo().active);
-        const double gluten = gramsOf(version, QStringLiteral("wheat_gluten"));
+        const double gluten = gramsOf(version(), QStringLiteral("wheat_gluten"));
         m_tab->undoGuidedImprovement();
-        QCOMPARE(gramsOf(version, QStringLiteral("wheat_gluten")), gluten);
+        QCOMPARE(gramsOf(version(), QStringLiteral("wheat_gluten")), gluten);
         return;
     }
 
     // The improvement changed lines only; the undo still has to bring back the eggs of before.
-    version.eggsPerKg = 4.0;
-    version.mlPerEgg = 55.0;
+    changeVersion([](RecipeVersion &v) {
+        v.eggsPerKg = 4.0;
+        v.mlPerEgg = 55.0;
+    });
     GuidedImprovementUndo record = m_tab->workbench()->improvementUndo();
     record.recipeBefore.eggsPerKg = 6.0;
     record.recipeBefore.extraWaterMlPerKg = 30.0;
@@ -504,13 +511,13 @@ void TestRecipesTabApply::undoOnLockedVersionClearsSilently()
     markAnalysed();
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
     QVERIFY(m_tab->workbench()->improvementUndo().active);
-    RecipeVersion &version = families(RecipeWorkspace::MyRecipes).first().versions.first();
-    version.isLocked = true;
+    editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list[0].versions[0].isLocked = true; });
 
     m_tab->undoGuidedImprovement();
 
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!m_tab->workbench()->improvementUndo().active);
+    const RecipeVersion &version = families(RecipeWorkspace::MyRecipes).first().versions.first();
     QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6, "the locked version was changed");
 }
 

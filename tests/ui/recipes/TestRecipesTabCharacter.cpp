@@ -88,7 +88,7 @@ private slots:
     void newCatalogEmptiesTheCache();
 
 private:
-    QList<RecipeFamily> &ownFamilies() { return m_session->myRecipeFamiliesForEditing(); }
+
     /** Lists `list` in My Recipes, selects row 0 and shows version `versionIndex` (-1: the active one). */
     void show(const QList<RecipeFamily> &list, int versionIndex = -1);
     const RecipeCharacterDescription &shown() const { return m_tab->recipeCharacterCard->description(); }
@@ -121,7 +121,7 @@ void TestRecipesTabCharacter::cleanup()
 
 void TestRecipesTabCharacter::show(const QList<RecipeFamily> &list, int versionIndex)
 {
-    ownFamilies() = list;
+    setFamilies(RecipeWorkspace::MyRecipes, list);
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(versionIndex);
@@ -240,14 +240,15 @@ void TestRecipesTabCharacter::displayRefreshUpdatesTheCard()
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::Described));
 
-    for (RecipeLine &l : ownFamilies().first().versions.first().items)
+    QList<RecipeLine> emptied = families(RecipeWorkspace::MyRecipes).first().versions.first().items;
+    for (RecipeLine &l : emptied)
         l.gramsPerKg = 0.0;
-    m_tab->workbench()->bumpRevision();
+    QVERIFY(m_tab->workbench()->setLines(emptied).ok);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::NoIngredients));
 
     // The empty display says there is no recipe any more.
-    ownFamilies().clear();
+    setFamilies(RecipeWorkspace::MyRecipes, {});
     m_tab->refreshRecipeList(0);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::NoRecipe));

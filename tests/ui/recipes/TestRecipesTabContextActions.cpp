@@ -89,7 +89,7 @@ void TestRecipesTabContextActions::cleanup()
 
 void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion)
 {
-    families(workspace) = {f};
+    setFamilies(workspace, {f});
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
@@ -127,7 +127,7 @@ void TestRecipesTabContextActions::contextTargetOfAPosition()
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     if (!withVersion) {
         // Rows left over from a version that has gone.
-        m_session->myRecipeFamiliesForEditing().clear();
+        setFamilies(RecipeWorkspace::MyRecipes, {});
     }
     QTableWidget *table = m_tab->recipeTable;
     const int lastRow = table->rowCount() - 1;
@@ -273,8 +273,8 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
     }
     // The other versions of the family never change.
     const RecipeFamily &stored = workspace == RecipeWorkspace::RecipeLab
-        ? m_session->recipeLabFamiliesForEditing().at(0)
-        : m_session->myRecipeFamiliesForEditing().at(0);
+        ? m_session->recipeLabFamilies().at(0)
+        : m_session->myRecipeFamilies().at(0);
     for (int i = 0; i < stored.versions.size(); ++i) {
         if (&stored.versions.at(i) != &after)
             QCOMPARE(stored.versions.at(i).items.size(), 3);
@@ -289,7 +289,7 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
     QVERIFY(m_tab->ingredientKnowledgeContextValid);
     QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
 
-    m_tab->currentVersion()->items.append(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0));
+    QVERIFY(m_tab->workbench()->addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
     m_tab->recipeTable->setRowCount(4);
     m_tab->recipeTable->setCurrentCell(3, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();

@@ -123,7 +123,7 @@ void TestRecipesTabContribution::cleanup()
 
 void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &lines)
 {
-    m_session->myRecipeFamiliesForEditing() = {family(type, lines)};
+    m_session->installMyRecipeFamilies({family(type, lines)});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
@@ -353,14 +353,15 @@ void TestRecipesTabContribution::doughHardness()
     // 100 × (0.5 × 1.4 + 0.5 × 0.8) = 110 without eggs or liquid: limited to 100.
     show(RecipeType::Boilie, {catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
                               catalogLine(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
-    m_tab->currentVersion()->eggsPerKg = 0.0;
+    QVERIFY(m_tab->workbench()
+                ->setDough(m_tab->currentVersion()->items, 0.0, m_tab->currentVersion()->extraWaterMlPerKg)
+                .ok);
     QCOMPARE(m_tab->currentHydrationPercent(), 0.0);
     QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
     show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
-    m_tab->currentVersion()->eggsPerKg = 0.0;
-    m_tab->currentVersion()->extraWaterMlPerKg = 200.0;
+    QVERIFY(m_tab->workbench()->setDough(m_tab->currentVersion()->items, 0.0, 200.0).ok);
     const double hydration = m_tab->currentHydrationPercent();
     QVERIFY(hydration > 0.0);
     const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);

@@ -85,7 +85,7 @@ private slots:
     void extraWater_data();
     void extraWater();
     void remainingWaterReachesTheRecommendation();
-    void confirmMixedAndEggsToZeroKeepTheRevision();
+    void confirmMixedAndEggsToZeroAreEdits();
     void focusEggIngredientsSearchesThePicker();
 
     void targetHydration_data();
@@ -104,7 +104,7 @@ private:
     /** A one-version family of `lines` (type boilie unless given). */
     RecipeFamily familyOf(const QList<RecipeLine> &lines, RecipeType type = RecipeType::Boilie,
                           const QString &name = QStringLiteral("Test boilie"));
-    RecipeVersion &version() { return *m_tab->currentVersion(); }
+    const RecipeVersion &version() const { return *m_tab->currentVersion(); }
     /** Types `text` into the cell as the editor does when an edit is committed. */
     void type(int row, int column, const QString &text) { m_tab->recipeTable->item(row, column)->setText(text); }
     void makeEdit(EditKind kind);
@@ -148,7 +148,7 @@ void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace works
 {
     QList<RecipeFamily> list{family};
     RecipesTab::ensureRecipeFamilyIds(list);
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);
@@ -441,7 +441,8 @@ void TestRecipesTabEdits::gate()
         m_tab->workbench()->selection().selectVersion(0);
         QVERIFY(m_tab->isViewingHistoricalVersion());
     } else if (blocker == Blocker::Locked) {
-        m_tab->activeVersion()->isLocked = true;
+        editFamilies(RecipeWorkspace::MyRecipes,
+                     [](QList<RecipeFamily> &list) { list[0].versions[list[0].activeFlagIndex()].isLocked = true; });
     } else {
         m_tab->workbench()->setEditorLoading(true);
     }
@@ -618,7 +619,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestRecipesTabEdits::confirmMixedAndEggsToZeroKeepTheRevision()
+void TestRecipesTabEdits::confirmMixedAndEggsToZeroAreEdits()
 {
     RecipeFamily family = familyOf({recipeLine("Semolina", 800.0),
                                     recipeLine("Whole Egg Powder", 100.0, "dry", "whole_egg_powder")});
@@ -639,7 +640,8 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroKeepTheRevision()
     QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
     QCOMPARE(m_tab->eggSourceWidget->eggsPerKg(), 0.0);
 
-    QCOMPARE(m_tab->workbench()->revision(), revision);
+    // Each is an edit like any other: the revision moves on, so nothing computed before is taken for now.
+    QCOMPARE(m_tab->workbench()->revision(), revision + 2);
     QCOMPARE(changed.count(), 2);
     // Both ran the display at once, without the timer.
     QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("updateRecipeDisplay"));

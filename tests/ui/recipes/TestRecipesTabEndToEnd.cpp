@@ -50,7 +50,7 @@ private slots:
     void typedAmountReachesTheAnalysis();
 
 private:
-    RecipeVersion &version() { return *m_tab->currentVersion(); }
+    const RecipeVersion &version() const { return *m_tab->currentVersion(); }
     void type(int row, const QString &text) { m_tab->recipeTable->item(row, 1)->setText(text); }
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);
@@ -134,7 +134,7 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     {
         AppSession referenceSession;
         referenceSession.setDataDirectory(m_dir->path());
-        referenceSession.myRecipeFamiliesForEditing() = m_session->myRecipeFamiliesForEditing();
+        referenceSession.installMyRecipeFamilies(m_session->myRecipeFamilies());
         std::unique_ptr<RecipesTab> reference = makeTab(&m_settings, &referenceSession);
         showFirst(*reference);
         reference->updateRecipeDisplay();

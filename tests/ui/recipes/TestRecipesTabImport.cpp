@@ -83,7 +83,7 @@ void TestRecipesTabImport::init()
     m_tab->prompts.message = [this](int, const QString &title, const QString &) { m_messages.append(title); };
     m_tab->prompts.toast = [](const QString &, int) {};
     m_tab->prompts.pickImportFile = [this](const QString &, const QString &, const QString &) { return m_picked; };
-    m_session->myRecipeFamiliesForEditing() = {family(QStringLiteral("fish mix"))};
+    m_session->installMyRecipeFamilies({family(QStringLiteral("fish mix"))});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->loadRecipeToEditor(false);
@@ -105,7 +105,7 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
     m_tab->importRecipeFile();
 
-    const QList<RecipeFamily> &mine = m_session->myRecipeFamiliesForEditing();
+    const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
     QCOMPARE(mine.size(), 2);
     const RecipeFamily &added = mine.at(1);
     // "fish mix" is there already, in another letter case.
@@ -151,7 +151,7 @@ void TestRecipesTabImport::brokenFileAddsNothing()
     m_tab->importRecipeFile();
 
     QCOMPARE(boxTitle, QStringLiteral("Recipe Import Failed"));
-    QCOMPARE(m_session->myRecipeFamiliesForEditing().size(), 1);
+    QCOMPARE(m_session->myRecipeFamilies().size(), 1);
     QCOMPARE(committed.count(), 0);
     QCOMPARE(changed.count(), 0);
 }

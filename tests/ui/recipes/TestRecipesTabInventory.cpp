@@ -111,7 +111,7 @@ private:
     /** Puts `list` into `workspace`, shows it with list row 0, and installs the rows. */
     void show(RecipeWorkspace workspace, const QList<RecipeFamily> &list);
     void installProvider() { m_tab->setInventoryFingerprintProvider([this] { return m_fingerprint; }); }
-    RecipeVersion &activeVersion(RecipeWorkspace workspace, int family = 0);
+    const RecipeVersion &activeVersion(RecipeWorkspace workspace, int family = 0) const;
 
     ManualClock m_clock;
     QString m_fingerprint = QStringLiteral("fp-now");
@@ -138,18 +138,16 @@ void TestRecipesTabInventory::cleanup()
 
 void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list)
 {
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(qMax(1, int(list.size())));
     m_tab->selectRecipeRow(0);
 }
 
-RecipeVersion &TestRecipesTabInventory::activeVersion(RecipeWorkspace workspace, int family)
+const RecipeVersion &TestRecipesTabInventory::activeVersion(RecipeWorkspace workspace, int family) const
 {
-    QList<RecipeFamily> &families = workspace == RecipeWorkspace::RecipeLab
-                                        ? m_session->recipeLabFamiliesForEditing()
-                                        : m_session->myRecipeFamiliesForEditing();
-    return families[family].versions[families[family].activeFlagIndex()];
+    const QList<RecipeFamily> &list = families(workspace);
+    return list.at(family).versions.at(list.at(family).activeFlagIndex());
 }
 
 // ---------------------------------------------------------------------------
@@ -360,14 +358,13 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
            recipeLine(QStringLiteral("Scopex"), 5.0, QStringLiteral("flavour"), QStringLiteral("scopex_liquid"), 8)};
 
     // Before the main window installs the provider nothing is stamped.
-    m_tab->rebaseInventoryFingerprint(&version);
+    m_tab->rebaseInventoryFingerprint(version);
     QVERIFY(version.inventoryFingerprint.isEmpty());
     QVERIFY(version.lastCalculatedAtUtc.isEmpty());
-    m_tab->rebaseInventoryFingerprint(nullptr);
 
     installProvider();
     m_clock.advanceMs(90 * 1000);
-    m_tab->rebaseInventoryFingerprint(&version);
+    m_tab->rebaseInventoryFingerprint(version);
     QCOMPARE(version.inventoryFingerprint, QStringLiteral("fp-now"));
     QCOMPARE(m_tab->inventoryFingerprint(), QStringLiteral("fp-now"));
     QCOMPARE(version.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:01:30Z"));
@@ -382,7 +379,7 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     QVERIFY(version.costComplete);
 
     version.items.append(catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0));
-    m_tab->rebaseInventoryFingerprint(&version);
+    m_tab->rebaseInventoryFingerprint(version);
     QVERIFY(!version.costComplete);
     QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
 }
@@ -518,8 +515,8 @@ void TestRecipesTabInventory::calculationStateOfActiveVersions()
     RecipeFamily empty = familyOf(QStringLiteral("Empty"), {});
     empty.versions[0].totalCost = 3.0;
     empty.versions[0].costComplete = false;
-    m_session->myRecipeFamiliesForEditing() = {complete, unresolved};
-    m_session->recipeLabFamiliesForEditing() = {empty};
+    m_session->installMyRecipeFamilies({complete, unresolved});
+    m_session->installRecipeLabFamilies({empty});
 
     QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
@@ -593,7 +590,9 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
 
     // While start-up fills the stores nothing is repaired.
     if (repaired) {
-        activeVersion(ws).items[0].ingredientIndex = 0;
+        editFamilies(ws, [](QList<RecipeFamily> &list) {
+            list[0].versions[list[0].activeFlagIndex()].items[0].ingredientIndex = 0;
+        });
         m_tab->setStartupHydrationInProgress(true);
         m_tab->setInventoryIngredients(fixtureRows());
         QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, 0);

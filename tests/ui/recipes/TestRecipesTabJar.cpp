@@ -74,7 +74,7 @@ void TestRecipesTabJar::cleanup()
 
 void TestRecipesTabJar::show(RecipeType type)
 {
-    m_session->myRecipeFamiliesForEditing() = {family(QStringLiteral("Bait"), type)};
+    m_session->installMyRecipeFamilies({family(QStringLiteral("Bait"), type)});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
@@ -182,7 +182,7 @@ void TestRecipesTabJar::boilieStopsAndClosesTheJar()
     runPopup(50.0, 20.0);
     QVERIFY(m_tab->liquidJarDialog->isVisible());
     // The recipe shown becomes a boilie while the jar is open.
-    m_session->myRecipeFamiliesForEditing()[0].type = RecipeType::Boilie;
+    editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list[0].type = RecipeType::Boilie; });
     m_tab->closeLiquidJarDialogIfUnsupported();
     QVERIFY(!m_tab->popupJarSimRunning);
     QVERIFY(!m_tab->popupJarSimTimer->isActive());
@@ -218,8 +218,8 @@ void TestRecipesTabJar::openingAPopupSeedsTheJar()
         airy.hasBuoyancyFactor = true;
         QVERIFY(SharedAnalysisDataSnapshot::publish(SharedAnalysisDataSnapshot::create({{id, airy}})));
     }
-    m_session->myRecipeFamiliesForEditing() = {
-        family(QStringLiteral("Pink"), RecipeType::Popup, id, QStringLiteral("Jar test base"))};
+    m_session->installMyRecipeFamilies({
+        family(QStringLiteral("Pink"), RecipeType::Popup, id, QStringLiteral("Jar test base"))});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
@@ -271,7 +271,7 @@ void TestRecipesTabJar::sameRecipeKeepsTheClockAChangeRestartsIt()
     QCOMPARE(m_tab->popupJarSimKey, key);
 
     // More eggs make another bait: the soak starts again from fresh.
-    m_session->myRecipeFamiliesForEditing()[0].versions[0].eggsPerKg = 10.0;
+    QVERIFY(m_tab->workbench()->setEggsPerKg(10.0).ok);
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
     QVERIFY(m_tab->popupJarSimKey != key);
@@ -320,7 +320,7 @@ void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock()
     m_settings.eggLiquidMl = 55.0;
     RecipeFamily wafter = family(QStringLiteral("Wafer"), RecipeType::Wafter, QString(), lineName);
     wafter.versions[0].eggsPerKg = eggs;
-    m_session->myRecipeFamiliesForEditing() = {wafter};
+    m_session->installMyRecipeFamilies({wafter});
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
@@ -342,7 +342,7 @@ void TestRecipesTabJar::noRecipeClosesTheJar()
     m_tab->openLiquidJarDialog();
     QVERIFY(m_tab->popupJarSimTimer->isActive());
 
-    m_session->myRecipeFamiliesForEditing().clear();
+    setFamilies(RecipeWorkspace::MyRecipes, {});
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);

@@ -173,7 +173,7 @@ int TestRecipesTabLifecycle::listedRows() const
 
 void TestRecipesTabLifecycle::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     QCOMPARE(m_tab->recipeList->rowCount(), listedRows());
@@ -457,7 +457,7 @@ void TestRecipesTabLifecycle::finalizeAfterProduction()
     f.versions[produced].versionNote = noteBefore;
     // Finalising works on My Recipes even while the Lab is shown.
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
-    families(RecipeWorkspace::MyRecipes) = {f};
+    setFamilies(RecipeWorkspace::MyRecipes, {f});
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     m_tab->finalizeProductionVersion(0, produced);
@@ -670,7 +670,7 @@ void TestRecipesTabLifecycle::newRecipeName()
     QFETCH(QString, refusal);
 
     if (!existingLab.isEmpty())
-        families(RecipeWorkspace::RecipeLab) = {family(existingLab, QStringLiteral("a"))};
+        setFamilies(RecipeWorkspace::RecipeLab, {family(existingLab, QStringLiteral("a"))});
     bool stillOpenAfterOk = false;
     QString title;
     TestSupport::whenShown<QDialog>([&](QDialog *dialog) {
@@ -803,7 +803,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     QList<RecipeFamily> mine;
     for (const QString &name : myNames)
         mine.append(family(name, QStringLiteral("a")));
-    families(RecipeWorkspace::MyRecipes) = mine;
+    setFamilies(RecipeWorkspace::MyRecipes, mine);
 
     InventoryIngredientRow row;
     row.ingredientIndex = 7;
@@ -921,8 +921,8 @@ void TestRecipesTabLifecycle::snapshotCounts()
 
 void TestRecipesTabLifecycle::labEntriesOnlyForInsights()
 {
-    families(RecipeWorkspace::MyRecipes) = {family(QStringLiteral("Mine"), QStringLiteral("a"))};
-    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("  Spicy Test  "), QStringLiteral("ia"))};
+    setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Mine"), QStringLiteral("a"))});
+    setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("  Spicy Test  "), QStringLiteral("ia"))});
 
     const QList<Recipe> insights = m_tab->getRecipesForInsights();
     QCOMPARE(insights.size(), 2);
@@ -939,7 +939,7 @@ void TestRecipesTabLifecycle::snapshotsUseTheSettingsEggLiquid()
     f.versions[0].mlPerEgg = 60.0;
     f.versions[0].eggSourceMode = EggSourceMode::Mixed;
     f.versions[0].eggSourceExplicitlySelected = true;
-    families(RecipeWorkspace::MyRecipes) = {f};
+    setFamilies(RecipeWorkspace::MyRecipes, {f});
 
     QCOMPARE(m_tab->getBatchSnapshot().at(0).mlPerEgg, 55.0);
     QCOMPARE(m_tab->batchSnapshotForVersion(0, 0).mlPerEgg, 55.0);
@@ -959,9 +959,9 @@ void TestRecipesTabLifecycle::snapshotsUseTheSettingsEggLiquid()
 void TestRecipesTabLifecycle::showcasesHiddenButReachableByIndex()
 {
     m_settings.showPrebuiltRecipes = false;
-    families(RecipeWorkspace::MyRecipes) = {family(QStringLiteral("Show"), QStringLiteral("s")),
-                                             family(QStringLiteral("Mine"), QStringLiteral("a"))};
-    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("LabShow"), QStringLiteral("s"))};
+    setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Show"), QStringLiteral("s")),
+                                             family(QStringLiteral("Mine"), QStringLiteral("a"))});
+    setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("LabShow"), QStringLiteral("s"))});
 
     QCOMPARE(m_tab->getBatchSnapshot().size(), 1);
     QCOMPARE(m_tab->getBatchSnapshot().at(0).name, QStringLiteral("Mine"));
@@ -982,7 +982,7 @@ void TestRecipesTabLifecycle::unresolvedLinesResolvedForBatchesOnly()
     RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("a"));
     f.versions[0].items[0].ingredientId = QStringLiteral("birdfood");
     f.versions[0].items[0].ingredientIndex = -1;
-    families(RecipeWorkspace::MyRecipes) = {f};
+    setFamilies(RecipeWorkspace::MyRecipes, {f});
 
     QCOMPARE(m_tab->getBatchSnapshot().at(0).items.at(0).ingredientIndex, 12);
     QCOMPARE(m_tab->getCompareSnapshots().at(0).items.at(0).ingredientIndex, -1);
@@ -1005,7 +1005,7 @@ void TestRecipesTabLifecycle::emptySnapshotOutOfRange()
     QFETCH(int, familyIndex);
     QFETCH(int, versionIndex);
 
-    families(RecipeWorkspace::MyRecipes) = {family(QStringLiteral("Carp"), QStringLiteral("a"))};
+    setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))});
     m_tab->setBatchWeight(3.0);
     const RecipeVersionSnapshot snapshot = m_tab->batchSnapshotForVersion(familyIndex, versionIndex);
     QVERIFY(snapshot.name.isEmpty());

@@ -174,7 +174,7 @@ void TestRecipesTabLoading::preferredRowIsClamped()
     selectRow(qMin(formerRow, 5));
     QCOMPARE(m_tab->recipeList->currentRow(), qMin(formerRow, 5));
     // Three families remain; the list keeps its current row until rebuilt.
-    m_session->myRecipeFamiliesForEditing().resize(3);
+    editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list.resize(3); });
     const QSignalSpy loads(m_tab->recipeList, &QTableWidget::itemSelectionChanged);
     if (preferred == -100)
         m_tab->refreshRecipeList();
@@ -276,7 +276,7 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
         install({}, withShowcases);
         m_tab->showRecipeLab();
     } else {
-        m_session->myRecipeFamiliesForEditing() = withShowcases;
+        m_session->installMyRecipeFamilies(withShowcases);
         m_tab->refreshRecipeList();
     }
     QCOMPARE(m_tab->recipeList->rowCount(), expectedRows);
@@ -414,7 +414,7 @@ void TestRecipesTabLoading::loadingWithoutFamilyClearsTheEditor()
     QVERIFY(!m_tab->analysisTitleLabel->text().isEmpty());
     const int refreshesBefore = m_tab->displayRefreshCount;
 
-    m_session->myRecipeFamiliesForEditing().clear();
+    setFamilies(RecipeWorkspace::MyRecipes, {});
     m_tab->loadRecipeToEditor(false);
     QCOMPARE(m_tab->versionCombo->count(), 0);
     QVERIFY(!m_tab->versionCombo->isEnabled());
@@ -523,7 +523,8 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
     QVERIFY(m_tab->currentVersion());
 
     const QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
-    m_session->myRecipeFamiliesForEditing()[0].versions[0].items[0].ingredientIndex = 2;
+    editFamilies(RecipeWorkspace::MyRecipes,
+                 [](QList<RecipeFamily> &list) { list[0].versions[0].items[0].ingredientIndex = 2; });
     m_tab->loadRecipeToEditor(false);
     QCOMPARE(m_tab->currentVersion()->items.at(0).ingredientIndex, 7);
     QCOMPARE(changed.count(), announcements);
@@ -605,7 +606,7 @@ void TestRecipesTabLoading::selectionFollowsTheIngredient()
     }
     m_tab->recipeTable->setCurrentCell(startRow, 1);
 
-    m_tab->currentVersion()->items = {before.at(1), before.at(3), before.at(0)};
+    QVERIFY(m_tab->workbench()->setLines({before.at(1), before.at(3), before.at(0)}).ok);
     m_tab->refreshRecipeTable(false);
     QCOMPARE(m_tab->recipeTable->currentRow(), expectedRow);
     if (expectedRow >= 0)

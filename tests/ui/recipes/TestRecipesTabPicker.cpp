@@ -21,6 +21,13 @@
 
 namespace {
 
+// The names these tests read are the English ones.
+const DisplayLanguage kEnglishNames = displayLanguageOf(QStringLiteral("en"));
+
+} // namespace
+
+namespace {
+
 Ingredient ingredient(const QString &id, const QString &name, const QString &primary = QStringLiteral("MARINE"),
                       const QString &secondary = QString(), const QSet<QString> &tags = {})
 {
@@ -180,7 +187,7 @@ void TestRecipesTabPicker::betterScoreFirstTiesByIndex()
     rows[3].name = QStringLiteral("Krill");
     const auto score = [&rows](int position) {
         return IngredientSearch::relevanceForInventoryRow(
-            rows.at(position), IngredientSearch::searchTextForInventoryRow(rows.at(position), IngredientNameLocalizer::interfaceLanguage()), QStringLiteral("krill"), IngredientNameLocalizer::interfaceLanguage());
+            rows.at(position), IngredientSearch::searchTextForInventoryRow(rows.at(position), kEnglishNames), QStringLiteral("krill"), kEnglishNames);
     };
     QVERIFY2(std::abs(score(0) - score(1)) <= 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(0)).arg(score(1))));
     QVERIFY2(score(3) > score(0) + 1e-6, qPrintable(QStringLiteral("%1 vs %2").arg(score(3)).arg(score(0))));
@@ -425,8 +432,8 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
     QTRY_VERIFY(!m_tab->prewarmPending);
     QCOMPARE(m_tab->catalogSearchTextCache.size(), m_catalog.size());
     QCOMPARE(m_tab->inventorySearchTextCache.size(), 2);
-    QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3), IngredientNameLocalizer::interfaceLanguage())),
-             IngredientSearch::searchTextForIngredient(m_catalog.at(3), IngredientNameLocalizer::interfaceLanguage()));
+    QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3), kEnglishNames)),
+             IngredientSearch::searchTextForIngredient(m_catalog.at(3), kEnglishNames));
 }
 
 void TestRecipesTabPicker::prewarmWaitsForTheShownTab_data()
@@ -467,3 +474,4 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
 
 QTEST_MAIN(TestRecipesTabPicker)
 #include "TestRecipesTabPicker.moc"
+

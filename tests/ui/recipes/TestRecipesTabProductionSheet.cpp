@@ -98,7 +98,7 @@ private slots:
                          catalogLine(QStringLiteral("ghost_meal"), QStringLiteral("Ghost meal"), 50.0),
                          catalogLine(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), 600.0)};
         family.versions = {version};
-        m_session->myRecipeFamiliesForEditing() = {family};
+        m_session->installMyRecipeFamilies({family});
         m_tab->setInventoryIngredients({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
@@ -229,9 +229,9 @@ private:
         }
         family.versions = {version};
         if (workspace == RecipeWorkspace::RecipeLab)
-            m_session->recipeLabFamiliesForEditing() = {family};
+            m_session->installRecipeLabFamilies({family});
         else
-            m_session->myRecipeFamiliesForEditing() = {family};
+            m_session->installMyRecipeFamilies({family});
         m_tab->workbench()->selection().setWorkspace(workspace);
         m_tab->setInventoryIngredients({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),

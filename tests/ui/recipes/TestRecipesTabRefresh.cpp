@@ -92,7 +92,12 @@ private slots:
     void oneBaitKindInEveryView();
 
 private:
-    RecipeVersion &version() { return m_session->myRecipeFamiliesForEditing()[0].versions[0]; }
+    const RecipeVersion &version() const { return families(RecipeWorkspace::MyRecipes).at(0).versions.at(0); }
+    /** Changes the first version as a load would leave it: in the session, unannounced. */
+    void changeVersion(const std::function<void(RecipeVersion &)> &change)
+    {
+        editFamilies(RecipeWorkspace::MyRecipes, [&](QList<RecipeFamily> &list) { change(list[0].versions[0]); });
+    }
     /** One edit as the editor makes it: the batch totals at once, the analysis scheduled. */
     void edit(double grams, const QString &reason);
 };
@@ -121,8 +126,7 @@ void TestRecipesTabRefresh::cleanup()
 
 void TestRecipesTabRefresh::edit(double grams, const QString &reason)
 {
-    version().items[0].gramsPerKg = grams;
-    m_tab->workbench()->bumpRevision();
+    QVERIFY2(m_tab->workbench()->setLineAmount(0, grams).ok, "the amount is accepted");
     m_tab->clearAnalysisCache(reason);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, reason);
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, reason);
@@ -345,8 +349,10 @@ void TestRecipesTabRefresh::costLabel()
     QFETCH(QString, key);
     QFETCH(double, shown);
 
-    version().totalCost = 4.0;
-    version().costComplete = complete;
+    changeVersion([&](RecipeVersion &v) {
+        v.totalCost = 4.0;
+        v.costComplete = complete;
+    });
     m_tab->workbench()->setBatchWeight(factor);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("cost"));
     QCOMPARE(m_tab->totalCostKeyLabel->text(), key);
@@ -439,11 +445,12 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     const QString word = baitTypeWord(expected);
 
     // The type comes in as a family file spells it; the name is the version's.
-    RecipeFamily &family = m_session->myRecipeFamiliesForEditing()[0];
-    QJsonObject file = family.toJson();
-    file.insert(QStringLiteral("type"), stored);
-    family.type = RecipeFamily::fromJson(file).type;
-    version().name = name;
+    editFamilies(RecipeWorkspace::MyRecipes, [&](QList<RecipeFamily> &list) {
+        QJsonObject file = list[0].toJson();
+        file.insert(QStringLiteral("type"), stored);
+        list[0].type = RecipeFamily::fromJson(file).type;
+        list[0].versions[0].name = name;
+    });
 
     // Water for about 52 % hydration, where the three kinds fall in three different bands.
     const QList<int> bands{RecipeMath::classifyHydrationBand(52.0, QStringLiteral("boilie")),
@@ -451,10 +458,10 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
                            RecipeMath::classifyHydrationBand(52.0, QStringLiteral("popup"))};
     QVERIFY(bands[0] != bands[1] && bands[1] != bands[2] && bands[0] != bands[2]);
     // Without eggs the water alone sets the hydration, from dry upwards.
-    version().eggsPerKg = 0.0;
+    changeVersion([](RecipeVersion &v) { v.eggsPerKg = 0.0; });
     WorkabilityState workability;
     for (double water = 0.0; water <= 800.0; water += 2.0) {
-        version().extraWaterMlPerKg = water;
+        changeVersion([water](RecipeVersion &v) { v.extraWaterMlPerKg = water; });
         workability = MoistureModel::computeWorkability(*m_tab->currentRecipe(), m_settings,
                                                         m_tab->inventoryIngredients(), m_tab->catalogIngredients(), -1.0);
         if (workability.effectiveHydrationPct >= 51.5)

@@ -90,7 +90,7 @@ void TestRecipesTabState::cleanup()
 
 void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row)
 {
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     // The list's rows are filled by the loading code; the mapping only needs the current row.
     m_tab->recipeList->setRowCount(qMax(list.size(), row + 1));
@@ -352,7 +352,7 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
     const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
     const int showcases = showShowcases ? int(ShowcaseRecipes().size()) : 0;
     QCOMPARE(mine.size(), 1 + showcases);
-    QCOMPARE(&m_tab->getMyRecipeFamilies(), &m_session->myRecipeFamiliesForEditing());
+    QCOMPARE(&m_tab->getMyRecipeFamilies(), &m_session->myRecipeFamilies());
     QVERIFY(isValidUuidString(mine.first().recipeId));
     QCOMPARE(m_tab->labRecipeFamilies().size(), 1);
     QVERIFY(isValidUuidString(m_tab->labRecipeFamilies().first().recipeId));

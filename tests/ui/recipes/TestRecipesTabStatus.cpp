@@ -167,7 +167,10 @@ void TestRecipesTabStatus::warningsStatusLine()
     family.versions[0].inventoryFingerprint = inventory == 2 ? QStringLiteral("fp-before") : QStringLiteral("fp-now");
     show(family);
     // Installing recalculates the calculation state; the case decides it here.
-    m_tab->currentVersion()->costComplete = costComplete;
+    RecipeVersion stamped = *m_tab->currentVersion();
+    stamped.costComplete = costComplete;
+    QVERIFY(m_tab->workbench()->storeVersion(m_tab->workbench()->selection().versionAddress(), stamped,
+                                             RecipeStoreMode::Quiet));
     // The findings alone decide here: the report the loading refresh built is detail of its own (checked below),
     // so the state goes back to one without a report, as when another recipe is being loaded.
     m_tab->workbench()->clearDisplayState();

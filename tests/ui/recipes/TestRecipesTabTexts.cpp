@@ -139,7 +139,7 @@ void TestRecipesTabTexts::languageChangeKeepsTheContributionMetric()
 void TestRecipesTabTexts::showFamily(RecipeWorkspace workspace, RecipeType type)
 {
     const RecipeLine meal = TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0);
-    families(workspace) = {TestSupport::oneVersionFamily(QStringLiteral("Pink"), type, {meal})};
+    setFamilies(workspace, {TestSupport::oneVersionFamily(QStringLiteral("Pink"), type, {meal})});
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->recipeList->setRowCount(1);
     m_tab->recipeList->setCurrentCell(0, 0);

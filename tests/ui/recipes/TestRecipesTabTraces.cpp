@@ -259,7 +259,7 @@ void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &
     for (int i = 0; i < builtIns; ++i)
         families.append(showcases.at(i));
     RecipesTab::ensureRecipeFamilyIds(families);
-    m_session->myRecipeFamiliesForEditing() = families;
+    m_session->installMyRecipeFamilies(families);
     m_tab->recipeList->setRowCount(int(families.size()));
 }
 

@@ -205,7 +205,7 @@ void TestRecipesTabWiring::cleanup()
 
 void TestRecipesTabWiring::show(RecipeWorkspace workspace, const QList<RecipeFamily> &list, int row, int version)
 {
-    families(workspace) = list;
+    setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
     m_tab->workbench()->selection().selectVersion(version);
@@ -278,7 +278,7 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
     QFETCH(int, expectedLoads);
 
     const QList<RecipeFamily> list = {family(QStringLiteral("One")), family(QStringLiteral("Two"))};
-    families(RecipeWorkspace::RecipeLab) = list;
+    setFamilies(RecipeWorkspace::RecipeLab, list);
     show(lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes, list, 0);
     QCOMPARE(m_tab->recipeList->currentRow(), 0);
     {
@@ -396,7 +396,7 @@ void TestRecipesTabWiring::activeVersionLocked()
     QList<RecipeFamily> list;
     if (!kinds.isEmpty())
         list.append(family(QStringLiteral("One"), kinds));
-    families(RecipeWorkspace::MyRecipes) = list;
+    setFamilies(RecipeWorkspace::MyRecipes, list);
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(inspect);
     QCOMPARE(m_tab->isActiveVersionLocked(), locked);
@@ -524,7 +524,8 @@ void TestRecipesTabWiring::previewRefusals()
     m_tab->updateRecipeDisplay();
     if (adviceKey == QLatin1String("older content")) {
         // Changed behind the analysis's back: the advice was built for the content before.
-        families(RecipeWorkspace::MyRecipes)[0].versions.last().items[1].gramsPerKg -= 10.0;
+        editFamilies(RecipeWorkspace::MyRecipes,
+                     [](QList<RecipeFamily> &list) { list[0].versions.last().items[1].gramsPerKg -= 10.0; });
     } else if (adviceKey.isEmpty()) {
         m_tab->clearAnalysisCache(QStringLiteral("edit"));
     }
@@ -597,7 +598,7 @@ void TestRecipesTabWiring::listSelectionLoadsTheRecipe()
 
 void TestRecipesTabWiring::listRendersTheWorkbenchPick()
 {
-    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("L0")), family(QStringLiteral("L1"))};
+    setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("L0")), family(QStringLiteral("L1"))});
     show(RecipeWorkspace::MyRecipes,
          {family(QStringLiteral("One")), family(QStringLiteral("Two")), family(QStringLiteral("Three"))}, 0);
     m_tab->recipeList->selectRow(2);
@@ -672,7 +673,7 @@ void TestRecipesTabWiring::filterBarSearchesThePicker()
 
 void TestRecipesTabWiring::modeButtonsSwitchTheWorkspace()
 {
-    families(RecipeWorkspace::RecipeLab) = {family(QStringLiteral("Trial"))};
+    setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Mine"))}, 0);
 
     m_tab->recipeLabModeButton->click();

@@ -92,7 +92,7 @@ void TestIngredientReferenceSuggestionDialog::exactCandidatePreselectedAndConfir
 {
     const QList<Ingredient> catalog{row(QStringLiteral("fishmeal_lt94"), QStringLiteral("Fishmeal LT94")),
                                     row(QStringLiteral("krill_meal"), QStringLiteral("Krill meal"))};
-    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Fishmeal LT94")), &catalog);
+    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Fishmeal LT94")), &catalog, displayLanguageOf(QStringLiteral("en")));
     const QList<QRadioButton *> cards = radios(&dialog);
     QCOMPARE(cards.size(), 1);
     QVERIFY(cards.first()->isChecked());
@@ -118,7 +118,7 @@ void TestIngredientReferenceSuggestionDialog::ambiguousPreselectsNothing()
     for (const char *suffix : {"a", "b"})
         catalog << row(QStringLiteral("red_%1").arg(QLatin1String(suffix)),
                        QStringLiteral("Red fish meal %1").arg(QLatin1String(suffix)));
-    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Red fish meal")), &catalog);
+    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Red fish meal")), &catalog, displayLanguageOf(QStringLiteral("en")));
     QCOMPARE(dialog.suggestions().availability, ReferenceSuggestionAvailability::Ambiguous);
     const QList<QRadioButton *> cards = radios(&dialog);
     QCOMPARE(cards.size(), 2);
@@ -152,7 +152,7 @@ void TestIngredientReferenceSuggestionDialog::closeAfterChangeKeepsOldChoice()
     QVERIFY(confirmIdentityMapping(mine, QStringLiteral("fishmeal_lt94"), 0.95, {}, &catalog, kNow));
     QCOMPARE(mine.referenceAssignment.status, qint32(ReferenceAssignmentStatus::Disabled));
 
-    IngredientReferenceSuggestionDialog dialog(mine, &catalog);
+    IngredientReferenceSuggestionDialog dialog(mine, &catalog, displayLanguageOf(QStringLiteral("en")));
     button(&dialog, changeButton)->click();
     const bool identityChange = changeButton.contains(QStringLiteral("identity"));
     QCOMPARE(dialog.workingIngredient().hasIdentityMapping, !identityChange);
@@ -177,7 +177,7 @@ void TestIngredientReferenceSuggestionDialog::explicitClearAfterChangeStays()
     QVERIFY(assignReference(mine, QStringLiteral("krill_meal"), &catalog, kNow));
     QVERIFY(confirmIdentityMapping(mine, QStringLiteral("fishmeal_lt94"), 0.95, {}, &catalog, kNow));
 
-    IngredientReferenceSuggestionDialog dialog(mine, &catalog);
+    IngredientReferenceSuggestionDialog dialog(mine, &catalog, displayLanguageOf(QStringLiteral("en")));
     button(&dialog, QStringLiteral("Change identity mapping"))->click();
     QString question;
     answer(QMessageBox::Yes, &question);
@@ -193,7 +193,7 @@ void TestIngredientReferenceSuggestionDialog::explicitClearAfterChangeStays()
 void TestIngredientReferenceSuggestionDialog::noCandidates()
 {
     const QList<Ingredient> catalog{row(QStringLiteral("tiger_nut"), QStringLiteral("Tiger nut"))};
-    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Squid paste")), &catalog);
+    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Squid paste")), &catalog, displayLanguageOf(QStringLiteral("en")));
     QVERIFY(radios(&dialog).isEmpty());
     QVERIFY(hasLabel(&dialog, QStringLiteral("No safe standard-ingredient match above the confidence threshold.")));
     QVERIFY(hasLabel(&dialog, QStringLiteral("No safe comparable reference profile above the confidence threshold.")));
@@ -206,7 +206,7 @@ void TestIngredientReferenceSuggestionDialog::noCandidates()
 void TestIngredientReferenceSuggestionDialog::namesShowLiterally()
 {
     const QList<Ingredient> catalog;
-    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Fish <b>meal</b>")), &catalog);
+    IngredientReferenceSuggestionDialog dialog(customFishMeal(QStringLiteral("Fish <b>meal</b>")), &catalog, displayLanguageOf(QStringLiteral("en")));
     bool found = false;
     for (QLabel *label : dialog.findChildren<QLabel *>()) {
         if (label->text() == QStringLiteral("Custom / product name: Fish <b>meal</b>")) {

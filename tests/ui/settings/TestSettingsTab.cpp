@@ -1,6 +1,8 @@
 #include "core/AppSettings.h"
+#include "session/AppSession.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/settings/SettingsTab.h"
+#include "workbench/settings/SettingsWorkbench.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,11 +67,26 @@ QPushButton *buttonNamed(SettingsTab &tab, const QString &text)
     return nullptr;
 }
 
+/** A session holding the settings in a temporary data folder, and the workbench the tab changes them through. */
+struct HeldSettings
+{
+    explicit HeldSettings(const AppSettings &settings)
+    {
+        session.setDataDirectory(dir.path());
+        session.setSettings(settings);
+    }
+    const AppSettings &current() const { return session.settings(); }
+
+    QTemporaryDir dir;
+    AppSession session;
+    SettingsWorkbench workbench{&session};
+};
+
 } // namespace
 
 /*
- * The settings tab edits the window's record in place and says so once per
- * change; it never corrects a stored value the user did not touch.
+ * The settings tab hands each change to the settings workbench and says so
+ * once per change; it never corrects a stored value the user did not touch.
  */
 class TestSettingsTab : public QObject
 {
@@ -117,7 +134,8 @@ void TestSettingsTab::constructionShowsFallbacksAndKeepsTheRecord()
     settings.eggLiquidMl = 100.0;
     const AppSettings before = settings;
 
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     SignalLog log(tab);
     QCOMPARE(comboWithData(tab, QStringLiteral("qvn_gold"))->currentData().toString(), QStringLiteral("dark"));
     QCOMPARE(comboWithData(tab, QStringLiteral("imperial"))->currentData().toString(), QStringLiteral("metric"));
@@ -132,13 +150,13 @@ void TestSettingsTab::constructionShowsFallbacksAndKeepsTheRecord()
     QVERIFY(currencyShown);
 
     QVERIFY(log.names.isEmpty());
-    QCOMPARE(settings.theme, before.theme);
-    QCOMPARE(settings.unitMode, before.unitMode);
-    QCOMPARE(settings.currency, before.currency);
-    QCOMPARE(settings.language, before.language);
-    QCOMPARE(settings.precision, 9);
-    QCOMPARE(settings.eggCostPerUnit, 7.5);
-    QCOMPARE(settings.eggLiquidMl, 100.0);
+    QCOMPARE(held.current().theme, before.theme);
+    QCOMPARE(held.current().unitMode, before.unitMode);
+    QCOMPARE(held.current().currency, before.currency);
+    QCOMPARE(held.current().language, before.language);
+    QCOMPARE(held.current().precision, 9);
+    QCOMPARE(held.current().eggCostPerUnit, 7.5);
+    QCOMPARE(held.current().eggLiquidMl, 100.0);
     QVERIFY(store().allKeys().isEmpty());
 }
 
@@ -159,21 +177,23 @@ void TestSettingsTab::choicesEmitInOrder()
     QFETCH(QStringList, expectedSignals);
     AppSettings settings;
     settings.theme = QStringLiteral("dark");
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     SignalLog log(tab);
     QComboBox *combo = comboWithData(tab, anyData);
     QVERIFY(combo);
     combo->setCurrentIndex(combo->findData(choice));
     QCOMPARE(log.names, expectedSignals);
     if (!expectedSignals.isEmpty())
-        QCOMPARE(anyData == QLatin1String("imperial") ? settings.unitMode : settings.theme, choice);
+        QCOMPARE(anyData == QLatin1String("imperial") ? held.current().unitMode : held.current().theme, choice);
 }
 
 void TestSettingsTab::operatorNameIsTrimmed()
 {
     AppSettings settings;
     settings.operatorName.clear();
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     SignalLog log(tab);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -186,7 +206,7 @@ void TestSettingsTab::operatorNameIsTrimmed()
     QVERIFY(edit);
     QTest::keyClicks(edit, QStringLiteral(" Al "));
     QCOMPARE(log.names.count(QStringLiteral("settingsChanged")), 4);
-    QCOMPARE(settings.operatorName, QStringLiteral("Al"));
+    QCOMPARE(held.current().operatorName, QStringLiteral("Al"));
     QCOMPARE(edit->text(), QStringLiteral(" Al "));
 }
 
@@ -194,13 +214,14 @@ void TestSettingsTab::tooltipSwitchIsAppliedBeforeTheSignals()
 {
     AppSettings settings;
     settings.tooltipsEnabled = true;
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     QStringList seen;
     connect(&tab, &SettingsTab::themeChanged, &tab, [&] { seen << QStringLiteral("theme:%1").arg(tooltipsEnabled()); });
     connect(&tab, &SettingsTab::settingsChanged, &tab, [&] { seen << QStringLiteral("settings"); });
     checkBoxNamed(tab, QStringLiteral("Enable tooltips"))->setChecked(false);
     QCOMPARE(seen, (QStringList{"theme:0", "settings"}));
-    QVERIFY(!settings.tooltipsEnabled);
+    QVERIFY(!held.current().tooltipsEnabled);
 }
 
 void TestSettingsTab::welcomePreferenceKeys()
@@ -209,12 +230,14 @@ void TestSettingsTab::welcomePreferenceKeys()
         // Only the legacy key, set: the box starts off.
         store().setValue(QStringLiteral("Welcome/Shown"), true);
         AppSettings settings;
-        SettingsTab tab(&settings);
+        HeldSettings held(settings);
+        SettingsTab tab(&held.workbench);
         QVERIFY(!checkBoxNamed(tab, QStringLiteral("Show Welcome screen on startup"))->isChecked());
     }
     store().clear();
     AppSettings settings;
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     SignalLog log(tab);
     QList<QVariantMap> handedOn;
     connect(&tab, &SettingsTab::platformSettingsChanged, this, [&](const QVariantMap &changes) {
@@ -259,7 +282,8 @@ void TestSettingsTab::languageChange()
     store().remove(QStringLiteral("language"));
     AppSettings settings;
     settings.language = QStringLiteral("en");
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     int asked = 0;
     tab.setLanguageRestartPrompt([&](QWidget *) {
         ++asked;
@@ -270,7 +294,7 @@ void TestSettingsTab::languageChange()
     languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
     QCOMPARE(asked, 1);
     QCOMPARE(log.names, expectedSignals);
-    QCOMPARE(settings.language, QStringLiteral("de"));
+    QCOMPARE(held.current().language, QStringLiteral("de"));
     // The record is the one home of the choice; saving it is the window's and the session's work.
     QVERIFY(!store().contains(QStringLiteral("language")));
 }
@@ -278,7 +302,8 @@ void TestSettingsTab::languageChange()
 void TestSettingsTab::restoreCatalogOnlyWhenConfirmed()
 {
     AppSettings settings;
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     bool answer = false;
     tab.setRestoreCatalogPrompt([&](QWidget *) { return answer; });
     SignalLog log(tab);
@@ -294,7 +319,8 @@ void TestSettingsTab::restoreCatalogOnlyWhenConfirmed()
 void TestSettingsTab::iconsFollowTheThemeColour()
 {
     AppSettings settings;
-    SettingsTab tab(&settings);
+    HeldSettings held(settings);
+    SettingsTab tab(&held.workbench);
     auto *plain = new QLabel(QStringLiteral("text"), &tab);
     tab.updateIconColors(QColor(255, 0, 0));
     int tinted = 0;

@@ -109,7 +109,7 @@ void TestJourneyBatchRecords::initTestCase()
     QVERIFY(m_journey.start(1280, 800));
     // The first start brings the showcase recipes and their stock. The first one
     // gets a second version: one line more, one line less, one line changed.
-    QList<RecipeFamily> &families = m_journey.session()->myRecipeFamiliesForEditing();
+    QList<RecipeFamily> families = m_journey.session()->myRecipeFamilies();
     QVERIFY2(!families.isEmpty(), "a first start has no recipes to commit");
     RecipeFamily &family = families.first();
     QVERIFY(!family.versions.isEmpty());
@@ -130,7 +130,7 @@ void TestJourneyBatchRecords::initTestCase()
     family.ensureValidIds();
     m_v1 = family.versions.first();
     m_v2 = family.versions.last();
-    m_journey.session()->notifyRecipesChanged();
+    m_journey.session()->setRecipeFamilies(families);
     QVERIFY(m_journey.restart(1280, 800));
     QCOMPARE(m_journey.session()->myRecipeFamilies().first().versions.size(), 2);
 }

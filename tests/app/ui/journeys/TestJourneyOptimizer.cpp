@@ -111,6 +111,8 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QAbstractButton *lock = JourneyWindow::button(recipes, QStringLiteral("Lock"));
     QVERIFY(lock);
     QTest::mouseClick(lock, Qt::LeftButton);
+    // The lock is stored as a new family: look it up again.
+    shown = familyNamed(families, recipeName);
     const RecipeVersion lockedBefore = shown->versions.at(shown->activeFlagIndex());
     QVERIFY(lockedBefore.isLocked);
 
@@ -134,7 +136,17 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QComboBox *goal = insights->goalProfileSelector();
     const int balanced = goal->findText(QStringLiteral("Balanced"));
     QVERIFY(balanced >= 0);
-    goal->setCurrentIndex(balanced);
+    // Chosen from the keyboard, as a user picks a goal (the tab reacts to a choice, not to a set index).
+    goal->setFocus();
+    for (int step = 0; step < goal->count() && goal->currentIndex() != balanced; ++step)
+        QTest::keyClick(goal, goal->currentIndex() < balanced ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(goal->currentIndex(), balanced);
+    // A boilie's balanced goal is its Recipe Quality Score: the goal result reads the number the card shows.
+    QLabel *goalResult = insights->grid().goalResultValueLabel;
+    QLabel *shownQuality = insights->grid().qualityScoreLabel;
+    QTRY_VERIFY2(goalResult->isVisible()
+                     && goalResult->text().startsWith(shownQuality->text().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')),
+                 qPrintable(goalResult->text() + QStringLiteral(" / card ") + shownQuality->text()));
     OptimizationProgressButton *optimize = insights->grid().optimizeButton;
     QTRY_VERIFY(optimize->isEnabled());
     QTest::mouseClick(optimize, Qt::LeftButton);
