@@ -1,6 +1,7 @@
 #include "session/BackupRestoreService.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/GuiFreezeAuditScope.h"
 #include "reference/ReferenceProfileHealthCheck.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
@@ -51,6 +52,8 @@ void submitSaves(AppSession &session)
 
 void BackupRestoreService::submitEverything()
 {
+    // What the window's thread spends on a flush: the hand-over, not the writing.
+    GuiFreezeAuditScope scope(QStringLiteral("BackupRestoreService::submitEverything"));
     submitSaves(m_session);
     // Behind the saves: their outcomes have all been delivered when this one is.
     submitJob([] { return OperationStatus::success(); },
@@ -76,6 +79,7 @@ void BackupRestoreService::setNotSavedHandler(std::function<void(const Operation
 void BackupRestoreService::submitJob(std::function<OperationStatus()> job,
                                      std::function<void(const OperationStatus &)> done)
 {
+    GuiFreezeAuditScope scope(QStringLiteral("BackupRestoreService::submitJob"));
     m_session.persistenceManager()->writer().submit(
         std::move(job), [alive = std::weak_ptr<int>(m_alive), done = std::move(done)](const OperationStatus &status) {
             if (!alive.expired())
