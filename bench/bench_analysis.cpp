@@ -30,6 +30,8 @@ namespace {
 
 IngredientCatalog g_builtIn;
 IngredientCatalog g_large;
+/** The size of a catalog grown by years of the user's own rows, for what grows with the rows. */
+IngredientCatalog g_huge;
 
 /** The built-in rows followed by renamed copies up to `rows` rows. */
 IngredientCatalog largeCatalog(const IngredientCatalog &builtIn, int rows)
@@ -172,13 +174,16 @@ void BM_AnalyzeAfterRowEdit(benchmark::State &state)
 }
 
 // The analysis with the advice right after the user renamed a catalog row
-// the recipe does not use: the catalog's ids and names changed, so it is
-// prepared and indexed from scratch (every name is new, so no earlier
-// preparation has them).
+// the recipe does not use (every name is new, so no earlier preparation has
+// them): the preparation and the advice's name index of the catalog before
+// are mended at that row; what grows with the catalog beyond them shows as
+// the difference between the sizes.
 void BM_AnalyzeAfterRowRename(benchmark::State &state)
 {
     const Recipe recipe = showcaseRecipeWithLines(g_builtIn, int(state.range(0)));
-    IngredientCatalog catalog = state.range(1) > g_builtIn.size() ? g_large : g_builtIn;
+    IngredientCatalog catalog = state.range(1) > g_large.size() ? g_huge
+                                : state.range(1) > g_builtIn.size() ? g_large
+                                                                    : g_builtIn;
     InsightConfig config = versionedConfig(&catalog, 100);
     QSet<QString> used;
     for (const RecipeLine &line : recipe.items)
@@ -188,7 +193,8 @@ void BM_AnalyzeAfterRowRename(benchmark::State &state)
         --renamed;
     const QString name = catalog.at(renamed).name;
     int renames = 0;
-    CallgrindWindow window;
+    // Only the first call of a run prepares the catalog copy from every row; every later one follows a rename.
+    CallgrindWindow window(1);
     for (auto _ : state) {
         catalog[renamed].name = name + QStringLiteral(" %1").arg(++renames);
         ++config.catalogRevision;
@@ -346,6 +352,7 @@ BENCHMARK(BM_AnalyzeAfterRowRename)
     ->ArgNames({"lines", "rows"})
     ->Args({25, 518})
     ->Args({25, 2000})
+    ->Args({25, 10000})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnalyzeColdFreshThread)->Apply(lineAndRowArgs)->UseManualTime();
 BENCHMARK(BM_AnalyzeCached)->Apply(lineRowAndOptionArgs);
@@ -360,6 +367,7 @@ int main(int argc, char **argv)
     if (!loadBuiltInCatalogAndKnowledge(&g_builtIn))
         return 1;
     g_large = largeCatalog(g_builtIn, 2000);
+    g_huge = largeCatalog(g_builtIn, 10000);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,7 +4,6 @@
 #include "inventory/InventoryService.h"
 #include "inventory/InventoryTransactionService.h"
 
-#include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +50,10 @@ void BM_ReadRepairWriteLotFile(benchmark::State &state)
 {
     const QByteArray content = inventoryLotFileContent(makeStore(), {});
     for (auto _ : state) {
-        const QJsonObject root = QJsonDocument::fromJson(content).object();
+        // The session's road: the text read in one pass (64 levels, the lot file's limit).
         InventoryService inventory;
-        benchmark::DoNotOptimize(inventory.restoreFromLotFile(root));
+        if (!inventory.restoreFromLotFileText(content, 64))
+            state.SkipWithError("lot file not read as text");
         const QByteArray written = inventoryLotFileContent(inventory.lotStore(), inventory.ledger());
         benchmark::DoNotOptimize(written.size());
     }

@@ -44283,7 +44283,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Metric</source>
-        <translation>Kennzahl</translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>

@@ -44283,7 +44283,7 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Metric</source>
-        <translation>Indicateur</translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>

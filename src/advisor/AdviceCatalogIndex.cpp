@@ -114,12 +114,24 @@ std::shared_ptr<const AdviceCatalogIndex::MatchTables> keptTablesLocked(const Pr
 std::shared_ptr<const AdviceCatalogIndex::MatchTables> tablesFor(const PreparedCatalog &prepared,
                                                                  std::span<const Ingredient> rows)
 {
+    std::shared_ptr<const AdviceCatalogIndex::MatchTables> renamedFrom;
     {
         std::lock_guard<std::mutex> lock(lineageMutex());
         if (auto tables = keptTablesLocked(prepared))
             return tables;
+        // After a rename the tables of the preparation before it are mended, not made from every row.
+        if (const std::shared_ptr<const void> before = prepared.renamedFromLineage().lock()) {
+            for (const LineageTables &slot : lineageTables()) {
+                if (!sameLineage(slot.lineage, before))
+                    continue;
+                if (auto tables = slot.tables.lock(); tables && tables->matchNames.size() == prepared.size())
+                    renamedFrom = std::move(tables);
+            }
+        }
     }
-    auto made = std::make_shared<const AdviceCatalogIndex::MatchTables>(rows);
+    auto made = renamedFrom ? std::make_shared<const AdviceCatalogIndex::MatchTables>(*renamedFrom, rows,
+                                                                                      prepared.renamedRows())
+                            : std::make_shared<const AdviceCatalogIndex::MatchTables>(rows);
     std::lock_guard<std::mutex> lock(lineageMutex());
     if (auto kept = keptTablesLocked(prepared))
         return kept;
@@ -176,22 +188,71 @@ AdviceCatalogIndex::MatchTables::MatchTables(std::span<const Ingredient> rows)
     const qsizetype count = qsizetype(rows.size());
     matchNames.reserve(count);
     matchIds.reserve(count);
-    rowEnds.reserve(count);
     firstByMatchKey.reserve(count);
     firstByMatchName.reserve(count);
     firstByFoldedId.reserve(count);
-    qsizetype textLength = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const Ingredient &row = rows[size_t(i)];
         matchNames.append(normalizeMatchText(row.name));
         matchIds.append(normalizeMatchText(row.id));
-        textLength += matchNames.constLast().size() + matchIds.constLast().size() + 2;
         insertFirst(firstByMatchKey, QString(matchIds.constLast()).replace(QLatin1Char(' '), QLatin1Char('_')),
                     int(i));
         insertFirst(firstByMatchName, matchNames.constLast(), int(i));
         insertFirst(firstByFoldedId, row.id.trimmed().toLower(), int(i));
     }
+    joinTexts();
+}
+
+AdviceCatalogIndex::MatchTables::MatchTables(const MatchTables &before, std::span<const Ingredient> rows,
+                                             const QList<int> &renamed)
+    : matchNames(before.matchNames)
+    , matchIds(before.matchIds)
+    , firstByMatchKey(before.firstByMatchKey)
+    , firstByMatchName(before.firstByMatchName)
+    , firstByFoldedId(before.firstByFoldedId)
+{
+    const qsizetype count = matchNames.size();
+    for (const int row : renamed) {
+        if (row < 0 || row >= count || size_t(row) >= rows.size())
+            continue;
+        const QString old = matchNames.at(row);
+        matchNames[row] = normalizeMatchText(rows[size_t(row)].name);
+        mendFirstRowTable(firstByMatchName, old, matchNames.at(row), row, count,
+                          [this](qsizetype i) -> const QString & { return matchNames.at(i); });
+    }
+    joinTexts();
+    // The keyword rows found so far stay good but for the renamed rows: each of
+    // those is tested again, instead of every search running over all rows anew.
+    {
+        std::lock_guard<std::mutex> lock(before.memoMutex);
+        rowsByKeywords = before.rowsByKeywords;
+    }
+    for (auto it = rowsByKeywords.begin(); it != rowsByKeywords.end(); ++it) {
+        QList<int> &matching = it.value();
+        for (const int row : renamed) {
+            if (row < 0 || row >= count)
+                continue;
+            const auto at = std::lower_bound(matching.begin(), matching.end(), row);
+            const bool listed = at != matching.end() && *at == row;
+            const bool matches = matchesNormalizedKeywords(matchNames.at(row), matchIds.at(row), it.key());
+            if (listed && !matches)
+                matching.erase(at);
+            else if (!listed && matches)
+                matching.insert(at, row);
+        }
+    }
+}
+
+void AdviceCatalogIndex::MatchTables::joinTexts()
+{
+    const qsizetype count = matchNames.size();
+    qsizetype textLength = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        textLength += matchNames.at(i).size() + matchIds.at(i).size() + 2;
+    allTexts.clear();
     allTexts.reserve(textLength);
+    rowEnds.clear();
+    rowEnds.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         allTexts.append(matchNames.at(i));
         allTexts.append(kTextEnd);

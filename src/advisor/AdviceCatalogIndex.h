@@ -96,6 +96,12 @@ public:
     struct MatchTables
     {
         explicit MatchTables(std::span<const Ingredient> rows);
+        /**
+         * The tables of `before` (of a catalog with the same ids) after the rows
+         * `renamed` took the names `rows` gives them: only those rows' match
+         * names are made again.
+         */
+        MatchTables(const MatchTables &before, std::span<const Ingredient> rows, const QList<int> &renamed);
 
         QList<QString> matchNames;
         QList<QString> matchIds;
@@ -113,6 +119,10 @@ public:
 
         mutable std::mutex memoMutex;
         mutable QHash<QStringList, QList<int>> rowsByKeywords;
+
+    private:
+        /** `allTexts` and `rowEnds` from the match names and ids. */
+        void joinTexts();
     };
 
     /** The index over `tables` (of a catalog with the ids and names they were made from). */

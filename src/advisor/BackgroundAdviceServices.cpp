@@ -273,7 +273,7 @@ void warmSharedDependencies(const IngredientCatalog &catalog, quint64 catalogRev
         return;
     Recipe warm;
     warm.name = QStringLiteral("__dodid_warm__");
-    warm.baitType = QStringLiteral("boilie");
+    warm.baitType = BaitType::Boilie;
     warm.eggsPerKg = 4.0;
     warm.mlPerEgg = 55.0;
     RecipeLine line;

@@ -48,7 +48,7 @@ QString recipeFingerprint(const Recipe &recipe)
         entries.append(line.ingredientId.trimmed() + QLatin1Char('=') + QString::number(line.gramsPerKg, 'f', 4)
                        + QLatin1Char('/') + line.type);
     std::sort(entries.begin(), entries.end());
-    const QString text = recipe.name + QLatin1Char('|') + recipe.baitType + QLatin1Char('|')
+    const QString text = recipe.name + QLatin1Char('|') + baitTypeWord(recipe.baitType) + QLatin1Char('|')
                          + QString::number(recipe.eggsPerKg, 'f', 4) + QLatin1Char('|')
                          + QString::number(recipe.extraWaterMlPerKg, 'f', 4) + QLatin1Char('|')
                          + entries.join(QLatin1Char(';'));

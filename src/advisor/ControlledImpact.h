@@ -7,6 +7,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "platform/OperationStatus.h"
+#include "core/BaitType.h"
 
 #include <QHash>
 #include <QList>
@@ -74,7 +75,7 @@ struct ControlledImpactBaseline
     /** The settings `insight` was analysed with; its catalog resolves the lines for the data confidence. */
     InsightConfig config;
     QString recipeName;
-    QString recipeType;
+    BaitType recipeType = BaitType::Boilie;
     /** `recipeFingerprint` of `recipe`. */
     QString recipeIdentity;
     /** ISO-8601 UTC, to the second. */

@@ -46,7 +46,7 @@ QJsonObject jsonReport(const ControlledImpactContext &context, bool includeBasel
     o.insert(QStringLiteral("generatedAtUtc"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     o.insert(QStringLiteral("recipeIdentity"), context.baseline.recipeIdentity);
     o.insert(QStringLiteral("recipeName"), context.baseline.recipeName);
-    o.insert(QStringLiteral("recipeType"), context.baseline.recipeType);
+    o.insert(QStringLiteral("recipeType"), baitTypeWord(context.baseline.recipeType));
     o.insert(QStringLiteral("analysisMode"), modeId(req.mode));
     o.insert(QStringLiteral("proposedChange"),
              QJsonObject{{QStringLiteral("ingredientId"), req.ingredientId},

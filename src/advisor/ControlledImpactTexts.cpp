@@ -168,7 +168,7 @@ QString summaryText(const ControlledImpactContext &context)
         lines << labelled(Text::tr("Replacement:"),
                           displayNameOf(context, req.replacementName, req.replacementIngredientId));
     lines << QString();
-    lines << ScorePresentation::descriptorForBaitTypeText(context.baseline.recipeType).scoreName + QLatin1Char(':');
+    lines << ScorePresentation::scoreDescriptor(context.baseline.recipeType).scoreName + QLatin1Char(':');
     lines << labelled(Text::tr("Before:"), one(res.displayScoreBefore));
     lines << labelled(Text::tr("After:"), one(res.displayScoreAfter));
     lines << labelled(Text::tr("Change:"), signedOneDecimal(res.displayScoreDelta));

@@ -207,7 +207,7 @@ Trial tryRecommendation(const RecipeImprovementItem &item, double amount, const 
         const QString target = replacement.isEmpty() ? defaultDryDonorExcept(original, source) : replacement;
         ok = moveGramsBetweenDryLines(trial, source, amount, target);
     } else if (item.ingredientAction == 0 || item.ingredientAction == 3) {
-        const bool boilie = sameText(original.baitType, QStringLiteral("boilie"));
+        const bool boilie = original.baitType == BaitType::Boilie;
         if (boilie && sameText(item.mutationKind, QStringLiteral("DRY_REPLACEMENT"))) {
             if (replacement.isEmpty() || item.donorAmount <= 1e-9)
                 return Trial::None;

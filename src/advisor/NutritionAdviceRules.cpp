@@ -62,7 +62,7 @@ void addShelfSupportRule(QList<RuleHit> &hits, int &sequence, const Recipe &reci
 
 void addPopupWafterBalanceRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe)
 {
-    if (!isHookbaitType(detectBaitType(recipe)))
+    if (!isHookbaitType(recipe.baitType))
         return;
     // A structure or release suggestion already tunes the same balance.
     const QStringList structureTitles{Text::tr("Improve Binding"), Text::tr("Reduce Hardness"),
@@ -88,7 +88,7 @@ void addEggRules(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
     const EggSystemState egg = RecipeMath::computeEggSystem(recipe, settings, inventoryRows, config.catalog);
     const double remainingWater = RecipeMath::remainingRecommendation(
         EggSystem::recommendedWepWaterMl(egg, settings.effectiveEggLiquidMl()), recipe.extraWaterMlPerKg);
-    const bool boilie = detectBaitType(recipe) == BaitType::Boilie;
+    const bool boilie = recipe.baitType == BaitType::Boilie;
 
     if (egg.albuminG > 1e-9 && egg.wholeEggPowderG < 1e-9 && egg.eggCompoundG < 1e-9
         && recipe.eggSourceMode == EggSourceMode::WholeEggPowder)

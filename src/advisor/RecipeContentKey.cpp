@@ -20,6 +20,6 @@ QString recipeAnalysisContentKey(const Recipe &recipe, double eggLiquidMlPerEgg,
     return QStringLiteral("items=%1|eggs=%2|mlEgg=%3|water=%4|bait=%5|mass=%6|gen=%7|cat=%8")
         .arg(parts.join(QLatin1Char(';')), QString::number(recipe.eggsPerKg, 'f', 3),
              QString::number(eggLiquidMlPerEgg, 'f', 2), QString::number(recipe.extraWaterMlPerKg, 'f', 3),
-             recipe.baitType.trimmed().toLower(), QString::number(static_cast<int>(recipe.massAccountingMode)),
+             baitTypeWord(recipe.baitType), QString::number(static_cast<int>(recipe.massAccountingMode)),
              QString::number(snapshotGeneration), catalogAttached ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -134,7 +134,7 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
 
     const bool debug = lcAdvisor().isDebugEnabled();
     if (debug)
-        qCDebug(lcAdvisor).noquote() << "[ADVICE_INPUT]" << "recipe=" + recipe.name << "baitType=" + recipe.baitType
+        qCDebug(lcAdvisor).noquote() << "[ADVICE_INPUT]" << "recipe=" + recipe.name << "baitType=" + baitTypeWord(recipe.baitType)
                                      << "items=" + QString::number(recipe.items.size())
                                      << "quality=" + QString::number(insight.recipeQualityScore)
                                      << "performance=" + QString::number(insight.performanceScore)

@@ -16,6 +16,9 @@ public:
     /** Position of the first row whose id has canonical key `key`, or -1. */
     int firstIndexOfIdKey(const QString &key) const;
 
+    /** Every canonical id key with the position of its first row (shared, not copied). */
+    const QHash<QString, int> &firstIndexByIdKey() const { return m_firstByIdKey; }
+
     /** Whether some row's id has canonical key `key`. */
     bool hasIdKey(const QString &key) const { return m_firstByIdKey.contains(key); }
 

@@ -34,6 +34,44 @@ IngredientKeyIndex::IngredientKeyIndex(const QList<Ingredient> &catalog)
     }
 }
 
+namespace {
+
+/** Takes every `row` out of `key`'s rows, and the key with its last row. */
+void removeRow(QHash<QString, QList<int>> &rowsByKey, const QString &key, int row)
+{
+    const auto it = rowsByKey.find(key);
+    if (it == rowsByKey.end())
+        return;
+    it->removeAll(row);
+    if (it->isEmpty())
+        rowsByKey.erase(it);
+}
+
+/** Puts `row` among `key`'s rows in catalog order, after any equal position (as indexing appends them). */
+void insertRow(QHash<QString, QList<int>> &rowsByKey, const QString &key, int row)
+{
+    QList<int> &rows = rowsByKey[key];
+    rows.insert(std::upper_bound(rows.begin(), rows.end(), row) - rows.begin(), row);
+}
+
+} // namespace
+
+void IngredientKeyIndex::renameRow(int index, const QString &oldNameKey, const QString &id, const QString &name)
+{
+    if (index < 0 || index >= m_size)
+        return;
+    if (!oldNameKey.isEmpty())
+        removeRow(m_byNameKey, oldNameKey, index);
+    if (const QString nameKey = canonicalIngredientKey(name); !nameKey.isEmpty())
+        insertRow(m_byNameKey, nameKey, index);
+    for (const QString &key : std::as_const(m_rowKeys[index]))
+        removeRow(m_byRowKey, key, index);
+    const QStringList keys = IngredientIdentity::candidateKeysForIdAndName(id, name, *this);
+    for (const QString &key : keys)
+        insertRow(m_byRowKey, key, index);
+    m_rowKeys[index] = keys;
+}
+
 QList<int> IngredientKeyIndex::indicesOfNameKey(const QString &key) const
 {
     return m_byNameKey.value(key);

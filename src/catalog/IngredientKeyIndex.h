@@ -41,6 +41,14 @@ public:
     /** Positions, ascending and unique, of the rows that share any of `keys`. */
     QList<int> indicesSharingAnyKey(const QStringList &keys) const;
 
+    /**
+     * The index after the row at `index` took the name `name` (its id kept, so
+     * no other row's keys change): its name key `oldNameKey` and its candidate
+     * keys are exchanged for the new ones, as indexing the renamed catalog would
+     * give them. Cheaper than indexing again by the catalog's size.
+     */
+    void renameRow(int index, const QString &oldNameKey, const QString &id, const QString &name);
+
 private:
     int m_size = 0;
     QHash<QString, QList<int>> m_byNameKey;

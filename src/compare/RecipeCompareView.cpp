@@ -264,7 +264,7 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
     view.insightDeltaHtml = RecipeInsightDeltaTable::tableHtml(c.insightDelta, settings);
     view.scoreContext =
         compareDryTotalsText(RecipeMath::dryGramsOfLines(c.recipeA), RecipeMath::dryGramsOfLines(c.recipeB));
-    view.crossType = ScorePresentation::isCrossTypeComparison(a.baitType, b.baitType);
+    view.crossType = a.baitType != b.baitType;
     if (view.crossType) {
         view.crossTypeHeading = ScorePresentation::crossTypeComparisonMode();
         view.crossTypeNote = ScorePresentation::crossTypeComparisonNote();

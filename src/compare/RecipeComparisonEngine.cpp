@@ -295,11 +295,11 @@ void appendCompareMetricRow(QList<CompareMetricRow> &rows, const QString &key, c
 }
 
 QList<CompareMetricRow> compareMetricRows(const RecipeCompositionInsight &insightA,
-                                          const RecipeCompositionInsight &insightB, const QString &baitTypeA)
+                                          const RecipeCompositionInsight &insightB, BaitType baitTypeA)
 {
     QList<CompareMetricRow> rows;
     // Recipe A's kind decides for both sides, so the two values stay on one scale.
-    const bool boilie = baitTypeA.trimmed().compare(QLatin1String("boilie"), Qt::CaseInsensitive) == 0;
+    const bool boilie = baitTypeA == BaitType::Boilie;
     const double qualityA = boilie ? ScorePresentation::calibratedQualityScore(insightA.recipeQualityScore)
                                    : insightA.recipeQualityScore;
     const double qualityB = boilie ? ScorePresentation::calibratedQualityScore(insightB.recipeQualityScore)
@@ -360,8 +360,6 @@ Recipe recipeFromSnapshotEntry(const RecipeVersionSnapshot &snapshot)
     // Without it a version with a split egg system was analysed as one unified mix, and scored apart
     // from the recipes tab's score of the same version.
     recipe.massAccountingMode = snapshot.massAccountingMode;
-    if (snapshot.baitType.trimmed().isEmpty())
-        recipe.baitType = baitTypeWord(baitTypeFromRecipeName(recipe.name));
     return recipe;
 }
 

@@ -3,6 +3,7 @@
 #include "compare/CompareRecords.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -109,7 +110,7 @@ void appendCompareMetricRow(QList<CompareMetricRow> &rows, const QString &key, c
  * leakage and, when both analyses carry release evidence, the three release rows.
  */
 QList<CompareMetricRow> compareMetricRows(const RecipeCompositionInsight &insightA,
-                                          const RecipeCompositionInsight &insightB, const QString &baitTypeA);
+                                          const RecipeCompositionInsight &insightB, BaitType baitTypeA);
 
 /**
  * The configuration both comparison analyses share: the settings' egg liquid

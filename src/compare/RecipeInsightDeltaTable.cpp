@@ -243,8 +243,8 @@ InsightDeltaResult RecipeInsightDeltaTable::compute(const RecipeCompositionInsig
         result.state = InsightDeltaState::Unavailable;
         return result;
     }
-    const BaitType typeA = detectBaitType(recipeA);
-    const BaitType typeB = detectBaitType(recipeB);
+    const BaitType typeA = recipeA.baitType;
+    const BaitType typeB = recipeB.baitType;
 
     const QString scoreLabel = typeA == BaitType::Popup    ? tr("Performance score")
                                : typeA == BaitType::Wafter ? tr("Balance score")

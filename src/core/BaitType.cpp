@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -41,6 +42,12 @@ QString baitTypeWord(BaitType type)
     return QString::fromLatin1(rowOf(type).word);
 }
 
+QString baitTypeTitleWord(BaitType type)
+{
+    // The label's untranslated source: the evidence was first written with it.
+    return QString::fromLatin1(rowOf(type).label);
+}
+
 QString baitTypeLabel(BaitType type)
 {
     return QCoreApplication::translate("BaitType", rowOf(type).label);
@@ -61,6 +68,14 @@ BaitType baitTypeFromText(QStringView text, bool *ok)
     if (ok)
         *ok = false;
     return BaitType::Boilie;
+}
+
+bool baitTypeNamedIn(const QStringList &texts, BaitType type)
+{
+    return std::any_of(texts.cbegin(), texts.cend(), [type](const QString &text) {
+        bool recognised = false;
+        return baitTypeFromText(text, &recognised) == type && recognised;
+    });
 }
 
 BaitType baitTypeFromRecipeName(QStringView name, bool *ok)

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
-struct Recipe;
-
 /**
  * The kind of bait a recipe makes. It picks the scoring road of the analysis
- * and how every view reads the scores. The integers are stored (family type
- * index) and compared as they are.
+ * and how every view reads the scores. The program carries the kind as this
+ * value only; the words files hold for it are read and written by the
+ * functions below, at the file readers and writers. The integers are stored
+ * (family type index) and compared as they are.
  */
 enum class BaitType : qint32 {
     Boilie = 0,
@@ -20,7 +22,13 @@ enum class BaitType : qint32 {
 /** The word files keep for `type`: "boilie", "wafter" or "popup". */
 QString baitTypeWord(BaitType type);
 
-/** The translated name of `type` for display ("Boilie", "Wafter", "Popup"). */
+/**
+ * The capitalised word the score evidence of a production run keeps for
+ * `type` ("Boilie", "Wafter" or "Popup"); read back with `baitTypeFromText`.
+ */
+QString baitTypeTitleWord(BaitType type);
+
+/** The translated name of `type` for display ("Boilie", "Wafter", "Popup"): the one display name of a kind. */
 QString baitTypeLabel(BaitType type);
 
 /**
@@ -30,20 +38,15 @@ QString baitTypeLabel(BaitType type);
  */
 BaitType baitTypeFromText(QStringView text, bool *ok = nullptr);
 
+/** Some text of `texts` spells `type` (`baitTypeFromText`); texts naming no kind match none. */
+bool baitTypeNamedIn(const QStringList &texts, BaitType type);
+
 /**
  * The type a recipe name marks, in any case: a pop-up spelling anywhere in
  * the name, else "wafter" anywhere in it. Without a mark, Boilie with `*ok`
  * (when given) false.
  */
 BaitType baitTypeFromRecipeName(QStringView name, bool *ok = nullptr);
-
-/**
- * The one rule for the kind of a recipe: its bait-type text when
- * `baitTypeFromText` recognises it, else the mark in its name
- * (`baitTypeFromRecipeName`), else Boilie. Every view of a recipe takes its
- * kind from here. Allocates nothing: it runs on every analysis.
- */
-BaitType detectBaitType(const Recipe &recipe);
 
 /** Wafter or pop-up: the two kinds scored as hook baits. */
 constexpr bool isHookbaitType(BaitType type)
@@ -58,3 +61,5 @@ constexpr BaitType baitTypeFromInt(int value)
            : value == int(BaitType::Popup) ? BaitType::Popup
                                            : BaitType::Boilie;
 }
+
+Q_DECLARE_METATYPE(BaitType)

@@ -38,8 +38,8 @@ QJsonObject writePredictionSnapshotJson(const PredictionSnapshot &s)
         o.insert(QStringLiteral("appVersion"), s.appVersion);
     if (!s.analysisRevision.isEmpty())
         o.insert(QStringLiteral("analysisRevision"), s.analysisRevision);
-    if (!s.baitType.isEmpty())
-        o.insert(QStringLiteral("baitType"), s.baitType);
+    if (!s.storedBaitTypeWord.isEmpty())
+        o.insert(QStringLiteral("baitType"), s.storedBaitTypeWord);
     for (const ValueKey &v : kValueKeys) {
         const OptionalNumber &n = s.*(v.member);
         if (n.has && std::isfinite(n.value))
@@ -59,7 +59,7 @@ PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &o)
         s.capturedAtUtc = QDateTime::fromString(captured, Qt::ISODate).toUTC();
     s.appVersion = JsonFields::text(o, "appVersion");
     s.analysisRevision = JsonFields::text(o, "analysisRevision");
-    s.baitType = JsonFields::text(o, "baitType");
+    s.storedBaitTypeWord = JsonFields::text(o, "baitType");
     for (const ValueKey &v : kValueKeys) {
         const QJsonValue value = o.value(QLatin1String(v.key));
         // A null was never a prediction; other stored types read as 0.
@@ -75,4 +75,11 @@ PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &o)
 QString predictionScoreText(double value01)
 {
     return QString::number(std::lround(value01 * 100.0));
+}
+
+bool isHookbaitPrediction(const PredictionSnapshot &s)
+{
+    const QString bait = s.storedBaitTypeWord.trimmed().toLower();
+    return bait.contains(QLatin1String("popup")) || bait.contains(QLatin1String("wafter"))
+           || bait.contains(QLatin1String("hookbait"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BaitType.h"
 #include "core/OptionalNumber.h"
 
 #include <QDateTime>
@@ -17,8 +18,13 @@ struct PredictionSnapshot
     QDateTime capturedAtUtc;
     QString appVersion;
     QString analysisRevision;
-    /** "boilie", "popup" or "wafter" as the recipe gave it. */
-    QString baitType;
+    /**
+     * The word the record holds for the recipe's kind: `baitTypeWord` of the
+     * kind at capture; older records may hold other spellings, and a record
+     * read and written again keeps its own word. Empty: none stored. Only the
+     * record's reader and writer and `isHookbaitPrediction` read it.
+     */
+    QString storedBaitTypeWord;
     OptionalNumber binding01;
     OptionalNumber hardness01;
     OptionalNumber structure01;
@@ -51,3 +57,11 @@ PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &object);
  * same in the production log as on the Insights tab.
  */
 QString predictionScoreText(double value01);
+
+/**
+ * Whether the prediction was made for a hook bait: the stored word, trimmed
+ * and lower-cased, contains "popup", "wafter" or "hookbait" (older records
+ * spell it "hookbait_popup" and the like). " Pop-Up " is not one: lower-cased
+ * it holds "pop-up", and records of that spelling were never counted so.
+ */
+bool isHookbaitPrediction(const PredictionSnapshot &snapshot);

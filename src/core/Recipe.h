@@ -12,14 +12,14 @@
  */
 struct Recipe : RecipeContent
 {
-    /** "boilie", "wafter" or "popup": the type of the family the recipe came from. */
-    QString baitType = QStringLiteral("boilie");
+    /** The kind of the family the recipe came from. */
+    BaitType baitType = BaitType::Boilie;
     /** Per-session identity of this working copy; see ensureRecipeSessionId(). */
     QString runtimeSessionId;
 
     /**
      * The working copy of `version`: its `RecipeContent` is copied, and `baitType`
-     * follows the family's integer type (1 "wafter", 2 "popup", else "boilie").
+     * is the family's type.
      */
     static Recipe fromVersion(const RecipeVersion &version, RecipeType familyType);
 };

@@ -3,6 +3,7 @@
 #include "core/RecipeEnums.h"
 #include "core/RecipeLine.h"
 #include "core/ReferenceProfileSelection.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -36,8 +37,7 @@ struct RecipeVersionSnapshot
     double batchScaleFactor = 1.0;
     double batchWeightKg = 1.0;
     bool isLocked = false;
-    /** "wafter", "popup" or "boilie". */
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     /** As stored in the version, not validated. */
     QString usagePurpose;
     ReferenceProfileSelection referenceProfileSelection;

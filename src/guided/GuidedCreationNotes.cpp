@@ -1,6 +1,7 @@
 #include "guided/GuidedCreationNotes.h"
 
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "core/BaitType.h"
 #include "guided/GuidedStyleBlueprints.h"
 #include "guided/GuidedSupportTexts.h"
 #include "guided/GuidedTexts.h"
@@ -11,11 +12,7 @@ namespace {
 
 QString typeName(int type)
 {
-    if (type == 1)
-        return GuidedText::tr("Wafter");
-    if (type == 2)
-        return GuidedText::tr("Popup");
-    return GuidedText::tr("Boilie");
+    return baitTypeLabel(baitTypeFromInt(type));
 }
 
 QString orNone(const QString &text)

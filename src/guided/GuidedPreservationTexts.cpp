@@ -170,9 +170,7 @@ Recipe guidedPreservationApply(const RecipeVersion &version, int recipeType)
     recipe.mlPerEgg = version.mlPerEgg;
     recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
     recipe.items = version.items;
-    recipe.baitType = recipeType == 1   ? QStringLiteral("wafter")
-                      : recipeType == 2 ? QStringLiteral("popup")
-                                        : QStringLiteral("boilie");
+    recipe.baitType = baitTypeFromInt(recipeType);
     const RecipeType type = recipeType == 1 ? RecipeType::Wafter
                             : recipeType == 2 ? RecipeType::Popup
                                               : RecipeType::Boilie;

@@ -1,5 +1,6 @@
 #include "models/RecipeNumberFormat.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 #include <cmath>
@@ -18,6 +19,11 @@ QString formatCompactNumber(double x)
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
+    // Shown beside amounts in the interface language's own form ("0,5 – 2" in Polish):
+    // the decimal sign follows it too, the C locale keeping the point.
+    const QLocale locale;
+    if (locale.language() != QLocale::C)
+        text.replace(QLatin1Char('.'), locale.decimalPoint());
     return text;
 }
 

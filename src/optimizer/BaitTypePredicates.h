@@ -1,19 +1,26 @@
 #pragma once
 
-#include <QString>
+#include "core/BaitType.h"
 
 /*
- * The optimizer's bait-type tests on a bait-type text. They read the text with
- * `baitTypeFromText`, the rule the analysis reads a recipe's text with: "popup",
- * "pop-up" and "pop_up" are pop-up texts, "popup_mix" is not, "wafters" is not
- * a wafter text.
+ * The optimizer's bait-type tests. They take the kind itself: what a text
+ * spells was decided once, where the text was read.
  */
 
-/** The text spells a pop-up. */
-bool isPopupBaitType(const QString &baitType);
+/** The kind is a pop-up. */
+constexpr bool isPopupBaitType(BaitType baitType)
+{
+    return baitType == BaitType::Popup;
+}
 
-/** The text spells a wafter. */
-bool isWafterBaitType(const QString &baitType);
+/** The kind is a wafter. */
+constexpr bool isWafterBaitType(BaitType baitType)
+{
+    return baitType == BaitType::Wafter;
+}
 
-/** Neither a pop-up nor a wafter text: every other text, the empty one too, is a boilie. */
-bool isBoilieBaitType(const QString &baitType);
+/** The kind is a boilie: neither a pop-up nor a wafter. */
+constexpr bool isBoilieBaitType(BaitType baitType)
+{
+    return baitType == BaitType::Boilie;
+}

@@ -87,14 +87,14 @@ BaseMixCheck checkBaseMixRules(const Recipe &recipe, const OptimizationBaseline 
 {
     Q_UNUSED(baseline);
     BaseMixCheck check;
-    const QString baitType = canonicalBaitType(recipe);
-    if (baitType == QStringView(u"popup")) {
+    const BaitType baitType = recipe.baitType;
+    if (baitType == BaitType::Popup) {
         check.baseSharePct = popupBaseSharePct(recipe, catalog);
         if (check.baseSharePct >= 0.0 && check.baseSharePct < constraints.popupBaseMinPct)
             check.violations.append(QStringLiteral("Popup base too low"));
         if (dryTotalOffTarget(dryMixTotalGrams(recipe)))
             check.violations.append(QStringLiteral("Popup dry mix must total 1000 g"));
-    } else if (baitType == QStringView(u"wafter")) {
+    } else if (baitType == BaitType::Wafter) {
         check.baseSharePct = popupBaseSharePct(recipe, catalog);
         if (check.baseSharePct >= 0.0
             && (check.baseSharePct < constraints.wafterBaseMinPct || check.baseSharePct > constraints.wafterBaseMaxPct))

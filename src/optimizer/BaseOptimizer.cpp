@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-double BaseOptimizer::selectDisplayScore(const RecipeCompositionInsight &insight, const QString &baitType)
+double BaseOptimizer::selectDisplayScore(const RecipeCompositionInsight &insight, BaitType baitType)
 {
     if (isPopupBaitType(baitType) || isWafterBaitType(baitType))
         return insight.performanceScore;

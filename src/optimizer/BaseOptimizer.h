@@ -1,6 +1,7 @@
 #pragma once
 
 #include "optimizer/TrialAnalyzer.h"
+#include "core/BaitType.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -41,7 +42,7 @@ public:
      * unknown one too). The views, the comparison and the goal result use it so
      * that they show the score the optimizer reports.
      */
-    static double selectDisplayScore(const RecipeCompositionInsight &insight, const QString &baitType);
+    static double selectDisplayScore(const RecipeCompositionInsight &insight, BaitType baitType);
 
     /**
      * The first catalog entry whose id key, or else name key, equals the
@@ -82,7 +83,7 @@ public:
      * hard floor). Profiles 0 and 6 rank by the display score alone.
      */
     static ProfileObjective profileObjectiveScore(const RecipeCompositionInsight &insight, int profile,
-                                                  double baselineDisplay, const QString &baitType);
+                                                  double baselineDisplay, BaitType baitType);
 
     /**
      * Twice the gain of the legacy weighted objective from the baseline to the
@@ -99,7 +100,7 @@ public:
      * `qualityDelta` is the final candidate's gain on the trial-score scale (0
      * after an early exit); `baitType` is only logged.
      */
-    static OptimizationResult finalizeResult(OptimizationResult result, double qualityDelta, const QString &baitType);
+    static OptimizationResult finalizeResult(OptimizationResult result, double qualityDelta, BaitType baitType);
 
     /**
      * The one mutation search behind both planners: from the analysed baseline to

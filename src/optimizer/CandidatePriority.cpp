@@ -81,7 +81,7 @@ BoilieGate boilieGate(const QString &kw, const QSet<QString> &goals, int profile
 } // namespace
 
 double candidateIngredientPriority(const Ingredient &ingredient, const QSet<QString> &problemGoals, int profile,
-                                   const QString &baitType)
+                                   BaitType baitType)
 {
     if (ingredient.usageMax.isSet() && ingredient.usageMax.value > 0.0 && ingredient.usageMax.value < 5.0)
         return kUsageGate;

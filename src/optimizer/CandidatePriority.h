@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QSet>
 #include <QString>
 
@@ -15,4 +17,4 @@ struct Ingredient;
  * ladder's two optional debug lines.
  */
 double candidateIngredientPriority(const Ingredient &ingredient, const QSet<QString> &problemGoals, int profile,
-                                   const QString &baitType);
+                                   BaitType baitType);

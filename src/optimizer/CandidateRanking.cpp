@@ -148,7 +148,7 @@ double BaseOptimizer::candidateScore(const Ingredient &ingredient, bool popupLik
 void rankCandidates(const MutationSearchInputs &in, MutationSearchState &s)
 {
     const QList<Ingredient> &catalog = *in.catalog;
-    const QString &baitType = in.baseline.baitType;
+    BaitType baitType = in.baseline.baitType;
     s.traitTable = buildIngredientTraitTable(catalog);
     s.pools = buildRealismPools(s.traitTable, s.profile, baitType, s.problemGoals);
     qCDebug(lcOptimizer).noquote().nospace() << "[OPT][POOL] primary=" << s.pools.primaryPool.size()

@@ -30,7 +30,7 @@ QString heaviestLineNaming(const Recipe &recipe, std::initializer_list<QStringVi
 
 } // namespace
 
-QString dominantBaseLineName(const Recipe &recipe, const QString &baitType)
+QString dominantBaseLineName(const Recipe &recipe, BaitType baitType)
 {
     if (isPopupBaitType(baitType) || isWafterBaitType(baitType))
         return heaviestHookbaitBaseLine(recipe);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 
 struct Recipe;
@@ -11,7 +13,7 @@ struct Recipe;
  */
 
 /** The hook-bait chooser for a pop-up or wafter text, else the boilie chooser. */
-QString dominantBaseLineName(const Recipe &recipe, const QString &baitType);
+QString dominantBaseLineName(const Recipe &recipe, BaitType baitType);
 
 /** Heaviest "flour", "semolina", "birdfood" or "cereal" line; else `heaviestBaseLine`. */
 QString heaviestBoilieBaseLine(const Recipe &recipe);

@@ -6,7 +6,7 @@
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
 
-GoalResult GoalProfile::evaluateGoalResult(const RecipeCompositionInsight &insight, const QString &baitType,
+GoalResult GoalProfile::evaluateGoalResult(const RecipeCompositionInsight &insight, BaitType baitType,
                                            const QString &goalId)
 {
     GoalResult result;

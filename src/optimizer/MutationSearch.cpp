@@ -88,7 +88,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                           OptimizationResult result)
 {
     const Recipe &start = in.recipe;
-    const QString &baitType = in.baseline.baitType;
+    BaitType baitType = in.baseline.baitType;
     const bool displayOnly = isDisplayOnlyProfile(s.profile);
 
     // 1. Final analysis.
@@ -380,9 +380,9 @@ OptimizationResult BaseOptimizer::runMutationSearch(const Recipe &recipe, const 
     const QString goalId = GoalProfile::goalIdForLegacyProfile(profile);
     qCDebug(lcOptimizer).noquote() << "[OPT_CALL_CHAIN] entering BaseOptimizer::runMutationSearch"
                                    << "profile=" + QString::number(profile) << "goalProfileId=" + goalId
-                                   << "baitType=" + baseline.baitType;
+                                   << "baitType=" + baitTypeWord(baseline.baitType);
     qCDebug(lcOptimizer).noquote() << "[OPT] ===== RUN MUTATION SEARCH =====";
-    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] baitType=" << baseline.baitType;
+    qCDebug(lcOptimizer).noquote().nospace() << "[OPT] baitType=" << baitTypeWord(baseline.baitType);
     qCDebug(lcOptimizer).noquote().nospace() << "[OPT] profile=" << profile << " goalProfileId=" << goalId;
 
     OptimizationResult result;

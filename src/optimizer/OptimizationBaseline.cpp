@@ -39,31 +39,27 @@ double wafterBalance(const RecipeCompositionInsight &insight)
 
 QString baselineSummary(const OptimizationBaseline &baseline)
 {
-    QString bait;
+    const QString bait = baitTypeLabel(baseline.baitType);
     QString text;
-    if (baseline.baitType == QLatin1String("popup")) {
-        bait = BaseOptimizer::tr("Popup");
+    if (baseline.baitType == BaitType::Popup)
         text = BaseOptimizer::tr("Style: %1 | Bait type: %2 | Baseline performance: %3");
-    } else if (baseline.baitType == QLatin1String("wafter")) {
-        bait = BaseOptimizer::tr("Wafter");
+    else if (baseline.baitType == BaitType::Wafter)
         text = BaseOptimizer::tr("Style: %1 | Bait type: %2 | Baseline balance: %3");
-    } else {
-        bait = BaseOptimizer::tr("Boilie");
+    else
         text = BaseOptimizer::tr("Style: %1 | Bait type: %2 | Baseline recipe quality: %3");
-    }
     const QString style = baseline.styleName.isEmpty() ? baseline.styleId : baseline.styleName;
     return text.arg(style, bait, oneDecimal(baseline.displayScore));
 }
 
 } // namespace
 
-RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, const QString &baitType,
+RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, BaitType baitType,
                                             const QList<InventoryIngredientRow> &inventoryRows,
                                             const InsightConfig &config, bool useCache, const QString &callerTag)
 {
     Recipe copy = recipe;
     copy.baitType = baitType;
-    qCDebug(lcOptimizer).noquote() << "[BAIT_TYPE_CALL] caller=" + callerTag << "baitType=" + baitType;
+    qCDebug(lcOptimizer).noquote() << "[BAIT_TYPE_CALL] caller=" + callerTag << "baitType=" + baitTypeWord(baitType);
     InsightConfig tagged = config;
     if (tagged.auditCallerTag.isEmpty() && !callerTag.isEmpty())
         tagged.auditCallerTag = QStringLiteral("Optimizer.") + callerTag;
@@ -73,7 +69,7 @@ RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, const QString 
 void resolveBaselineStyle(const Recipe &recipe, const RecipeCompositionInsight &insight,
                           const QList<Ingredient> &catalog, OptimizationBaseline &baseline)
 {
-    baseline.baitType = canonicalBaitType(recipe);
+    baseline.baitType = recipe.baitType;
     baseline.isPopup = isPopupBaitType(baseline.baitType);
     baseline.isWafter = isWafterBaitType(baseline.baitType);
     baseline.isBoilie = !baseline.isPopup && !baseline.isWafter;
@@ -207,8 +203,7 @@ OptimizationBaseline BaseOptimizer::buildBaseline(const Recipe &recipe,
     }
     const RecipeCompositionInsight insight = analyzeTrialRecipe(recipe, recipe.baitType, inventoryRows, config, false,
                                                                 QStringLiteral("BaseOptimizer::buildBaseline"));
-    const QString canonical = canonicalBaitType(recipe);
-    const bool hookbait = isPopupBaitType(canonical) || isWafterBaitType(canonical);
+    const bool hookbait = isHookbaitType(recipe.baitType);
     const double display = hookbait ? insight.performanceScore : insight.recipeQualityScore;
     qCDebug(lcOptimizer).noquote() << "[OPT_BASELINE_INSIGHT_FRESH] recipeQuality="
             + QString::number(insight.recipeQualityScore)
@@ -230,7 +225,7 @@ OptimizationBaseline BaseOptimizer::buildBaseline(const Recipe &recipe,
         qCDebug(lcOptimizerBuoyancy).noquote()
             << QStringLiteral("[BUOYANCY_DIRECTION] bait=%1 air=%2 stability=%3 density=%4 balance=%5 "
                               "diagnostics=%6 problems=%7")
-                   .arg(baseline.baitType, oneDecimal(insight.buoyancyScore),
+                   .arg(baitTypeWord(baseline.baitType), oneDecimal(insight.buoyancyScore),
                         oneDecimal(insight.popupBuoyancyClassScore), oneDecimal(insight.densityScore),
                         oneDecimal(wafterBalance(insight)), baseline.weaknesses.join(QLatin1Char('|')),
                         goals.join(QLatin1Char(',')));

@@ -2,6 +2,7 @@
 
 #include "core/InventoryIngredientRow.h"
 #include "optimizer/OptimizationBaselineRecord.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QSet>
@@ -30,7 +31,7 @@ struct ProfileStyleFlags
  * plus `callerTag`. Logs "[BAIT_TYPE_CALL]". The optimizer always passes
  * `useCache` false so it never touches the shared analysis cache.
  */
-RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, const QString &baitType,
+RecipeCompositionInsight analyzeTrialRecipe(const Recipe &recipe, BaitType baitType,
                                             const QList<InventoryIngredientRow> &inventoryRows,
                                             const InsightConfig &config, bool useCache, const QString &callerTag);
 

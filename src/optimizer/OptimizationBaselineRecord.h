@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,7 @@ struct OptimizationBaseline
 {
     QString styleId;
     QString styleName;
-    /** "boilie", "popup" or "wafter". */
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     bool isBoilie = false;
     bool isPopup = false;
     bool isWafter = false;

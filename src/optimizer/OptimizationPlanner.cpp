@@ -97,7 +97,7 @@ OptimizationResult OptimizationPlanner::plan(const Recipe &recipe, const QList<I
         return result;
     }
 
-    const QString baitType = canonicalBaitType(recipe);
+    const BaitType baitType = recipe.baitType;
     const bool hookbait = isPopupBaitType(baitType) || isWafterBaitType(baitType);
     const QString profileName = GoalProfile::goalIdForLegacyProfile(profile);
     const auto runPlanner = [&] {
@@ -110,15 +110,15 @@ OptimizationResult OptimizationPlanner::plan(const Recipe &recipe, const QList<I
     if (profile == kShelfStableProfile) {
         // The shelf-stable profile is a preservation correction of its own: no post pass.
         qCDebug(lcOptimizer).noquote() << "[OPT_PROFILE_DISPATCH] profile=" + QString::number(profile)
-                                       << "profileName=" + profileName << "baitType=" + baitType
+                                       << "profileName=" + profileName << "baitType=" + baitTypeWord(baitType)
                                        << "optimizerPath=preservation_only";
-        qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_PROFILE_ROUTED] baitType=" + baitType << "mode=preservation_only";
+        qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_PROFILE_ROUTED] baitType=" + baitTypeWord(baitType) << "mode=preservation_only";
         return applyScoreFloor(runPlanner(), recipe, profile, preservationProfile, inventoryRows, catalog,
                                eggLiquidMl, analyze);
     }
 
     qCDebug(lcOptimizer).noquote() << "[OPT_PROFILE_DISPATCH] profile=" + QString::number(profile)
-                                   << "profileName=" + profileName << "baitType=" + baitType
+                                   << "profileName=" + profileName << "baitType=" + baitTypeWord(baitType)
                                    << (hookbait ? "optimizerPath=normal_popup_optimizer"
                                                 : "optimizerPath=boilie_optimizer");
     OptimizationResult planned = runPlanner();
@@ -150,7 +150,7 @@ OptimizationResult OptimizationPlanner::preservationOnly(const Recipe &recipe,
     result.scoreDelta = 0.0;
 
     // Logged only: how the preservation lines themselves would score.
-    const QString baitType = canonicalBaitType(recipe);
+    const BaitType baitType = recipe.baitType;
     const RecipeCompositionInsight raw =
         runTrialAnalysis(analyze, plan.recipe, plan.recipe.baitType, inventoryRows,
                          planningConfig(catalog, eggLiquidMl, false), QStringLiteral("PreservationRawPostScore"));
@@ -185,7 +185,7 @@ void OptimizationPlanner::preservationPostPass(OptimizationResult &result, const
         result.scoreDelta = scoreDelta;
         result.carpAttraction = fishingScore;
     }
-    logScoreNeutrality(QStringLiteral("normal_optimization_post_pass"), canonicalBaitType(working),
+    logScoreNeutrality(QStringLiteral("normal_optimization_post_pass"), working.baitType,
                        preservationProfile, result.baseline.displayScore, pre, post,
                        hadCandidate ? displayScore : result.baseline.displayScore, plan, result.canApply);
     qCDebug(lcOptimizer).noquote() << "[PRESERVATION_POST_PASS] profile=" + QString::number(preservationProfile)
@@ -203,9 +203,9 @@ OptimizationResult OptimizationPlanner::applyScoreFloor(OptimizationResult resul
 {
     const QString route = routeName(profile, preservationProfile);
     const double originalScore = result.baseline.displayScore;
-    const QString baitType = canonicalBaitType(recipe);
+    const BaitType baitType = recipe.baitType;
     if (!result.hasCandidate && result.changes.isEmpty()) {
-        qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitType << "route=" + route
+        qCDebug(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitTypeWord(baitType) << "route=" + route
                                        << "originalScore=" + num(originalScore) << "action=accepted"
                                        << "reason=no_changes";
         return result;
@@ -219,7 +219,7 @@ OptimizationResult OptimizationPlanner::applyScoreFloor(OptimizationResult resul
         result.scoreDelta = 0.0;
         if (originalScore > candidateScore + kScoreFloor) {
             action = QStringLiteral("clamped");
-            qCInfo(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitType << "route=" + route
+            qCInfo(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitTypeWord(baitType) << "route=" + route
                                           << "originalScore=" + num(originalScore)
                                           << "candidateScore=" + num(candidateScore) << "scoreDelta=0"
                                           << "preservationProfile=" + QString::number(preservationProfile)
@@ -243,7 +243,7 @@ OptimizationResult OptimizationPlanner::applyScoreFloor(OptimizationResult resul
                                                      "withdrawn (score floor)."));
         }
     }
-    const QStringList items{"baitType=" + baitType,
+    const QStringList items{"baitType=" + baitTypeWord(baitType),
                             "route=" + route,
                             "originalScore=" + num(originalScore),
                             "candidateScore=" + num(candidateScore),
@@ -268,16 +268,16 @@ double OptimizationPlanner::preservationDisplayScore(const Recipe &recipe,
     const RecipeCompositionInsight insight =
         runTrialAnalysis(analyze, recipe, recipe.baitType, inventoryRows, planningConfig(catalog, eggLiquidMl, true),
                          QStringLiteral("PreservationDisplayScore"));
-    return BaseOptimizer::selectDisplayScore(insight, canonicalBaitType(recipe));
+    return BaseOptimizer::selectDisplayScore(insight, recipe.baitType);
 }
 
-void OptimizationPlanner::logScoreNeutrality(const QString &context, const QString &baitType, int preservationProfile,
+void OptimizationPlanner::logScoreNeutrality(const QString &context, BaitType baitType, int preservationProfile,
                                              double baselinePerformanceScore, double prePreservationPerformanceScore,
                                              double postPreservationRawScore, double displayedScore,
                                              const PreservationSupportPlan &plan, bool canApply)
 {
     const bool rawDrop = prePreservationPerformanceScore - postPreservationRawScore > kRawDropLogged;
-    qCDebug(lcOptimizer).noquote() << "[PRESERVATION_SCORE_NEUTRALITY] context=" + context << "baitType=" + baitType
+    qCDebug(lcOptimizer).noquote() << "[PRESERVATION_SCORE_NEUTRALITY] context=" + context << "baitType=" + baitTypeWord(baitType)
                                    << "preservationProfile=" + QString::number(preservationProfile)
                                    << "baselinePerformanceScore=" + num(baselinePerformanceScore)
                                    << "prePreservationPerformanceScore=" + num(prePreservationPerformanceScore)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "optimizer/TrialAnalyzer.h"
+#include "core/BaitType.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -67,7 +68,7 @@ public:
                                            const TrialAnalyzer &analyze = {});
 
     /** The "[PRESERVATION_SCORE_NEUTRALITY]" line of a preservation step. */
-    static void logScoreNeutrality(const QString &context, const QString &baitType, int preservationProfile,
+    static void logScoreNeutrality(const QString &context, BaitType baitType, int preservationProfile,
                                    double baselinePerformanceScore, double prePreservationPerformanceScore,
                                    double postPreservationRawScore, double displayedScore,
                                    const PreservationSupportPlan &plan, bool canApply);

@@ -51,8 +51,3 @@ bool recipeContainsIngredient(const Recipe &recipe, const Ingredient &ingredient
     }
     return false;
 }
-
-QString canonicalBaitType(const Recipe &recipe)
-{
-    return baitTypeWord(detectBaitType(recipe));
-}

@@ -37,6 +37,3 @@ double lineAmountForKey(const Recipe &recipe, const QString &key);
 
 /** Some line carries the ingredient's id key (by line id) or its name key (by line name). */
 bool recipeContainsIngredient(const Recipe &recipe, const Ingredient &ingredient);
-
-/** The stored word of the recipe's kind (`detectBaitType`): "boilie", "popup" or "wafter". */
-QString canonicalBaitType(const Recipe &recipe);

@@ -2,6 +2,7 @@
 
 #include "optimizer/TrialAnalyzer.h"
 #include "optimizer/TrialGuards.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QSet>
@@ -27,7 +28,7 @@ struct PopupTrialContext
     /** Names normalization cuts first: the stage's reduce targets, or the run's fallback list for a final pick. */
     const QStringList *popupReduceKeys = nullptr;
     /** Bait type text of the recipe under optimization (for the candidate value). */
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     /** The calling stage, written into every line (for example "POPUP_STAGE_B"). */
     QString stage;
     /** The strategic search's own state signatures, apart from the general ones. */

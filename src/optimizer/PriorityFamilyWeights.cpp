@@ -20,7 +20,7 @@ constexpr PriorityFamilyWeights kBoilieRows[7] = {
 
 } // namespace
 
-PriorityFamilyWeights priorityFamilyWeights(int profile, const QString &baitType)
+PriorityFamilyWeights priorityFamilyWeights(int profile, BaitType baitType)
 {
     if (profile < 1 || profile > 7)
         return PriorityFamilyWeights();

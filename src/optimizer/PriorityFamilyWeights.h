@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 
 /**
@@ -27,4 +29,4 @@ struct PriorityFamilyWeights
  * The weights of `profile` (1..7) for a pop-up or wafter bait type text, else the
  * boilie weights; any other profile keeps all six at 1.0. Pure.
  */
-PriorityFamilyWeights priorityFamilyWeights(int profile, const QString &baitType);
+PriorityFamilyWeights priorityFamilyWeights(int profile, BaitType baitType);

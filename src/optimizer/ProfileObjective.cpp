@@ -47,7 +47,7 @@ bool isDisplayOnlyProfile(int profile)
 }
 
 ProfileObjective BaseOptimizer::profileObjectiveScore(const RecipeCompositionInsight &insight, int profile,
-                                                      double baselineDisplay, const QString &baitType)
+                                                      double baselineDisplay, BaitType baitType)
 {
     ProfileObjective result;
     result.display = selectDisplayScore(insight, baitType);

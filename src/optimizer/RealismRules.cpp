@@ -249,7 +249,7 @@ double realismPoolScore(const Ingredient &i, int profile)
     }
 }
 
-RealismPools buildRealismPools(const QList<IngredientTraits> &traits, int profile, const QString &baitType,
+RealismPools buildRealismPools(const QList<IngredientTraits> &traits, int profile, BaitType baitType,
                                const QSet<QString> &goalKeys)
 {
     const bool popupLike = isPopupBaitType(baitType) || isWafterBaitType(baitType);

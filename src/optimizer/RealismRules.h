@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -40,7 +42,7 @@ struct RealismPools
  * (highest first; equal scores keep catalog order) and cut to the profile's caps.
  * Never fills the pools up with ingredients outside the rules.
  */
-RealismPools buildRealismPools(const QList<IngredientTraits> &traits, int profile, const QString &baitType,
+RealismPools buildRealismPools(const QList<IngredientTraits> &traits, int profile, BaitType baitType,
                                const QSet<QString> &goalKeys);
 
 /** The pool score of an ingredient under a profile (absent values count 0). */

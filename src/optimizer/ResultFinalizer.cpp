@@ -20,7 +20,7 @@ QString number(double value)
 } // namespace
 
 OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, double qualityDelta,
-                                                 const QString &baitType)
+                                                 BaitType baitType)
 {
     const auto counts = [&result] {
         return QStringLiteral("changes=%1 suggestions=%2")
@@ -90,7 +90,7 @@ OptimizationResult BaseOptimizer::finalizeResult(OptimizationResult result, doub
                                        << "scoreDelta=" + number(result.scoreDelta);
 
     if (result.hasCandidate && result.scoreDelta < kScoreFloor) {
-        qCInfo(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitType << "route=mutation_finalize"
+        qCInfo(lcOptimizer).noquote() << "[OPT_SCORE_FLOOR] baitType=" + baitTypeWord(baitType) << "route=mutation_finalize"
                                       << "originalScore=" + number(result.baseline.displayScore)
                                       << "candidateScore=" + number(result.optimizedDisplayScore)
                                       << "scoreDelta=" + number(result.scoreDelta) << "action=rejected";

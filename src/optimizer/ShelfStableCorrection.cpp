@@ -175,9 +175,9 @@ OptimizationResult runShelfStableCorrection(const ShelfCorrectionInputs &in, Opt
         clearLists(result);
         result.evidenceNotes = QStringList{QStringLiteral("Already shelf stable"),
                                            QStringLiteral("This %1 already reaches 12+ months.")
-                                               .arg(in.baseline.baitType),
+                                               .arg(baitTypeWord(in.baseline.baitType)),
                                            noneNeeded};
-        qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_ALREADY_STABLE] baitType=" + in.baseline.baitType
+        qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_ALREADY_STABLE] baitType=" + baitTypeWord(in.baseline.baitType)
                                        << "finalDays=" + num(estimate.finalDays) << "risk=" + estimate.risk
                                        << "action=no_preservation_change_needed";
         qCDebug(lcOptimizer).noquote() << "[OPT_SHELF_ALREADY_STABLE_RETURN]";

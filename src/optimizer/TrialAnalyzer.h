@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,11 +19,11 @@ struct RecipeCompositionInsight;
  * empty function means the real analysis.
  */
 using TrialAnalyzer = std::function<RecipeCompositionInsight(
-    const Recipe &, const QString &, const QList<InventoryIngredientRow> &, const InsightConfig &, bool,
+    const Recipe &, BaitType, const QList<InventoryIngredientRow> &, const InsightConfig &, bool,
     const QString &)>;
 
 /** `analyzer` when set, else the real `analyzeTrialRecipe`; the cache is always off. */
 RecipeCompositionInsight runTrialAnalysis(const TrialAnalyzer &analyzer, const Recipe &recipe,
-                                          const QString &baitType,
+                                          BaitType baitType,
                                           const QList<InventoryIngredientRow> &inventoryRows,
                                           const InsightConfig &config, const QString &callerTag);

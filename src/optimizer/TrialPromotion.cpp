@@ -91,7 +91,7 @@ bool BaseOptimizer::promoteCandidate(const MutationSearchInputs &in, MutationSea
                                    << "addCount=" + QString::number(addCount);
 
     if (addCount == 0) {
-        if (in.baseline.baitType == QLatin1String("boilie")) {
+        if (in.baseline.baitType == BaitType::Boilie) {
             qCDebug(lcOptimizer).noquote() << "[OPT_ADD_RELAXED_BOILIE] allowing non-add candidate";
             if (score < s.bestScore + kNoAddBoilieGain) {
                 qCDebug(lcOptimizer).noquote() << "[OPT_ADD_BLOCK_WEAK_NO_ADD] score=" + QString::number(score)

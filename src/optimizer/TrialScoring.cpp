@@ -31,7 +31,7 @@ double refused()
 } // namespace
 
 RecipeCompositionInsight runTrialAnalysis(const TrialAnalyzer &analyzer, const Recipe &recipe,
-                                          const QString &baitType,
+                                          BaitType baitType,
                                           const QList<InventoryIngredientRow> &inventoryRows,
                                           const InsightConfig &config, const QString &callerTag)
 {

@@ -269,15 +269,13 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
 
         // The frozen analysis runs without the cache: what is stored must be
         // what this commit computed.
-        const QString baitType = entry.baitType.trimmed().isEmpty() ? QStringLiteral("boilie")
-                                                                    : entry.baitType.trimmed();
-        recipe.baitType = baitType;
+        recipe.baitType = entry.baitType;
         InsightConfig config;
         config.eggLiquidMl = r.settings.eggLiquidMl;
         config.catalog = r.catalog;
         const RecipeCompositionInsight insight =
             RecipeInsightsService::analyzeComposition(recipe, r.inventoryRows, config, false);
-        p.predictionSnapshot = capturePredictionSnapshot(insight, baitType, r.appVersion, p.producedAtUtc);
+        p.predictionSnapshot = capturePredictionSnapshot(insight, entry.baitType, r.appVersion, p.producedAtUtc);
         p.hasPredictionSnapshot = true;
         if (r.freezeKnowledgeEvidence)
             r.freezeKnowledgeEvidence(insight, f);

@@ -141,7 +141,7 @@ Recipe recipeFromBatchRecord(const BatchRecord &batch)
     Recipe recipe;
     recipe.name = batch.recipeName;
     recipe.mlPerEgg = 55.0;
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     if (batch.batchKg > 1e-9) {
         recipe.eggsPerKg = batch.eggsUsed / batch.batchKg;
         for (const BatchItem &item : batch.items) {

@@ -35,7 +35,7 @@ void takeRaw(OptionalNumber &target, double value)
 
 } // namespace
 
-PredictionSnapshot capturePredictionSnapshot(const RecipeCompositionInsight &insight, const QString &baitType,
+PredictionSnapshot capturePredictionSnapshot(const RecipeCompositionInsight &insight, BaitType baitType,
                                              const QString &appVersion, const QDateTime &capturedAt)
 {
     PredictionSnapshot s;
@@ -44,7 +44,7 @@ PredictionSnapshot capturePredictionSnapshot(const RecipeCompositionInsight &ins
     s.appVersion = appVersion.trimmed();
     if (s.appVersion.isEmpty())
         s.appVersion = QString::fromLatin1(kPredictionAppVersionFallback);
-    s.baitType = baitType.trimmed();
+    s.storedBaitTypeWord = baitTypeWord(baitType);
     takeFraction(s.binding01, insight.bindingScore);
     takeFraction(s.hardness01, insight.hardnessScore);
     takeScore100(s.structure01, insight.structureScore);

@@ -15,7 +15,7 @@ inline constexpr char kPredictionAppVersionFallback[] = "0.9.9.2";
  * finite and within 1e-9 of the range (then clamped), the 0-to-100 scores are
  * divided by 100 and clamped, the two scores are taken as they are; non-finite
  * values stay absent. `capturedAt` is taken in UTC (now when invalid), a blank
- * `appVersion` becomes "0.9.9.2".
+ * `appVersion` becomes "0.9.9.2". The record keeps the stored word of `baitType`.
  */
-PredictionSnapshot capturePredictionSnapshot(const RecipeCompositionInsight &insight, const QString &baitType,
+PredictionSnapshot capturePredictionSnapshot(const RecipeCompositionInsight &insight, BaitType baitType,
                                              const QString &appVersion, const QDateTime &capturedAt);

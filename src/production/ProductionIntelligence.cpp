@@ -4,15 +4,18 @@
 #include "production/ObservationPrefill.h"
 #include "production/ProductionObservationsJson.h"
 #include "production/ProductionOutcome.h"
+#include "production/ProductionTextFormat.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -25,7 +28,7 @@ struct Text
 
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return productionFixedText(value, decimals);
 }
 
 bool positiveFinite(double value)
@@ -163,13 +166,32 @@ void addCookingMethodFinding(ProductionIntelligenceReport &report, const QString
  */
 struct PlanDeviationTexts
 {
-    QString description = Text::tr("%1: actual %2 g versus planned %3 g.");
+    ProductionThreePlaceText description{Text::tr("%1: actual %2 g versus planned %3 g.")};
     QString limitation = Text::tr("A production deviation does not automatically imply recipe failure.");
     QString suggestedCheck = Text::tr("Verify scales, unit conversion, and recorded actual amounts.");
+
+    /** The one-decimal text of an amount: a recipe's amounts repeat from run to run, so the last few are kept. */
+    QString grams(double value)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Amount &slot = amounts[size_t((bits * 0x9e3779b97f4a7c15ull) >> 58)];
+        if (!slot.filled || slot.bits != bits)
+            slot = {bits, true, fixed(value, 1)};
+        return slot.text;
+    }
+
+    struct Amount
+    {
+        quint64 bits = 0;
+        bool filled = false;
+        QString text;
+    };
+    std::array<Amount, 64> amounts;
 };
 
 void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRecord &record,
-                       const PlanDeviationTexts &texts)
+                       PlanDeviationTexts &texts)
 {
     const double batchKg = record.frozen.batchKg;
     QString displayId;
@@ -191,11 +213,11 @@ void addPlanDeviations(ProductionIntelligenceReport &report, const ProductionRec
             if (recordIds.isEmpty())
                 recordIds = {displayId};
             ProductionAnomaly anomaly;
-            anomaly.anomalyId = QStringLiteral("anom.plan_dev.%1.%2").arg(record.batchId, item.name);
+            anomaly.anomalyId = QStringLiteral("anom.plan_dev.") % record.batchId % QLatin1Char('.') % item.name;
             anomaly.type = ProductionAnomalyType::LargeActualPlanDeviation;
             anomaly.severity = ProductionIntelligenceSeverity::Caution;
             anomaly.recordIds = recordIds;
-            anomaly.explanation = texts.description.arg(item.name, fixed(item.totalGramsUsed, 1), fixed(planned, 1));
+            anomaly.explanation = texts.description.fill(item.name, texts.grams(item.totalGramsUsed), texts.grams(planned));
             anomaly.limitation = texts.limitation;
             anomaly.suggestedCheck = texts.suggestedCheck;
             report.anomalies.append(std::move(anomaly));
@@ -645,7 +667,7 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
     }
 
     addCookingMethodFinding(report, cookingMethods);
-    const PlanDeviationTexts deviationTexts;
+    PlanDeviationTexts deviationTexts;
     for (const ProductionRecord *record : included)
         addPlanDeviations(report, *record, deviationTexts);
     addLotAssociations(report, included);

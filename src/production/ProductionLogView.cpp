@@ -2,6 +2,7 @@
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "core/AppSettings.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "production/EggSystemTexts.h"
@@ -219,10 +220,10 @@ HookbaitDetail hookbaitDetail(const ProductionRecord *record)
         HookbaitPerformanceSnapshot::fromJson(record->frozen.hookbaitPerformanceSnapshot);
     const HookbaitPerformanceSnapshot s = read.value_or(HookbaitPerformanceSnapshot());
     QString type = s.effectiveType;
-    if (type.compare(QLatin1String("popup"), Qt::CaseInsensitive) == 0)
-        type = Text::tr("Popup");
-    else if (type.compare(QLatin1String("wafter"), Qt::CaseInsensitive) == 0)
-        type = Text::tr("Wafter");
+    bool known = false;
+    const BaitType kind = baitTypeFromText(type, &known);
+    if (known && isHookbaitType(kind))
+        type = baitTypeLabel(kind);
     QString lift = s.liftClass;
     if (lift == QLatin1String("none"))
         lift = Text::tr("Weak");

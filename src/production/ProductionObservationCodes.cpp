@@ -237,7 +237,5 @@ bool isHookbaitProduction(const ProductionRecord &record)
         return true;
     if (!record.hasPredictionSnapshot)
         return false;
-    const QString bait = record.predictionSnapshot.baitType.trimmed().toLower();
-    return bait.contains(QLatin1String("popup")) || bait.contains(QLatin1String("wafter"))
-           || bait.contains(QLatin1String("hookbait"));
+    return isHookbaitPrediction(record.predictionSnapshot);
 }

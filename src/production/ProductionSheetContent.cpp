@@ -100,15 +100,17 @@ QString buildHtml(const ProductionSheetContent &c)
     html += QStringLiteral("<div class=\"subtitle\">") + title.toHtmlEscaped() + QStringLiteral("</div>");
 
     html += QStringLiteral("<div class=\"meta\">");
-    if (!c.baitType.trimmed().isEmpty())
-        html += Text::tr("Bait type: %1").arg(c.baitType.trimmed()).toHtmlEscaped() + QStringLiteral("<br/>");
+    // The sheet names the kind with its stored word, as the recipe files do.
+    const QString baitWord = c.baitType ? baitTypeWord(*c.baitType) : QString();
+    if (c.baitType)
+        html += Text::tr("Bait type: %1").arg(baitWord).toHtmlEscaped() + QStringLiteral("<br/>");
     html += Text::tr("Version: %1").arg(c.versionLine).toHtmlEscaped() + QStringLiteral("<br/>");
     html += Text::tr("Generated: %1").arg(c.generatedAt).toHtmlEscaped() + QStringLiteral("<br/>");
     html += Text::tr("Batch size: %1 kg").arg(QString::number(c.batchKg, 'f', 2)).toHtmlEscaped();
     html += QStringLiteral("</div>");
 
     openTable(html, Text::tr("Summary"));
-    appendHtmlRow(html, Text::tr("Bait type"), c.baitType);
+    appendHtmlRow(html, Text::tr("Bait type"), baitWord);
     appendHtmlRow(html, Text::tr("Eggs total"), oneDecimal(c.eggsTotal));
     appendHtmlRow(html, Text::tr("Extra water total"), QStringLiteral("%1 ml").arg(oneDecimal(c.extraWaterTotalMl)));
     appendHtmlRow(html, Text::tr("Total dry mix"), QStringLiteral("%1 g").arg(oneDecimal(c.totalDryMixG)));
@@ -121,7 +123,7 @@ QString buildHtml(const ProductionSheetContent &c)
 
     if (c.hasHookbait) {
         openTable(html, Text::tr("Hookbait Performance"));
-        appendHtmlRowIfValue(html, Text::tr("Type"), c.hookbaitType);
+        appendHtmlRowIfValue(html, Text::tr("Type"), c.hookbaitTypeLabel);
         appendHtmlRowIfValue(html, Text::tr("Relative lift support"), c.relativeLiftSupport);
         appendHtmlRowIfValue(html, Text::tr("Buoyancy tendency"), c.buoyancyTendency);
         appendHtmlRowIfValue(html, Text::tr("Physics confidence"), c.physicsConfidence);

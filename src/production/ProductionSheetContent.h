@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 /** One ingredient row of the printed production sheet. */
 struct ProductionSheetLine
@@ -27,7 +31,8 @@ struct ProductionSheetContent
     QString title;
     QString recipeName;
     QString versionLine;
-    QString baitType;
+    /** The recipe's kind; none for a sheet without a recipe. */
+    std::optional<BaitType> baitType;
     QString generatedAt;
     double batchKg = 1.0;
     double eggsPerKg = 0.0;
@@ -45,7 +50,7 @@ struct ProductionSheetContent
     QList<ProductionSheetLine> lines;
 
     bool hasHookbait = false;
-    QString hookbaitType;
+    QString hookbaitTypeLabel;
     QString relativeLiftSupport;
     QString buoyancyTendency;
     QString physicsConfidence;

@@ -86,7 +86,7 @@ QList<ProductionSheetSummaryEntry> summaryEntries(const ProductionSheetWorkbookD
         residual = f.residualMoisturePct;
 
     QList<ProductionSheetSummaryEntry> out;
-    out << line(Text::tr("Recipe Summary")) << pair(Text::tr("Recipe type"), f.baitTypeText)
+    out << line(Text::tr("Recipe Summary")) << pair(Text::tr("Recipe type"), baitTypeWord(f.baitType))
         << pair(Text::tr("Dry mix total"), QStringLiteral("%1 g").arg(oneDecimal(f.dryTotalG)))
         << pair(Text::tr("Liquid ingredients"), QStringLiteral("%1 ml").arg(oneDecimal(f.liquidTotalMl)))
         << pair(Text::tr("Eggs per kg"), oneDecimal(f.eggsPerKg))

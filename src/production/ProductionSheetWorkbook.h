@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BaitType.h"
 #include "platform/OperationStatus.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ struct ProductionSheetSummaryEntry
 /** The figures the summary block prints; texts are final, numbers are per kilogram unless said otherwise. */
 struct ProductionSheetFigures
 {
-    QString baitTypeText;
+    BaitType baitType = BaitType::Boilie;
     double dryTotalG = 0.0;
     double liquidTotalMl = 0.0;
     double eggsPerKg = 0.0;

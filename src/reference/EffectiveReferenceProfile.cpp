@@ -21,11 +21,11 @@ bool environmentFallbackEnabled()
     return ok && value > 0;
 }
 
-QString profileIdForBaitType(const QString &baitType)
+QString profileIdForBaitType(BaitType baitType)
 {
-    const QString type = baitType.trimmed().toLower();
-    if (type == QLatin1String("popup") || type == QLatin1String("wafter"))
-        return type;
+    // The built-in hook-bait profiles carry the kinds' stored words as ids.
+    if (isHookbaitType(baitType))
+        return baitTypeWord(baitType);
     return QStringLiteral("balanced");
 }
 
@@ -80,14 +80,13 @@ QList<ReferenceProfileSuggestion> suggestReferenceProfiles(const ReferenceProfil
         suggestion.reasonId = QLatin1String(reason);
         suggestion.confidence = QLatin1String(confidence);
         suggestion.priority = priority;
-        suggestion.metadata.insert(QStringLiteral("baitType"), context.baitType);
+        suggestion.metadata.insert(QStringLiteral("baitType"), baitTypeWord(context.baitType));
         suggestions.append(suggestion);
     };
 
-    const QString type = context.baitType.trimmed().toLower();
-    if (type == QLatin1String("popup"))
+    if (context.baitType == BaitType::Popup)
         add("popup", "reference_profile.suggestion.bait_type_popup", "high", 100);
-    else if (type == QLatin1String("wafter"))
+    else if (context.baitType == BaitType::Wafter)
         add("wafter", "reference_profile.suggestion.bait_type_wafter", "high", 100);
     if (context.coldWaterContext)
         add("cold_water", "reference_profile.suggestion.cold_water_context", "medium", 80);

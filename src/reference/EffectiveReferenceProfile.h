@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ReferenceProfileSelection.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -25,8 +26,8 @@ struct EffectiveReferenceProfile
 /** What the suggestion rules look at. */
 struct ReferenceProfileSuggestionContext
 {
-    /** As stored on the recipe: "boilie", "popup", "wafter" or anything else. */
-    QString baitType;
+    /** The recipe's kind. */
+    BaitType baitType = BaitType::Boilie;
     /** Carried for the caller; the rules do not read it. */
     QString usagePurpose;
     bool coldWaterContext = false;

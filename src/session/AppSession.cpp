@@ -332,7 +332,8 @@ void AppSession::checkStockAgainstLedger()
     const auto amount = [](double value, const QString &unit) {
         // As many decimals as the amount has, up to the check's thousandth.
         int decimals = 0;
-        while (decimals < 3 && std::abs(value - std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals)) > 1e-9)
+        for (double scale = 1.0; decimals < 3 && std::abs(value * scale - std::round(value * scale)) > 1e-6 * scale;
+             scale *= 10.0)
             ++decimals;
         return QStringLiteral("%1 %2").arg(displayNumber(value, decimals), unit);
     };

@@ -31,7 +31,7 @@ QJsonObject recipeToJson(const Recipe &recipe, const QList<Ingredient> &catalog)
     QJsonObject object;
     object.insert(QLatin1String("name"), recipe.name);
     object.insert(QLatin1String("notes"), recipe.notes);
-    object.insert(QLatin1String("baitType"), recipe.baitType);
+    object.insert(QLatin1String("baitType"), baitTypeWord(recipe.baitType));
     object.insert(QLatin1String("eggsPerKg"), recipe.eggsPerKg);
     object.insert(QLatin1String("mlPerEgg"), recipe.mlPerEgg);
     object.insert(QLatin1String("extraWaterMlPerKg"), recipe.extraWaterMlPerKg);

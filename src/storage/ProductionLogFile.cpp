@@ -215,7 +215,7 @@ public:
     {
         for (QString *s : {&r.lotId, &r.recipeName, &r.operatorName, &r.recipeFamilyId, &r.recipeVersionId,
                            &r.goalProfileId, &r.compositionFingerprint, &r.predictionSnapshot.appVersion,
-                           &r.predictionSnapshot.analysisRevision, &r.predictionSnapshot.baitType,
+                           &r.predictionSnapshot.analysisRevision, &r.predictionSnapshot.storedBaitTypeWord,
                            &r.processObservations.cookingMethod, &r.processObservations.coolingMethod,
                            &r.processObservations.packageType})
             text(*s);

@@ -15,7 +15,7 @@ Recipe makeRecipe(const QString &name, const QString &notes, double eggsPerKg, d
 {
     Recipe recipe;
     recipe.name = name;
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     recipe.notes = notes;
     recipe.eggsPerKg = eggsPerKg;
     recipe.mlPerEgg = 55.0;

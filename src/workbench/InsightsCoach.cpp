@@ -128,7 +128,7 @@ InsightsCoachView InsightsCoach::view() const
 
 QString coachRecipeIdentity(const Recipe &recipe)
 {
-    QString text = recipe.name + QLatin1Char('|') + recipe.baitType + QLatin1Char('|');
+    QString text = recipe.name + QLatin1Char('|') + baitTypeWord(recipe.baitType) + QLatin1Char('|');
     for (const RecipeLine &line : recipe.items)
         text += line.ingredientId + QLatin1Char(':') + QString::number(line.gramsPerKg, 'f', 3) + QLatin1Char(';');
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());

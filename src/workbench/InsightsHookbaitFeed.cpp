@@ -10,7 +10,7 @@ namespace {
 bool eligibleFeed(const Recipe &recipe, const QString &hookbaitSessionId)
 {
     const QString id = recipe.runtimeSessionId.trimmed();
-    return detectBaitType(recipe) == BaitType::Boilie && !recipe.name.startsWith(QLatin1String("[Lab]"), Qt::CaseInsensitive)
+    return recipe.baitType == BaitType::Boilie && !recipe.name.startsWith(QLatin1String("[Lab]"), Qt::CaseInsensitive)
         && !id.isEmpty() && id != hookbaitSessionId;
 }
 

@@ -126,7 +126,7 @@ QStringList performanceBreakdownLines(const RecipeCompositionInsight &insight, c
     QStringList lines = {
         BreakdownText::tr("Recipe Quality") + QStringLiteral(": ") + displayNumber(quality, 1),
         BreakdownText::tr("Quality band") + QStringLiteral(": ") + RecipeQualityDisplay::bandLabel(quality),
-        BreakdownText::tr("Bait type") + QStringLiteral(": ") + insight.performanceBreakdown.baitType,
+        BreakdownText::tr("Bait type") + QStringLiteral(": ") + baitTypeWord(insight.performanceBreakdown.baitType),
     };
     if (baseline.valid && baseline.score >= 0.0 && !baseline.recipeKey.isEmpty() && baseline.recipeKey == fingerprint) {
         const double change = quality - baseline.score;

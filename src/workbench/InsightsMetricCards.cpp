@@ -449,7 +449,7 @@ MetricStatus headlinedQualityStatus(std::optional<double> displayScore, BaitType
 
 double cardQualityScore(const RecipeCompositionInsight &insight, const Recipe &recipe)
 {
-    const BaitType kind = detectBaitType(recipe);
+    const BaitType kind = recipe.baitType;
     const double displayScore = BaseOptimizer::selectDisplayScore(insight, recipe.baitType);
     return userFacingQuality(MetricStatus::evaluateQualityScore(displayScore, kind, true, true), kind, displayScore);
 }

@@ -128,7 +128,7 @@ void predictAppliedQuality(OptimizationResult &result, const InsightsOptimizerRe
     config.omitAdvice = true;
     config.auditCallerTag = QStringLiteral("Insights.OptimizerAppliedPrediction");
     const Recipe &candidate = result.optimizedRecipe;
-    InsightsRecipeRules::applyUsagePurposeToConfig(config, candidate, static_cast<int>(detectBaitType(candidate)),
+    InsightsRecipeRules::applyUsagePurposeToConfig(config, candidate, static_cast<int>(candidate.baitType),
                                                    QStringLiteral("display_only"));
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(candidate, request.inventoryRows, config, false);

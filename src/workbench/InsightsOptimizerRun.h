@@ -10,7 +10,7 @@
 /** Everything one optimizer run reads, copied when it starts: the task never looks back at the view. */
 struct InsightsOptimizerRequest
 {
-    /** `recipeWithEffectiveBaitType` of the selected recipe. */
+    /** `workingCopyForAnalysis` of the selected recipe. */
     Recipe recipe;
     QList<InventoryIngredientRow> inventoryRows;
     IngredientCatalog catalog;

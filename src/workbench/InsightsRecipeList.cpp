@@ -15,7 +15,7 @@ InsightsRecipeListInstall installInsightsRecipeList(const QList<Recipe> &previou
         for (int i = 0; i < previous.size(); ++i) {
             const Recipe &old = previous.at(i);
             if (claimed.at(i) || old.runtimeSessionId.trimmed().isEmpty() || old.name != recipe.name
-                || old.baitType.compare(recipe.baitType, Qt::CaseInsensitive) != 0)
+                || old.baitType != recipe.baitType)
                 continue;
             recipe.runtimeSessionId = old.runtimeSessionId;
             claimed[i] = true;

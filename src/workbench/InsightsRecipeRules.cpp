@@ -18,16 +18,10 @@ QString fixed3(double value)
 
 } // namespace
 
-Recipe recipeWithEffectiveBaitType(const Recipe &recipe)
+Recipe workingCopyForAnalysis(const Recipe &recipe)
 {
     Recipe copy = recipe;
-    // The one rule decides the kind; a type text it cannot read takes the kind's word.
-    const BaitType kind = detectBaitType(copy);
-    bool readable = false;
-    baitTypeFromText(copy.baitType, &readable);
-    if (!readable)
-        copy.baitType = baitTypeWord(kind);
-    if (kind == BaitType::Boilie)
+    if (copy.baitType == BaitType::Boilie)
         copy.usagePurpose = normalizedUsagePurposeText(copy.usagePurpose);
     else
         copy.usagePurpose.clear();
@@ -47,7 +41,7 @@ void applyUsagePurposeToConfig(InsightConfig &config, const Recipe &recipe, int 
 
 QString usagePurposeDisplayLabel(const Recipe &recipe)
 {
-    if (detectBaitType(recipe) != BaitType::Boilie)
+    if (recipe.baitType != BaitType::Boilie)
         return QString();
     const QString purpose = normalizedUsagePurposeText(recipe.usagePurpose);
     return purpose.isEmpty() ? QCoreApplication::translate("InsightsTab", "Feeding boilie") : purpose;
@@ -59,7 +53,7 @@ QString recipeDisplayFingerprint(const Recipe &recipe)
     text.reserve(96 + recipe.items.size() * 48);
     text += recipe.name;
     text += QLatin1Char('|');
-    text += recipe.baitType;
+    text += baitTypeWord(recipe.baitType);
     text += QLatin1Char('|');
     text += recipe.usagePurpose;
     text += QLatin1Char('|');

@@ -15,17 +15,15 @@
 namespace InsightsRecipeRules {
 
 /**
- * The copy of `recipe` every analysis of the view works on, of the kind
- * `detectBaitType` gives: a type text it reads is kept as written; any other
- * text (empty included) becomes the word of the kind the name marks, else
- * "boilie". A boilie keeps its usage purpose trimmed when it is one of the
- * three stored values, every other kind loses it.
+ * The copy of `recipe` every analysis of the view works on: a boilie keeps
+ * its usage purpose trimmed when it is one of the three stored values, every
+ * other kind loses it.
  */
-Recipe recipeWithEffectiveBaitType(const Recipe &recipe);
+Recipe workingCopyForAnalysis(const Recipe &recipe);
 
 /**
  * Sets the usage purpose of `config` for a recipe of `baitTypeCode`
- * (`detectBaitType`, 0 boilie): a boilie's trimmed valid purpose, else empty.
+ * (the integer of its kind, 0 boilie): a boilie's trimmed valid purpose, else empty.
  * `mode` names the caller in the usage-purpose debug line.
  */
 void applyUsagePurposeToConfig(InsightConfig &config, const Recipe &recipe, int baitTypeCode, const QString &mode);

@@ -332,7 +332,7 @@ QList<ReferenceProfileSuggestion> InsightsWorkbench::referenceSuggestions() cons
     const int index = currentRecipeIndex();
     if (index < 0)
         return {};
-    const Recipe effective = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(index));
+    const Recipe effective = InsightsRecipeRules::workingCopyForAnalysis(m_recipes.at(index));
     return suggestReferenceProfiles(insightsSuggestionContext(effective), m_referenceProfiles);
 }
 
@@ -345,7 +345,7 @@ ReferenceProfilePanelInput InsightsWorkbench::referencePanelInput() const
     // Only the shown analysis of this very recipe is compared; a stale one would show another recipe's values.
     if (m_state->hasRecipe && m_state->sessionId == recipe.runtimeSessionId)
         return m_state->reference;
-    const Recipe effective = InsightsRecipeRules::recipeWithEffectiveBaitType(recipe);
+    const Recipe effective = InsightsRecipeRules::workingCopyForAnalysis(recipe);
     return buildInsightsReference(effective, RecipeCompositionInsight(), InsightsRecipeMeasures(), m_referenceProfiles,
                                   false, {})
         .panel;
@@ -363,26 +363,13 @@ void InsightsWorkbench::resetScoreBaselines()
 Recipe InsightsWorkbench::workingCopyOf(int index, int *baitTypeCode) const
 {
     const Recipe &selected = m_recipes.at(index);
-    const Recipe working = InsightsRecipeRules::recipeWithEffectiveBaitType(selected);
-    bool readable = false;
-    baitTypeFromText(selected.baitType, &readable);
-    bool named = false;
-    baitTypeFromRecipeName(selected.name, &named);
-    if (!readable && named) {
-        qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_NAME_REPAIR] name=" << selected.name
-                                                << " from=" << selected.baitType << " to=" << working.baitType;
-    }
+    const Recipe working = InsightsRecipeRules::workingCopyForAnalysis(selected);
     qCDebug(lcInsights).noquote().nospace() << "[UI_RECIPE_FIXED] index=" << index << " name=" << working.name
-                                            << " baitType=" << working.baitType;
-    qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_TRUST] fromRecipe=" << working.baitType;
+                                            << " baitType=" << baitTypeWord(working.baitType);
+    qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_TRUST] fromRecipe=" << baitTypeWord(working.baitType);
     qCDebug(lcInsights).noquote().nospace() << "[UI_SELECTED_RECIPE] name=" << working.name
-                                            << " baitType=" << working.baitType;
-    if (!readable && !named && !selected.baitType.trimmed().isEmpty()) {
-        // The text must name the kind every card and the optimizer read from it.
-        qCDebug(lcInsights).noquote().nospace() << "[BAIT_TYPE_INVALID] forcing boilie fallback stored="
-                                                << selected.baitType << " to=" << working.baitType;
-    }
-    *baitTypeCode = int(detectBaitType(working));
+                                            << " baitType=" << baitTypeWord(working.baitType);
+    *baitTypeCode = int(working.baitType);
     return working;
 }
 
@@ -393,8 +380,8 @@ InsightsWorkingRecipe InsightsWorkbench::workingRecipe(int index) const
         && m_state->sessionId == m_recipes.at(index).runtimeSessionId)
         return {m_state->workingCopy, m_state->baitKind};
     InsightsWorkingRecipe working;
-    working.recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(index));
-    working.kind = detectBaitType(working.recipe);
+    working.recipe = InsightsRecipeRules::workingCopyForAnalysis(m_recipes.at(index));
+    working.kind = working.recipe.baitType;
     return working;
 }
 
@@ -451,14 +438,14 @@ void InsightsWorkbench::updateInsights()
     if (lcInsightsPurpose().isDebugEnabled()) {
         qCDebug(lcInsightsPurpose).noquote().nospace()
             << "[USAGE_PURPOSE_FLOW] target=insights_selected_recipe recipe=" << working.name
-            << " baitType=" << working.baitType << " usagePurpose=" << working.usagePurpose
+            << " baitType=" << baitTypeWord(working.baitType) << " usagePurpose=" << working.usagePurpose
             << " displayPurpose=" << displayPurpose;
     }
     const InsightConfig config = buildAnalysisRequest(working, code);
     qCDebug(lcInsights).noquote().nospace() << "[FINAL_INSIGHTS_INPUT] name=" << working.name
-                                            << " baitType=" << working.baitType;
+                                            << " baitType=" << baitTypeWord(working.baitType);
     qCDebug(lcInsights).noquote().nospace()
-        << "[BAIT_TYPE_CALL] caller=InsightsTab::refreshInsightsForCurrentRecipe baitType=" << working.baitType;
+        << "[BAIT_TYPE_CALL] caller=InsightsTab::refreshInsightsForCurrentRecipe baitType=" << baitTypeWord(working.baitType);
 
     // Jobs of the previous refresh would merge advice of another analysis.
     cancelBindingAdviceJob();

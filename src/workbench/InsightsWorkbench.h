@@ -228,7 +228,7 @@ public:
     /**
      * The working copy of recipe `index` and its kind as the cards read them:
      * the last state's when it shows `index` and is not dirty, else settled by the same rule
-     * (`recipeWithEffectiveBaitType`, then `detectBaitType`). `index` must
+     * (`workingCopyForAnalysis`, of the recipe's kind). `index` must
      * address a recipe of the list.
      */
     InsightsWorkingRecipe workingRecipe(int index) const;

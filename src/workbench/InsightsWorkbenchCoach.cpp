@@ -30,8 +30,8 @@ InsightsControlledLaunch InsightsWorkbench::prepareControlledImpact()
         return launch;
     const Recipe &listed = m_recipes.at(index);
     // The same effective copy every other analysis of the view reads, so the baseline matches the cards.
-    launch.recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(listed);
-    const int code = static_cast<int>(detectBaitType(launch.recipe));
+    launch.recipe = InsightsRecipeRules::workingCopyForAnalysis(listed);
+    const int code = static_cast<int>(launch.recipe.baitType);
     launch.config = buildAnalysisRequest(launch.recipe, code);
     launch.config.deferBinding = false;
     launch.config.omitAdvice = false;

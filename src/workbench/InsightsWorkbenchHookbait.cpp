@@ -45,7 +45,7 @@ void InsightsWorkbench::buildHookbaitPresentation(InsightsDisplayData &data, con
     if (!feed.isEmpty() && m_inventoryRows) {
         const Recipe *feedRecipe = nullptr;
         for (const Recipe &recipe : std::as_const(m_recipes)) {
-            if (recipe.runtimeSessionId.trimmed() == feed && detectBaitType(recipe) == BaitType::Boilie) {
+            if (recipe.runtimeSessionId.trimmed() == feed && recipe.baitType == BaitType::Boilie) {
                 feedRecipe = &recipe;
                 break;
             }

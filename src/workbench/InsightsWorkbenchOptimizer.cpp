@@ -58,7 +58,7 @@ OptimizerStartStatus InsightsWorkbench::startOptimizer(int optimizationProfile, 
 
     const Recipe &selected = m_recipes.at(index);
     InsightsOptimizerRequest request;
-    request.recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(selected);
+    request.recipe = InsightsRecipeRules::workingCopyForAnalysis(selected);
     request.inventoryRows = *m_inventoryRows;
     if (m_catalog)
         request.catalog = *m_catalog;
@@ -104,7 +104,7 @@ void InsightsWorkbench::onOptimizationFinished()
 QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(OptimizationResult &result) const
 {
     const int goal = m_runIdentity.optimizationProfile;
-    const bool boilie = detectBaitType(m_runIdentity.workingCopy) == BaitType::Boilie;
+    const bool boilie = m_runIdentity.workingCopy.baitType == BaitType::Boilie;
     rejectNonPositiveShelfDelta(result, goal, boilie);
     QPair<QString, QString> shelfTexts;
     if (m_inventoryRows && boilie && goal == 5) {
@@ -146,16 +146,16 @@ bool InsightsWorkbench::logPreApplyAudit(const OptimizationResult &result, int r
     bool analysed = false;
     if (recipeIndex >= 0 && recipeIndex < m_recipes.size() && m_inventoryRows
         && diagnosticSwitchOn("QVN_DEBUG_SCORE_AUDIT")) {
-        const Recipe recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(recipeIndex));
+        const Recipe recipe = InsightsRecipeRules::workingCopyForAnalysis(m_recipes.at(recipeIndex));
         InsightConfig config;
         config.eggLiquidMl = m_eggLiquidMl;
         config.catalog = m_catalog;
         config.preservationProfile = m_preservationProfile;
         config.auditCallerTag = QStringLiteral("Insights.OptimizePreApplyAudit");
-        InsightsRecipeRules::applyUsagePurposeToConfig(config, recipe, static_cast<int>(detectBaitType(recipe)),
+        InsightsRecipeRules::applyUsagePurposeToConfig(config, recipe, static_cast<int>(recipe.baitType),
                                                        QStringLiteral("pre_apply_audit"));
         qCDebug(lcInsights).noquote().nospace()
-            << "[BAIT_TYPE_CALL] caller=InsightsTab::onOptimizeFinished.preApplyAudit baitType=" << recipe.baitType;
+            << "[BAIT_TYPE_CALL] caller=InsightsTab::onOptimizeFinished.preApplyAudit baitType=" << baitTypeWord(recipe.baitType);
         (void)m_auditAnalyzer(recipe, *m_inventoryRows, config);
         analysed = true;
     }
@@ -174,15 +174,15 @@ bool InsightsWorkbench::logPostApplyAudit(const OptimizationResult &result, int 
     if (recipeIndex < 0 || recipeIndex >= m_recipes.size() || !m_inventoryRows)
         return false;
     // Whatever the list holds now: the apply has been written back and pushed again.
-    const Recipe recipe = InsightsRecipeRules::recipeWithEffectiveBaitType(m_recipes.at(recipeIndex));
-    const int code = static_cast<int>(detectBaitType(recipe));
+    const Recipe recipe = InsightsRecipeRules::workingCopyForAnalysis(m_recipes.at(recipeIndex));
+    const int code = static_cast<int>(recipe.baitType);
     InsightConfig config = buildAnalysisRequest(recipe, code);
     config.deferBinding = false;
     config.omitAdvice = false;
     config.auditCallerTag = QStringLiteral("Insights.OptimizePostApplyAudit");
     InsightsRecipeRules::applyUsagePurposeToConfig(config, recipe, code, QStringLiteral("post_apply_audit"));
     qCDebug(lcInsights).noquote().nospace()
-        << "[BAIT_TYPE_CALL] caller=InsightsTab::logOptimizationApplyAuditPostRefresh baitType=" << recipe.baitType;
+        << "[BAIT_TYPE_CALL] caller=InsightsTab::logOptimizationApplyAuditPostRefresh baitType=" << baitTypeWord(recipe.baitType);
     const RecipeCompositionInsight analysis = m_analyzer(recipe, *m_inventoryRows, config);
     const int carp = FishingPerformanceEngine::fishingScorePercent(analysis, recipe);
     const OptimizationBaseline baseline =

@@ -34,9 +34,8 @@ struct RecipeDisplayData
 
     /** The recipe as analysed (a copy). */
     Recipe recipe;
-    /** The one kind of the recipe (`detectBaitType`) and its stored word. */
+    /** The kind of the recipe. */
     BaitType baitKind = BaitType::Boilie;
-    QString baitWord = QStringLiteral("boilie");
     /** Grams per kilogram of lines typed exactly "dry", and of the other lines. */
     double dryMass_gPerKg = 0.0;
     double nonDryMass_gPerKg = 0.0;

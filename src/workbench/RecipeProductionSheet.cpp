@@ -106,7 +106,7 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     }
 
     ProductionSheetFigures &f = data.figures;
-    f.baitTypeText = shown.baitWord;
+    f.baitType = shown.baitKind;
     f.dryTotalG = shown.dryMass_gPerKg;
     f.liquidTotalMl = shown.nonDryMass_gPerKg;
     f.eggsPerKg = recipe.eggsPerKg;
@@ -169,7 +169,7 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
     f.hardness = cardHeadline(shown, QStringLiteral("hardness"));
     f.breakdownSpeed = cardHeadline(shown, QStringLiteral("solubility"));
 
-    f.scoreLabel = ScorePresentation::descriptorForBaitTypeText(shown.baitWord).scoreName;
+    f.scoreLabel = ScorePresentation::scoreDescriptor(shown.baitKind).scoreName;
     if (shown.baitKind == BaitType::Boilie) {
         const double calibrated = ScorePresentation::calibratedQualityScore(shown.displayScore);
         f.scoreValueText = QStringLiteral("%1 / 100").arg(QString::number(calibrated, 'f', 1));
@@ -190,7 +190,7 @@ ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const
 
     RecipeCharacterCache characterCache;
     Recipe typed = recipe;
-    typed.baitType = shown.baitWord;
+    typed.baitType = shown.baitKind;
     const QString key = recipe.runtimeSessionId.isEmpty() ? recipe.name : recipe.runtimeSessionId;
     const RecipeCharacterProfileResult character =
         RecipeCharacter::profileForRecipe(characterCache, &typed, key, catalog);

@@ -39,7 +39,7 @@ double doughHardness(const Recipe &recipe, double dryMass_gPerKg, const Inputs &
                                            eggs.hydrationDemandEffect, hydration);
 }
 
-QString buoyancyText(const Recipe &recipe, const QString &baitWord, double dryMass_gPerKg,
+QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPerKg,
                      const AppSettings &settings)
 {
     double nonDry = 0.0;
@@ -53,10 +53,10 @@ QString buoyancyText(const Recipe &recipe, const QString &baitWord, double dryMa
     }
     const double load = QuickDiagnostics::liquidLoadPercent(
         dryMass_gPerKg, nonDry, recipe.eggsPerKg * settings.effectiveEggLiquidMl(), recipe.extraWaterMlPerKg);
-    return QuickDiagnostics::buoyancyText(baitWord, load, lift, weighting);
+    return QuickDiagnostics::buoyancyText(baitType, load, lift, weighting);
 }
 
-QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, const QString &baitWord,
+QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, BaitType baitType,
               double dryMass_gPerKg, const Inputs &inputs)
 {
     const AppSettings settings = inputs.settings ? *inputs.settings : AppSettings();
@@ -74,14 +74,14 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, con
 
     const EggSystemState eggSystem = RecipeMath::computeEggSystem(recipe, settings, rows, catalog);
     const EggRecommendation eggs =
-        EggRecommendation::compute(insight, baitWord, eggSystem, settings.effectiveEggLiquidMl(), 0);
+        EggRecommendation::compute(insight, baitType, eggSystem, settings.effectiveEggLiquidMl(), 0);
     in.eggsCoveredByPowder = eggs.coveredByPowder;
     in.powderEggEquivalent = eggs.powderEggEquivalent;
     in.suggestedEggs = eggs.eggs;
     in.liquidPhase_ml = eggs.liquidMl;
     const WorkabilityState workability = MoistureModel::computeWorkability(recipe, settings, rows, catalog, 0.0);
     double bandLow = 0.0;
-    RecipeMath::normalHydrationRange(baitWord, &bandLow, nullptr);
+    RecipeMath::normalHydrationRange(baitType, &bandLow, nullptr);
     in.suggestedExtraWater_ml =
         std::max({0.0, dryMass_gPerKg * bandLow / 100.0 - workability.effectiveLiquidGrams, eggs.extraWaterMl});
     // Only egg powder asks for the water fresh eggs would have brought.
@@ -89,7 +89,7 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, con
     in.recommendationNote = eggs.text;
 
     const WorkabilityState current = MoistureModel::computeWorkability(recipe, settings, rows, catalog, -1.0);
-    in.hydrationBand = RecipeMath::classifyHydrationBand(current.effectiveHydrationPct, baitWord);
+    in.hydrationBand = RecipeMath::classifyHydrationBand(current.effectiveHydrationPct, baitType);
     in.plasticized = current.humectantPresent;
     in.bindingText = insight.bindingText;
     in.solubilityText = insight.solubilityText;
@@ -124,8 +124,8 @@ QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, con
     }
 
     QString report = QuickDiagnostics::report(in);
-    const QString buoyancy = buoyancyText(recipe, baitWord, dryMass_gPerKg, settings);
-    if (!buoyancy.isEmpty() && baitTypeFromText(baitWord) != BaitType::Boilie)
+    const QString buoyancy = buoyancyText(recipe, baitType, dryMass_gPerKg, settings);
+    if (!buoyancy.isEmpty() && baitType != BaitType::Boilie)
         report += QuickDiagnostics::buoyancySection(buoyancy);
     return report;
 }

@@ -6,6 +6,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -36,13 +37,13 @@ struct Inputs
  * The report of `recipe` with its analysis `insight`: moisture, egg and water
  * suggestions, dough hardness, nutrition, cost drivers and protein
  * contribution, and for pop-ups and wafters the buoyancy section.
- * `baitWord` is the stored word of the recipe's kind, `dryMass_gPerKg` its dry grams per kilogram.
+ * `baitType` is the recipe's kind, `dryMass_gPerKg` its dry grams per kilogram.
  */
-QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, const QString &baitWord,
+QString build(const Recipe &recipe, const RecipeCompositionInsight &insight, BaitType baitType,
               double dryMass_gPerKg, const Inputs &inputs);
 
 /** The buoyancy text of `recipe` from its liquid load and its lift-booster and weighting lines. */
-QString buoyancyText(const Recipe &recipe, const QString &baitWord, double dryMass_gPerKg,
+QString buoyancyText(const Recipe &recipe, BaitType baitType, double dryMass_gPerKg,
                      const AppSettings &settings);
 
 /** Dough hardness estimate 0..100; 0 without dry mass. */

@@ -225,7 +225,7 @@ QString RecipeWorkbench::analysisCacheKey(const Recipe &recipe) const
     return QStringLiteral("items=%1|eggs=%2|mlEgg=%3|water=%4|bait=%5|mass=%6|gen=%7|cat=%8")
         .arg(parts.join(QLatin1Char(';')), QString::number(recipe.eggsPerKg, 'f', 3),
              QString::number(m_settings.effectiveEggLiquidMl(), 'f', 2),
-             QString::number(recipe.extraWaterMlPerKg, 'f', 3), recipe.baitType.trimmed().toLower(),
+             QString::number(recipe.extraWaterMlPerKg, 'f', 3), baitTypeWord(recipe.baitType),
              QString::number(int(recipe.massAccountingMode)), QString::number(m_snapshotGeneration),
              m_catalog ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -275,8 +275,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     d.hasRecipe = true;
     d.recipe = *recipe;
     const Recipe &copy = d.recipe;
-    d.baitKind = detectBaitType(copy);
-    d.baitWord = baitTypeWord(d.baitKind);
+    d.baitKind = copy.baitType;
     for (const RecipeLine &line : copy.items) {
         if (line.type == QLatin1String("dry"))
             d.dryMass_gPerKg += line.gramsPerKg;
@@ -293,7 +292,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     ++m_analysisRunCount;
     m_lastAnalysisReason = reason;
     d.attributions = captureAnalysisAttributions(d.insight);
-    d.displayScore = BaseOptimizer::selectDisplayScore(d.insight, d.baitWord);
+    d.displayScore = BaseOptimizer::selectDisplayScore(d.insight, d.baitKind);
     d.qualityStatus = headlinedQualityStatus(d.hasComposition ? std::optional<double>(d.displayScore) : std::nullopt,
                                              d.baitKind, d.insight);
     d.confidence = RecipeConfidence::evaluate(copy, d.insight, config, nullptr);
@@ -303,7 +302,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
                                    context.batchScaleFactor),
         int(DryingProfile::AirDry));
     d.workability = MoistureModel::computeWorkability(copy, m_settings, m_inventoryRows, m_catalog, -1.0);
-    d.hydrationBand = RecipeMath::classifyHydrationBand(d.workability.effectiveHydrationPct, d.baitWord);
+    d.hydrationBand = RecipeMath::classifyHydrationBand(d.workability.effectiveHydrationPct, d.baitKind);
     d.hydrationLabel = MoistureModel::workabilityLabel(d.hydrationBand, d.workability.humectantPresent);
 
     RecipesRefreshFlags held = flags;
@@ -314,7 +313,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         inputs.catalog = m_catalog;
         inputs.lookup = &m_inventoryLookup;
         inputs.language = displayLanguage();
-        d.quickReport = RecipeQuickReport::build(copy, d.insight, d.baitWord, d.dryMass_gPerKg, inputs);
+        d.quickReport = RecipeQuickReport::build(copy, d.insight, d.baitKind, d.dryMass_gPerKg, inputs);
         d.quickReportRevision = context.revision;
     } else if (previous.hasRecipe) {
         // The report is written only on request; until then the last one stands.

@@ -286,10 +286,6 @@ public:
      */
     HookbaitPerformancePresentation hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
                                                         const QString &targetProfileKey) const;
-    /** The bait-type word of `recipe` ("boilie", "popup", "wafter"), by the one recogniser. */
-    QString resolvedBaitTypeWord(const Recipe &recipe) const;
-    /** The bait kind of `recipe`, by the same recogniser. */
-    BaitType resolvedBaitKind(const Recipe &recipe) const;
     /**
      * The character profile of `recipe` under `key`, from `cache` (filled on
      * a miss) and the catalog set here.

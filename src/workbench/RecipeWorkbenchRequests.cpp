@@ -3,7 +3,6 @@
 #include "advisor/DecisionExplanationBuilders.h"
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/eggs/EggSourceInference.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/nutrition/NutritionCoverage.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
@@ -19,7 +18,7 @@ InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe
     config.catalogRevision = catalogRevision();
     config.language = displayLanguage();
     // Pop-ups and wafters are scored without a purpose, whatever the record carries.
-    config.usagePurpose = detectBaitType(recipe) == BaitType::Boilie ? recipe.usagePurpose : QString();
+    config.usagePurpose = recipe.baitType == BaitType::Boilie ? recipe.usagePurpose : QString();
     return config;
 }
 
@@ -118,16 +117,6 @@ HookbaitPerformancePresentation RecipeWorkbench::hookbaitPerformance(const Hookb
             input.target = hookbaitTargetFromReferenceProfile(*profile);
     }
     return HookbaitPerformancePresentationBuilder::build(input);
-}
-
-QString RecipeWorkbench::resolvedBaitTypeWord(const Recipe &recipe) const
-{
-    return resolveBaitType(recipe);
-}
-
-BaitType RecipeWorkbench::resolvedBaitKind(const Recipe &recipe) const
-{
-    return recipeBaitKind(recipe);
 }
 
 RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,

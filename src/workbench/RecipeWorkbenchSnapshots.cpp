@@ -95,7 +95,7 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getBatchSnapshot() const
             continue;
         RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(active));
         snapshot.familyId = family.familyId.trimmed();
-        snapshot.baitType = baitTypeWord(family.type);
+        snapshot.baitType = family.type;
         snapshots.append(snapshot);
     }
     return snapshots;
@@ -113,7 +113,7 @@ RecipeVersionSnapshot RecipeWorkbench::batchSnapshotForVersion(int familyIndex, 
         return {};
     RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(versionIndex));
     snapshot.familyId = family.familyId.trimmed();
-    snapshot.baitType = baitTypeWord(family.type);
+    snapshot.baitType = family.type;
     return snapshot;
 }
 
@@ -130,7 +130,7 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getCompareSnapshots() const
             snapshot.familyId = family.familyId.trimmed();
             // As stored: the compare tab shows what the version says, resolved or not.
             snapshot.items = version.items;
-            snapshot.baitType = baitTypeWord(family.type);
+            snapshot.baitType = family.type;
             qCDebug(lcWorkbench).noquote().nospace() << "[COMPARE_RECIPE_SOURCE] name=" << snapshot.name
                                                      << " itemsCount=" << snapshot.items.size()
                                                      << " source=RecipeWorkbench::getCompareSnapshots";

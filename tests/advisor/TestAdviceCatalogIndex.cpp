@@ -187,7 +187,8 @@ private slots:
     // An edit that keeps every id, name and category gives the catalog a new
     // preparation of the same lineage, whose index takes the match tables and
     // remembered keyword rows of the one before; its answers must still be a
-    // fresh index's, user flags included. Any other edit starts anew.
+    // fresh index's, user flags included. A rename mends the tables of the one
+    // before into its own; any other edit starts anew.
     void indexAfterAnEditAnswersAsAFreshOne_data()
     {
         QTest::addColumn<int>("edit");
@@ -198,6 +199,8 @@ private slots:
         QTest::addRow("user flags moved") << 1 << false << true;
         QTest::addRow("user flags moved, catalog copied") << 1 << true << true;
         QTest::addRow("a name") << 2 << false << false;
+        QTest::addRow("the first row takes a later row's name") << 5 << false << false;
+        QTest::addRow("a later row takes the first row's name") << 6 << true << false;
         QTest::addRow("an id") << 3 << false << false;
         QTest::addRow("a category") << 4 << false << false;
     }
@@ -236,6 +239,12 @@ private slots:
         case 3:
             edited[3].id = QStringLiteral("krill_flakes");
             break;
+        case 5:
+            edited[0].name = QStringLiteral("Semolina");
+            break;
+        case 6:
+            edited[3].name = QStringLiteral("Krill Meal");
+            break;
         default:
             edited[1].category = QStringLiteral("Marine");
             break;
@@ -256,6 +265,10 @@ private slots:
             QCOMPARE(after->firstRowOfFoldedId(ingredient.id.trimmed().toLower()),
                      fresh.firstRowOfFoldedId(ingredient.id.trimmed().toLower()));
         }
+        // The names before the edit too: a renamed row gives up its old name's place.
+        for (const Ingredient &ingredient : fixtureCatalog())
+            QCOMPARE(after->firstRowOfMatchName(normalizeMatchText(ingredient.name)),
+                     fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
         for (const auto &[keywords, preferred] : searches) {
             QCOMPARE(after->rowsMatching(keywords), fresh.rowsMatching(keywords));
             QCOMPARE(after->bestRowMatching(keywords, preferred, edited),

@@ -74,7 +74,7 @@ InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config,
 {
     Recipe copy = RecipeMath::buildAnalysisLines(recipe);
     RecipeMath::normalizeDryToKilogram(&copy);
-    return cacheKey(copy, config, detectBaitType(copy), SharedAnalysisDataSnapshot::currentGeneration(), rows);
+    return cacheKey(copy, config, copy.baitType, SharedAnalysisDataSnapshot::currentGeneration(), rows);
 }
 
 void clearCaches()
@@ -308,7 +308,7 @@ private slots:
         // The search the case must reach, or it shows nothing of its shortcuts.
         QTest::addColumn<QString>("searchedRule");
         const auto as = [](Recipe recipe, const char *baitType) {
-            recipe.baitType = QString::fromLatin1(baitType);
+            recipe.baitType = baitTypeFromText(QString::fromLatin1(baitType));
             return recipe;
         };
         // Glycol, sorbate and salt: its scores come from the preservation copy.

@@ -36,7 +36,7 @@ Recipe baseRecipe()
                                       recipeLine("Soya Flour", 400.0, "dry", "soya_flour"),
                                       recipeLine("Water", 50.0, "liquid", "water")});
     r.name = QStringLiteral("Test");
-    r.baitType = QStringLiteral("boilie");
+    r.baitType = BaitType::Boilie;
     return r;
 }
 
@@ -128,7 +128,7 @@ private slots:
     {
         Recipe r;
         r.name = QStringLiteral("Test");
-        r.baitType = QStringLiteral("boilie");
+        r.baitType = BaitType::Boilie;
         r.items = {recipeLine("Water", 100.0, "liquid", "water"), recipeLine("Fishmeal", 500.0, "dry", " fishmeal ")};
         QCOMPARE(recipeFingerprint(r), QStringLiteral("4a080a956b036633ab25a79f30b68d116fa36af2"));
 
@@ -759,7 +759,7 @@ private slots:
 
         Recipe edited = baseRecipe();
         edited.name = QStringLiteral("After");
-        edited.baitType = QStringLiteral("pop-up");
+        edited.baitType = BaitType::Popup;
         edited.items[0].gramsPerKg = 160.0;
         QList<InventoryIngredientRow> rows;
         if (withRows) {
@@ -777,7 +777,7 @@ private slots:
             topLevelAnalysisEntries([&] { baseline = refreshedBaseline(previous, edited, rows, config); });
         QVERIFY(baseline.valid);
         QCOMPARE(baseline.recipeName, QStringLiteral("After"));
-        QCOMPARE(baseline.recipeType, QStringLiteral("pop-up"));
+        QCOMPARE(baseline.recipeType, BaitType::Popup);
         QCOMPARE(baseline.recipeIdentity, recipeFingerprint(edited));
         QCOMPARE(baseline.recipe.items.at(0).gramsPerKg, 160.0);
         // What the refresh does not redo stays as it was.

@@ -348,7 +348,7 @@ private slots:
         }
         item.tradeOff = QStringLiteral("Watch the leakage.");
         Recipe recipe = fx.recipe;
-        recipe.baitType = baitType;
+        recipe.baitType = baitTypeFromText(baitType);
         DecisionExplanationFixture local;
         local.showcase.catalog = fx.showcase.catalog;
         local.showcase.snapshot = fx.showcase.snapshot;

@@ -34,7 +34,7 @@ RecipeCompositionInsight quietInsight()
 Recipe boilie(std::initializer_list<TestSupport::TestLine> lines, double eggs = 0.0)
 {
     Recipe recipe = TestSupport::makeRecipe(lines, eggs);
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     return recipe;
 }
 
@@ -299,7 +299,7 @@ void TestRecipeImprovementAdvisor::surfaceBaitBalance()
     QFETCH(QString, baitType);
     QFETCH(bool, fires);
     Recipe recipe = boilie({{"cork", "Cork Dust", "dry", 1000.0}});
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     const RecipeImprovementAdvice advice =
         RecipeImprovementAdvisor::analyze(recipe, {}, quietInsight(), InsightConfig());
     const RecipeImprovementItem *item = findRule(advice, "improve.popup_wafter_balance");
@@ -328,7 +328,7 @@ void TestRecipeImprovementAdvisor::wholeEggPowderWaterAdvisory()
     QFETCH(QString, amountText);
     Recipe recipe = boilie({{"fishmeal", "Fishmeal", "dry", 960.0},
                             {"whole_egg_powder", "Whole Egg Powder", "dry", 40.0}});
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     recipe.extraWaterMlPerKg = extraWater;
     InsightConfig config;
     config.eggLiquidMl = 55.0;
@@ -443,7 +443,7 @@ void TestRecipeImprovementAdvisor::rulesRunInPassOrder()
     insight.aminoLimiting.proteinIngredients = 2;
     insight.aminoLimiting.coverage = 1.0;
     Recipe recipe = boilie({{"fishmeal", "Fishmeal", "dry", 1000.0}});
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     LogCapture log("qvn.advisor.advice");
     RecipeImprovementAdvisor::analyze(recipe, {}, insight, InsightConfig());
     QStringList order;

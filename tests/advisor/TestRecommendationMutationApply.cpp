@@ -280,7 +280,7 @@ private slots:
         Recipe water = base;
         water.extraWaterMlPerKg = 10.0;
         Recipe bait = base;
-        bait.baitType = QStringLiteral("popup");
+        bait.baitType = BaitType::Popup;
         QTest::addRow("grams at the third decimal") << grams << quint64(1) << true;
         QTest::addRow("extra water") << water << quint64(1) << true;
         QTest::addRow("bait type") << bait << quint64(1) << true;

@@ -586,9 +586,9 @@ void TestRecommendationSimulation::structurePassGivesTheFullAnalysisScores_data(
     Recipe withBinder = showcaseEliteBalancedFishmeal();
     QVERIFY(trialApplyDryReplacement(withBinder, "wheat_gluten", "Wheat Gluten", 25.0, QString(), nullptr, nullptr));
     Recipe popup = showcaseEliteBalancedFishmeal();
-    popup.baitType = QStringLiteral("popup");
+    popup.baitType = BaitType::Popup;
     Recipe wafter = showcaseCreamyBirdfoodNutBoilie();
-    wafter.baitType = QStringLiteral("wafter");
+    wafter.baitType = BaitType::Wafter;
     // Glycol, sorbate and salt: the full analysis scores a preservation copy.
     QTest::addRow("boilie with preservation lines") << showcaseEliteBalancedFishmeal();
     QTest::addRow("the same with a binder added") << withBinder;

@@ -41,7 +41,7 @@ DoughStructureFrame frame(double dryGrams, double eggs = 0.0)
     DoughStructureFrame f;
     f.totalDryGrams = dryGrams;
     f.freshEggsPerKg = eggs;
-    f.baitType = QStringLiteral("boilie");
+    f.baitType = BaitType::Boilie;
     return f;
 }
 
@@ -226,7 +226,7 @@ void TestDoughStructure::structureStates()
     entries.insert(QStringLiteral("egg_albumin"), entry(QStringLiteral("egg_albumin"), 1000, 1.0, 0.4, 1.6, 0.18, 2.0,
                                                         0.95, QStringLiteral("explicit_albumin_heat_set")));
     DoughStructureFrame f = frame(1000);
-    f.baitType = baitType;
+    f.baitType = baitTypeFromText(baitType);
     f.porosityScore = porosity;
     f.leakageScore = leakage;
     f.hydrationBand = band;
@@ -330,7 +330,7 @@ void TestDoughStructure::hydrationStateFollowsTheWater()
     QFETCH(QString, state);
     Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 1000}});
     recipe.extraWaterMlPerKg = water;
-    recipe.baitType = bait;
+    recipe.baitType = baitTypeFromText(bait);
     const DoughStructureAssessment r =
         evaluateDoughStructure(recipe, {}, InsightConfig{}, RecipeCompositionInsight{}, 1000.0, false);
     QCOMPARE(r.hydrationState, state);

@@ -144,8 +144,6 @@ private slots:
         QTest::addRow("shelf-stable covered") << "boilie" << 0.5 << 75.0 << 5 << 0.0 << 0.0 << true << 0.0 << "";
         QTest::addRow("wafter clamped up") << "wafter" << 0.5 << 0.0 << 0 << 5.5 << 5.5 * 55 << false << 0.0
                                            << "Recommended eggs: 5.5 (~303 ml liquid phase)";
-        QTest::addRow("untyped legacy") << "" << 0.5 << 0.0 << 0 << 7.0 << 7.0 * 55 << false << 0.0
-                                        << "Recommended eggs: 7.0 (~385 ml liquid phase)";
         QTest::addRow("legacy covered") << "" << 0.5 << 80.0 << 0 << 0.0 << 0.0 << true << 6.4 * 42.5 << "";
     }
 
@@ -159,7 +157,7 @@ private slots:
         QFETCH(double, liquidMl);
         QFETCH(double, extraWater);
         const EggRecommendation r
-            = EggRecommendation::compute(analysis(binding), baitType, wholeEggPowder(powderGrams), 55.0, shelfMode);
+            = EggRecommendation::compute(analysis(binding), baitTypeFromText(baitType), wholeEggPowder(powderGrams), 55.0, shelfMode);
         QVERIFY2(near(r.eggs, eggs) && near(r.liquidMl, liquidMl),
                  qPrintable(QStringLiteral("%1 eggs, %2 ml").arg(r.eggs).arg(r.liquidMl)));
         QTEST(r.coveredByPowder, "covered");
@@ -196,7 +194,7 @@ private slots:
         QFETCH(double, eggs);
         RecipeCompositionInsight insight = analysis(binding, demand, oil);
         insight.roleGroupPercentages = {{"protein", protein}, {"binder", binder}};
-        const EggRecommendation r = EggRecommendation::compute(insight, "boilie", EggSystemState(), 55.0, 0);
+        const EggRecommendation r = EggRecommendation::compute(insight, BaitType::Boilie, EggSystemState(), 55.0, 0);
         QVERIFY2(near(r.eggs, eggs), qPrintable(QString::number(r.eggs)));
     }
 
@@ -204,7 +202,7 @@ private slots:
     {
         ScopedSwitch trace("QVN_DEBUG_EGG", "1");
         AnalysisLogCapture log;
-        const EggRecommendation r = EggRecommendation::compute(analysis(0.5), "boilie", wholeEggPowder(130), 55.0, 5);
+        const EggRecommendation r = EggRecommendation::compute(analysis(0.5), BaitType::Boilie, wholeEggPowder(130), 55.0, 5);
         QCOMPARE(r.warning, QStringLiteral("Too much egg powder (structure too hard / rubbery)"));
         QVERIFY(r.coveredByPowder);
         QCOMPARE(r.extraWaterMl, 0.0);
@@ -217,13 +215,13 @@ private slots:
     {
         ScopedSwitch trace("QVN_DEBUG_EGG");
         AnalysisLogCapture log;
-        EggRecommendation::compute(analysis(0.5), "boilie", wholeEggPowder(130), 55.0, 5);
+        EggRecommendation::compute(analysis(0.5), BaitType::Boilie, wholeEggPowder(130), 55.0, 5);
         QVERIFY(log.containing("[EGG").isEmpty());
     }
 
     void eggLiquidFallback()
     {
-        const EggRecommendation r = EggRecommendation::compute(analysis(0.5), "boilie", EggSystemState(), 0.0, 0);
+        const EggRecommendation r = EggRecommendation::compute(analysis(0.5), BaitType::Boilie, EggSystemState(), 0.0, 0);
         QVN_COMPARE_NEAR(r.liquidMl, 7.06 * 55, 1e-9);
     }
 };

@@ -61,34 +61,6 @@ private slots:
         QCOMPARE(config.effectiveCallerTag(), QStringLiteral("Other.Untagged"));
     }
 
-    void detectBaitType_data()
-    {
-        QTest::addColumn<QString>("baitType");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("expected");
-        QTest::addRow("pop-up text with spaces") << "  Pop-Up  " << "Anything" << 2;
-        QTest::addRow("pop_up text") << "pop_up" << "" << 2;
-        QTest::addRow("wafter text") << "WAFTER" << "" << 1;
-        QTest::addRow("boilie text wins over name") << "boilie" << "Wafter special" << 0;
-        QTest::addRow("boil text") << "boil" << "popup mix" << 0;
-        QTest::addRow("empty text, popup name") << "" << "My POPUP mix" << 2;
-        QTest::addRow("empty text, wafter name") << "" << "Wafter one" << 1;
-        QTest::addRow("empty text, other name") << "" << "Winter fishmeal" << 0;
-        QTest::addRow("unknown text, both words") << "hookbait" << "wafter and popup" << 2;
-        QTest::addRow("plural is not recognised") << "wafters" << "Wafter base" << 1;
-        QTest::addRow("plural with plain name") << "wafters" << "Base" << 0;
-        QTest::addRow("name is not trimmed but searched") << "" << " pop-up " << 2;
-    }
-    void detectBaitType()
-    {
-        QFETCH(QString, baitType);
-        QFETCH(QString, name);
-        QFETCH(int, expected);
-        Recipe recipe;
-        recipe.baitType = baitType;
-        recipe.name = name;
-        QCOMPARE(int(::detectBaitType(recipe)), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestInsightRecords)

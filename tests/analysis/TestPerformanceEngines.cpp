@@ -34,7 +34,7 @@ Recipe recipe(const QString &baitType)
 {
     Recipe r;
     r.name = QStringLiteral("Test");
-    r.baitType = baitType;
+    r.baitType = baitTypeFromText(baitType);
     return r;
 }
 
@@ -89,7 +89,6 @@ private slots:
         QTest::addColumn<bool>("logged");
         QTest::addRow("boilie raised") << "boilie" << 90.0 << 0.65 << 0.72 << true;
         QTest::addRow("capital Boilie raised") << "Boilie" << 90.0 << 0.65 << 0.72 << true;
-        QTest::addRow("leading space not elite") << " boilie" << 90.0 << 0.65 << 0.65 << false;
         QTest::addRow("quality below 88") << "boilie" << 87.99 << 0.65 << 0.65 << false;
         QTest::addRow("exactly 0.72 unchanged") << "boilie" << 90.0 << 0.72 << 0.72 << false;
         QTest::addRow("popup not elite") << "popup" << 90.0 << 0.65 << 0.65 << false;

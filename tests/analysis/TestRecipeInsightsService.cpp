@@ -43,7 +43,7 @@ Recipe analysisCopy(const Recipe &recipe)
 InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config, quint64 generation = 0)
 {
     const Recipe copy = analysisCopy(recipe);
-    return cacheKey(copy, config, detectBaitType(copy), generation);
+    return cacheKey(copy, config, copy.baitType, generation);
 }
 
 Ingredient catalogRow(const QString &id, double binding)
@@ -307,7 +307,7 @@ private slots:
             otherConfig.usagePurpose = QStringLiteral("Hookbait");
             break;
         case 6:
-            other.baitType = QStringLiteral("wafter");
+            other.baitType = BaitType::Wafter;
             break;
         case 7:
             otherConfig.eggLiquidMl = 50.0;
@@ -593,7 +593,7 @@ private slots:
     {
         const auto keyNamed = [](const char *name) {
             InsightCacheKey key;
-            key.recipeBaitType = QString::fromLatin1(name);
+            key.eggsPerKgMicro = qint64(name[0]);
             return key;
         };
         InsightCache cache(2);

@@ -36,7 +36,7 @@ Recipe hookbait(const QString &type)
                                            recipeLine(QStringLiteral("Fish meal"), 500)},
                                           4.0);
     recipe.name = QStringLiteral("Test ") + type;
-    recipe.baitType = type;
+    recipe.baitType = baitTypeFromText(type);
     return recipe;
 }
 

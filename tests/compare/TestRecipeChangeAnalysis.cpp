@@ -18,7 +18,7 @@ RecipeVersionSnapshot snapshotOf(const QList<RecipeLine> &lines)
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("R");
     snapshot.items = lines;
-    snapshot.baitType = QStringLiteral("boilie");
+    snapshot.baitType = BaitType::Boilie;
     return snapshot;
 }
 

@@ -22,7 +22,7 @@ RecipeVersionSnapshot snapshotOf(const QList<RecipeLine> &lines, double extraWat
     snapshot.name = QStringLiteral("R");
     snapshot.items = lines;
     snapshot.extraWaterMlPerKg = extraWater;
-    snapshot.baitType = QStringLiteral("boilie");
+    snapshot.baitType = BaitType::Boilie;
     return snapshot;
 }
 

@@ -15,7 +15,7 @@ RecipeVersionSnapshot entry(const QString &name, const QList<RecipeLine> &lines,
     snapshot.versionNumber = 1;
     snapshot.items = lines;
     snapshot.eggsPerKg = 8.0;
-    snapshot.baitType = type;
+    snapshot.baitType = baitTypeFromText(type);
     return snapshot;
 }
 

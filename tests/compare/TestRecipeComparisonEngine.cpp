@@ -31,7 +31,7 @@ RecipeVersionSnapshot snapshotOf(const QString &name, const QList<RecipeLine> &l
     snapshot.items = lines;
     snapshot.eggsPerKg = eggsPerKg;
     snapshot.extraWaterMlPerKg = extraWater;
-    snapshot.baitType = QStringLiteral("boilie");
+    snapshot.baitType = BaitType::Boilie;
     return snapshot;
 }
 
@@ -497,7 +497,7 @@ void TestRecipeComparisonEngine::metricRowsFollowRecipeAKind()
     a.leakageScore = 0.42;
     RecipeCompositionInsight b = a;
     b.recipeQualityScore = 70.0;
-    QList<CompareMetricRow> rows = compareMetricRows(a, b, baitTypeA);
+    QList<CompareMetricRow> rows = compareMetricRows(a, b, baitTypeFromText(baitTypeA));
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows.at(0).key, QStringLiteral("recipe_quality"));
     QVN_COMPARE_NEAR(rows.at(0).valueA, calibrated ? ScorePresentation::calibratedQualityScore(60.0) : 60.0, 1e-12);
@@ -508,10 +508,10 @@ void TestRecipeComparisonEngine::metricRowsFollowRecipeAKind()
 
     // The release rows need the evidence on both sides.
     b.hookbaitReleaseEvidence = HookbaitReleaseEvidence();
-    QCOMPARE(compareMetricRows(a, b, baitTypeA).size(), 5);
+    QCOMPARE(compareMetricRows(a, b, baitTypeFromText(baitTypeA)).size(), 5);
     a.hookbaitReleaseEvidence = HookbaitReleaseEvidence();
     a.hookbaitReleaseEvidence->releaseQuality01 = 0.5;
-    rows = compareMetricRows(a, b, baitTypeA);
+    rows = compareMetricRows(a, b, baitTypeFromText(baitTypeA));
     QCOMPARE(rows.size(), 8);
     QCOMPARE(rows.last().key, QStringLiteral("release_quality"));
     QVN_COMPARE_NEAR(rows.last().valueA, 50.0, 1e-12);
@@ -561,9 +561,8 @@ void TestRecipeComparisonEngine::snapshotRecipeBaitType_data()
     QTest::addColumn<QString>("baitType");
     QTest::addRow("stored type wins") << QStringLiteral("Pop-up pink") << QStringLiteral(" Wafter ")
                                       << QStringLiteral("wafter");
-    QTest::addRow("blank type read from name") << QStringLiteral("Pop-up pink") << QStringLiteral("  ")
-                                               << QStringLiteral("popup");
-    QTest::addRow("blank type, plain name") << QStringLiteral("Spring") << QString() << QStringLiteral("boilie");
+    QTest::addRow("stored pop-up wins over a plain name") << QStringLiteral("Spring") << QStringLiteral("popup")
+                                                          << QStringLiteral("popup");
 }
 
 void TestRecipeComparisonEngine::snapshotRecipeBaitType()
@@ -572,11 +571,11 @@ void TestRecipeComparisonEngine::snapshotRecipeBaitType()
     QFETCH(QString, stored);
     QFETCH(QString, baitType);
     RecipeVersionSnapshot snapshot = snapshotOf(name, {recipeLine(QStringLiteral("Nut"), 10)}, 2.0, 15.0);
-    snapshot.baitType = stored;
+    snapshot.baitType = baitTypeFromText(stored);
     snapshot.mlPerEgg = 0.0;
     snapshot.goalProfileId = QStringLiteral(" balanced ");
     const Recipe recipe = recipeFromSnapshotEntry(snapshot);
-    QCOMPARE(recipe.baitType, baitType);
+    QCOMPARE(recipe.baitType, baitTypeFromText(baitType));
     QCOMPARE(recipe.items.size(), 1);
     QVN_COMPARE_NEAR(recipe.mlPerEgg, 55.0, 0.0);
     QVN_COMPARE_NEAR(recipe.extraWaterMlPerKg, 15.0, 0.0);

@@ -18,7 +18,7 @@ RecipeVersionSnapshot entry(const QString &baitType, const QList<RecipeLine> &li
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Tiger Nut");
     snapshot.items = lines;
-    snapshot.baitType = baitType;
+    snapshot.baitType = baitTypeFromText(baitType);
     return snapshot;
 }
 

@@ -32,7 +32,7 @@ void TestPredictionSnapshot::writesOnlyPresentValues()
 {
     PredictionSnapshot s;
     s.capturedAtUtc = QDateTime(QDate(2024, 5, 1), QTime(14, 3, 22), Qt::UTC);
-    s.baitType = QStringLiteral("popup");
+    s.storedBaitTypeWord = QStringLiteral("popup");
     s.hardness01.set(0.4);
     const QJsonObject o = writePredictionSnapshotJson(s);
     QStringList keys = o.keys();
@@ -42,7 +42,7 @@ void TestPredictionSnapshot::writesOnlyPresentValues()
 
     const PredictionSnapshot back = readPredictionSnapshotJson(o);
     QCOMPARE(back.capturedAtUtc, s.capturedAtUtc);
-    QCOMPARE(back.baitType, s.baitType);
+    QCOMPARE(back.storedBaitTypeWord, s.storedBaitTypeWord);
     QCOMPARE(back.hardness01, s.hardness01);
     QVERIFY(!back.binding01.has);
     QVERIFY(back.appVersion.isEmpty());

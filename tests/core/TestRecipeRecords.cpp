@@ -70,7 +70,7 @@ void TestRecipeRecords::defaultVersionHasStoredDefaults()
 void TestRecipeRecords::defaultRecipeIsABoilieWithCompleteCost()
 {
     const Recipe r;
-    QCOMPARE(r.baitType, QStringLiteral("boilie"));
+    QCOMPARE(r.baitType, BaitType::Boilie);
     QVERIFY(r.costComplete);
     QVERIFY(r.items.isEmpty());
     QVERIFY(r.runtimeSessionId.isEmpty());
@@ -155,7 +155,7 @@ void TestRecipeRecords::recipeFromVersionCopiesFieldsAndSetsBaitType()
     v.referenceProfileSelection.status = ReferenceSelectionStatus::Active;
 
     const Recipe r = Recipe::fromVersion(v, baitTypeFromInt(familyType));
-    QCOMPARE(r.baitType, baitType);
+    QCOMPARE(r.baitType, baitTypeFromText(baitType));
     QCOMPARE(r.name, v.name);
     QCOMPARE(r.notes, v.notes);
     QCOMPARE(r.eggsPerKg, 8.5);

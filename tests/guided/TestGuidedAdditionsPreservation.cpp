@@ -123,7 +123,7 @@ private slots:
         const IngredientCatalog catalog{make(QStringLiteral("Propylene Glycol"), QStringLiteral("liquid")),
                                         make(QStringLiteral("Potassium Sorbate")), make(QStringLiteral("Sea Salt"))};
         Recipe recipe;
-        recipe.baitType = QStringLiteral("popup");
+        recipe.baitType = BaitType::Popup;
         recipe.items = {line(QStringLiteral("CSL"), QStringLiteral("liquid"), 100.0),
                         line(QStringLiteral("Propylene Glycol"), QStringLiteral("liquid"), 9.6)};
         const QString html = guidedPreservationPlanHtml(1, recipe, 55.0, catalog, 2);
@@ -165,7 +165,7 @@ private slots:
         version.eggsPerKg = 4.0;
         version.items = {line(QStringLiteral("Semolina"), QStringLiteral("dry"), 500.0)};
         const Recipe wafter = guidedPreservationApply(version, 1);
-        QCOMPARE(wafter.baitType, QStringLiteral("wafter"));
+        QCOMPARE(wafter.baitType, BaitType::Wafter);
         QCOMPARE(wafter.items.size(), 1);
         QCOMPARE(wafter.eggsPerKg, 4.0);
         QVERIFY(wafter.usagePurpose.isEmpty());

@@ -173,20 +173,30 @@ void TestRecipeDisplaySupport::usageRangePrefersResolvedRow()
 void TestRecipeDisplaySupport::compactNumbers_data()
 {
     QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("one decimal") << 2.5 << QStringLiteral("2.5");
-    QTest::addRow("almost whole") << 3.0000000000001 << QStringLiteral("3");
-    QTest::addRow("below four decimals") << 0.00001 << QStringLiteral("0");
-    QTest::addRow("zero") << 0.0 << QStringLiteral("0");
-    QTest::addRow("four decimals kept") << 1.2345 << QStringLiteral("1.2345");
-    QTest::addRow("negative") << -12.5 << QStringLiteral("-12.5");
+    QTest::addRow("one decimal") << 2.5 << QStringLiteral("C") << QStringLiteral("2.5");
+    QTest::addRow("almost whole") << 3.0000000000001 << QStringLiteral("C") << QStringLiteral("3");
+    QTest::addRow("below four decimals") << 0.00001 << QStringLiteral("C") << QStringLiteral("0");
+    QTest::addRow("zero") << 0.0 << QStringLiteral("C") << QStringLiteral("0");
+    QTest::addRow("four decimals kept") << 1.2345 << QStringLiteral("C") << QStringLiteral("1.2345");
+    QTest::addRow("negative") << -12.5 << QStringLiteral("C") << QStringLiteral("-12.5");
+    // A usage range sits beside amounts written in the interface language.
+    QTest::addRow("polish decimal comma") << 0.1 << QStringLiteral("pl_PL") << QStringLiteral("0,1");
+    QTest::addRow("german decimal comma") << 1.2345 << QStringLiteral("de_DE") << QStringLiteral("1,2345");
+    QTest::addRow("whole in german") << 15.0 << QStringLiteral("de_DE") << QStringLiteral("15");
 }
 
 void TestRecipeDisplaySupport::compactNumbers()
 {
     QFETCH(double, value);
+    QFETCH(QString, locale);
     QFETCH(QString, expected);
-    QCOMPARE(RecipeNumberFormat::formatCompactNumber(value), expected);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString text = RecipeNumberFormat::formatCompactNumber(value);
+    QLocale::setDefault(before);
+    QCOMPARE(text, expected);
 }
 
 void TestRecipeDisplaySupport::optionalRanges_data()

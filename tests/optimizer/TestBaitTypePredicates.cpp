@@ -1,20 +1,17 @@
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/hookbait/HookbaitModelSupport.h"
 #include "analysis/hookbait/HookbaitRecordKind.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
 #include "core/Recipe.h"
 #include "optimizer/BaitTypePredicates.h"
-#include "optimizer/OptimizerKeys.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(BaitType)
-
 /*
- * Every form of the bait type reads a stored text and a recipe name through the
- * one rule: the text tests of the optimizer, the recipe's kind in the analysis,
- * the optimizer and the hook-bait views, and the hook-bait models' helpers.
+ * A stored text is read through the one table of the file readers, a recipe
+ * name through its marks; from there on every form of the bait type takes that
+ * kind: the optimizer's tests, the working copy of a version and the hook-bait
+ * models' helpers.
  */
 class TestBaitTypePredicates : public QObject
 {
@@ -27,26 +24,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<BaitType>("textKind");
         QTest::addColumn<bool>("textRecognised");
-        QTest::addColumn<BaitType>("recipeKind");
+        QTest::addColumn<BaitType>("nameKind");
 
         const BaitType boilie = BaitType::Boilie;
         const BaitType wafter = BaitType::Wafter;
         const BaitType popup = BaitType::Popup;
         QTest::addRow("boilie") << "boilie" << "Spring mix" << boilie << true << boilie;
         QTest::addRow("boil") << "boil" << "Spring mix" << boilie << true << boilie;
-        QTest::addRow("popup") << "popup" << "Spring mix" << popup << true << popup;
-        QTest::addRow("pop-up") << "pop-up" << "Spring mix" << popup << true << popup;
-        QTest::addRow("pop_up") << "pop_up" << "Spring mix" << popup << true << popup;
-        QTest::addRow("POPUP with blanks") << "  POPUP " << "Spring mix" << popup << true << popup;
-        QTest::addRow("wafter") << "wafter" << "Spring mix" << wafter << true << wafter;
-        QTest::addRow("Wafter with blanks") << " Wafter  " << "Spring mix" << wafter << true << wafter;
+        QTest::addRow("popup") << "popup" << "Spring mix" << popup << true << boilie;
+        QTest::addRow("pop-up") << "pop-up" << "Spring mix" << popup << true << boilie;
+        QTest::addRow("pop_up") << "pop_up" << "Spring mix" << popup << true << boilie;
+        QTest::addRow("POPUP with blanks") << "  POPUP " << "Spring mix" << popup << true << boilie;
+        QTest::addRow("wafter") << "wafter" << "Spring mix" << wafter << true << boilie;
+        QTest::addRow("Wafter with blanks") << " Wafter  " << "Spring mix" << wafter << true << boilie;
         QTest::addRow("empty") << "" << "Spring mix" << boilie << false << boilie;
         QTest::addRow("empty, popup name") << "" << "Trial popup" << boilie << false << popup;
         QTest::addRow("empty, pop-up name") << "" << "Trial Pop-Up" << boilie << false << popup;
         QTest::addRow("empty, wafter name") << "" << "Summer WAFTER" << boilie << false << wafter;
         QTest::addRow("empty, both marks") << "" << "Popup or wafter" << boilie << false << popup;
-        QTest::addRow("stated boilie wins over a popup name") << "boilie" << "Trial popup" << boilie << true << boilie;
-        QTest::addRow("stated wafter wins over a popup name") << "wafter" << "Trial popup" << wafter << true << wafter;
+        QTest::addRow("boilie text, popup name") << "boilie" << "Trial popup" << boilie << true << popup;
+        QTest::addRow("wafter text, popup name") << "wafter" << "Trial popup" << wafter << true << popup;
         QTest::addRow("unknown word popup_mix") << "popup_mix" << "Spring mix" << boilie << false << boilie;
         QTest::addRow("unknown word wafters") << "wafters" << "Spring mix" << boilie << false << boilie;
         QTest::addRow("unknown word hookbait, popup name") << "hookbait" << "Trial popup" << boilie << false << popup;
@@ -59,30 +56,23 @@ private slots:
         QFETCH(QString, name);
         QFETCH(BaitType, textKind);
         QFETCH(bool, textRecognised);
-        QFETCH(BaitType, recipeKind);
+        QFETCH(BaitType, nameKind);
 
         bool recognised = !textRecognised;
         QCOMPARE(baitTypeFromText(stored, &recognised), textKind);
         QCOMPARE(recognised, textRecognised);
-        // The optimizer's text tests.
-        QCOMPARE(isPopupBaitType(stored), textKind == BaitType::Popup);
-        QCOMPARE(isWafterBaitType(stored), textKind == BaitType::Wafter);
-        QCOMPARE(isBoilieBaitType(stored), textKind == BaitType::Boilie);
+        QCOMPARE(baitTypeFromRecipeName(name), nameKind);
+        const BaitType recipeKind = textKind;
 
-        Recipe recipe;
-        recipe.baitType = stored;
-        recipe.name = name;
-        QCOMPARE(detectBaitType(recipe), recipeKind);
-        QCOMPARE(recipeBaitKind(recipe), recipeKind);
-        QCOMPARE(resolveBaitType(recipe), baitTypeWord(recipeKind));
-        QCOMPARE(canonicalBaitType(recipe), baitTypeWord(recipeKind));
-        // The optimizer tests the recipe's canonical word: the same kind again.
-        const QString canonical = canonicalBaitType(recipe);
-        QCOMPARE(isPopupBaitType(canonical), recipeKind == BaitType::Popup);
-        QCOMPARE(isWafterBaitType(canonical), recipeKind == BaitType::Wafter);
-        QCOMPARE(isBoilieBaitType(canonical), recipeKind == BaitType::Boilie);
-        QCOMPARE(baitTypeFromText(canonical), recipeKind);
+        QCOMPARE(isPopupBaitType(recipeKind), recipeKind == BaitType::Popup);
+        QCOMPARE(isWafterBaitType(recipeKind), recipeKind == BaitType::Wafter);
+        QCOMPARE(isBoilieBaitType(recipeKind), recipeKind == BaitType::Boilie);
+        QCOMPARE(baitTypeFromText(baitTypeWord(recipeKind)), recipeKind);
         QCOMPARE(baitTypeFromInt(int(recipeKind)), recipeKind);
+
+        RecipeVersion version;
+        version.name = name;
+        QCOMPARE(Recipe::fromVersion(version, recipeKind).baitType, recipeKind);
 
         // The hook-bait models serve the hook-bait kinds, a boilie only on request.
         QCOMPARE(isHookbaitModelApplicable(recipeKind, false), isHookbaitType(recipeKind));

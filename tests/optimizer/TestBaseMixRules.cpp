@@ -42,7 +42,7 @@ const QList<Ingredient> &catalog()
 Recipe hookbait(const QString &baitType, double base, double rest)
 {
     Recipe r = recipeOf({recipeLine("Pop-up Base", base, "dry", "popup_base"), recipeLine("Fishmeal", rest)});
-    r.baitType = baitType;
+    r.baitType = baitTypeFromText(baitType);
     return r;
 }
 

@@ -30,13 +30,13 @@ private slots:
     void baitTypes()
     {
         QFETCH(QString, text);
-        QTEST(isPopupBaitType(text), "popup");
-        QTEST(isWafterBaitType(text), "wafter");
-        QTEST(isBoilieBaitType(text), "boilie");
+        QTEST(isPopupBaitType(baitTypeFromText(text)), "popup");
+        QTEST(isWafterBaitType(baitTypeFromText(text)), "wafter");
+        QTEST(isBoilieBaitType(baitTypeFromText(text)), "boilie");
         RecipeCompositionInsight insight;
         insight.performanceScore = 80.0;
         insight.recipeQualityScore = 60.0;
-        QTEST(BaseOptimizer::selectDisplayScore(insight, text), "displayScore");
+        QTEST(BaseOptimizer::selectDisplayScore(insight, baitTypeFromText(text)), "displayScore");
     }
 };
 

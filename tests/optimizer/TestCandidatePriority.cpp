@@ -70,7 +70,7 @@ private slots:
         Ingredient i = candidate("Casein", "binder,casein");
         if (usageMax >= 0.0)
             i.usageMax.set(usageMax);
-        const double priority = candidateIngredientPriority(i, {}, profile, baitType);
+        const double priority = candidateIngredientPriority(i, {}, profile, baitTypeFromText(baitType));
         if (gated)
             QVN_COMPARE_NEAR(priority, -100.0, 1e-12);
         else
@@ -117,13 +117,13 @@ private slots:
         v.digestibility = digestibility;
         v.solubility = solubility;
         const double priority = candidateIngredientPriority(candidate("Probe", tags, v), goals(goalKeys), profile,
-                                                            QStringLiteral("boilie"));
+                                                            BaitType::Boilie);
         if (passingTags.isEmpty()) {
             QVN_COMPARE_NEAR(priority, expected, 1e-12);
             return;
         }
         const double open = candidateIngredientPriority(candidate("Probe", passingTags, v), goals(goalKeys), profile,
-                                                        QStringLiteral("boilie"));
+                                                        BaitType::Boilie);
         QVN_COMPARE_NEAR(priority - open, expected, 1e-9);
     }
 
@@ -155,7 +155,7 @@ private slots:
         i.buoyancyFactor = buoyancyFactor;
         i.buoyancyFactorExplicit = hasFactor;
         QFETCH(double, expected);
-        QVN_COMPARE_NEAR(candidateIngredientPriority(i, {}, 0, QStringLiteral("boilie")), expected, 1e-9);
+        QVN_COMPARE_NEAR(candidateIngredientPriority(i, {}, 0, BaitType::Boilie), expected, 1e-9);
     }
 
     void hookbaitLiftNeedIgnoresNutrientsOfHeavyCandidates()
@@ -168,9 +168,9 @@ private slots:
         high.attraction = 0.9;
         const QSet<QString> lift = goals(QStringLiteral("weak_lift,attraction"));
         const double heavyLow = candidateIngredientPriority(candidate("Probe meal", "meal", low), lift, 2,
-                                                            QStringLiteral("popup"));
+                                                            BaitType::Popup);
         const double heavyHigh = candidateIngredientPriority(candidate("Probe meal", "meal", high), lift, 2,
-                                                             QStringLiteral("popup"));
+                                                             BaitType::Popup);
         QVN_COMPARE_NEAR(heavyLow, heavyHigh, 1e-9);
 
         Ingredient floatLow = candidate("Probe float", "meal", low);
@@ -179,8 +179,8 @@ private slots:
             i->buoyancyFactor = 0.5;
             i->buoyancyFactorExplicit = true;
         }
-        const double buoyantLow = candidateIngredientPriority(floatLow, lift, 2, QStringLiteral("popup"));
-        const double buoyantHigh = candidateIngredientPriority(floatHigh, lift, 2, QStringLiteral("popup"));
+        const double buoyantLow = candidateIngredientPriority(floatLow, lift, 2, BaitType::Popup);
+        const double buoyantHigh = candidateIngredientPriority(floatHigh, lift, 2, BaitType::Popup);
         QVERIFY2(buoyantHigh > buoyantLow + 1.0,
                  qPrintable(QStringLiteral("%1 vs %2").arg(buoyantHigh).arg(buoyantLow)));
     }
@@ -202,7 +202,7 @@ private slots:
         QFETCH(int, profile);
         QFETCH(QString, baitType);
         QFETCH(QList<double>, weights);
-        const PriorityFamilyWeights w = priorityFamilyWeights(profile, baitType);
+        const PriorityFamilyWeights w = priorityFamilyWeights(profile, baitTypeFromText(baitType));
         const QList<double> actual{w.binding, w.solubility, w.digestibility, w.boundedSolubility, w.boundedBinding,
                                    w.buoyancy};
         QCOMPARE(actual, weights);
@@ -278,7 +278,7 @@ private slots:
         }
         const Recipe recipe;
         OptimizationBaseline baseline;
-        baseline.baitType = baitType;
+        baseline.baitType = baitTypeFromText(baitType);
         const TrialAnalyzer none;
         MutationSearchInputs in{recipe, baseline, {}, none};
         in.catalog = &catalog;
@@ -304,7 +304,7 @@ private slots:
         }
         const Recipe recipe;
         OptimizationBaseline baseline;
-        baseline.baitType = QStringLiteral("boilie");
+        baseline.baitType = BaitType::Boilie;
         const TrialAnalyzer none;
         MutationSearchInputs in{recipe, baseline, {}, none};
         in.catalog = &catalog;

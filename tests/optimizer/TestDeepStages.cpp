@@ -68,7 +68,7 @@ private slots:
 
     void stageBStopsAfter24ValidTrials()
     {
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         run.catalog = candidates(12);
         run.rankAll();
         run.s.reduceTargets = {QStringLiteral("Semolina"), QStringLiteral("Soya flour")};
@@ -82,7 +82,7 @@ private slots:
 
     void promotionEndsTheDeepStages()
     {
-        SearchRun run(boilie(), QStringLiteral("boilie"), -1);
+        SearchRun run(boilie(), BaitType::Boilie, -1);
         run.catalog = candidates(4);
         run.engine->weightPerGram = {{"candidate 0 meal", 0.1}};
         run.rankAll();
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, trials);
         SearchRun run(recipeOf({recipeLine("Fishmeal", 400.0), recipeLine("Semolina", 600.0 - targetGrams),
                                 recipeLine("Soya flour", targetGrams)}),
-                      QStringLiteral("boilie"), -1);
+                      BaitType::Boilie, -1);
         run.catalog = {optimizerCatalogRow("Casein", "binder,casein"), optimizerCatalogRow("Yeast meal", "yeast")};
         run.s.pools.primaryPool = {&run.catalog.at(0)};
         run.s.pools.supportPool = {&run.catalog.at(1)};
@@ -133,7 +133,7 @@ private slots:
         QFETCH(bool, stopsAtTen);
         Recipe recipe = recipeOf({recipeLine("Popup base mix", 800.0), recipeLine("Semolina", 100.0),
                                   recipeLine("Fishmeal", 100.0)});
-        SearchRun run(recipe, QStringLiteral("popup"), 2);
+        SearchRun run(recipe, BaitType::Popup, 2);
         run.catalog = candidates(6);
         run.catalog.append(optimizerCatalogRow("Popup base mix", "popup,base", QStringLiteral("Hookbait Tech")));
         run.catalog.append(optimizerCatalogRow("Semolina", "cereal", QStringLiteral("Cereal")));

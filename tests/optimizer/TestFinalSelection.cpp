@@ -86,7 +86,7 @@ private slots:
         QFETCH(double, previewScore);
         QFETCH(int, previewChanges);
         QFETCH(bool, previewWins);
-        SearchRun run(boilie(), QStringLiteral("boilie"), profile);
+        SearchRun run(boilie(), BaitType::Boilie, profile);
         const Recipe raw = with(run.start, {{"Casein", 40.0}});
         const Recipe preview = previewChanges == 3
             ? with(run.start, {{"Casein", 20.0}, {"Brewers yeast", 20.0}, {"Semolina", -40.0}})
@@ -115,7 +115,7 @@ private slots:
         QFETCH(double, previewScore);
         QFETCH(bool, swapped);
         // Balanced: the two-change preview loses to the raw best, which stayed the start recipe.
-        SearchRun run(boilie(), QStringLiteral("boilie"), 0);
+        SearchRun run(boilie(), BaitType::Boilie, 0);
         const Recipe preview = with(run.start, {{"Casein", 20.0}, {"Brewers yeast", 20.0}});
         run.s.best.hasPreview = true;
         run.s.best.bestPreviewScore = previewScore;
@@ -127,7 +127,7 @@ private slots:
 
     void lockedWinnerKeepsRecipeAndList()
     {
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         const Recipe winner = with(run.start, {{"Casein", 20.0}, {"Brewers yeast", 20.0}, {"Semolina", -40.0}});
         const QList<OptimizationChange> promoted{{QStringLiteral("add"), QStringLiteral("Casein"), 20.0},
                                                  {QStringLiteral("add"), QStringLiteral("Brewers yeast"), 20.0},
@@ -148,7 +148,7 @@ private slots:
     // list would have been kept over a different recipe.
     void renormalizedLockedPopupGetsItsOwnList()
     {
-        SearchRun run(popup(), QStringLiteral("popup"), 2);
+        SearchRun run(popup(), BaitType::Popup, 2);
         run.catalog = {optimizerCatalogRow("Popup base mix", "popup,base"),
                        optimizerCatalogRow("Semolina", "cereal", QStringLiteral("Cereal")),
                        optimizerCatalogRow("Krill meal", "protein")};
@@ -177,7 +177,7 @@ private slots:
     void twoAddListIsKeptOnlyOverItsOwnRecipe()
     {
         QFETCH(bool, rawIsTheListsRecipe);
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         // A half-gram addition is below the clean-up's threshold: the list says two
         // additions where the canonical difference says one.
         const Recipe combined = with(run.start, {{"Casein", 25.0}, {"Brewers yeast", 0.5}});
@@ -236,7 +236,7 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(int, changesAfter);
         QFETCH(QString, line);
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         run.baseline.styleId = styleId;
         run.catalog = {optimizerCatalogRow("Garlic powder", "spice"), optimizerCatalogRow("Paprika", "spice"),
                        optimizerCatalogRow("Casein", "binder,casein"), optimizerCatalogRow("Krill meal", "protein"),
@@ -264,7 +264,7 @@ private slots:
 
     void lockedWinnerGetsItsPromotedScoreBack()
     {
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         run.s.bestChangesLocked = true;
         run.s.promotedScore = 62.0;
         run.s.bestScore = 61.0;
@@ -289,7 +289,7 @@ private slots:
         QFETCH(int, profile);
         QFETCH(QStringList, categories);
         QFETCH(QStringList, combined);
-        SearchRun run(boilie(), QStringLiteral("boilie"), profile);
+        SearchRun run(boilie(), BaitType::Boilie, profile);
         for (qsizetype n = 0; n < categories.size(); ++n) {
             Ingredient i = optimizerCatalogRow(QStringLiteral("Item %1").arg(n), QStringLiteral("protein"),
                                                categories.at(n));
@@ -325,7 +325,7 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(bool, overwritten);
         // One record and a cereal-heavy baseline: the reduction keeps the dry total.
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         run.baseline.weaknesses = {QStringLiteral("High cereal share")};
         run.engine->weightPerGram = {{"krill meal", gain / 30.0}};
         run.s.singleAddRecords.append(SingleAddRecord{optimizerCatalogRow("Krill meal", "protein"), 61.0, 1.0});
@@ -342,7 +342,7 @@ private slots:
 
     void weakFallbackReplacesAnEmptyBest()
     {
-        SearchRun run(boilie(), QStringLiteral("boilie"), 2);
+        SearchRun run(boilie(), BaitType::Boilie, 2);
         const Recipe weak = with(run.start, {{"Casein", 20.0}, {"Semolina", -20.0}});
         run.s.weakScore = 60.001;
         run.s.weakRecipe = weak;

@@ -28,7 +28,7 @@ namespace {
 OptimizationBaseline baselineOf(const QString &baitType, double display)
 {
     OptimizationBaseline baseline;
-    baseline.baitType = baitType;
+    baseline.baitType = baitTypeFromText(baitType);
     baseline.isPopup = baitType == QLatin1String("popup");
     baseline.isWafter = baitType == QLatin1String("wafter");
     baseline.isBoilie = !baseline.isPopup && !baseline.isWafter;
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, scoreModelLine);
         auto engine = std::make_shared<TestSupport::FakeEngine>();
         Recipe recipe = recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 400.0)});
-        recipe.baitType = baitType;
+        recipe.baitType = baitTypeFromText(baitType);
         LogCapture log("qvn.optimizer");
         const OptimizationResult result =
             BaseOptimizer::runMutationSearch(recipe, baselineOf(baitType, 60.0), OptimizerConstraints(), profile, {},
@@ -111,7 +111,7 @@ private slots:
     {
         auto engine = std::make_shared<TestSupport::FakeEngine>();
         Recipe recipe = recipeOf({recipeLine("Cork base", 800.0), recipeLine("Fishmeal", 200.0)});
-        recipe.baitType = QStringLiteral("popup");
+        recipe.baitType = BaitType::Popup;
         OptimizationBaseline baseline = baselineOf(QStringLiteral("popup"), 50.0);
         baseline.weaknesses = {QStringLiteral("Weak popup lift")};
         OptimizerConstraints constraints;
@@ -132,7 +132,7 @@ private slots:
         OptimizationBaseline baseline = baselineOf(QStringLiteral("boilie"), 60.0);
         baseline.performanceScore = 1.0;
         QStringList tags;
-        const TrialAnalyzer recording = [&](const Recipe &trial, const QString &, const QList<InventoryIngredientRow> &,
+        const TrialAnalyzer recording = [&](const Recipe &trial, BaitType, const QList<InventoryIngredientRow> &,
                                             const InsightConfig &, bool, const QString &tag) {
             tags.append(tag);
             return engine->analyse(trial, tag);
@@ -181,7 +181,7 @@ private slots:
         const auto popupBest = [](double cork) {
             Recipe r = recipeOf({recipeLine("Cork base", cork), recipeLine("Fishmeal", 200.0),
                                  recipeLine("Casein", 10.0)});
-            r.baitType = QStringLiteral("popup");
+            r.baitType = BaitType::Popup;
             return r;
         };
         QTest::addRow("pop-up attraction without objective support")
@@ -212,7 +212,7 @@ private slots:
         Recipe start = baitType == QLatin1String("popup")
             ? recipeOf({recipeLine("Cork base", 800.0), recipeLine("Fishmeal", 200.0)})
             : recipeOf({recipeLine("Fishmeal", 600.0), recipeLine("Semolina", 400.0)});
-        start.baitType = baitType;
+        start.baitType = baitTypeFromText(baitType);
         const OptimizationBaseline baseline = baselineOf(baitType, 60.0);
         QList<InventoryIngredientRow> rows;
         if (inStock) {

@@ -27,7 +27,7 @@ RecipeCompositionInsight metrics(double binding, double solubility, double diges
 OptimizationBaseline baselineOf(const QString &baitType)
 {
     OptimizationBaseline baseline;
-    baseline.baitType = baitType;
+    baseline.baitType = baitTypeFromText(baitType);
     baseline.isPopup = baitType == QLatin1String("popup");
     baseline.isWafter = baitType == QLatin1String("wafter");
     baseline.isBoilie = !baseline.isPopup && !baseline.isWafter;
@@ -202,7 +202,7 @@ private slots:
         const OptimizationBaseline b = BaseOptimizer::buildBaseline(recipe, {}, 7, m_showcase.catalog);
         QVERIFY(a.valid);
         QVERIFY(a.isBoilie && !a.isPopup && !a.isWafter);
-        QCOMPARE(a.baitType, QString("boilie"));
+        QCOMPARE(a.baitType, BaitType::Boilie);
         QVERIFY(!a.styleId.isEmpty());
         QVN_COMPARE_NEAR(a.displayScore, a.recipeQuality, 1e-12);
         QCOMPARE(b.displayScore, a.displayScore);
@@ -215,21 +215,21 @@ private slots:
         QCOMPARE(a.summary, expected);
     }
 
-    void popupByName()
+    void popupBaseline()
     {
         Recipe recipe = fishmealBoilie();
-        recipe.baitType.clear();
+        recipe.baitType = BaitType::Popup;
         recipe.name = QStringLiteral("Yellow POP-UP test");
         const OptimizationBaseline baseline = BaseOptimizer::buildBaseline(recipe, {}, 2, m_showcase.catalog);
         QVERIFY(baseline.isPopup);
-        QCOMPARE(baseline.baitType, QString("popup"));
+        QCOMPARE(baseline.baitType, BaitType::Popup);
         QCOMPARE(baseline.displayScore, baseline.performanceScore);
         QVERIFY2(baseline.summary.contains(QLatin1String("| Bait type: Popup | Baseline performance: ")),
                  qPrintable(baseline.summary));
         const bool hasPopupLabel = baseline.weaknesses.contains(QLatin1String("Weak popup lift"))
             || baseline.weaknesses.contains(QLatin1String("Unstable popup buoyancy"))
             || baseline.weaknesses.contains(QLatin1String("Excessive popup buoyancy"));
-        const RecipeCompositionInsight insight = analyzeTrialRecipe(recipe, QStringLiteral("popup"), {},
+        const RecipeCompositionInsight insight = analyzeTrialRecipe(recipe, BaitType::Popup, {},
                                                                     m_showcase.config(), false, QStringLiteral("t"));
         QStringList expected;
         popupBuoyancyIssues(expected, insight);

@@ -32,7 +32,7 @@ Recipe builtInPopup()
                               recipeLine("Krill Meal", 80.0, "dry", "krill_meal")},
                              6.0);
     recipe.name = QStringLiteral("Planner pop-up");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     return recipe;
 }
 
@@ -43,7 +43,7 @@ Recipe builtInWafter()
                               recipeLine("Krill Meal", 150.0, "dry", "krill_meal")},
                              5.0);
     recipe.name = QStringLiteral("Planner wafter");
-    recipe.baitType = QStringLiteral("wafter");
+    recipe.baitType = BaitType::Wafter;
     return recipe;
 }
 
@@ -173,7 +173,7 @@ private slots:
         // The candidate's display score is 60 minus the drop; the baseline shows 60.
         engine->weightPerGram = {{"fishmeal", -candidateDrop / 100.0}};
         Recipe candidate = recipeOf({recipeLine("Fishmeal", 100.0), recipeLine("Semolina", 900.0)});
-        candidate.baitType = QStringLiteral("popup");
+        candidate.baitType = BaitType::Popup;
         LogCapture log("qvn.optimizer");
         const OptimizationResult result = OptimizationPlanner::applyScoreFloor(
             proposal(candidate, 60.0, displayed, scoreDelta), candidate, profile, preservationProfile, {}, m_catalog,
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(!log.linesContaining(QStringLiteral("[PRESERVATION_POST_PASS]")).isEmpty(), postPass);
         if (profile == 5) {
             QCOMPARE(log.linesContaining(QStringLiteral("[OPT_SHELF_PROFILE_ROUTED] baitType=")
-                                         + canonicalBaitType(recipe))
+                                         + baitTypeWord(recipe.baitType))
                          .size(),
                      1);
             QVERIFY(log.linesContaining(QStringLiteral("[PRESERVATION_SUPPORT]")).isEmpty());

@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(r.normalQualityBefore, -1.0);
         QCOMPARE(r.normalQualityAfter, -1.0);
         QCOMPARE(int(r.objectiveEvaluationState), 2);
-        QCOMPARE(r.optimizedRecipe.baitType, QString("boilie"));
+        QCOMPARE(r.optimizedRecipe.baitType, BaitType::Boilie);
         QVERIFY(r.changes.isEmpty() && r.suggestions.isEmpty() && r.requiredIngredients.isEmpty());
         QVERIFY(r.missingIngredients.isEmpty() && r.evidenceNotes.isEmpty() && r.preservationChanges.isEmpty());
         QVERIFY(!r.baseline.valid && r.baseline.weaknesses.isEmpty());
@@ -92,7 +92,7 @@ private slots:
         if (missing)
             r.missingIngredients << QStringLiteral("Krill");
         LogCapture capture("qvn.optimizer");
-        const OptimizationResult out = BaseOptimizer::finalizeResult(r, qualityDelta, QStringLiteral("boilie"));
+        const OptimizationResult out = BaseOptimizer::finalizeResult(r, qualityDelta, BaitType::Boilie);
         QCOMPARE(out.canApply, canApply);
         const QString tag = canApply ? QStringLiteral("[OPT_CANAPPLY_TRUE] reason=")
                                      : QStringLiteral("[OPT_CANAPPLY_FALSE] reason=");
@@ -115,7 +115,7 @@ private slots:
         QFETCH(double, scoreDelta);
         QFETCH(bool, withdrawn);
         const OptimizationResult out =
-            BaseOptimizer::finalizeResult(candidate(scoreDelta), 0.5, QStringLiteral("popup"));
+            BaseOptimizer::finalizeResult(candidate(scoreDelta), 0.5, BaitType::Popup);
         QCOMPARE(out.hasCandidate, !withdrawn);
         QCOMPARE(out.changes.isEmpty(), withdrawn);
         QCOMPARE(out.suggestions.isEmpty(), withdrawn);
@@ -133,7 +133,7 @@ private slots:
         OptimizationResult r = candidate(3.0);
         r.changes.clear();
         LogCapture capture("qvn.optimizer");
-        const OptimizationResult out = BaseOptimizer::finalizeResult(r, 3.0, QStringLiteral("boilie"));
+        const OptimizationResult out = BaseOptimizer::finalizeResult(r, 3.0, BaitType::Boilie);
         QVERIFY(!out.canApply);
         QCOMPARE(capture.linesContaining(QStringLiteral("[OPT_AUDIT_ERROR] strong improvement but blocked")).size(), 1);
     }

@@ -138,30 +138,6 @@ private slots:
               "expected");
     }
 
-    void canonicalBaitTypes_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected");
-        QTest::addRow("unknown Popup Mix, plain name") << "Popup Mix" << "Winter mix" << "boilie";
-        QTest::addRow("unknown Popup Mix, name decides") << "Popup Mix" << "Night popup" << "popup";
-        QTest::addRow("POP_UP") << "POP_UP" << "" << "popup";
-        QTest::addRow("stored Pop-Up") << "Pop-Up" << "" << "popup";
-        QTest::addRow("plural Wafters is not a type") << "Wafters" << "" << "boilie";
-        QTest::addRow("boilie") << "boilie" << "My Pop-Up" << "boilie";
-        QTest::addRow("empty, name says Pop-Up") << "" << "Spring POP-UP" << "popup";
-        QTest::addRow("empty, name says wafter") << "  " << "Winter Wafter" << "wafter";
-        QTest::addRow("empty, plain name") << "" << "Winter mix" << "boilie";
-    }
-    void canonicalBaitTypes()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, name);
-        Recipe recipe;
-        recipe.baitType = stored;
-        recipe.name = name;
-        QTEST(canonicalBaitType(recipe), "expected");
-    }
 };
 
 QTEST_GUILESS_MAIN(TestOptimizerKeys)

@@ -40,7 +40,7 @@ Recipe builtInPopup()
                               recipeLine("Krill Meal", 80.0, "dry", "krill_meal")},
                              6.0);
     recipe.name = QStringLiteral("Determinism pop-up");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     return recipe;
 }
 
@@ -81,7 +81,7 @@ private slots:
         Recipe empty;
         QTest::addRow("boilie planner, nothing to analyse") << false << empty << "Unable to analyze recipe baseline.";
         Recipe emptyPopup;
-        emptyPopup.baitType = QStringLiteral("popup");
+        emptyPopup.baitType = BaitType::Popup;
         QTest::addRow("pop-up planner, nothing to analyse") << true << emptyPopup
                                                             << "Unable to analyze recipe baseline.";
         QTest::addRow("boilie planner, pop-up recipe") << false << builtInPopup()
@@ -113,7 +113,7 @@ private slots:
         Recipe recipe = recipeOf({recipeLine("Wafter base", 500.0, "dry", "wafter_base"),
                                   recipeLine("Semolina", 500.0, "dry", "semolina")},
                                  6.0);
-        recipe.baitType = QStringLiteral("wafter");
+        recipe.baitType = BaitType::Wafter;
         const OptimizationResult result =
             PopupOptimizer::planOptimization(recipe, {}, catalog, 0, OptimizerConstraints(), 55.0);
         QCOMPARE(result.message, QStringLiteral("Base mix (popup/base-tagged): 50.0%\nViolations:\n"

@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(Recipe, recipe);
         QFETCH(QString, baitType);
-        QTEST(dominantBaseLineName(recipe, baitType), "expected");
+        QTEST(dominantBaseLineName(recipe, baitTypeFromText(baitType)), "expected");
     }
 };
 

@@ -43,8 +43,8 @@ struct Fixture
     Fixture()
     {
         start = recipeOf({recipeLine("Popup base mix", 800.0), recipeLine("Semolina", 200.0)});
-        start.baitType = QStringLiteral("popup");
-        baseline.baitType = QStringLiteral("popup");
+        start.baitType = BaitType::Popup;
+        baseline.baitType = BaitType::Popup;
         engine->weightPerGram = {{"krill meal", 0.1}};
         context.guard.sourceRecipe = &start;
         context.guard.popupLike = true;
@@ -52,7 +52,7 @@ struct Fixture
         context.guard.maxNewIngredients = 3;
         context.guard.catalog = &catalog;
         context.popupReduceKeys = &reduceKeys;
-        context.baitType = QStringLiteral("popup");
+        context.baitType = BaitType::Popup;
         context.stage = QStringLiteral("POPUP_STAGE_B");
         context.seenPopupStates = &seen;
         context.baselineDryTotal = 1000.0;

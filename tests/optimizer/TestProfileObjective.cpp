@@ -55,7 +55,7 @@ private slots:
         QFETCH(double, goalWeight);
         const RecipeCompositionInsight insight = scored(display, 20.0);
         const ProfileObjective v =
-            BaseOptimizer::profileObjectiveScore(insight, profile, baseline, QStringLiteral("popup"));
+            BaseOptimizer::profileObjectiveScore(insight, profile, baseline, BaitType::Popup);
         const double objective = GoalProfile::objectiveScore(insight, profile);
         QVN_COMPARE_NEAR(v.display, display, 1e-12);
         QVN_COMPARE_NEAR(v.delta, display - baseline, 1e-12);
@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, profile);
         // A large loss is not penalised beyond the lower display.
         const ProfileObjective v =
-            BaseOptimizer::profileObjectiveScore(scored(40.0, 20.0), profile, 50.0, QStringLiteral("wafter"));
+            BaseOptimizer::profileObjectiveScore(scored(40.0, 20.0), profile, 50.0, BaitType::Wafter);
         QCOMPARE(v.objective, 40.0);
         QCOMPARE(v.penalty, 0.0);
         QCOMPARE(v.value, 40.0);
@@ -102,7 +102,7 @@ private slots:
     void boilieReadsQuality()
     {
         const ProfileObjective v =
-            BaseOptimizer::profileObjectiveScore(scored(80.0, 55.0), 0, 50.0, QStringLiteral("boilie"));
+            BaseOptimizer::profileObjectiveScore(scored(80.0, 55.0), 0, 50.0, BaitType::Boilie);
         QCOMPARE(v.display, 55.0);
         QCOMPARE(v.delta, 5.0);
     }

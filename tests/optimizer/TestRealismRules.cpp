@@ -105,7 +105,7 @@ private slots:
             [] { Ingredient blank = ing("Mystery"); blank.matchConfidence = 0.0; return blank; }(),
         };
         const QList<IngredientTraits> traits = buildIngredientTraitTable(catalog);
-        const RealismPools pools = buildRealismPools(traits, profile, baitType, {});
+        const RealismPools pools = buildRealismPools(traits, profile, baitTypeFromText(baitType), {});
         QTEST(names(pools.primaryPool), "primary");
         QTEST(names(pools.supportPool), "support");
     }
@@ -127,7 +127,7 @@ private slots:
             catalog.append(ing(QStringLiteral("Betaine liquid %1").arg(i), "Liquid Food", "liquid"));
         const QList<IngredientTraits> traits = buildIngredientTraitTable(catalog);
         LogCapture log("qvn.optimizer");
-        const RealismPools pools = buildRealismPools(traits, 4, QStringLiteral("popup"), {});
+        const RealismPools pools = buildRealismPools(traits, 4, BaitType::Popup, {});
         QCOMPARE(pools.primaryPool.size(), qsizetype(primaries));
         QTEST(int(pools.supportPool.size()), "supports");
         QCOMPARE(log.linesContaining("[OPT_REALISM][STRICT_NO_EMERGENCY_FILL] primaryPool=").size(),
@@ -141,7 +141,7 @@ private slots:
         const QList<Ingredient> catalog{withUsageMax(ing("Casein A", "Binder", "casein"), 4.0),
                                         withUsageMax(ing("Casein B", "Binder", "casein"), 5.0),
                                         withUsageMax(ing("Casein C", "Binder", "casein"), 0.0)};
-        const RealismPools pools = buildRealismPools(buildIngredientTraitTable(catalog), 4, "boilie", {});
+        const RealismPools pools = buildRealismPools(buildIngredientTraitTable(catalog), 4, BaitType::Boilie, {});
         QCOMPARE(names(pools.primaryPool), (QStringList{"Casein B", "Casein C"}));
     }
 

@@ -69,10 +69,10 @@ struct Correction
     explicit Correction(const Recipe &start, const QString &baitType = QStringLiteral("boilie"))
         : recipe(start)
     {
-        recipe.baitType = baitType;
-        baseline.baitType = baitType;
+        recipe.baitType = baitTypeFromText(baitType);
+        baseline.baitType = baitTypeFromText(baitType);
         baseline.displayScore = 60.0;
-        analyze = [this](const Recipe &trial, const QString &, const QList<InventoryIngredientRow> &,
+        analyze = [this](const Recipe &trial, BaitType, const QList<InventoryIngredientRow> &,
                          const InsightConfig &, bool, const QString &tag) {
             tags.append(tag);
             return engine->analyse(trial, tag);

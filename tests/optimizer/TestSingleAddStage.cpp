@@ -57,7 +57,7 @@ private slots:
         QFETCH(QString, tags);
         QFETCH(double, usageMax);
         QFETCH(bool, tried);
-        Run run(boilie(), QStringLiteral("boilie"), 2);
+        Run run(boilie(), BaitType::Boilie, 2);
         Ingredient i = catalogRow(name, tags, QStringLiteral("Additive"));
         if (usageMax >= 0.0)
             i.usageMax.set(usageMax);
@@ -71,7 +71,7 @@ private slots:
 
     void boilieRecordsTheBestAdditions()
     {
-        Run run(boilie(), QStringLiteral("boilie"), 2);
+        Run run(boilie(), BaitType::Boilie, 2);
         // The cereal weakness makes each addition take its seed amount from the
         // semolina, so the dry total stays and the additions may be recorded.
         run.baseline.weaknesses = {QStringLiteral("High cereal share")};
@@ -118,7 +118,7 @@ private slots:
         const Recipe recipe = baitType == QLatin1String("boilie")
             ? boilie()
             : recipeOf({recipeLine("Cork base", 600.0), recipeLine("Semolina", 400.0)});
-        Run run(recipe, baitType, profile);
+        Run run(recipe, baitTypeFromText(baitType), profile);
         // Casein suits every profile here, the structural ones too.
         run.catalog = {catalogRow("Casein", "binder,casein")};
         run.rankAll();
@@ -132,7 +132,7 @@ private slots:
 
     void hookbaitTrialsReturnToTheirDryMix()
     {
-        Run run(recipeOf({recipeLine("Cork base", 600.0), recipeLine("Semolina", 400.0)}), QStringLiteral("popup"),
+        Run run(recipeOf({recipeLine("Cork base", 600.0), recipeLine("Semolina", 400.0)}), BaitType::Popup,
                 2);
         run.catalog = {catalogRow("Krill meal", "protein")};
         run.engine->weightPerGram = {{"krill meal", 0.05}};
@@ -174,7 +174,7 @@ private slots:
     void reducePreStage()
     {
         QFETCH(QStringList, weaknesses);
-        Run run(boilie(), QStringLiteral("boilie"), 2);
+        Run run(boilie(), BaitType::Boilie, 2);
         run.baseline.weaknesses = weaknesses;
         run.catalog = {catalogRow("Semolina", "cereal", QStringLiteral("Cereal")),
                        catalogRow("Soya flour", "soya", QStringLiteral("Cereal")),
@@ -187,7 +187,7 @@ private slots:
 
     void reductionThatGainsEnoughIsPromotedAndEndsThePreStage()
     {
-        Run run(boilie(), QStringLiteral("boilie"), 2);
+        Run run(boilie(), BaitType::Boilie, 2);
         run.catalog = {catalogRow("Semolina", "cereal", QStringLiteral("Cereal"))};
         // Cutting semolina lifts the score by 10: good enough, nothing else is tried.
         run.engine->weightPerGram = {{"semolina", -1.0}};

@@ -45,7 +45,7 @@ Recipe trialOf(const QList<OptimizationChange> &changes)
 struct Run : TestSupport::SearchRun
 {
     Run(const QString &baitType, const QString &styleId, int profile)
-        : SearchRun(startRecipe(), baitType, profile)
+        : SearchRun(startRecipe(), baitTypeFromText(baitType), profile)
     {
         baseline.styleId = styleId;
     }

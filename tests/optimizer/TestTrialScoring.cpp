@@ -41,7 +41,7 @@ struct Fixture
         baselineInsight = engine->analyse(source, QStringLiteral("fixture"));
         engine->calls = 0;
         context.guard.sourceRecipe = &source;
-        context.guard.popupLike = source.baitType == QLatin1String("popup");
+        context.guard.popupLike = source.baitType == BaitType::Popup;
         context.guard.profile = profile;
         context.guard.maxNewIngredients = 3;
         context.guard.catalog = &catalog;
@@ -170,7 +170,7 @@ private slots:
     void popupTrialsAreNormalizedFirst()
     {
         Recipe popup = recipeOf({recipeLine("Cork base", 800.0), recipeLine("Fishmeal", 200.0)});
-        popup.baitType = QStringLiteral("popup");
+        popup.baitType = BaitType::Popup;
         Fixture f(popup);
         f.reduceKeys = {QStringLiteral("Fishmeal")};
 
@@ -182,7 +182,7 @@ private slots:
 
         // A trial that cannot be normalized leaves the previous trial in place.
         Recipe unnamed = recipeOf({recipeLine(QString(), 500.0)});
-        unnamed.baitType = QStringLiteral("popup");
+        unnamed.baitType = BaitType::Popup;
         LogCapture log("qvn.optimizer");
         QVERIFY(std::isnan(BaseOptimizer::tryScoreTrial(f.context, unnamed)));
         QCOMPARE(log.linesContaining("[OPT][POPUP_FAIL] normalize").size(), 1);

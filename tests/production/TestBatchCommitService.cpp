@@ -245,7 +245,7 @@ void TestBatchCommitService::recordsOfACommit()
     QCOMPARE(p.frozen.items.at(0).costAtProduction, 0.004);
     QCOMPARE(p.frozen.items.at(0).gramsPerKg, 1000.0);
     QVERIFY(p.hasPredictionSnapshot);
-    QCOMPARE(p.predictionSnapshot.baitType, QStringLiteral("boilie"));
+    QCOMPARE(p.predictionSnapshot.storedBaitTypeWord, QStringLiteral("boilie"));
     QCOMPARE(p.predictionSnapshot.capturedAtUtc, r.nowUtc);
     QVERIFY(p.frozen.hasEggProductionSummary);
     QCOMPARE(p.frozen.totalEggs, 10.0);
@@ -286,17 +286,17 @@ void TestBatchCommitService::fingerprintIgnoresLineOrder()
 
 void TestBatchCommitService::hookbaitEvidence_data()
 {
-    QTest::addColumn<QString>("baitType");
+    QTest::addColumn<BaitType>("baitType");
     QTest::addColumn<bool>("withIntelligence");
     QTest::addColumn<bool>("frozen");
-    QTest::addRow("pop-up") << "popup" << true << true;
-    QTest::addRow("boilie") << "boilie" << true << false;
-    QTest::addRow("pop-up without intelligence") << "popup" << false << false;
+    QTest::addRow("pop-up") << BaitType::Popup << true << true;
+    QTest::addRow("boilie") << BaitType::Boilie << true << false;
+    QTest::addRow("pop-up without intelligence") << BaitType::Popup << false << false;
 }
 
 void TestBatchCommitService::hookbaitEvidence()
 {
-    QFETCH(QString, baitType);
+    QFETCH(BaitType, baitType);
     QFETCH(bool, withIntelligence);
     QFETCH(bool, frozen);
     Fixture f;
@@ -308,7 +308,7 @@ void TestBatchCommitService::hookbaitEvidence()
     BatchCommitService service(f.inventory, f.store);
     const BatchCommitResult result = service.commit(r, f.prompts());
     QCOMPARE(result.production.frozen.hasHookbaitPerformanceSnapshot, frozen);
-    QCOMPARE(result.production.predictionSnapshot.baitType, baitType);
+    QCOMPARE(result.production.predictionSnapshot.storedBaitTypeWord, baitTypeWord(baitType));
     if (frozen)
         QVERIFY(!result.production.frozen.hookbaitPerformanceSnapshot.isEmpty());
 }

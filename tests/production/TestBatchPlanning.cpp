@@ -336,7 +336,7 @@ void TestBatchPlanning::notesSayWhatTheFiguresMean()
     if (liquidPerKg > 0.0)
         request.snapshot.items << line(9, "Water", "liquid", liquidPerKg);
     request.snapshot.eggsPerKg = eggsPerKg;
-    request.snapshot.baitType = QStringLiteral("boilie");
+    request.snapshot.baitType = BaitType::Boilie;
     request.settings.eggLiquidMl = 55;
     request.batchKg = 5.0;
     const QString notes = BatchPlanning::buildPlan(request).notes.join(QLatin1Char('\n'));

@@ -40,7 +40,7 @@ void TestPredictionCapture::fractions()
     RecipeCompositionInsight insight;
     insight.bindingScore = binding;
     insight.leakageScore = binding;
-    const PredictionSnapshot s = capturePredictionSnapshot(insight, "boilie", "1.0", QDateTime());
+    const PredictionSnapshot s = capturePredictionSnapshot(insight, BaitType::Boilie, "1.0", QDateTime());
     QCOMPARE(s.binding01.has, present);
     QCOMPARE(s.binding01.value, stored);
     QCOMPARE(s.leakage01.has, present);
@@ -63,7 +63,7 @@ void TestPredictionCapture::scoresOutOf100()
     insight.structureScore = score;
     insight.buoyancyScore = score;
     insight.densityScore = score;
-    const PredictionSnapshot s = capturePredictionSnapshot(insight, "boilie", "1.0", QDateTime());
+    const PredictionSnapshot s = capturePredictionSnapshot(insight, BaitType::Boilie, "1.0", QDateTime());
     for (const OptionalNumber &n : {s.structure01, s.buoyancy01, s.density01}) {
         QVERIFY(n.has);
         QVERIFY2(qAbs(n.value - stored) < 1e-12, qPrintable(QStringLiteral("%1 vs %2").arg(n.value).arg(stored)));
@@ -74,15 +74,15 @@ void TestPredictionCapture::headerFields()
 {
     RecipeCompositionInsight insight;
     const QDateTime local(QDate(2025, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, 7200);
-    PredictionSnapshot s = capturePredictionSnapshot(insight, "  popup ", "   ", local);
+    PredictionSnapshot s = capturePredictionSnapshot(insight, BaitType::Popup, "   ", local);
     QCOMPARE(s.appVersion, QStringLiteral("0.9.9.2"));
-    QCOMPARE(s.baitType, QStringLiteral("popup"));
+    QCOMPARE(s.storedBaitTypeWord, QStringLiteral("popup"));
     QCOMPARE(s.capturedAtUtc, local);
     QCOMPARE(s.capturedAtUtc.timeSpec(), Qt::UTC);
     QCOMPARE(s.schemaVersion, 1);
     QVERIFY(s.analysisRevision.isEmpty());
 
-    s = capturePredictionSnapshot(insight, "boilie", " 2.1 ", QDateTime());
+    s = capturePredictionSnapshot(insight, BaitType::Boilie, " 2.1 ", QDateTime());
     QCOMPARE(s.appVersion, QStringLiteral("2.1"));
     QVERIFY(qAbs(s.capturedAtUtc.secsTo(QDateTime::currentDateTimeUtc())) < 5);
 }
@@ -92,7 +92,7 @@ void TestPredictionCapture::nonFiniteScoresAreAbsent()
     RecipeCompositionInsight insight;
     insight.performanceScore = std::numeric_limits<double>::quiet_NaN();
     insight.recipeQualityScore = 142.5; // unscaled, kept as is
-    const PredictionSnapshot s = capturePredictionSnapshot(insight, "boilie", "1", QDateTime());
+    const PredictionSnapshot s = capturePredictionSnapshot(insight, BaitType::Boilie, "1", QDateTime());
     QVERIFY(!s.performanceScore.has);
     QCOMPARE(s.recipeQualityScore.value, 142.5);
     const QJsonObject o = writePredictionSnapshotJson(s);

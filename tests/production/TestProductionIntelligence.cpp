@@ -74,6 +74,10 @@ QList<ProductionRecord> generatedLog()
                                                             perKg, perKg * record.frozen.batchKg * factors[(i + k) % 6],
                                                             0.0});
         }
+        // A quarter gram over a whole planned amount: a tie for the one-decimal texts.
+        if (i % 9 == 2)
+            record.frozen.items.append(ProductionRecordItem{9, QStringLiteral("Salt"), {}, 10.0,
+                                                            10.0 * record.frozen.batchKg + 20.25, 0.0});
         log.append(record);
     }
     return log;

@@ -232,7 +232,7 @@ void TestProductionObservationCodes::recordQuestions()
 
     ProductionRecord record;
     record.hasPredictionSnapshot = hasPrediction;
-    record.predictionSnapshot.baitType = baitType;
+    record.predictionSnapshot.storedBaitTypeWord = baitType;
     if (hardness)
         record.predictionSnapshot.hardness01.set(0.5);
     if (leakage)

@@ -119,7 +119,7 @@ private slots:
         ProductionSheetContent sheet;
         sheet.recipeName = QStringLiteral("Pop");
         sheet.hasHookbait = true;
-        sheet.hookbaitType = QStringLiteral("Pop-up");
+        sheet.hookbaitTypeLabel = QStringLiteral("Pop-up");
         sheet.buoyancyTendency = QStringLiteral("46%");
         sheet.hookbaitNote = QStringLiteral("Qualitative.");
         sheet.eggSystemLines = {QStringLiteral("2 eggs")};

@@ -19,7 +19,7 @@ ProductionSheetWorkbookData sampleSheet()
     data.totalCostPerKg = 1.4;
     data.currencyCode = QStringLiteral("EUR");
     data.precision = 2;
-    data.figures.baitTypeText = QStringLiteral("boilie");
+    data.figures.baitType = BaitType::Boilie;
     data.figures.eggsPerKg = 4.0;
     data.figures.hydrationPercent = 50.0;
     data.figures.scoreLabel = QStringLiteral("Recipe Quality Score");

@@ -45,7 +45,7 @@ Recipe popupFixture()
                               recipeLine(QStringLiteral("Maize flour"), 50, QStringLiteral("dry"), QStringLiteral("maize_flour"))},
                              8.0, 0.0);
     recipe.name = QStringLiteral("Pop-up fixture");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     return recipe;
 }
 
@@ -64,7 +64,7 @@ Recipe wafterFixture()
                               recipeLine(QStringLiteral("Maize flour"), 70, QStringLiteral("dry"), QStringLiteral("maize_flour"))},
                              8.0, 60.0);
     recipe.name = QStringLiteral("Wafter fixture");
-    recipe.baitType = QStringLiteral("wafter");
+    recipe.baitType = BaitType::Wafter;
     return recipe;
 }
 

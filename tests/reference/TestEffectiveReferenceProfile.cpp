@@ -145,7 +145,7 @@ void TestEffectiveReferenceProfile::environmentFallback()
     EnvironmentCase env(enabled, envId);
     const ReferenceProfileSet set = setOf(kAllIds);
     Recipe recipe;
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     const EffectiveReferenceProfile effective = effectiveReferenceProfile(recipe, set, allow);
     if (profileId.isEmpty()) {
         QVERIFY(!effective.profile);
@@ -199,7 +199,7 @@ void TestEffectiveReferenceProfile::suggestions()
     QFETCH(QStringList, expected);
 
     ReferenceProfileSuggestionContext context;
-    context.baitType = baitType;
+    context.baitType = baitTypeFromText(baitType);
     context.usagePurpose = QStringLiteral("Hookbait");
     context.coldWaterContext = cold;
     context.longCampaignContext = campaign;
@@ -218,11 +218,11 @@ void TestEffectiveReferenceProfile::suggestions()
 void TestEffectiveReferenceProfile::suggestionMetadataKeepsBaitType()
 {
     ReferenceProfileSuggestionContext context;
-    context.baitType = QStringLiteral(" Popup ");
+    context.baitType = BaitType::Popup;
     const QList<ReferenceProfileSuggestion> suggestions = suggestReferenceProfiles(context, setOf(kAllIds));
     QCOMPARE(suggestions.size(), 1);
     QCOMPARE(suggestions.first().metadata.size(), 1);
-    QCOMPARE(suggestions.first().metadata.value(QStringLiteral("baitType")).toString(), QStringLiteral(" Popup "));
+    QCOMPARE(suggestions.first().metadata.value(QStringLiteral("baitType")).toString(), QStringLiteral("popup"));
 }
 
 QTEST_GUILESS_MAIN(TestEffectiveReferenceProfile)

@@ -76,7 +76,7 @@ void TestFlatRecipeFile::recipeKeys()
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Winter Fish");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     recipe.eggsPerKg = 7;
     recipe.eggSourceMode = static_cast<EggSourceMode>(7);
     recipe.usagePurpose = QStringLiteral("Hookbait");

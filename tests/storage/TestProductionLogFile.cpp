@@ -393,7 +393,7 @@ void TestProductionLogFile::recordWithAndWithoutEvidence()
         r.hasPredictionSnapshot = true;
         r.predictionSnapshot.capturedAtUtc = r.producedAtUtc;
         r.predictionSnapshot.appVersion = QStringLiteral("0.9.9.2");
-        r.predictionSnapshot.baitType = QStringLiteral("popup");
+        r.predictionSnapshot.storedBaitTypeWord = QStringLiteral("popup");
         r.predictionSnapshot.hardness01.set(0.625);
         r.predictionSnapshot.performanceScore.set(71.5);
         r.hasProcessObservations = true;

@@ -10,7 +10,6 @@
 
 using TestSupport::writeFile;
 
-Q_DECLARE_METATYPE(RecipeType)
 
 namespace {
 

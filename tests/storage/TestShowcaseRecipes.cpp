@@ -60,7 +60,7 @@ void TestShowcaseRecipes::recipes()
     QCOMPARE(all.size(), 3);
     const Recipe &r = all.at(position);
     QCOMPARE(r.name, name);
-    QCOMPARE(r.baitType, QStringLiteral("boilie"));
+    QCOMPARE(r.baitType, BaitType::Boilie);
     QCOMPARE(r.eggsPerKg, eggsPerKg);
     QCOMPARE(r.mlPerEgg, 55.0);
     QCOMPARE(r.extraWaterMlPerKg, extraWater);

@@ -42,7 +42,7 @@ HookbaitCase neutralWafterCase()
                          recipeLine(QStringLiteral("Corn flour"), 400.0, QStringLiteral("dry"),
                                     QStringLiteral("corn_flour"))});
     c.recipe.name = QStringLiteral("Mix");
-    c.recipe.baitType = QStringLiteral("wafter");
+    c.recipe.baitType = BaitType::Wafter;
     c.insight.solubilityScore = 0.5;
     c.insight.porosityScore = 0.4;
     c.insight.leakageScore = 0.4;
@@ -61,7 +61,7 @@ HookbaitCase neutralWafterCase()
 HookbaitCase popupCase()
 {
     HookbaitCase c = neutralWafterCase();
-    c.recipe.baitType = QStringLiteral("popup");
+    c.recipe.baitType = BaitType::Popup;
     c.baitKind = 2;
     c.insight.buoyancyScore = 70.0;
     c.insight.popupBuoyancyClassScore = 80.0;

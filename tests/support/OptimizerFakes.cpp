@@ -30,18 +30,18 @@ RecipeCompositionInsight FakeEngine::analyse(const Recipe &recipe, const QString
     return insight;
 }
 
-SearchRun::SearchRun(const Recipe &recipe, const QString &baitType, int profile)
+SearchRun::SearchRun(const Recipe &recipe, BaitType baitType, int profile)
     : start(recipe)
 {
     start.baitType = baitType;
     baseline.baitType = baitType;
-    baseline.isPopup = baitType == QLatin1String("popup");
-    baseline.isWafter = baitType == QLatin1String("wafter");
+    baseline.isPopup = baitType == BaitType::Popup;
+    baseline.isWafter = baitType == BaitType::Wafter;
     baseline.isBoilie = !baseline.isPopup && !baseline.isWafter;
     baseline.styleId = QStringLiteral("balanced_commercial");
     baseline.displayScore = 60.0;
     baseline.valid = true;
-    analyze = [engine = engine, tags = tags](const Recipe &trial, const QString &,
+    analyze = [engine = engine, tags = tags](const Recipe &trial, BaitType,
                                              const QList<InventoryIngredientRow> &, const InsightConfig &, bool,
                                              const QString &tag) {
         tags->append(tag);
@@ -105,7 +105,7 @@ Ingredient optimizerCatalogRow(const QString &name, const QString &tags, const Q
 
 TrialAnalyzer fakeAnalyzer(const std::shared_ptr<FakeEngine> &engine)
 {
-    return [engine](const Recipe &recipe, const QString &, const QList<InventoryIngredientRow> &,
+    return [engine](const Recipe &recipe, BaitType, const QList<InventoryIngredientRow> &,
                     const InsightConfig &, bool, const QString &callerTag) {
         return engine->analyse(recipe, callerTag);
     };

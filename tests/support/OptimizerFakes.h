@@ -63,7 +63,7 @@ struct SearchRun
     TrialAnalyzer analyze;
     MutationSearchState s;
 
-    SearchRun(const Recipe &recipe, const QString &baitType, int profile);
+    SearchRun(const Recipe &recipe, BaitType baitType, int profile);
     SearchRun(const SearchRun &) = delete;
     SearchRun &operator=(const SearchRun &) = delete;
 

@@ -186,7 +186,7 @@ void TestInsightsCoach::identityFollowsContent()
     QFETCH(bool, same);
     Recipe changed = recipeOf(grams);
     changed.name = name;
-    changed.baitType = baitType;
+    changed.baitType = baitTypeFromText(baitType);
     const QString identity = coachRecipeIdentity(recipeOf(300.0));
     QCOMPARE(identity.size(), 40);
     QCOMPARE(coachRecipeIdentity(changed) == identity, same);

@@ -17,7 +17,7 @@ Recipe makeRecipe(const QString &name, const QString &type, const QString &id)
 {
     Recipe recipe;
     recipe.name = name;
-    recipe.baitType = type;
+    recipe.baitType = baitTypeFromText(type);
     recipe.runtimeSessionId = id;
     recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
     return recipe;
@@ -173,7 +173,7 @@ void TestInsightsHookbaitFeed::nativeSectionExplanations()
     QList<InventoryIngredientRow> rows;
     workbench.setAnalyzer([&analysed](const Recipe &recipe, const QList<InventoryIngredientRow> &, const InsightConfig &) {
         // The feeding boilie gets a plain analysis; the hook bait its evidence.
-        return recipe.baitType == QLatin1String("boilie") ? RecipeCompositionInsight() : analysed;
+        return recipe.baitType == BaitType::Boilie ? RecipeCompositionInsight() : analysed;
     });
     workbench.setAdviceBuilder([](const Recipe &, const QList<InventoryIngredientRow> &, const RecipeCompositionInsight &,
                                   const InsightConfig &) { return RecipeImprovementAdvice(); });
@@ -181,7 +181,7 @@ void TestInsightsHookbaitFeed::nativeSectionExplanations()
     workbench.setViewVisible(true);
     Recipe recipe = hookbait.recipe;
     recipe.name = QStringLiteral("Hook");
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     recipe.runtimeSessionId = QStringLiteral("h");
     const Recipe feed = makeRecipe(QStringLiteral("Feed"), QStringLiteral("boilie"), QStringLiteral("f"));
     workbench.setRecipes({recipe, feed});

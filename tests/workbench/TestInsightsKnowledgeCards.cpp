@@ -11,7 +11,7 @@ RecipeCompositionInsight breakdownInsight(double rawQuality)
     RecipeCompositionInsight insight;
     insight.recipeQualityScore = rawQuality;
     insight.performanceBreakdown.valid = true;
-    insight.performanceBreakdown.baitType = QStringLiteral("boilie");
+    insight.performanceBreakdown.baitType = BaitType::Boilie;
     return insight;
 }
 

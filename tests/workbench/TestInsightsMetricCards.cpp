@@ -10,7 +10,7 @@ Recipe recipeOfKind(const QString &type, bool withLines = true)
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Card test");
-    recipe.baitType = type;
+    recipe.baitType = baitTypeFromText(type);
     if (withLines)
         recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
     return recipe;
@@ -20,7 +20,7 @@ InsightsMetricCards cardsFor(const Recipe &recipe, const RecipeCompositionInsigh
 {
     InsightsMetricInput input;
     input.workingCopy = &recipe;
-    input.baitKind = detectBaitType(recipe);
+    input.baitKind = recipe.baitType;
     input.hasLines = !recipe.items.isEmpty();
     input.insight = &insight;
     return buildInsightsMetricCards(input);
@@ -362,7 +362,7 @@ void TestInsightsMetricCards::qualityHeadlineNamesScaleAndWeakCore()
     RecipeCompositionInsight insight;
     insight.bindingScore = binding;
     insight.structureScore = structure;
-    QCOMPARE(qualityHeadlineText(QStringLiteral("Elite"), detectBaitType(recipeOfKind(type)), insight), headline);
+    QCOMPARE(qualityHeadlineText(QStringLiteral("Elite"), recipeOfKind(type).baitType, insight), headline);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsMetricCards)

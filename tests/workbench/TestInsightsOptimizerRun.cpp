@@ -129,9 +129,9 @@ void TestInsightsOptimizerRun::startGuards()
 {
     RunFixture fixture;
     QCOMPARE(fixture.workbench->startOptimizer(0, 0), OptimizerStartStatus::NoRecipe);
-    Recipe untyped = makeRecipe(QStringLiteral("Pop-Up Special"), QStringLiteral("a"));
-    untyped.baitType.clear();
-    fixture.workbench->setRecipes({untyped});
+    Recipe popup = makeRecipe(QStringLiteral("Pop-Up Special"), QStringLiteral("a"));
+    popup.baitType = BaitType::Popup;
+    fixture.workbench->setRecipes({popup});
     QCOMPARE(fixture.workbench->startOptimizer(-1, 0), OptimizerStartStatus::NoProfile);
     QVERIFY(!fixture.workbench->optimizing());
     fixture.workbench->setInventoryRows(nullptr);
@@ -140,8 +140,8 @@ void TestInsightsOptimizerRun::startGuards()
     // A preservation profile alone is enough.
     QCOMPARE(fixture.workbench->startOptimizer(-1, 2), OptimizerStartStatus::Started);
     QVERIFY(fixture.workbench->optimizing());
-    // The run works on the one bait-type rule: without a stored type the name makes it a pop-up.
-    QCOMPARE(fixture.workbench->runIdentity().workingCopy.baitType, QStringLiteral("popup"));
+    // The run works on the recipe's own kind.
+    QCOMPARE(fixture.workbench->runIdentity().workingCopy.baitType, BaitType::Popup);
     QSignalSpy finished(fixture.workbench.get(), &InsightsWorkbench::optimizationFinished);
     fixture.finish();
     QCOMPARE(finished.size(), 1);
@@ -337,9 +337,9 @@ void TestInsightsOptimizerRun::postApplyAudit()
         names.append(recipe.name);
         return RecipeCompositionInsight();
     });
-    Recipe untyped = makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"));
-    untyped.baitType.clear();
-    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")), untyped});
+    Recipe popup = makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"));
+    popup.baitType = BaitType::Popup;
+    fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")), popup});
     if (!inventory)
         fixture.workbench->setInventoryRows(nullptr);
     tags.clear();
@@ -393,7 +393,7 @@ void TestInsightsOptimizerRun::preApplyAudit()
         return RecipeCompositionInsight();
     });
     Recipe popup = makeRecipe(QStringLiteral("B (popup)"), QStringLiteral("b"));
-    popup.baitType = QStringLiteral("popup");
+    popup.baitType = BaitType::Popup;
     fixture.workbench->setRecipes({makeRecipe(QStringLiteral("A"), QStringLiteral("a")), popup});
     if (!inventory)
         fixture.workbench->setInventoryRows(nullptr);

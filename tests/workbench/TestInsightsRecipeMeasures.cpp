@@ -223,11 +223,11 @@ void TestInsightsRecipeMeasures::suggestionContextReadsNameAndNotes()
     Recipe recipe;
     recipe.name = name;
     recipe.notes = notes;
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     const ReferenceProfileSuggestionContext context = insightsSuggestionContext(recipe);
     QCOMPARE(context.coldWaterContext, cold);
     QCOMPARE(context.longCampaignContext, campaign);
-    QCOMPARE(context.baitType, QStringLiteral("popup"));
+    QCOMPARE(context.baitType, BaitType::Popup);
 }
 
 void TestInsightsRecipeMeasures::referenceEvaluation_data()

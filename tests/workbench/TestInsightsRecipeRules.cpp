@@ -12,8 +12,8 @@ class TestInsightsRecipeRules : public QObject
     Q_OBJECT
 
 private slots:
-    void effectiveBaitType_data();
-    void effectiveBaitType();
+    void workingCopyPurpose_data();
+    void workingCopyPurpose();
     void usagePurposeOfBoilieOnly_data();
     void usagePurposeOfBoilieOnly();
     void configPurposeFollowsBaitCode_data();
@@ -25,63 +25,36 @@ private slots:
     void labPrefixIsCaseSensitive();
 };
 
-void TestInsightsRecipeRules::effectiveBaitType_data()
+void TestInsightsRecipeRules::workingCopyPurpose_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("stored");
+    QTest::addColumn<BaitType>("kind");
     QTest::addColumn<QString>("purpose");
-    QTest::addColumn<QString>("expectedType");
     QTest::addColumn<QString>("expectedPurpose");
-    QTest::addColumn<int>("kind");
 
-    // A stored type the one rule reads wins over the name.
-    QTest::addRow("stored boilie named Pop-Up Special stays a boilie with its purpose")
-        << "Pop-Up Special" << "boilie" << "Hookbait" << "boilie" << "Hookbait" << int(BaitType::Boilie);
-    QTest::addRow("stored wafter keeps its type although the name says popup")
-        << "Popup wafter base" << "wafter" << "" << "wafter" << "" << int(BaitType::Wafter);
-    QTest::addRow("empty type, name with both words gives a pop-up")
-        << "Wafter and popup test" << "" << "" << "popup" << "" << int(BaitType::Popup);
-    QTest::addRow("empty type with wafter in the name becomes a wafter")
-        << "Krill wafter" << "" << "Hookbait" << "wafter" << "" << int(BaitType::Wafter);
-    QTest::addRow("empty type without a mark becomes a boilie")
-        << "Plain mix" << "  " << "Hookbait " << "boilie" << "Hookbait" << int(BaitType::Boilie);
-    QTest::addRow("stored pop-up spelling is kept and read as a pop-up")
-        << "Sweet mix" << "pop-up" << "" << "pop-up" << "" << int(BaitType::Popup);
-    QTest::addRow("stored pop_up spelling is kept and read as a pop-up")
-        << "Sweet mix" << "pop_up" << "Hookbait" << "pop_up" << "" << int(BaitType::Popup);
-    QTest::addRow("stored boil stays a boilie although the name says pop_up")
-        << "Pop_up trial" << "BOIL" << "" << "BOIL" << "" << int(BaitType::Boilie);
-    QTest::addRow("boilie in upper case without mark keeps its text")
-        << "Fishmeal classic" << "Boilie" << "Hard hookbait" << "Boilie" << "Hard hookbait" << int(BaitType::Boilie);
+    // The working copy keeps the recipe's kind; only a boilie keeps a stored purpose, trimmed.
+    QTest::addRow("boilie keeps a stored purpose") << BaitType::Boilie << "Hookbait" << "Hookbait";
+    QTest::addRow("boilie purpose is trimmed") << BaitType::Boilie << "Hookbait " << "Hookbait";
+    QTest::addRow("boilie keeps hard hookbait") << BaitType::Boilie << "Hard hookbait" << "Hard hookbait";
     QTest::addRow("lower-case feeding boilie purpose is not a stored value")
-        << "Fishmeal classic" << "boilie" << "feeding boilie" << "boilie" << "" << int(BaitType::Boilie);
-    QTest::addRow("empty type, wafter only at the start of the name still counts")
-        << "wafterbase" << "" << "" << "wafter" << "" << int(BaitType::Wafter);
-    QTest::addRow("unreadable type takes the kind the name marks")
-        << "Krill popup" << "dough" << "Hookbait" << "popup" << "" << int(BaitType::Popup);
-    QTest::addRow("unreadable type without a mark becomes a boilie")
-        << "Plain mix" << "dough" << "Hookbait" << "boilie" << "Hookbait" << int(BaitType::Boilie);
+        << BaitType::Boilie << "feeding boilie" << "";
+    QTest::addRow("wafter loses its purpose") << BaitType::Wafter << "Hookbait" << "";
+    QTest::addRow("pop-up loses its purpose") << BaitType::Popup << "Hookbait" << "";
 }
 
-void TestInsightsRecipeRules::effectiveBaitType()
+void TestInsightsRecipeRules::workingCopyPurpose()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, stored);
+    QFETCH(BaitType, kind);
     QFETCH(QString, purpose);
-    QFETCH(QString, expectedType);
     QFETCH(QString, expectedPurpose);
-    QFETCH(int, kind);
 
     Recipe recipe;
-    recipe.name = name;
-    recipe.baitType = stored;
+    recipe.name = QStringLiteral("Pop-up named boilie");
+    recipe.baitType = kind;
     recipe.usagePurpose = purpose;
-    const Recipe working = recipeWithEffectiveBaitType(recipe);
-    QCOMPARE(working.baitType, expectedType);
+    const Recipe working = workingCopyForAnalysis(recipe);
+    QCOMPARE(working.baitType, kind);
     QCOMPARE(working.usagePurpose, expectedPurpose);
-    QCOMPARE(int(detectBaitType(working)), kind);
     // The recipe handed in is never changed.
-    QCOMPARE(recipe.baitType, stored);
     QCOMPARE(recipe.usagePurpose, purpose);
 }
 
@@ -105,7 +78,7 @@ void TestInsightsRecipeRules::usagePurposeOfBoilieOnly()
     QFETCH(QString, label);
     Recipe recipe;
     recipe.name = QStringLiteral("Trial");
-    recipe.baitType = type;
+    recipe.baitType = baitTypeFromText(type);
     recipe.usagePurpose = purpose;
     QCOMPARE(usagePurposeDisplayLabel(recipe), label);
 }
@@ -158,7 +131,7 @@ void TestInsightsRecipeRules::fingerprintGolden()
     QFETCH(QString, sha1);
     Recipe recipe;
     recipe.name = name;
-    recipe.baitType = type;
+    recipe.baitType = baitTypeFromText(type);
     if (withLines) {
         recipe.usagePurpose = QStringLiteral("Hookbait");
         recipe.eggsPerKg = 8.0;

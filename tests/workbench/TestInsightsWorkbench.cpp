@@ -14,7 +14,7 @@ Recipe makeRecipe(const QString &name, const QString &type = QStringLiteral("boi
 {
     Recipe recipe;
     recipe.name = name;
-    recipe.baitType = type;
+    recipe.baitType = baitTypeFromText(type);
     recipe.runtimeSessionId = id;
     recipe.items = {RecipeLine{-1, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 1000.0, QStringLiteral("fm")}};
     return recipe;
@@ -71,7 +71,7 @@ private slots:
     void amountDisplayModeMarksDirtyOnlyOnChange();
     void hidingRaisesFlagsAndAdvancesGenerations();
     void invalidIndexLogs();
-    void storedPopupSpellingIsAnalysedAsPopup();
+    void popupIsAnalysedAsPopup();
     void analysisRequestCarriesInputs();
     void labNoticeFollowsPrefix_data();
     void labNoticeFollowsPrefix();
@@ -291,37 +291,25 @@ void TestInsightsWorkbench::invalidIndexLogs()
     QCOMPARE(empty.size(), 2);
 }
 
-void TestInsightsWorkbench::storedPopupSpellingIsAnalysedAsPopup()
+void TestInsightsWorkbench::popupIsAnalysedAsPopup()
 {
     CountingWorkbench fixture;
     fixture.workbench.setViewVisible(true);
-    LogCapture log("qvn.workbench.insights");
     Recipe popup = makeRecipe(QStringLiteral("Sweet corn"), QStringLiteral("pop-up"));
     popup.usagePurpose = QStringLiteral("Hookbait");
     fixture.workbench.setRecipes({popup});
     QCOMPARE(fixture.analysed.size(), 1);
-    QCOMPARE(int(detectBaitType(fixture.analysed.first())), int(BaitType::Popup));
+    QCOMPARE(fixture.analysed.first().baitType, BaitType::Popup);
     QCOMPARE(fixture.workbench.displayState()->baitKind, BaitType::Popup);
     QVERIFY(fixture.configs.first().usagePurpose.isEmpty());
     QVERIFY(fixture.workbench.displayState()->displayPurpose.isEmpty());
-    QVERIFY(log.linesContaining(QStringLiteral("[BAIT_TYPE_INVALID]")).isEmpty());
     // The list's copy keeps what the session stored.
-    QCOMPARE(fixture.workbench.recipes().first().baitType, QStringLiteral("pop-up"));
+    QCOMPARE(fixture.workbench.recipes().first().usagePurpose, QStringLiteral("Hookbait"));
 
-    // A type nobody can read is forced, and the line says so.
-    fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Odd"), QStringLiteral("pellet"))});
-    QCOMPARE(fixture.analysed.last().baitType, QStringLiteral("boilie"));
-    QCOMPARE(log.linesContaining(QStringLiteral("[BAIT_TYPE_INVALID] forcing boilie fallback")).size(), 1);
-
-    // A stored boilie named as a pop-up stays a boilie: the stored type wins.
+    // A boilie named as a pop-up stays a boilie: the recipe's kind decides, not its name.
     fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Pop-Up Special"))});
-    QCOMPARE(fixture.analysed.last().baitType, QStringLiteral("boilie"));
-    QVERIFY(log.linesContaining(QStringLiteral("[BAIT_TYPE_NAME_REPAIR]")).isEmpty());
-    // Without a stored type the name decides, with its log line.
-    fixture.workbench.setRecipes({makeRecipe(QStringLiteral("Pop-Up Special"), QString())});
-    QCOMPARE(fixture.analysed.last().baitType, QStringLiteral("popup"));
-    QCOMPARE(log.linesContaining(QStringLiteral("[BAIT_TYPE_NAME_REPAIR]")),
-             QStringList{QStringLiteral("[BAIT_TYPE_NAME_REPAIR] name=Pop-Up Special from= to=popup")});
+    QCOMPARE(fixture.analysed.last().baitType, BaitType::Boilie);
+    QCOMPARE(fixture.workbench.displayState()->baitKind, BaitType::Boilie);
 }
 
 void TestInsightsWorkbench::analysisRequestCarriesInputs()
@@ -553,8 +541,6 @@ void TestInsightsWorkbench::workingRecipeKind_data()
     QTest::addRow("wafter") << QStringLiteral("wafter") << QStringLiteral("Corn") << BaitType::Wafter;
     QTest::addRow("stored boilie named popup") << QStringLiteral("boilie") << QStringLiteral("Trial popup")
                                                << BaitType::Boilie;
-    QTest::addRow("empty type named popup") << QString() << QStringLiteral("Trial popup") << BaitType::Popup;
-    QTest::addRow("empty type named wafter") << QString() << QStringLiteral("Fish wafter") << BaitType::Wafter;
     QTest::addRow("empty type, plain name") << QString() << QStringLiteral("Fish") << BaitType::Boilie;
 }
 
@@ -572,7 +558,7 @@ void TestInsightsWorkbench::workingRecipeKind()
     for (int index : {0, 1}) {
         const InsightsWorkingRecipe working = fixture.workbench.workingRecipe(index);
         QCOMPARE(working.kind, expected);
-        QCOMPARE(detectBaitType(working.recipe), expected);
+        QCOMPARE(working.recipe.baitType, expected);
     }
     QCOMPARE(fixture.workbench.workingRecipe(0).kind, fixture.workbench.displayState()->baitKind);
 }
@@ -589,7 +575,7 @@ void TestInsightsWorkbench::workingRecipeIgnoresAStaleState()
     QCOMPARE(fixture.workbench.displayState()->baitKind, BaitType::Popup);
     const InsightsWorkingRecipe working = fixture.workbench.workingRecipe(0);
     QCOMPARE(working.kind, BaitType::Wafter);
-    QCOMPARE(working.recipe.baitType, QStringLiteral("wafter"));
+    QCOMPARE(working.recipe.baitType, BaitType::Wafter);
 }
 
 QTEST_GUILESS_MAIN(TestInsightsWorkbench)

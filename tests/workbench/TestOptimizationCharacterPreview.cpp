@@ -17,7 +17,7 @@ Recipe recipeOf(const QString &name, const QList<RecipeLine> &lines)
 {
     Recipe recipe = TestSupport::recipeOf(lines);
     recipe.name = name;
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     return recipe;
 }
 

@@ -155,7 +155,7 @@ void TestRecipeProductionSheet::sheetSaysWhatTheTabShows_data()
             formatCurrencyAmount(shown.recipe.totalCost, settings.currency, settings.precision));
         row("hardness", QStringLiteral("Hardness"), cardOf(shown, QStringLiteral("hardness")));
         row("breakdown speed", QStringLiteral("Breakdown speed"), cardOf(shown, QStringLiteral("solubility")));
-        row("recipe type", QStringLiteral("Recipe type"), shown.baitWord);
+        row("recipe type", QStringLiteral("Recipe type"), baitTypeWord(shown.baitKind));
         row("dry mix", QStringLiteral("Dry mix total"),
             QStringLiteral("%1 g").arg(QString::number(shown.dryMass_gPerKg, 'f', 1)));
         row("data confidence", QStringLiteral("Data Confidence"), QStringLiteral("%1%").arg(shown.confidence.percent));

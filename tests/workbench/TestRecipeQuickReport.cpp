@@ -27,7 +27,7 @@ QStringList waterLines(const Recipe &recipe)
     inputs.inventoryRows = &rows;
     inputs.catalog = &showcase().catalog;
     const QString report =
-        RecipeQuickReport::build(recipe, RecipeCompositionInsight(), QStringLiteral("boilie"), 1000.0, inputs);
+        RecipeQuickReport::build(recipe, RecipeCompositionInsight(), BaitType::Boilie, 1000.0, inputs);
     return report.split(QLatin1Char('\n')).filter(QStringLiteral("Suggested extra water"));
 }
 

@@ -621,9 +621,9 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
     const QString word = baitTypeWord(expected);
 
     // About 52 % hydration, where the three kinds fall in three different bands.
-    const QList<int> bands{RecipeMath::classifyHydrationBand(52.0, QStringLiteral("boilie")),
-                           RecipeMath::classifyHydrationBand(52.0, QStringLiteral("wafter")),
-                           RecipeMath::classifyHydrationBand(52.0, QStringLiteral("popup"))};
+    const QList<int> bands{RecipeMath::classifyHydrationBand(52.0, BaitType::Boilie),
+                           RecipeMath::classifyHydrationBand(52.0, BaitType::Wafter),
+                           RecipeMath::classifyHydrationBand(52.0, BaitType::Popup)};
     QVERIFY(bands[0] != bands[1] && bands[1] != bands[2] && bands[0] != bands[2]);
     Recipe recipe = showcaseRecipe(stored, name);
     // Without eggs the water alone sets the hydration, from dry upwards.
@@ -640,13 +640,12 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
 
     const RecipeDisplayState state = m_workbench->refresh(&recipe, RefreshFull, QStringLiteral("kind"), contextAt(1));
     QCOMPARE(state->baitKind, expected);
-    QCOMPARE(state->baitWord, word);
 
     // The analysis: the pop-up and wafter scorers label their insight, the boilie scorer does not.
     QCOMPARE(state->insight.baitTypeLabel, expected == BaitType::Boilie ? QString() : baitTypeLabel(expected));
 
     // The hydration band and its label.
-    const int band = RecipeMath::classifyHydrationBand(state->workability.effectiveHydrationPct, word);
+    const int band = RecipeMath::classifyHydrationBand(state->workability.effectiveHydrationPct, baitTypeFromText(word));
     QCOMPARE(state->hydrationBand, band);
     QCOMPARE(state->hydrationLabel, MoistureModel::workabilityLabel(band, state->workability.humectantPresent));
 
@@ -669,7 +668,7 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
 
     // The optimizer's baseline of the recipe the state shows.
     const OptimizationBaseline baseline = BaseOptimizer::buildBaseline(state->recipe, {}, 0, showcase().catalog);
-    QCOMPARE(baseline.baitType, word);
+    QCOMPARE(baseline.baitType, baitTypeFromText(word));
     QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
 
@@ -686,7 +685,7 @@ void TestRecipeWorkbench::oneBaitKindInEveryView()
     settleJobs();
     QVERIFY(cards->hasRecipe);
     QCOMPARE(cards->baitKind, expected);
-    QCOMPARE(cards->workingCopy.baitType, word);
+    QCOMPARE(cards->workingCopy.baitType, baitTypeFromText(word));
     QCOMPARE(cards->insight.baitTypeLabel, state->insight.baitTypeLabel);
     QCOMPARE(cards->cards.matrixCardVisible, expected == BaitType::Boilie);
     QCOMPARE(cards->cards.dnaHeadline, recipeDnaHeadlineText(expected, cards->insight));
@@ -1049,7 +1048,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     QCOMPARE(batch.size(), showcasesShown ? 2 : 1);
     QCOMPARE(batch.at(0).name, QStringLiteral("Carp v2"));
     QCOMPARE(batch.at(0).familyId, QStringLiteral("Carp-id"));
-    QCOMPARE(batch.at(0).baitType, QStringLiteral("popup"));
+    QCOMPARE(batch.at(0).baitType, BaitType::Popup);
     QCOMPARE(batch.at(0).mlPerEgg, 48.0);
     QCOMPARE(batch.at(0).batchWeightKg, 3.0);
     QCOMPARE(batch.at(0).batchScaleFactor, 3.0);

@@ -286,7 +286,7 @@ void TestRecipeWorkbenchEdits::hookbaitPhysicsReadsTheKnowledgeSetHere()
 {
     Recipe recipe = TestSupport::recipeOf({TestSupport::catalogLine(QStringLiteral("cork_dust"), QStringLiteral("Cork Dust"), 200.0),
                                            TestSupport::catalogLine(QStringLiteral("semolina"), QStringLiteral("Semolina"), 800.0)});
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     HookbaitSetupContext context;
     context.targetOverlayEnabled = true;
     context.wafterDiagnosisEnabled = true;

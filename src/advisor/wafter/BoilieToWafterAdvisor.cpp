@@ -218,7 +218,7 @@ BoilieToWafterAdvice adviseBoilieToWafter(const BoilieToWafterAdviceRequest &req
         return refuseBoilieToWafterAdvice(advice, "missing_input");
     const Recipe &recipe = *request.recipe;
     const BoilieWafterCandidateAnalysis &candidate = *request.candidate;
-    if (detectBaitType(recipe) != BaitType::Boilie)
+    if (recipe.baitType != BaitType::Boilie)
         return refuseBoilieToWafterAdvice(advice, "not_boilie");
     if (!candidate.applicable)
         return refuseBoilieToWafterAdvice(advice, "candidate_not_applicable");

@@ -41,6 +41,17 @@ AminoCatalogIndex::AminoCatalogIndex(const IngredientCatalog &catalog)
     }
 }
 
+AminoCatalogIndex::AminoCatalogIndex(const PreparedCatalog &prepared)
+    : m_ids(prepared.ids())
+    , m_names(prepared.names())
+    , m_byIdKey(prepared.keyIndex().firstIndexByIdKey())
+    , m_byExactId(prepared.firstRowByExactId())
+    , m_byFoldedId(prepared.firstRowByFoldedId())
+    , m_byNameKey(prepared.firstRowByNameKey())
+    , m_byNameWords(prepared.firstRowByNameWords())
+{
+}
+
 bool AminoCatalogIndex::describes(const IngredientCatalog &catalog) const
 {
     if (catalog.size() != m_ids.size())
@@ -55,10 +66,12 @@ bool AminoCatalogIndex::describes(const IngredientCatalog &catalog) const
 
 std::shared_ptr<const AminoCatalogIndex> AminoCatalogIndex::forCatalog(const IngredientCatalog &catalog)
 {
-    // Inside an analysis the catalog's preparation keeps the index it was given
-    // first, so the check below runs once per catalog revision, not per call.
+    // Inside an analysis the index is the preparation's tables, made once per
+    // preparation at no cost by the catalog's size (an edit or a rename gives a
+    // new one); outside, the indexes of the last catalogs are kept.
     if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog))
-        return prepared->attachment<AminoCatalogIndex>([&catalog] { return matchingIndex(catalog); });
+        return prepared->attachment<AminoCatalogIndex>(
+            [prepared] { return std::make_shared<const AminoCatalogIndex>(*prepared); });
     return matchingIndex(catalog);
 }
 

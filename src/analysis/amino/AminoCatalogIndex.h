@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class PreparedCatalog;
+
 /**
  * Lookup keys of one catalog for the amino models, computed once so that a recipe
  * line costs hash lookups instead of a catalog scan per line and pass. Every
@@ -24,6 +26,13 @@ class AminoCatalogIndex
 public:
     /** Indexes `catalog`. */
     explicit AminoCatalogIndex(const IngredientCatalog &catalog);
+    /**
+     * The index of the catalog `prepared` describes, from the preparation's
+     * own tables (the same keys, first rows alike): no key is computed again,
+     * so a catalog's new preparation after an edit or a rename gives its index
+     * at no cost by its size.
+     */
+    explicit AminoCatalogIndex(const PreparedCatalog &prepared);
 
     /**
      * The index of `catalog`, built on first use and shared afterwards by every

@@ -152,7 +152,7 @@ AminoLimitingResult AminoLimitingModel::compute(const Recipe &recipe, const QLis
     const bool dataTrace = AminoTrace::dataSwitchOn();
     if (limitTrace)
         AminoTrace::write({QStringLiteral("[AMINO_LIMIT_INPUT]"), QStringLiteral("recipe="), quoted(recipe.name),
-                           QStringLiteral("baitType="), quoted(recipe.baitType), QStringLiteral("items="),
+                           QStringLiteral("baitType="), quoted(baitTypeWord(recipe.baitType)), QStringLiteral("items="),
                            QString::number(recipe.items.size())});
 
     const IngredientCatalog *catalog = config.catalog;

@@ -70,6 +70,7 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
     m_idKeys.reserve(m_size);
     m_nameKeys.reserve(m_size);
     m_nameWords.reserve(m_size);
+    m_foldedNames.reserve(m_size);
     for (qsizetype i = 0; i < m_size; ++i) {
         const Ingredient &row = catalog.at(i);
         m_ids.append(row.id);
@@ -80,7 +81,9 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
         m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
         insertFirst(m_firstByNameKey, m_nameKeys.constLast(), int(i));
         insertFirst(m_firstByExactId, row.id, int(i));
-        insertFirst(m_firstByFoldedName, row.name.toCaseFolded(), int(i));
+        m_foldedNames.append(row.name.toCaseFolded());
+        insertFirst(m_firstByFoldedName, m_foldedNames.constLast(), int(i));
+        insertFirst(m_firstByFoldedId, row.id.trimmed().toLower(), int(i));
         insertFirst(m_firstByNameWords, m_nameWords.constLast(), int(i));
         const QString id = row.id.trimmed();
         if (!id.isEmpty())
@@ -101,12 +104,68 @@ PreparedCatalog::PreparedCatalog(const PreparedCatalog &identity, const Ingredie
     , m_idKeys(identity.m_idKeys)
     , m_nameKeys(identity.m_nameKeys)
     , m_nameWords(identity.m_nameWords)
+    , m_foldedNames(identity.m_foldedNames)
     , m_categoryById(identity.m_categoryById)
     , m_firstByNameKey(identity.m_firstByNameKey)
     , m_firstByNameWords(identity.m_firstByNameWords)
     , m_firstByExactId(identity.m_firstByExactId)
     , m_firstByFoldedName(identity.m_firstByFoldedName)
+    , m_firstByFoldedId(identity.m_firstByFoldedId)
 {
+}
+
+namespace {
+
+/** A rename of more rows than this is prepared from the rows: an import or a restore, not a user's edit. */
+constexpr qsizetype kMendedRenames = 8;
+
+} // namespace
+
+PreparedCatalog::PreparedCatalog(const PreparedCatalog &before, const IngredientCatalog &catalog, quint64 revision,
+                                 const QList<int> &renamed)
+    : PreparedCatalog(before, catalog, revision)
+{
+    m_lineage = std::make_shared<const LineageToken>();
+    m_renamedFrom = before.m_serial;
+    m_renamedFromLineage = before.m_lineage;
+    m_renamedRows = renamed;
+    for (const int row : renamed) {
+        if (row < 0 || row >= m_size)
+            continue;
+        const QString &name = catalog.at(row).name;
+        const QString oldNameKey = m_nameKeys.at(row);
+        const QString oldWords = m_nameWords.at(row);
+        m_names[row] = name;
+        m_nameKeys[row] = canonicalIngredientKey(name);
+        m_nameWords[row] = RecipeMath::stripNonAlphanumeric(name);
+        m_keyIndex.renameRow(row, oldNameKey, m_ids.at(row), name);
+        mendFirstRowTable(m_firstByNameKey, oldNameKey, m_nameKeys.at(row), row, m_size,
+                  [this](qsizetype i) -> const QString & { return m_nameKeys.at(i); });
+        mendFirstRowTable(m_firstByNameWords, oldWords, m_nameWords.at(row), row, m_size,
+                  [this](qsizetype i) -> const QString & { return m_nameWords.at(i); });
+        const QString oldFolded = m_foldedNames.at(row);
+        m_foldedNames[row] = name.toCaseFolded();
+        mendFirstRowTable(m_firstByFoldedName, oldFolded, m_foldedNames.at(row), row, m_size,
+                          [this](qsizetype i) -> const QString & { return m_foldedNames.at(i); });
+    }
+}
+
+std::optional<QList<int>> PreparedCatalog::renamedRows(const IngredientCatalog &catalog, qsizetype limit) const
+{
+    if (catalog.size() != m_size)
+        return std::nullopt;
+    QList<int> renamed;
+    for (qsizetype i = 0; i < m_size; ++i) {
+        const Ingredient &row = catalog.at(i);
+        if (row.id != m_ids.at(i) || row.category != m_categories.at(i))
+            return std::nullopt;
+        if (row.name != m_names.at(i)) {
+            if (renamed.size() == limit)
+                return std::nullopt;
+            renamed.append(int(i));
+        }
+    }
+    return renamed;
 }
 
 bool PreparedCatalog::sameIdentity(const IngredientCatalog &catalog) const
@@ -132,12 +191,28 @@ PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint
         return *found;
     // An edit that kept every row's id, name and category (the most recent
     // preparation of the same storage is tried first) leaves all the tables as
-    // they were: they are shared, and only an attachment is built anew.
+    // they were: they are shared, and only an attachment is built anew. A
+    // rename of a row or two keeps every id and category: the tables of the
+    // preparation before it are mended instead of made again from every row.
+    // One pass over each candidate's rows tells both.
     PreparedCatalog::Ptr prepared;
+    PreparedCatalog::Ptr renamedFrom;
+    QList<int> renamed;
     entries.forEach([&](const RegistryKey &slot, const PreparedCatalog::Ptr &candidate) {
-        if (!prepared && slot.size == catalog.size() && candidate->sameIdentity(catalog))
+        if (prepared || slot.size != catalog.size())
+            return;
+        const std::optional<QList<int>> rows = candidate->renamedRows(catalog, kMendedRenames);
+        if (!rows)
+            return;
+        if (rows->isEmpty())
             prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision);
+        else if (!renamedFrom) {
+            renamedFrom = candidate;
+            renamed = *rows;
+        }
     });
+    if (!prepared && renamedFrom)
+        prepared = std::make_shared<const PreparedCatalog>(*renamedFrom, catalog, revision, renamed);
     if (!prepared)
         prepared = std::make_shared<const PreparedCatalog>(catalog, revision);
     return entries.insert(key, prepared);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -48,8 +49,31 @@ public:
      */
     PreparedCatalog(const PreparedCatalog &identity, const IngredientCatalog &catalog, quint64 revision);
 
+    /**
+     * A preparation of `catalog` at `revision` made from `before`, whose
+     * catalog had the same ids and categories row for row and other names in
+     * the rows `renamed` only: those rows' keys are made again and the tables
+     * are mended where they named them, the rest is taken over, so a rename
+     * costs about the same whatever the catalog's size. A lineage of its own:
+     * a line may resolve to another row after a rename.
+     */
+    PreparedCatalog(const PreparedCatalog &before, const IngredientCatalog &catalog, quint64 revision,
+                    const QList<int> &renamed);
+
     /** Whether `catalog` has this preparation's ids, names and categories, row for row. */
     bool sameIdentity(const IngredientCatalog &catalog) const;
+
+    /**
+     * The rows whose name `catalog` changed, when it has this preparation's
+     * size, ids and categories and at most `limit` other names; else nullopt.
+     */
+    std::optional<QList<int>> renamedRows(const IngredientCatalog &catalog, qsizetype limit) const;
+
+    /** The serial of the preparation this one mended after a rename, or 0 when it was made from the rows. */
+    quint64 renamedFrom() const { return m_renamedFrom; }
+    /** The lineage of that preparation (expired when it is gone) and the rows renamed since, for attachments to mend alike. */
+    const std::weak_ptr<const void> &renamedFromLineage() const { return m_renamedFromLineage; }
+    const QList<int> &renamedRows() const { return m_renamedRows; }
 
     /** Whether this preparation was made from `catalog`'s current storage and size. */
     bool describes(const IngredientCatalog &catalog) const
@@ -94,6 +118,19 @@ public:
     /** First row whose id is exactly `id` / whose case-folded name is `foldedName` (non-empty), or -1. */
     int firstRowOfExactId(const QString &id) const { return firstOf(m_firstByExactId, id); }
     int firstRowOfFoldedName(const QString &foldedName) const { return firstOf(m_firstByFoldedName, foldedName); }
+    /** First row whose trimmed, lower-cased id is `foldedId` (non-empty), or -1. */
+    int firstRowOfFoldedId(const QString &foldedId) const { return firstOf(m_firstByFoldedId, foldedId); }
+
+    /**
+     * The rows' ids and names as given, and the first-row tables whole
+     * (shared, not copied), for an index that answers from the same keys.
+     */
+    const QList<QString> &ids() const { return m_ids; }
+    const QList<QString> &names() const { return m_names; }
+    const QHash<QString, int> &firstRowByExactId() const { return m_firstByExactId; }
+    const QHash<QString, int> &firstRowByFoldedId() const { return m_firstByFoldedId; }
+    const QHash<QString, int> &firstRowByNameKey() const { return m_firstByNameKey; }
+    const QHash<QString, int> &firstRowByNameWords() const { return m_firstByNameWords; }
 
     /** First row whose id / name / name words have `key` (non-empty), or -1. */
     int firstRowOfIdKey(const QString &key) const { return m_keyIndex.firstIndexOfIdKey(key); }
@@ -136,6 +173,9 @@ private:
     qsizetype m_size = 0;
     quint64 m_revision = 0;
     quint64 m_serial = 0;
+    quint64 m_renamedFrom = 0;
+    std::weak_ptr<const void> m_renamedFromLineage;
+    QList<int> m_renamedRows;
     std::shared_ptr<const void> m_lineage;
     /** The rows' ids, names and categories as given (shared text), for `sameIdentity`. */
     QList<QString> m_ids;
@@ -145,14 +185,50 @@ private:
     QList<QString> m_idKeys;
     QList<QString> m_nameKeys;
     QList<QString> m_nameWords;
+    /** `toCaseFolded` of every name, so that a rename finds the next row of a folded name without folding each. */
+    QList<QString> m_foldedNames;
     QHash<QString, QString> m_categoryById;
     QHash<QString, int> m_firstByNameKey;
     QHash<QString, int> m_firstByNameWords;
     QHash<QString, int> m_firstByExactId;
     QHash<QString, int> m_firstByFoldedName;
+    QHash<QString, int> m_firstByFoldedId;
     mutable std::mutex m_attachmentMutex;
     mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> m_attachments;
 };
+
+/**
+ * Mends a table of the first row of each key after row `row` changed its key
+ * from `before` to `after` (the row's own key already changed where `keyOf(i)`,
+ * row i's key now, reads it), as making the table from every row would give
+ * it: the next row of the old key takes its place, the row takes the new key's
+ * place when it comes first.
+ */
+template<typename KeyOf>
+void mendFirstRowTable(QHash<QString, int> &table, const QString &before, const QString &after, int row,
+                       qsizetype rows, KeyOf keyOf)
+{
+    if (before == after)
+        return;
+    if (!before.isEmpty()) {
+        if (const auto it = table.find(before); it != table.end() && it.value() == row) {
+            table.erase(it);
+            for (qsizetype i = 0; i < rows; ++i) {
+                if (keyOf(i) == before) {
+                    table.insert(before, int(i));
+                    break;
+                }
+            }
+        }
+    }
+    if (!after.isEmpty()) {
+        const auto it = table.find(after);
+        if (it == table.end())
+            table.insert(after, row);
+        else if (it.value() > row)
+            it.value() = row;
+    }
+}
 
 /**
  * Values derived from one preparation's rows (by row, or by a line's identity

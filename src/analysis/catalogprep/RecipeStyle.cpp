@@ -29,14 +29,13 @@ constexpr StyleName kStyleNames[] = {
 
 } // namespace
 
-QString RecipeStyle::detectStyleId(const QString &baitType, double marine, double milk, double birdfood,
+QString RecipeStyle::detectStyleId(BaitType baitType, double marine, double milk, double birdfood,
                                    double hydrolysate, double yeast, double proteinSources, double oil,
                                    double soluble)
 {
-    const QString type = baitType.toLower();
-    if (type.contains(QLatin1String("popup")))
+    if (baitType == BaitType::Popup)
         return popupMixId();
-    if (type.contains(QLatin1String("wafter")))
+    if (baitType == BaitType::Wafter)
         return wafterMixId();
     if (marine > 0.25)
         return hydrolysate > 0.05 ? modernMarineId() : marineFishmealId();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientIntelligence.h"
+#include "core/BaitType.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,10 @@ public:
 
     /**
      * The style id of a mix. The shares are fractions 0..1 of the dry mix
-     * computed by the caller; `proteinSources` is marine + milk. A bait type
-     * containing "popup" or "wafter" (any case) decides before the shares.
+     * computed by the caller; `proteinSources` is marine + milk. A pop-up or
+     * a wafter decides before the shares.
      */
-    static QString detectStyleId(const QString &baitType, double marine, double milk, double birdfood,
+    static QString detectStyleId(BaitType baitType, double marine, double milk, double birdfood,
                                  double hydrolysate, double yeast, double proteinSources, double oil,
                                  double soluble);
 

@@ -1,6 +1,6 @@
 #include "analysis/character/RecipeCharacterCache.h"
 
-#include "analysis/hookbait/BaitTypeResolution.h"
+#include "core/Recipe.h"
 #include "core/Recipe.h"
 
 #include <QMutexLocker>
@@ -108,7 +108,8 @@ qint64 milligramsPerKg(double gramsPerKg)
 
 QString RecipeCharacter::recipeFingerprint(const Recipe &recipe)
 {
-    quint64 h = qHash(recipe.baitType.trimmed().toLower(), 0);
+    // The stored word keeps the fingerprints of earlier versions.
+    quint64 h = qHash(baitTypeWord(recipe.baitType), 0);
     for (const RecipeLine &line : recipe.items)
         h = combine(h, quint64(qHash(line.ingredientId, 0)) ^ quint64(qHash(milligramsPerKg(line.gramsPerKg), 0)));
     return QString::number(h);
@@ -147,10 +148,10 @@ RecipeCharacterCacheKey RecipeCharacter::cacheKey(const QString &recipeKey, cons
     return RecipeCharacterCacheKey{recipeKey, versionKey, recipeFingerprint(recipe), catalogFingerprint(lookup)};
 }
 
-QString RecipeCharacter::cacheKeyText(const RecipeCharacterCacheKey &key, const QString &baitType, int modelVersion)
+QString RecipeCharacter::cacheKeyText(const RecipeCharacterCacheKey &key, BaitType baitType, int modelVersion)
 {
     const QChar bar = QLatin1Char('|');
-    return key.recipeKey + bar + key.versionKey + bar + key.recipeFingerprint + bar + baitType.trimmed().toLower() + bar
+    return key.recipeKey + bar + key.versionKey + bar + key.recipeFingerprint + bar + baitTypeWord(baitType) + bar
         + QString::number(modelVersion) + bar + key.catalogFingerprint;
 }
 
@@ -202,7 +203,6 @@ RecipeCharacterProfileResult RecipeCharacter::profileForRecipe(RecipeCharacterCa
         return result;
     }
     Recipe copy = *recipe;
-    copy.baitType = resolveBaitType(*recipe);
     const bool anyAmount = std::any_of(copy.items.cbegin(), copy.items.cend(),
                                        [](const RecipeLine &line) { return line.gramsPerKg > 0.0; });
     if (!anyAmount) {

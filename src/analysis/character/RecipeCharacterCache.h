@@ -4,6 +4,7 @@
 #include "analysis/character/RecipeCharacterProfile.h"
 #include "core/Ingredient.h"
 #include "core/LruCache.h"
+#include "core/BaitType.h"
 
 #include <QMutex>
 #include <QString>
@@ -110,8 +111,8 @@ QString catalogFingerprint(const CatalogIngredientLookup &lookup);
  */
 CatalogIngredientLookup buildCatalogLookup(const IngredientCatalog *catalog);
 
-/** "recipeKey|versionKey|recipeFingerprint|baitType|modelVersion|catalogFingerprint", bait type trimmed and lower case. */
-QString cacheKeyText(const RecipeCharacterCacheKey &key, const QString &baitType, int modelVersion);
+/** "recipeKey|versionKey|recipeFingerprint|baitType|modelVersion|catalogFingerprint", the bait type as its stored word. */
+QString cacheKeyText(const RecipeCharacterCacheKey &key, BaitType baitType, int modelVersion);
 
 /** The stored profile of the key, or one computed now and stored. */
 RecipeCharacterProfile lookupOrCompute(RecipeCharacterCache &cache, const Recipe &recipe,

@@ -38,13 +38,6 @@ bool limitedSide(const RecipeCharacterProfile &p)
         || p.availability == CharacterAvailability::Unknown;
 }
 
-bool baitTypesDiffer(const QString &left, const QString &right)
-{
-    if (left.isEmpty() || right.isEmpty())
-        return false;
-    return left.trimmed().toLower() != right.trimmed().toLower();
-}
-
 CharacterGroupComparison groupComparison(int group, const CharacterGroupSummary &left,
                                          const CharacterGroupSummary &right)
 {
@@ -210,7 +203,7 @@ RecipeCharacterComparison RecipeCharacter::compare(const RecipeCharacterProfile 
     else
         c.state = State::Comparable;
 
-    const bool crossBait = baitTypesDiffer(left.baitType, right.baitType);
+    const bool crossBait = left.baitType != right.baitType;
 
     // The group comparisons are filled in every state: views show the distances even when no verdict is given.
     c.base = groupComparison(CharacterLaneGroup::BaseIdentity, left.base, right.base);

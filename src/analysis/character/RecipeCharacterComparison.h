@@ -2,6 +2,7 @@
 
 #include "analysis/character/CharacterLanes.h"
 #include "analysis/character/RecipeCharacterProfile.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -89,8 +90,8 @@ struct RecipeCharacterComparison
     QString rightRecipeKey;
     QString rightVersionKey;
     QString rightRecipeFingerprint;
-    QString leftBaitType;
-    QString rightBaitType;
+    BaitType leftBaitType = BaitType::Boilie;
+    BaitType rightBaitType = BaitType::Boilie;
     int state = CharacterComparisonState::Unknown;
     int magnitude = CharacterChangeMagnitude::Unknown;
     CharacterGroupComparison base;

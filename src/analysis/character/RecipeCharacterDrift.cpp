@@ -365,7 +365,7 @@ CharacterDriftPreview RecipeCharacterDrift::previewBlock(const RecipeCharacterPr
 QString CharacterDriftKey::toString() const
 {
     const QChar bar(QLatin1Char('|'));
-    return scope + bar + afterFingerprint + bar + baitType.toLower() + bar + QString::number(modelVersion) + bar
+    return scope + bar + afterFingerprint + bar + baitTypeWord(baitType) + bar + QString::number(modelVersion) + bar
         + catalogFingerprint + bar + QString::number(driftModelVersion);
 }
 

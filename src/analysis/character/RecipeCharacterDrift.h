@@ -168,14 +168,14 @@ struct CharacterDriftKey
     QString scope;
     /** `RecipeCharacter::recipeFingerprint` of the changed recipe. */
     QString afterFingerprint;
-    /** The changed recipe's bait type as the recipe holds it. */
-    QString baitType;
+    /** The changed recipe's kind. */
+    BaitType baitType = BaitType::Boilie;
     int modelVersion = 1;
     /** The before profile's catalog fingerprint. */
     QString catalogFingerprint;
     int driftModelVersion = 1;
 
-    /** "scope|afterFingerprint|baitType|modelVersion|catalogFingerprint|driftModelVersion", bait type lower case. */
+    /** "scope|afterFingerprint|baitType|modelVersion|catalogFingerprint|driftModelVersion", the bait type as its stored word. */
     QString toString() const;
 };
 

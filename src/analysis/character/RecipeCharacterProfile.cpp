@@ -198,7 +198,7 @@ RecipeCharacterProfile RecipeCharacter::computeProfile(const Recipe &recipe, con
     profile.recipeKey = key.recipeKey;
     profile.versionKey = key.versionKey;
     profile.recipeFingerprint = key.recipeFingerprint;
-    profile.baitType = copy.baitType.trimmed().toLower();
+    profile.baitType = copy.baitType;
 
     QList<LineFacts> lines;
     lines.reserve(copy.items.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/character/LaneGroupDominance.h"
+#include "core/BaitType.h"
 
 #include <QHash>
 #include <QList>
@@ -85,8 +86,7 @@ struct RecipeCharacterProfile
     QString recipeKey;
     QString versionKey;
     QString recipeFingerprint;
-    /** Trimmed, lower case. */
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     /** `CharacterAvailability`; never 4 here. */
     int availability = 3;
     CharacterGroupSummary base;

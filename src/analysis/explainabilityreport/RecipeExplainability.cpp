@@ -238,7 +238,7 @@ QJsonObject reportToJson(const RecipeExplainabilityReport &r)
     o.insert(QLatin1String("schemaVersion"), r.schemaVersion);
     o.insert(QLatin1String("reportId"), r.reportId);
     o.insert(QLatin1String("recipeName"), r.recipeName);
-    o.insert(QLatin1String("baitType"), r.baitType);
+    o.insert(QLatin1String("baitType"), baitTypeWord(r.baitType));
     o.insert(QLatin1String("assignedReferenceProfileId"), r.assignedReferenceProfileId);
     o.insert(QLatin1String("executiveSummary"), r.executiveSummary);
     o.insert(QLatin1String("primaryStrategy"), strategyId(r.primaryStrategy));
@@ -261,7 +261,7 @@ RecipeExplainabilityReport reportFromJson(const QJsonObject &o)
     r.schemaVersion = schemaVersionOf(o.value(QLatin1String("schemaVersion")));
     r.reportId = stringOf(o, QLatin1String("reportId"));
     r.recipeName = stringOf(o, QLatin1String("recipeName"));
-    r.baitType = stringOf(o, QLatin1String("baitType"));
+    r.baitType = baitTypeFromText(stringOf(o, QLatin1String("baitType")));
     r.assignedReferenceProfileId = stringOf(o, QLatin1String("assignedReferenceProfileId"));
     r.executiveSummary = stringOf(o, QLatin1String("executiveSummary"));
     r.primaryStrategy = strategyFromId(stringOf(o, QLatin1String("primaryStrategy")));

@@ -477,7 +477,7 @@ RecipeExplainabilityReport compose(const RecipeExplainabilityInput &input)
     if (diagEnabled())
         logDiag(QStringLiteral("compose_begin"),
                 QStringLiteral("recipe=%1 bait=%2 systems=%3")
-                    .arg(input.recipeName, input.baitType, QString::number(fs.systems.size())));
+                    .arg(input.recipeName, baitTypeWord(input.baitType), QString::number(fs.systems.size())));
 
     const RecipeExplainabilityStrategyAssessment strategy = assessStrategy(insight, input.baitType);
     r.primaryStrategy = strategy.primary;

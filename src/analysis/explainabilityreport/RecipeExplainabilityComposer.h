@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/results/RecipeExplainabilityReport.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,7 @@ struct RecipeImprovementItem;
 struct RecipeExplainabilityInput
 {
     QString recipeName;
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     const RecipeCompositionInsight *insight = nullptr;
     QString assignedReferenceProfileId;
     /** The assigned profile may be cited in the report. */

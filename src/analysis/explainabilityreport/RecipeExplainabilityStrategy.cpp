@@ -98,15 +98,8 @@ bool isExpressionRestricted(FunctionalExpressionState state)
     return state == Expression::PartiallyRestricted || state == Expression::StronglyRestricted;
 }
 
-bool isHookbaitBaitType(const QString &baitType)
-{
-    const QString t = baitType.trimmed().toLower();
-    return t == QLatin1String("popup") || t == QLatin1String("pop-up") || t == QLatin1String("pop_up")
-           || t == QLatin1String("wafter");
-}
-
 RecipeExplainabilityStrategyAssessment assessStrategy(const RecipeCompositionInsight &insight,
-                                                      const QString &baitType)
+                                                      BaitType baitType)
 {
     const FunctionalSystemSnapshot &fs = insight.functionalSystems;
     const FunctionalSystemResult *attraction = findSystem(fs, QStringLiteral("Attraction"));
@@ -147,7 +140,7 @@ RecipeExplainabilityStrategyAssessment assessStrategy(const RecipeCompositionIns
     // The oil value is on the 0..1 scale of the analysis.
     if (std::isfinite(insight.oilScore) && insight.oilScore >= 0.7)
         addOnce(a.secondary, Strategy::HighOil);
-    if (isHookbaitBaitType(baitType)) {
+    if (isHookbaitType(baitType)) {
         const Strategy hookbait =
             hasState(buoyancy, State::Strong) ? Strategy::BuoyancyFocused : Strategy::HookbaitTechnical;
         if (chosen)

@@ -3,6 +3,7 @@
 #include "analysis/results/RecipeExplainabilityReport.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
+#include "core/BaitType.h"
 
 #include <QList>
 #include <QString>
@@ -31,12 +32,9 @@ const FunctionalSystemResult *findSystem(const FunctionalSystemSnapshot &snapsho
 /** PartiallyRestricted and StronglyRestricted only. */
 bool isExpressionRestricted(FunctionalExpressionState state);
 
-/** "popup", "pop-up", "pop_up" or "wafter", trimmed and in any case. */
-bool isHookbaitBaitType(const QString &baitType);
-
 /** The strategy of an analysis: attraction route, structure, nutrition, shelf, oil and hook-bait signals. */
 RecipeExplainabilityStrategyAssessment assessStrategy(const RecipeCompositionInsight &insight,
-                                                      const QString &baitType);
+                                                      BaitType baitType);
 
 /**
  * Up to `limit` Strong or Adequate systems, best expressed first, then by

@@ -3,6 +3,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledge.h"
 #include "core/DisplayLanguage.h"
 #include "core/Recipe.h"
+#include "core/BaitType.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -55,7 +56,7 @@ struct RecipeIngredientKnowledgeEntry
 struct RecipeIngredientKnowledgeView
 {
     QString locale;
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     QList<RecipeIngredientKnowledgeEntry> entries;
     /** Index of the first entry of each non-empty id. */
     QHash<QString, int> indexById;

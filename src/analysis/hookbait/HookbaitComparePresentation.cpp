@@ -1,5 +1,7 @@
 #include "analysis/hookbait/HookbaitComparePresentation.h"
 
+#include "core/BaitType.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -28,7 +30,7 @@ HookbaitCompareSide HookbaitComparePresentationBuilder::side(const HookbaitSetup
 {
     HookbaitCompareSide side;
     if (!s.physicsApplicable || !s.isHookbait || p.applicable != 1) {
-        side.typeLabel = tr("Boilie");
+        side.typeLabel = baitTypeLabel(BaitType::Boilie);
         side.notApplicableLabel = tr("Not applicable");
         return side;
     }

@@ -178,7 +178,8 @@ HookbaitPerformancePresentation HookbaitPerformancePresentationBuilder::build(co
     p.applicable = 1;
     p.baitKind = s.baitKind;
     const bool wafter = s.baitKind == int(BaitType::Wafter);
-    p.typeLabel = s.baitKind == int(BaitType::Popup) ? tr("Popup") : wafter ? tr("Wafter") : tr("Unknown");
+    p.typeLabel = s.baitKind == int(BaitType::Popup) || wafter ? baitTypeLabel(baitTypeFromInt(s.baitKind))
+                                                                 : tr("Unknown");
 
     p.liftClass = s.liftClass;
     const LiftTexts lift = liftTexts(s.liftClass);

@@ -1,7 +1,7 @@
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 
 #include "analysis/physics/BuoyancyClassification.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
+#include "core/Recipe.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientIdentity.h"
@@ -147,7 +147,7 @@ HookbaitSetupSnapshot diagnoseHookbaitPhysics(const Recipe &recipe, const BaitPh
     s.versionLabel = context.versionLabel;
     s.sourceRevision = context.sourceRevision;
 
-    const BaitType kind = recipeBaitKind(recipe);
+    const BaitType kind = recipe.baitType;
     s.baitKind = int(kind);
     s.isPopup = kind == BaitType::Popup;
     s.isWafter = kind == BaitType::Wafter;

@@ -193,9 +193,9 @@ void logRelease(const HookbaitReleaseEvidenceInput &input, const HookbaitRelease
 {
     if (!lcHookbaitRelease().isDebugEnabled())
         return;
-    const QString baitType = baitTypeWord(baitTypeFromInt(input.baitKind));
+    const QString baitWord = baitTypeWord(baitTypeFromInt(input.baitKind));
     qCInfo(lcHookbaitRelease).noquote().nospace()
-        << "[QVN_HOOKBAIT_RELEASE_DEBUG] recipe=" << input.recipe->name << " baitType=" << baitType
+        << "[QVN_HOOKBAIT_RELEASE_DEBUG] recipe=" << input.recipe->name << " baitType=" << baitWord
         << " methodology=" << result.methodology << " solubleBioGroup=" << trace.solubleBioGroup
         << " transportGroup=" << trace.transportGroup << " gatedTransport=" << trace.gatedTransport
         << " matrixWeakness=" << 0.0 << " opennessRisk=" << trace.opennessRisk

@@ -73,18 +73,6 @@ QString targetText(const HookbaitTargetMetricRow &row)
     return QString();
 }
 
-QString baitTypeName(BaitType type)
-{
-    switch (type) {
-    case BaitType::Wafter:
-        return QCoreApplication::translate("ScorePresentation", "Wafter");
-    case BaitType::Popup:
-        return QCoreApplication::translate("ScorePresentation", "Popup");
-    default:
-        return QCoreApplication::translate("ScorePresentation", "Boilie");
-    }
-}
-
 } // namespace
 
 QString HookbaitTargetBand::metricLabel(const HookbaitTargetMetricRow &row)
@@ -192,6 +180,6 @@ MetricStatus HookbaitTargetBand::presentation(const HookbaitTargetMetricRow &row
     const QString role = row.mandatory ? WidgetText::tr("Required") : WidgetText::tr("Supporting");
     s.explanation = QCoreApplication::translate("MetricStatus",
                                                 "%1: %2\nStatus: %3\n%4\nRecipe type: %5\nTarget source: %6\nRole: %7")
-                        .arg(s.title, valueText, s.displayLabel, targetText(row), baitTypeName(baitType), source, role);
+                        .arg(s.title, valueText, s.displayLabel, targetText(row), baitTypeLabel(baitType), source, role);
     return s;
 }

@@ -202,10 +202,10 @@ void logProfile(const HookbaitTargetProfileResult &result, int baitKind)
 {
     if (!lcHookbaitProfile().isDebugEnabled())
         return;
-    const QString baitType = baitTypeWord(baitTypeFromInt(baitKind));
+    const QString baitWord = baitTypeWord(baitTypeFromInt(baitKind));
     qCInfo(lcHookbaitProfile).noquote().nospace()
         << "[QVN_HOOKBAIT_PROFILE_DEBUG] profile=" << hookbaitTargetProfileKindName(int(result.kind))
-        << " baitType=" << baitType << " methodology=" << result.methodology
+        << " baitType=" << baitWord << " methodology=" << result.methodology
         << " releaseEvidence=" << result.releaseEvidenceMethodology
         << " readiness=" << hookbaitReadinessName(int(result.readiness))
         << " mandatoryPassed=" << (result.mandatoryPassed ? 1 : 0) << " confidence=" << result.confidence

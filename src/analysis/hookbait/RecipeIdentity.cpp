@@ -19,7 +19,7 @@ QString fixed4(double value)
 
 QString recipeContentFingerprint(const Recipe &recipe)
 {
-    QString text = recipe.name + QLatin1Char('|') + recipe.baitType + QLatin1Char('|') + fixed4(recipe.eggsPerKg)
+    QString text = recipe.name + QLatin1Char('|') + baitTypeWord(recipe.baitType) + QLatin1Char('|') + fixed4(recipe.eggsPerKg)
                    + QLatin1Char('|') + fixed4(recipe.extraWaterMlPerKg) + QLatin1Char('|')
                    + fixed4(recipe.mlPerEgg) + QLatin1Char('|');
     QStringList entries;

@@ -171,7 +171,7 @@ void buildBehaviourTimeline(RecipeCompositionInsight &insight, const Recipe &rec
     const QList<TimelinePhase> phases = waterContactTimeline(insight, mode);
 
     qCDebug(lcAnalysis).noquote().nospace()
-        << "[BEHAVIOUR_TIMELINE_BUILD]" << " recipe=" << recipe.name << " baitType=" << recipe.baitType
+        << "[BEHAVIOUR_TIMELINE_BUILD]" << " recipe=" << recipe.name << " baitType=" << baitTypeWord(recipe.baitType)
         << " binding=" << insight.bindingScore << " hardness=" << insight.hardnessScore
         << " solubility=" << insight.solubilityScore << " leakage=" << insight.leakageScore
         << " breakdownLabel=" << releaseText << " timelineMode=" << timelineModeName(mode);

@@ -269,7 +269,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
     base += w.shelfLife * in.shelfStabilityScore;
 
     RecipePerformanceBreakdown &breakdown = insight.performanceBreakdown;
-    beginPerformanceBreakdown(&breakdown, QStringLiteral("Boilie"));
+    beginPerformanceBreakdown(&breakdown, BaitType::Boilie);
     breakdown.schemaVersion = 2;
     breakdown.recipeTypeModifierNotes.append(
         QStringLiteral("Boilie weights: nutrition %1, structure %2, attraction %3, energy %4, balance %5, "
@@ -538,7 +538,7 @@ double applyBoilieQualityScore(const BoilieScoreInputs &in, const InsightConfig 
                                                   .arg(in.baitStyleId, num(score));
         qCDebug(lcAnalysisScore).noquote()
             << QStringLiteral("[SCORE_PROFILE_TRACE] profile=%1 baitType=%2 scoreBeforeProfile=%3 scoreAfterProfile=%3")
-                   .arg(QString::number(config.profile), recipe.baitType, num(score));
+                   .arg(QString::number(config.profile), baitTypeWord(recipe.baitType), num(score));
     }
     breakdown.recipeTypeModifierNotes.append(QStringLiteral(
         "Boilie path stages recorded exactly: style multipliers, bonuses, penalties, reference fit, movement, "

@@ -58,8 +58,6 @@ QString hydrationStateOf(int band)
     }
 }
 
-enum class BaitClass { Boilie, Popup, Wafter };
-
 } // namespace
 
 namespace RecipeInsightsService {
@@ -195,13 +193,9 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
     else
         result.textureState = QStringLiteral("balanced");
 
-    const QString type = frame.baitType.trimmed().toLower();
-    const BaitClass baitClass = type == QLatin1String("popup") ? BaitClass::Popup
-        : type == QLatin1String("wafter")                      ? BaitClass::Wafter
-                                                               : BaitClass::Boilie;
     if (strength < 0.36)
         result.structureState = QStringLiteral("weak");
-    else if (baitClass != BaitClass::Boilie)
+    else if (frame.baitType != BaitType::Boilie)
         result.structureState = strength >= 0.66 ? QStringLiteral("strong") : QStringLiteral("balanced");
     else if (strength > 0.62 && porosity < 0.28 && leakage < 0.34)
         result.structureState = QStringLiteral("too_closed");
@@ -214,17 +208,17 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
 
     double low = 0.4;
     double high = 0.74;
-    if (baitClass == BaitClass::Wafter) {
+    if (frame.baitType == BaitType::Wafter) {
         low = 0.36;
         high = 0.66;
-    } else if (baitClass == BaitClass::Popup) {
+    } else if (frame.baitType == BaitType::Popup) {
         low = 0.46;
         high = 0.8;
     }
     double sum = bandScore(result.thermalSet01, 0.38, 0.76) + bandScore(result.cohesion01, 0.38, 0.74)
         + bandScore(strength, low, high);
     int terms = 3;
-    if (baitClass == BaitClass::Boilie) {
+    if (frame.baitType == BaitType::Boilie) {
         sum += bandScore(porosity, 0.28, 0.64);
         terms = 4;
     }

@@ -3,6 +3,7 @@
 #include "analysis/results/DoughStructureAssessment.h"
 
 #include "catalog/IngredientIntelligence.h"
+#include "core/BaitType.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 
@@ -46,8 +47,8 @@ struct DoughStructureFrame
     double porosityScore = 0.0;
     /** Hydration band 0..4 of the recipe's workability (full mode only). */
     int hydrationBand = 2;
-    /** The recipe's bait-type text. */
-    QString baitType;
+    /** The recipe's kind. */
+    BaitType baitType = BaitType::Boilie;
 };
 
 namespace RecipeInsightsService {

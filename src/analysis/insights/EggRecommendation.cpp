@@ -94,7 +94,7 @@ double otherEggs(const RecipeCompositionInsight &analysis, const CategoryShares 
 
 } // namespace
 
-EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &analysis, const QString &baitType,
+EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &analysis, BaitType baitType,
                                              const EggSystemState &eggSystem, double eggLiquidMl, int shelfMode)
 {
     const bool trace = eggTraceEnabled();
@@ -121,19 +121,18 @@ EggRecommendation EggRecommendation::compute(const RecipeCompositionInsight &ana
         qCDebug(lcAnalysis).nospace() << "[EGG_V2][LIQUID] " << "eggLiquidMl=" << eggLiquid << " missingLiquidMl=" << wepWater
                             << " advisory=1";
 
-    const QString type = baitType.trimmed().toLower();
     const CategoryShares shares = CategoryShares::fromInsight(analysis);
     const char *path = nullptr;
-    if (type == QLatin1String("popup")) {
+    if (baitType == BaitType::Popup) {
         r.eggs = 0.0;
         r.liquidMl = kPopupWaterMl;
         r.text = tr("Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.")
                      .arg(displayNumber(kPopupWaterMl, 0));
         path = "popup";
     } else {
-        const bool boilie = type == QLatin1String("boilie");
+        const bool boilie = baitType == BaitType::Boilie;
         const double base = boilie ? boilieEggs(analysis, shares)
-                                   : otherEggs(analysis, shares, eggLiquid, type == QLatin1String("wafter"));
+                                   : otherEggs(analysis, shares, eggLiquid, baitType == BaitType::Wafter);
         r.powderEggEquivalent = powder;
         r.extraWaterMl = wepWater;
         if (powder >= 6.0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -42,6 +44,6 @@ public:
      * and from six on cover them. `eggLiquidMl` counts 55 when not above 1e-9.
      * Writes "[EGG_…]" debug lines while "QVN_DEBUG_EGG" is not empty.
      */
-    static EggRecommendation compute(const RecipeCompositionInsight &analysis, const QString &baitType,
+    static EggRecommendation compute(const RecipeCompositionInsight &analysis, BaitType baitType,
                                      const EggSystemState &eggSystem, double eggLiquidMl, int shelfMode);
 };

@@ -36,7 +36,7 @@ size_t InsightCacheKey::linesHash(const QList<Line> &lines)
 size_t qHash(const InsightCacheKey &key, size_t seed)
 {
     size_t h = qHashMulti(seed, key.linesHashValue);
-    h = qHashMulti(h, qint32(key.baitType), key.recipeBaitType, key.eggLiquidMicroMl, key.eggsPerKgMicro,
+    h = qHashMulti(h, qint32(key.baitType), key.eggLiquidMicroMl, key.eggsPerKgMicro,
                    key.mlPerEggMicro, key.extraWaterMicroMl, key.eggSourceMode, key.eggSourceExplicit,
                    key.massAccountingMode);
     h = qHashMulti(h, key.preservationCopy, key.preservationProfile, key.profile, key.useProfileWeights);

@@ -49,8 +49,6 @@ struct InsightCacheKey
      */
     size_t linesHashValue = 0;
     BaitType baitType = BaitType::Boilie;
-    /** The recipe's bait-type text, trimmed and lower-cased. */
-    QString recipeBaitType;
     qint64 eggLiquidMicroMl = 0;
     qint64 eggsPerKgMicro = 0;
     qint64 mlPerEggMicro = 0;

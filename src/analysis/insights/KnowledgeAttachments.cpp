@@ -60,7 +60,7 @@ FunctionalSystemAnalysisInput functionalSystemInput(const Recipe &recipe, const 
     input.finishedProteinCoverage01 = insight.finishedProteinCoverage01;
     input.finishedFatCoverage01 = insight.finishedFatCoverage01;
     input.baitType = recipe.baitType;
-    input.hasBaitType = !recipe.baitType.trimmed().isEmpty();
+    input.hasBaitType = true;
     input.relationships = insight.interactionEvidence;
     input.contributionNames.reserve(kMajorIngredientLimit);
     for (const InsightShare &share : insight.ingredientShares) {

@@ -6,13 +6,13 @@
 
 namespace RecipeInsightsService {
 
-void beginPerformanceBreakdown(RecipePerformanceBreakdown *breakdown, const QString &baitLabel)
+void beginPerformanceBreakdown(RecipePerformanceBreakdown *breakdown, BaitType baitType)
 {
     if (!breakdown)
         return;
     *breakdown = RecipePerformanceBreakdown{};
     breakdown->valid = true;
-    breakdown->baitType = baitLabel;
+    breakdown->baitType = baitType;
     breakdown->generatedAtUtc = Clock::instance().currentUtc().toString(Qt::ISODate);
     breakdown->schemaVersion = 2;
     breakdown->overallConfidence01 = 1.0;
@@ -31,7 +31,7 @@ void finishPerformanceBreakdown(RecipeCompositionInsight &insight, const Recipe 
         performanceBreakdownDiag(
             QStringLiteral("finalize"),
             QStringLiteral("bait=%1 final=%2 contribs=%3 sum=%4")
-                .arg(breakdown.baitType, QString::number(breakdown.finalScore, 'f', 2))
+                .arg(baitTypeTitleWord(breakdown.baitType), QString::number(breakdown.finalScore, 'f', 2))
                 .arg(breakdown.contributions.size())
                 .arg(QString::number(RecipePerformanceBreakdown::contributionSum(breakdown), 'f', 4)));
 }

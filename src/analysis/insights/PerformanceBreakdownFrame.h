@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QString>
 
 struct Recipe;
@@ -15,10 +17,10 @@ namespace RecipeInsightsService {
 
 /**
  * Resets `breakdown` (null: nothing) to a fresh, valid breakdown for
- * `baitLabel` ("Boilie", "Wafter" or "Popup"), stamped with the current UTC
+ * `baitType`, stamped with the current UTC
  * time as ISO 8601 text, schema 2 and confidence 1.
  */
-void beginPerformanceBreakdown(RecipePerformanceBreakdown *breakdown, const QString &baitLabel);
+void beginPerformanceBreakdown(RecipePerformanceBreakdown *breakdown, BaitType baitType);
 
 /**
  * Closes the insight's breakdown for the rounded `score`: sets its final

@@ -205,7 +205,7 @@ void applyPopupScore(RecipeCompositionInsight &insight, const Recipe &recipe, co
     insight.recipeQualityScore = b.finalAdjustedScore;
 
     RecipePerformanceBreakdown &breakdown = insight.performanceBreakdown;
-    beginPerformanceBreakdown(&breakdown, QStringLiteral("Popup"));
+    beginPerformanceBreakdown(&breakdown, BaitType::Popup);
     breakdown.schemaVersion = 2;
     breakdown.recipeTypeModifierNotes.append(
         QStringLiteral("Popup weights: buoyancy %1, stability %2, leakage control %3, solubility %4.")

@@ -101,7 +101,7 @@ Recipe makePreservationPerformanceCopy(const Recipe &recipe, const InsightConfig
 
     qCDebug(lcAnalysis).noquote().nospace()
         << "[PRESERVATION_PERFORMANCE_COPY]" << " recipe=" << recipe.name
-        << " baitType=" << recipe.baitType.trimmed() << " pgMl=" << agents.pgMl << " sorbateG=" << agents.sorbateG
+        << " baitType=" << baitTypeWord(recipe.baitType) << " pgMl=" << agents.pgMl << " sorbateG=" << agents.sorbateG
         << " saltG=" << agents.saltG << " originalEggs=" << eggs << " scoringEggs=" << copy.eggsPerKg
         << " originalExtraWater=" << recipe.extraWaterMlPerKg << " scoringExtraWater=" << copy.extraWaterMlPerKg
         << " removedPreservationLines=" << removed.join(QStringLiteral("; "));

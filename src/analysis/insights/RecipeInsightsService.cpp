@@ -416,7 +416,6 @@ InsightCacheKey cacheKey(const Recipe &copy, const InsightConfig &config, BaitTy
     key.lines = std::move(keyLines.lines);
     key.linesHashValue = keyLines.hash;
     key.baitType = baitType;
-    key.recipeBaitType = copy.baitType.trimmed().toLower();
     key.eggLiquidMicroMl = InsightCacheKey::micro(config.eggLiquidMl);
     key.eggsPerKgMicro = InsightCacheKey::micro(copy.eggsPerKg);
     key.mlPerEggMicro = InsightCacheKey::micro(copy.mlPerEgg);
@@ -625,7 +624,7 @@ void checkPreservationScoreNeutrality(const Recipe &analysisCopy, const InsightC
 
     qCDebug(lcAnalysisPreservationNeutrality).noquote().nospace()
         << "[PRESERVATION_SCORE_NEUTRALITY]" << " recipe=" << analysisCopy.name
-        << " baitType=" << analysisCopy.baitType << " preservationProfile=" << config.preservationProfile
+        << " baitType=" << baitTypeWord(analysisCopy.baitType) << " preservationProfile=" << config.preservationProfile
         << " baselinePerformanceScore=" << shown << " prePreservationPerformanceScore=" << shown
         << " postPreservationRawScore=" << rawScore << " displayedScore=" << shown
         << " rawDropIgnored=" << (shown > rawScore + 0.01 ? 1 : 0) << " pgMl=" << agents.pgMl
@@ -669,7 +668,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
     (void)SharedAnalysisDataSnapshot::ensurePublished();
     const SharedAnalysisDataSnapshot::ScopedPin pin(working.snapshot);
 
-    const BaitType baitType = detectBaitType(copy);
+    const BaitType baitType = copy.baitType;
     qCDebug(lcAnalysis).noquote() << "[BAIT_TYPE_DEBUG] baitType=" + baitTypeName(baitType);
 
     const bool debugCache = lcAnalysisCache().isDebugEnabled();
@@ -818,7 +817,7 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
 {
     // The bait type reads the recipe's type and name only: a hookbait goes to the
     // full analysis before any of the entry's preparation is done here as well.
-    if (detectBaitType(recipe) != BaitType::Boilie)
+    if (recipe.baitType != BaitType::Boilie)
         return analyzeComposition(recipe, inventoryRows, config, true);
     const InsightConfig working = workingOptionsOf(config);
     const PreparedCatalogScope catalogScope(working.preparedCatalog);

@@ -44,7 +44,7 @@ void addUsagePurposeWarning(RecipeCompositionInsight &insight, const QString &re
 
 void applyUsagePurposeWarnings(const Recipe &recipe, const InsightConfig &config, RecipeCompositionInsight &insight)
 {
-    if (detectBaitType(recipe) != BaitType::Boilie)
+    if (recipe.baitType != BaitType::Boilie)
         return;
     const QString purpose = storableUsagePurpose(config.usagePurpose);
     if (purpose.isEmpty())

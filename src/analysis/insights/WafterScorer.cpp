@@ -66,7 +66,7 @@ void applyWafterScore(RecipeCompositionInsight &insight, const Recipe &recipe, c
     insight.recipeQualityScore = b.final;
 
     RecipePerformanceBreakdown &breakdown = insight.performanceBreakdown;
-    beginPerformanceBreakdown(&breakdown, QStringLiteral("Wafter"));
+    beginPerformanceBreakdown(&breakdown, BaitType::Wafter);
     breakdown.schemaVersion = 2;
     breakdown.recipeTypeModifierNotes.append(QStringLiteral(
         "Wafter weights: neutral buoyancy 0.55, balanced leakage 0.28, moderate structure 0.17."));

@@ -543,7 +543,6 @@ FunctionalSystemSnapshot analyze(const FunctionalSystemAnalysisInput &input,
 
     const QStringList primary = input.contributionNames.mid(0, 3);
     const QStringList supporting = input.contributionNames.mid(3, 3);
-    const QString bait = input.baitType.trimmed();
     FunctionalSystemResults results;
     for (const FunctionalSystemDefinition *definition : std::as_const(candidates)) {
         const FunctionalSystemDefinition &d = *definition;
@@ -558,11 +557,8 @@ FunctionalSystemSnapshot analyze(const FunctionalSystemAnalysisInput &input,
         r.evidence.ingredientContributionEvidence = input.contributionNames;
         r.evidence.provenance = QStringLiteral("FunctionalSystemAnalyzer");
 
-        if (!d.applicableBaitTypes.isEmpty() && input.hasBaitType && !bait.isEmpty()) {
-            const bool applies = std::any_of(d.applicableBaitTypes.cbegin(), d.applicableBaitTypes.cend(),
-                                             [&bait](const QString &type) {
-                                                 return type.trimmed().compare(bait, Qt::CaseInsensitive) == 0;
-                                             });
+        if (!d.applicableBaitTypes.isEmpty() && input.hasBaitType) {
+            const bool applies = baitTypeNamedIn(d.applicableBaitTypes, input.baitType);
             if (!applies) {
                 r.state = FunctionalSystemState::NotApplicable;
                 r.coverage = RelationshipCoverage::Unavailable;

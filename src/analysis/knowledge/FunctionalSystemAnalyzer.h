@@ -3,6 +3,7 @@
 #include "analysis/knowledge/FunctionalSystemDefinition.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/knowledge/IngredientRelationshipSnapshot.h"
+#include "core/BaitType.h"
 
 #include <QHash>
 #include <QList>
@@ -29,7 +30,7 @@ struct FunctionalSystemAnalysisInput
     /** Fractions 0..1. */
     double finishedProteinCoverage01 = -1.0;
     double finishedFatCoverage01 = -1.0;
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     bool hasBaitType = false;
     IngredientRelationshipSnapshot relationships;
     /** Top contributing ingredient names, best first, at most 8. */

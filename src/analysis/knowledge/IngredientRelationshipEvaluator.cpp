@@ -223,7 +223,7 @@ RelationshipRecipeInput RelationshipRecipeInput::fromRecipe(const Recipe &recipe
         input.amounts.append(amount);
     }
     input.baitType = recipe.baitType;
-    input.hasBaitType = !recipe.baitType.trimmed().isEmpty();
+    input.hasBaitType = true;
     return input;
 }
 
@@ -284,17 +284,14 @@ bool checkCondition(const RelationshipCondition &condition, const RelationshipAm
         return true;
     }
     if (type == QLatin1String("bait_type")) {
-        const QString bait = input.baitType.trimmed().toLower();
-        if (!input.hasBaitType || bait.isEmpty()) {
+        if (!input.hasBaitType) {
             resultCode = QStringLiteral("bait_type_unknown");
             inputUnknown = true;
             return false;
         }
-        for (const QString &candidate : condition.baitTypes) {
-            if (candidate.trimmed().toLower() == bait) {
-                resultCode = QStringLiteral("bait_type_ok");
-                return true;
-            }
+        if (baitTypeNamedIn(condition.baitTypes, input.baitType)) {
+            resultCode = QStringLiteral("bait_type_ok");
+            return true;
         }
         resultCode = QStringLiteral("bait_type_mismatch");
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -24,7 +26,7 @@ struct RelationshipRecipeInput
 {
     /** One per recipe line with an id, in line order. */
     QList<RelationshipIngredientAmount> amounts;
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     bool hasBaitType = false;
 
     /**

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -139,7 +141,7 @@ public:
      * Only the selectable goals other than "none" have one. Defined with the
      * optimizer, whose bait-type tests and display score it shares.
      */
-    static GoalResult evaluateGoalResult(const RecipeCompositionInsight &insight, const QString &baitType,
+    static GoalResult evaluateGoalResult(const RecipeCompositionInsight &insight, BaitType baitType,
                                          const QString &goalId);
     /** The value with its kind's decimals (2 for legacy weighted, else 1); empty without a value. */
     static QString formatGoalValue(const GoalResult &result);

@@ -121,7 +121,7 @@ QJsonObject RecipePerformanceBreakdown::toJson(const RecipePerformanceBreakdown 
     QJsonObject o;
     o.insert(QLatin1String("schemaVersion"), b.schemaVersion);
     o.insert(QLatin1String("finalScore"), b.finalScore);
-    o.insert(QLatin1String("baitType"), b.baitType);
+    o.insert(QLatin1String("baitType"), baitTypeTitleWord(b.baitType));
     o.insert(QLatin1String("generatedAtUtc"), b.generatedAtUtc);
     o.insert(QLatin1String("overallConfidence01"), b.overallConfidence01);
     o.insert(QLatin1String("frozen"), b.frozen);
@@ -152,7 +152,7 @@ RecipePerformanceBreakdown RecipePerformanceBreakdown::fromJson(const QJsonObjec
     RecipePerformanceBreakdown b;
     b.schemaVersion = JsonFields::wholeNumber(o, "schemaVersion", 2);
     b.finalScore = JsonFields::number(o, "finalScore", 0.0);
-    b.baitType = JsonFields::text(o, "baitType");
+    b.baitType = baitTypeFromText(JsonFields::text(o, "baitType"));
     b.generatedAtUtc = JsonFields::text(o, "generatedAtUtc");
     b.overallConfidence01 = JsonFields::number(o, "overallConfidence01", 1.0);
     b.frozen = JsonFields::boolean(o, "frozen", false);

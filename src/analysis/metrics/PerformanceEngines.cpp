@@ -76,8 +76,7 @@ int FishingPerformanceEngine::fishingScorePercent(double score)
 double FishingPerformanceEngine::applyCarpAttractionEliteFloor(double score, const RecipeCompositionInsight &insight,
                                                                const Recipe &recipe)
 {
-    const bool elite = detectBaitType(recipe) == BaitType::Boilie
-                       && recipe.baitType.compare(QLatin1String("boilie"), Qt::CaseInsensitive) == 0
+    const bool elite = recipe.baitType == BaitType::Boilie
                        && insight.recipeQualityScore >= 88.0 && insight.solubilityScore >= 0.65
                        && insight.leakageScore >= 0.58 && insight.digestibilityScore >= 0.9;
     if (!elite || 100.0 * score >= 72.0)

@@ -142,9 +142,8 @@ RecipeConfidenceFactor physicalFactor(const ConfidenceEvidenceSummary &evidence,
 RecipeConfidenceFactor metadataFactor(const Recipe &recipe, qint32 baitKind)
 {
     const bool hookbait = isHookbait(baitKind);
-    int points = 1; // granted to every recipe
-    if (!isBlank(recipe.baitType))
-        ++points;
+    // One point granted to every recipe, one for its kind, which every recipe states.
+    int points = 2;
     if (hookbait || recipe.eggsPerKg > 1e-9 || recipe.extraWaterMlPerKg > 1e-9)
         ++points;
     if (hookbait || !isBlank(recipe.usagePurpose))
@@ -262,7 +261,7 @@ RecipeConfidenceFactor RecipeConfidence::makeFactor(const QString &id, const QSt
 RecipeConfidence RecipeConfidence::evaluate(const Recipe &recipe, const RecipeCompositionInsight &insight,
                                             const InsightConfig &config, const QList<Ingredient> *catalog)
 {
-    const qint32 baitKind = qint32(detectBaitType(recipe));
+    const qint32 baitKind = qint32(recipe.baitType);
     const QList<Ingredient> *chosen = catalog ? catalog : config.catalog;
     PreparedCatalog::Ptr prepared;
     if (chosen) {

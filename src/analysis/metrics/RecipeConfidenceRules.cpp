@@ -234,7 +234,7 @@ QList<RecipeConfidenceStrength> RecipeConfidenceRules::dataStrengths(const RuleI
     }
     const bool usageKnown = hookbait || !isBlank(recipe.usagePurpose);
     const bool hydrationKnown = hookbait || recipe.eggsPerKg > 1e-9 || recipe.extraWaterMlPerKg > 1e-9;
-    if (!isBlank(recipe.baitType) && usageKnown && hydrationKnown) {
+    if (usageKnown && hydrationKnown) {
         strengths.append(strength("complete_preparation_metadata",
                                   RecipeConfidence::tr("Complete preparation metadata"),
                                   RecipeConfidence::tr("Bait type and preparation context fields are populated.")));
@@ -247,7 +247,7 @@ QString RecipeConfidence::computeFingerprint(const Recipe &recipe, qint32 baitKi
     QByteArray bytes;
     bytes += recipe.name.toUtf8();
     bytes += '|';
-    bytes += recipe.baitType.toUtf8();
+    bytes += baitTypeWord(recipe.baitType).toUtf8();
     bytes += '|';
     bytes += QByteArray::number(baitKind);
     bytes += '|';

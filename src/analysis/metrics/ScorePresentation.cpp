@@ -104,26 +104,6 @@ ScoreDescriptor ScorePresentation::scoreDescriptor(BaitType type)
     return d;
 }
 
-ScoreDescriptor ScorePresentation::descriptorForBaitTypeText(const QString &text)
-{
-    return scoreDescriptor(baitTypeFromText(text));
-}
-
-QString ScorePresentation::normalizedBaitTypeText(const QString &text)
-{
-    bool known = false;
-    const BaitType type = baitTypeFromText(text, &known);
-    return known ? baitTypeWord(type) : text;
-}
-
-bool ScorePresentation::isCrossTypeComparison(const QString &textA, const QString &textB)
-{
-    const QString a = textA.trimmed().toLower();
-    const QString b = textB.trimmed().toLower();
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    return normalizedBaitTypeText(a) != normalizedBaitTypeText(b);
-}
 
 QString ScorePresentation::crossTypeComparisonNote()
 {

@@ -45,14 +45,6 @@ public:
     /** Descriptor of the headline score of `type`; empty texts for an unknown type. */
     static ScoreDescriptor scoreDescriptor(BaitType type);
 
-    /** Descriptor for a free bait-type text, read with `baitTypeFromText` (unknown texts give the boilie one). */
-    static ScoreDescriptor descriptorForBaitTypeText(const QString &text);
-
-    /** The stored word of a text `baitTypeFromText` knows ("Pop-Up" → "popup", "boil" → "boilie"); other texts unchanged. */
-    static QString normalizedBaitTypeText(const QString &text);
-
-    /** Whether two recipes' bait-type texts select different score models; false when either is blank. */
-    static bool isCrossTypeComparison(const QString &textA, const QString &textB);
 
     static QString crossTypeComparisonNote();
     static QString crossTypeComparisonMode();

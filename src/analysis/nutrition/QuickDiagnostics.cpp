@@ -96,11 +96,11 @@ WafterBalance QuickDiagnostics::wafterBalance(double liquidLoad_pct, bool hasLif
     return WafterBalance::Variable;
 }
 
-QString QuickDiagnostics::buoyancyText(const QString &baitType, double liquidLoad_pct, bool hasLiftBooster,
+QString QuickDiagnostics::buoyancyText(BaitType baitType, double liquidLoad_pct, bool hasLiftBooster,
                                        bool hasWeighting)
 {
     const QString load = number(liquidLoad_pct, 0);
-    const BaitType kind = baitTypeFromText(baitType);
+    const BaitType kind = baitType;
     if (kind == BaitType::Popup) {
         return tr("Popup Lift: %1\nLiquid Load: %2 %\n\n").arg(popupLiftWord(liquidLoad_pct), load)
             + (hasLiftBooster ? tr("Lift boosters improve buoyancy stability.")

@@ -2,6 +2,7 @@
 
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/nutrition/DryNutrition.h"
+#include "core/BaitType.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -114,10 +115,10 @@ public:
     static WafterBalance wafterBalance(double liquidLoad_pct, bool hasLiftBooster, bool hasWeighting);
 
     /**
-     * The buoyancy text of a pop-up or wafter text (`baitTypeFromText`: the
-     * word, the load and a hint); empty for any other bait type.
+     * The buoyancy text of a pop-up or a wafter (the word, the load and a
+     * hint); empty for a boilie.
      */
-    static QString buoyancyText(const QString &baitType, double liquidLoad_pct, bool hasLiftBooster,
+    static QString buoyancyText(BaitType baitType, double liquidLoad_pct, bool hasLiftBooster,
                                 bool hasWeighting);
 
     /** The buoyancy section appended to the report: a blank line, "BUOYANCY", a rule and `text`. */

@@ -128,7 +128,7 @@ void PreservationSystem::compareLegacyRoles(const Recipe &recipe, const QList<In
     }
 
     qCDebug(lcAnalysis).noquote() << QStringLiteral("[PRESERVATION_COMPARE] recipe=%1 baitType=%2 begin")
-                                         .arg(recipe.name, recipe.baitType);
+                                         .arg(recipe.name, baitTypeWord(recipe.baitType));
 
     double sumCurrent = 0.0;
     double sumG2d = 0.0;

@@ -136,7 +136,7 @@ BoilieWafterCandidateAnalysis analyzeBoilieAsWafterCandidate(const BoilieWafterC
     }
     const Recipe &recipe = *input.recipe;
     result.contentFingerprint = recipeContentFingerprint(recipe);
-    result.sourceBaitType = int(detectBaitType(recipe));
+    result.sourceBaitType = int(recipe.baitType);
     const QString sessionId = recipeSessionId(recipe).left(24);
     if (baitTypeFromInt(result.sourceBaitType) != BaitType::Boilie) {
         // A wafter or pop-up is analysed natively, never as a candidate.
@@ -151,7 +151,7 @@ BoilieWafterCandidateAnalysis analyzeBoilieAsWafterCandidate(const BoilieWafterC
     }
 
     Recipe projection = recipe;
-    projection.baitType = QStringLiteral("wafter");
+    projection.baitType = BaitType::Wafter;
     projection.usagePurpose.clear();
     InsightConfig config = *input.config;
     config.usagePurpose.clear();

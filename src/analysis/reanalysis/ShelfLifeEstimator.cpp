@@ -214,8 +214,7 @@ ShelfLifeEstimate ShelfLifeEstimator::estimateFromInputs(const ShelfLifeInputs &
         = in.humectantMl / std::max(1e-9, std::max(0.0, in.extraWaterMlPerKg) + in.humectantMl);
     const bool anyPreservative = in.preservativeGateSeen || in.saltG > 1e-9;
 
-    const QString bait = in.baitType.trimmed().toLower();
-    const bool popupLike = bait == QLatin1String("popup") || bait == QLatin1String("wafter");
+    const bool popupLike = isHookbaitType(in.baitType);
     const bool noFreshEggs = in.eggsPerKg <= 0.01;
     const bool strongPreservation = in.propyleneGlycolMl >= 80.0 || humectantRatio >= 0.25 || p >= 100.0;
     const bool sorbateSupport = in.potassiumSorbateG >= 1.5 || in.preservativeGateSeen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QString>
 
@@ -47,7 +49,7 @@ struct ShelfLifeInputs
     double rawFreeWater = 0.0;
     double eggsPerKg = 0.0;
     double extraWaterMlPerKg = 0.0;
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     double effectiveDryEggG = 0.0;
     double explicitDryEggG = 0.0;
     double embeddedDryEggG = 0.0;

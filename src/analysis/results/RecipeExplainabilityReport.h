@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -92,7 +94,7 @@ struct RecipeExplainabilityReport
 {
     QString reportId;
     QString recipeName;
-    QString baitType;
+    BaitType baitType = BaitType::Boilie;
     QString assignedReferenceProfileId;
     QString executiveSummary;
     RecipeExplainabilityStrategy primaryStrategy = RecipeExplainabilityStrategy::MixedOrUnclear;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
@@ -81,8 +83,8 @@ struct RecipePerformanceBreakdown
 {
     /** Quality score, or the performance score of a pop-up or wafter, two decimals. */
     double finalScore = 0.0;
-    /** "Boilie", "Popup" or "Wafter". */
-    QString baitType;
+    /** The kind whose score model ran. */
+    BaitType baitType = BaitType::Boilie;
     /** ISO 8601 UTC text of the moment the breakdown was opened. */
     QString generatedAtUtc;
     double overallConfidence01 = 1.0;

@@ -58,9 +58,9 @@ struct BandThresholds
     double t4;
 };
 
-BandThresholds thresholdsFor(const QString &baitType)
+BandThresholds thresholdsFor(BaitType baitType)
 {
-    switch (baitTypeFromText(baitType)) {
+    switch (baitType) {
     case BaitType::Popup:
         return {40.0, 44.0, 50.0, 55.0};
     case BaitType::Wafter:
@@ -78,7 +78,7 @@ bool isDryKind(const QString &type)
 
 } // namespace
 
-int RecipeMath::classifyHydrationBand(double hydrationPct, const QString &baitType)
+int RecipeMath::classifyHydrationBand(double hydrationPct, BaitType baitType)
 {
     const BandThresholds t = thresholdsFor(baitType);
     if (hydrationPct < t.t1)
@@ -92,7 +92,7 @@ int RecipeMath::classifyHydrationBand(double hydrationPct, const QString &baitTy
     return 4;
 }
 
-void RecipeMath::normalHydrationRange(const QString &baitType, double *minPct, double *maxPct)
+void RecipeMath::normalHydrationRange(BaitType baitType, double *minPct, double *maxPct)
 {
     const BandThresholds t = thresholdsFor(baitType);
     if (minPct)
@@ -146,7 +146,8 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
                                                const QList<Ingredient> *catalog,
                                                const IngredientIntelligenceMap *intelligence,
                                                double legacyHydrationOverride, double dryGramsOverride,
-                                               double normalMinPct, double normalMaxPct, const QString &baitType)
+                                               double normalMinPct, double normalMaxPct,
+                                               std::optional<BaitType> baitType)
 {
     const bool trace = lcAnalysisHydration().isDebugEnabled();
     const EggSystemState egg = detectEggSources(recipe, settings, inventoryRows, catalog);
@@ -189,9 +190,9 @@ HydrationAnalysis RecipeMath::analyzeHydration(const Recipe &recipe, const AppSe
     a.effectiveHydrationPct = work.effectiveHydrationPct;
     a.bandMinPct = 35.0 + 30.0 * a.absorptionFactor;
     a.bandMaxPct = 45.0 + 30.0 * a.absorptionFactor;
-    const int band = classifyHydrationBand(a.effectiveHydrationPct, baitType);
+    const int band = classifyHydrationBand(a.effectiveHydrationPct, baitType.value_or(BaitType::Boilie));
 
-    if (baitType.trimmed().isEmpty()) {
+    if (!baitType) {
         if (a.effectiveHydrationPct < a.bandMinPct)
             a.state = QStringLiteral("dry");
         else if (a.effectiveHydrationPct > a.bandMaxPct)

@@ -2,8 +2,12 @@
 
 #include "catalog/IngredientIntelligence.h"
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct AppSettings;
 struct BatchRecipeSnapshot;
@@ -71,19 +75,18 @@ inline constexpr double kDefaultWaterAbsorption = 0.55;
 
 /**
  * Workability band of a hydration percentage: 0 and 1 on the dry side, 2
- * workable, 3 and 4 on the wet side. The thresholds depend on the bait type,
- * trimmed and lower-cased as a whole: "popup" 40/44/50/55, "wafter"
- * 47/51/57/62, anything else 50/54/60/66. The band is 0 below the first, 1
+ * workable, 3 and 4 on the wet side. The thresholds depend on the bait type:
+ * a pop-up 40/44/50/55, a wafter 47/51/57/62, a boilie 50/54/60/66. The band is 0 below the first, 1
  * below the second, 2 up to and including the third, 3 up to and including the
  * fourth, else 4.
  */
-int classifyHydrationBand(double hydrationPct, const QString &baitType);
+int classifyHydrationBand(double hydrationPct, BaitType baitType);
 
 /**
  * The lower (t1) and upper (t3) edge of the workable range of a bait type, the
  * normal range the recipes tab passes to the hydration analysis.
  */
-void normalHydrationRange(const QString &baitType, double *minPct, double *maxPct);
+void normalHydrationRange(BaitType baitType, double *minPct, double *maxPct);
 
 /**
  * Water absorption of the dry mix: the mass-weighted mean of the absorption of
@@ -106,7 +109,7 @@ ScaledHydrationTotals scaledHydrationTotals(const BatchRecipeSnapshot &snapshot,
 
 /**
  * Hydration state and advice of a recipe. The state follows the absorption
- * band (35..45 % moved up by 30 × absorption) when the bait type is empty, else
+ * band (35..45 % moved up by 30 × absorption) when no bait type is given, else
  * the hydration band of the bait type. Overrides below 0 are not given: the
  * legacy hydration then is the effective hydration and the dry grams the dry
  * lines' grams. `normalMinPct`..`normalMaxPct` is the range the caller shows
@@ -120,6 +123,6 @@ HydrationAnalysis analyzeHydration(const Recipe &recipe, const AppSettings &sett
                                    const QList<InventoryIngredientRow> &inventoryRows,
                                    const QList<Ingredient> *catalog, const IngredientIntelligenceMap *intelligence,
                                    double legacyHydrationOverride, double dryGramsOverride, double normalMinPct,
-                                   double normalMaxPct, const QString &baitType);
+                                   double normalMaxPct, std::optional<BaitType> baitType);
 
 } // namespace RecipeMath

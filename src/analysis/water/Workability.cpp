@@ -19,13 +19,12 @@ class WorkabilityText
     Q_DECLARE_TR_FUNCTIONS(MoistureModel)
 };
 
-QString withBaitType(const QString &note, const QString &baitType)
+QString noteWithBaitName(const QString &note, std::optional<BaitType> baitType)
 {
-    const QString type = baitType.trimmed().toLower();
     // The recipes tab always passes a bait type; other callers may not.
-    if (type.isEmpty())
+    if (!baitType)
         return note + QLatin1Char(' ') + WorkabilityText::tr("this bait");
-    return note + QLatin1Char(' ') + type;
+    return note + QLatin1Char(' ') + baitTypeLabel(*baitType);
 }
 
 } // namespace
@@ -48,23 +47,23 @@ QString MoistureModel::workabilityLabel(int band, bool humectantPresent)
     }
 }
 
-QString MoistureModel::workabilityNote(int band, const QString &baitType, bool humectantPresent)
+QString MoistureModel::workabilityNote(int band, std::optional<BaitType> baitType, bool humectantPresent)
 {
     switch (band) {
     case 0:
         if (humectantPresent)
             return WorkabilityText::tr("Dry-side hydration, but humectants may improve rolling");
-        return withBaitType(WorkabilityText::tr("too dry for"), baitType);
+        return noteWithBaitName(WorkabilityText::tr("too dry for"), baitType);
     case 1:
         if (humectantPresent)
             return WorkabilityText::tr("Firm but plasticized dough");
-        return withBaitType(WorkabilityText::tr("dry / firm for"), baitType);
+        return noteWithBaitName(WorkabilityText::tr("dry / firm for"), baitType);
     case 2:
-        return withBaitType(WorkabilityText::tr("workable for"), baitType);
+        return noteWithBaitName(WorkabilityText::tr("workable for"), baitType);
     case 3:
-        return withBaitType(WorkabilityText::tr("soft for"), baitType);
+        return noteWithBaitName(WorkabilityText::tr("soft for"), baitType);
     case 4:
-        return withBaitType(WorkabilityText::tr("wet / sticky for"), baitType);
+        return noteWithBaitName(WorkabilityText::tr("wet / sticky for"), baitType);
     default:
         return QString();
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 struct AppSettings;
 struct Ingredient;
@@ -57,10 +61,10 @@ QString workabilityLabel(int band, bool humectantPresent);
 /**
  * Translated note of a hydration band for a bait type. The notes "too dry
  * for", "dry / firm for", "workable for", "soft for" and "wet / sticky for" are
- * followed by a space and the bait type, trimmed and lower-cased; with an empty
- * bait type they end with "for this bait". With a humectant, bands 0 and 1 say
+ * followed by a space and the bait type's display name; without a bait type
+ * they end with "for this bait". With a humectant, bands 0 and 1 say
  * that the humectant plasticises the dough instead. Empty for any other band.
  */
-QString workabilityNote(int band, const QString &baitType, bool humectantPresent);
+QString workabilityNote(int band, std::optional<BaitType> baitType, bool humectantPresent);
 
 } // namespace MoistureModel

@@ -110,8 +110,7 @@ QString toPlainText(const RecipeExplainabilityReport &report)
     QStringList lines;
     lines.append(Text::tr("Recipe Explainability Report"));
     lines.append(Text::tr("Recipe: %1").arg(report.recipeName));
-    if (!report.baitType.trimmed().isEmpty())
-        lines.append(Text::tr("Bait type: %1").arg(report.baitType));
+    lines.append(Text::tr("Bait type: %1").arg(baitTypeLabel(report.baitType)));
     lines.append(Text::tr("Primary strategy: %1").arg(strategyText(report.primaryStrategy)));
     if (!report.secondaryStrategies.isEmpty())
         lines.append(Text::tr("Secondary strategies: %1").arg(strategyList(report.secondaryStrategies)));

@@ -18,7 +18,7 @@ QString fixed(double value, int decimals)
 
 } // namespace
 
-Recipe RecipeInsightDelta::recipeFromVersion(const RecipeVersion &version, const QString &baitType)
+Recipe RecipeInsightDelta::recipeFromVersion(const RecipeVersion &version, BaitType baitType)
 {
     Recipe recipe;
     recipe.name = version.name;
@@ -26,9 +26,7 @@ Recipe RecipeInsightDelta::recipeFromVersion(const RecipeVersion &version, const
     recipe.mlPerEgg = version.mlPerEgg > 0.0 ? version.mlPerEgg : 55.0;
     recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
     recipe.items = version.items;
-    const QString type = baitType.trimmed().toLower();
-    if (!type.isEmpty())
-        recipe.baitType = type;
+    recipe.baitType = baitType;
     recipe.usagePurpose = version.usagePurpose;
     recipe.referenceProfileSelection = version.referenceProfileSelection;
     recipe.goalProfileId = version.goalProfileId.trimmed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BaitType.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -22,10 +24,9 @@ public:
      * A default recipe with the version's name, eggs, liquid per egg (55 when
      * not above 0), extra water, lines, usage purpose, reference-profile
      * selection and trimmed goal profile. Versions carry no bait type of their
-     * own (the family does), so the caller passes it: trimmed and lower-cased
-     * when not blank, else "boilie" stays.
+     * own (the family does), so the caller passes it.
      */
-    static Recipe recipeFromVersion(const RecipeVersion &version, const QString &baitType = QString());
+    static Recipe recipeFromVersion(const RecipeVersion &version, BaitType baitType = BaitType::Boilie);
 
     /** One side's value: "12.5%" for "pp", empty for "currency" and "text", else the bare number. */
     static QString formatValue(double value, int decimals, const QString &unitCode);

@@ -18,10 +18,9 @@ struct InsightsTabText
 
 QString RecipeProfileSummary::profileName(const QString &styleId, const Recipe &recipe)
 {
-    const QString type = recipe.baitType.toLower();
-    if (type.contains(QLatin1String("popup")))
+    if (recipe.baitType == BaitType::Popup)
         return tr("Popup / hookbait profile");
-    if (type.contains(QLatin1String("wafter")))
+    if (recipe.baitType == BaitType::Wafter)
         return tr("Wafter / balanced hookbait");
     if (styleId == QLatin1String("popup_mix"))
         return tr("Popup / hookbait profile");
@@ -113,7 +112,7 @@ BaitProfileSummary RecipeProfileSummary::detectProfile(const Recipe &recipe, con
         appendUniqueCapped(main, tr("Cereal binder bulk"), 5);
     if (insight.freeAminoSignal.detected && insight.freeAminoSignal.signal >= 0.4)
         appendUniqueCapped(main, tr("Free amino / peptide feeding signals"), 5);
-    if (recipe.baitType.toLower().contains(QLatin1String("popup")))
+    if (recipe.baitType == BaitType::Popup)
         appendUniqueCapped(main, tr("Hookbait lift and buoyancy materials"), 5);
 
     QStringList &support = out.supportSignals;

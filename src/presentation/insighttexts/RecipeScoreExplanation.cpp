@@ -51,9 +51,8 @@ ScoreExplanation RecipeScoreExplanation::explain(const RecipeCompositionInsight 
         insight, {QStringLiteral("hydro"), QStringLiteral("soluble"), QStringLiteral("extract"), QStringLiteral("liquid"),
                   QStringLiteral("yeast")},
         5.0);
-    const QString type = recipe.baitType.toLower();
-    const bool popup = type == QLatin1String("popup");
-    const bool wafter = type == QLatin1String("wafter");
+    const bool popup = recipe.baitType == BaitType::Popup;
+    const bool wafter = recipe.baitType == BaitType::Wafter;
     const AminoLimitingResult &amino = insight.aminoLimiting;
     const FreeAminoSignalResult &freeAmino = insight.freeAminoSignal;
 

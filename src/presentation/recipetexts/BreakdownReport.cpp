@@ -107,7 +107,7 @@ QString RecipePerformanceBreakdown::reportText(const RecipePerformanceBreakdown 
                                                bool showAll)
 {
     QStringList lines;
-    const QString title = ScorePresentation::descriptorForBaitTypeText(b.baitType).title;
+    const QString title = ScorePresentation::scoreDescriptor(b.baitType).title;
     if (s.breakdownValid && s.qualityDisplay >= 0.0) {
         lines << title + kSep + QString::number(s.qualityDisplay, 'f', 1);
         lines << tr("Quality band") + kSep + RecipeQualityDisplay::bandLabel(s.qualityDisplay);
@@ -116,7 +116,7 @@ QString RecipePerformanceBreakdown::reportText(const RecipePerformanceBreakdown 
     }
     if (s.breakdownValid && s.attractionDisplay >= 0)
         lines << tr("Carp Attraction") + kSep + QString::number(s.attractionDisplay);
-    lines << tr("Bait type") + kSep + b.baitType;
+    lines << tr("Bait type") + kSep + baitTypeLabel(b.baitType);
     lines << tr("Confidence") + kSep + QString::number(b.overallConfidence01 * 100.0, 'f', 0) + QLatin1Char('%');
     lines << QString() << tr("This breakdown uses public QVN metrics. It is not the internal performance index.");
 
@@ -185,7 +185,7 @@ QString RecipePerformanceBreakdown::reportText(const RecipePerformanceBreakdown 
                          .arg(n);
     }
 
-    if (b.baitType.trimmed().compare(QLatin1String("Wafter"), Qt::CaseInsensitive) == 0)
+    if (b.baitType == BaitType::Wafter)
         lines << QString() << ScorePresentation::hookbaitNutritionNote();
     return lines.join(QLatin1Char('\n'));
 }

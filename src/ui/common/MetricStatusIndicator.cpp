@@ -179,6 +179,20 @@ void MetricStatusIndicator::setReserveTitleRow(bool reserve)
     update();
 }
 
+void MetricStatusIndicator::setStatusWordWrap(bool wrap)
+{
+    m_statusLabel->setWordWrap(wrap);
+    m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A wrapping status takes the row's free width, so it breaks only when the text does not fit there.
+    if (auto *box = qobject_cast<QVBoxLayout *>(layout())) {
+        if (auto *row = qobject_cast<QHBoxLayout *>(box->itemAt(0)->layout())) {
+            row->setStretchFactor(m_statusLabel, wrap ? 1 : 0);
+            row->setAlignment(m_statusLabel, wrap ? Qt::Alignment() : Qt::AlignRight);
+        }
+    }
+    updateGeometry();
+}
+
 void MetricStatusIndicator::setLabelsVisible(bool visible)
 {
     if (visible == m_labelsVisible)

@@ -71,6 +71,8 @@ public:
     void setProfileScale(bool profile);
     /** Whether the status explanation is the tooltip. */
     void setToolTipEnabled(bool enabled);
+    /** Lets a long status text wrap onto more lines instead of widening the indicator. */
+    void setStatusWordWrap(bool wrap);
 
     /** Metrics of the current density, variant and font. */
     MetricStatusIndicatorMetrics layoutMetrics() const;

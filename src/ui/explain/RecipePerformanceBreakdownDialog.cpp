@@ -132,8 +132,8 @@ QString RecipePerformanceBreakdownDialog::compareText(const RecipePerformanceBre
 {
     const double headlineA = headline(a, scoresA);
     const double headlineB = headline(b, scoresB);
-    const auto title = [](const QString &label, double score, const QString &baitType) {
-        return label + QStringLiteral(" — ") + QString::number(score, 'f', 1) + QStringLiteral(" (") + baitType
+    const auto title = [](const QString &label, double score, BaitType baitType) {
+        return label + QStringLiteral(" — ") + QString::number(score, 'f', 1) + QStringLiteral(" (") + baitTypeLabel(baitType)
                + QLatin1Char(')');
     };
     QStringList lines;

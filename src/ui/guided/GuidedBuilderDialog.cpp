@@ -241,9 +241,9 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     nameEdit->setPlaceholderText(RecipesText::tr("Recipe name"));
     form->addRow(RecipesText::tr("Recipe name:"), nameEdit);
     typeCombo = new QComboBox;
-    typeCombo->addItem(RecipesText::tr("Boilie"), 0);
-    typeCombo->addItem(RecipesText::tr("Pop-up"), 2);
-    typeCombo->addItem(RecipesText::tr("Wafter"), 1);
+    typeCombo->addItem(baitTypeLabel(BaitType::Boilie), 0);
+    typeCombo->addItem(baitTypeLabel(BaitType::Popup), 2);
+    typeCombo->addItem(baitTypeLabel(BaitType::Wafter), 1);
     form->addRow(RecipesText::tr("Recipe type:"), typeCombo);
     styleCombo = new QComboBox;
     setComboPolicy(styleCombo, 18);

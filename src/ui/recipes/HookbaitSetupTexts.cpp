@@ -1,6 +1,7 @@
 #include "ui/recipes/HookbaitSetupTexts.h"
 
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "core/BaitType.h"
 #include "core/HookbaitSetupSnapshot.h"
 #include "ui/common/ReadableColour.h"
 
@@ -10,9 +11,9 @@
 QString HookbaitSetupTexts::typeWord(const HookbaitSetupSnapshot &snapshot)
 {
     if (snapshot.isPopup)
-        return tr("Popup");
+        return baitTypeLabel(BaitType::Popup);
     if (snapshot.isWafter)
-        return tr("Wafter");
+        return baitTypeLabel(BaitType::Wafter);
     return tr("Unknown");
 }
 

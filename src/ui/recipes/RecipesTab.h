@@ -27,6 +27,7 @@
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipesRefreshFlags.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "core/BaitType.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -358,8 +359,8 @@ public:
     void syncHydrationSlider();
     /** Enables the hydration slider and presets for an editable recipe with dry mass. */
     void updateHydrationControls();
-    /** Preset labels for `baitType` ("popup", "wafter", else boilie). */
-    void updateHydrationPresetLabels(const QString &baitType);
+    /** Preset labels for `baitType`. */
+    void updateHydrationPresetLabels(BaitType baitType);
     /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
     double currentHydrationPercent() const;
     /**
@@ -368,8 +369,8 @@ public:
      * joined with "|". A new signature restarts the simulation.
      */
     static QString liquidJarVisualKey(const Recipe &recipe);
-    /** The bait type the current family's type stands for: "boilie", "wafter" or "popup". */
-    QString currentFamilyBaitType() const;
+    /** The current family's kind; a boilie without a family. */
+    BaitType currentFamilyBaitType() const;
     /**
      * Puts the open liquid jar in the state of the recipe shown: a wafter hovers
      * by its liquid load in percent of the dry mass (`hasDenseIngredient` sinks
@@ -379,7 +380,7 @@ public:
      * the jar. Nothing is drawn while the jar is closed. `hasLiftBooster` is
      * taken for the refresh's uniform call and not used.
      */
-    void updateLiquidJarVisual(const QString &baitType, double hydrationPercent, bool hasLiftBooster,
+    void updateLiquidJarVisual(BaitType baitType, double hydrationPercent, bool hasLiftBooster,
                                bool hasDenseIngredient);
     /** The wafter jar's status word (untranslated source text) and buoyancy for a liquid load and a dense line. */
     static std::pair<const char *, double> wafterJarState(double hydrationPercent, bool hasDenseIngredient);
@@ -716,9 +717,9 @@ private:
      * `dryMass` is the recipe's dry grams per kilogram.
      */
     QString buildQuickDiagnosticsReport(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                        const QString &baitType, double dryMass) const;
+                                        BaitType baitType, double dryMass) const;
     /** The buoyancy text of `recipe` from its liquid load and its lift-booster and weighting lines. */
-    QString buoyancyTextFor(const Recipe &recipe, const QString &baitType, double dryMass) const;
+    QString buoyancyTextFor(const Recipe &recipe, BaitType baitType, double dryMass) const;
     /** Per ingredient key, the effect of its line on `contributionMapMetric`. */
     IngredientEffectMap contributionMap;
     /** The analysis revision the map was built for; 0 when it was built without an analysis. */
@@ -1092,7 +1093,7 @@ public:
      */
     void setBatchWeight(double kilograms);
     /** The three preset targets (percent) of the "55%", "60%" and "65%" buttons for `baitType`. */
-    static std::array<double, 3> hydrationPresetTargets(const QString &baitType);
+    static std::array<double, 3> hydrationPresetTargets(BaitType baitType);
 
 private:
     /** Connects the table, egg widget, batch, hydration and removal controls to the edits above. */
@@ -1187,7 +1188,7 @@ private:
      * The score source line, always, and the score probe under its switch: `index` is the
      * analysis' score (a boilie's raw quality index), `shown` the number the indicator shows.
      */
-    void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, const QString &baitType,
+    void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, BaitType baitType,
                                double index, double shown) const;
     /** The trace of the last refresh that got past its start (tests read it). */
     RecipesRefreshTrace lastRefreshTrace;

@@ -83,7 +83,6 @@ std::optional<RecipeCharacterDescription> RecipesTab::describeRecipeCharacter(bo
     const quint64 revision = m_workbench->revision();
     const QString recipeId = currentRecipeId();
     Recipe copy = *current;
-    copy.baitType = m_workbench->resolvedBaitTypeWord(copy);
     copy.runtimeSessionId = recipeId;
     const RecipeCharacterProfileResult profile = m_workbench->characterProfile(characterCache(), copy, recipeId);
     if (m_workbench->revision() != revision)

@@ -155,7 +155,7 @@ double RecipesTab::calculateDoughHardness() const
 }
 
 QString RecipesTab::buildQuickDiagnosticsReport(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                                const QString &baitType, double dryMass) const
+                                                BaitType baitType, double dryMass) const
 {
     const AppSettings appSettings = settings ? *settings : AppSettings();
     RecipeQuickReport::Inputs inputs;
@@ -167,7 +167,7 @@ QString RecipesTab::buildQuickDiagnosticsReport(const Recipe &recipe, const Reci
     return RecipeQuickReport::build(recipe, insight, baitType, dryMass, inputs);
 }
 
-QString RecipesTab::buoyancyTextFor(const Recipe &recipe, const QString &baitType, double dryMass) const
+QString RecipesTab::buoyancyTextFor(const Recipe &recipe, BaitType baitType, double dryMass) const
 {
     return RecipeQuickReport::buoyancyText(recipe, baitType, dryMass, settings ? *settings : AppSettings());
 }

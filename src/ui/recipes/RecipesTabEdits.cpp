@@ -283,9 +283,9 @@ void RecipesTab::onEggSourceFocusIngredients()
 // ---------------------------------------------------------------------------
 // Hydration
 
-std::array<double, 3> RecipesTab::hydrationPresetTargets(const QString &baitType)
+std::array<double, 3> RecipesTab::hydrationPresetTargets(BaitType baitType)
 {
-    switch (baitTypeFromText(baitType)) {
+    switch (baitType) {
     case BaitType::Popup:
         return {45.0, 50.0, 55.0};
     case BaitType::Wafter:

@@ -29,7 +29,7 @@ void RecipesTab::openLiquidJarDialog()
     updateRecipeDisplay();
     const RecipeDisplayState state = shownState();
     if (m_workbench->lastRefreshReused() && state->hasRecipe)
-        updateLiquidJarVisual(state->baitWord, state->liquidLoad_pct, state->hasLiftBooster,
+        updateLiquidJarVisual(state->baitKind, state->liquidLoad_pct, state->hasLiftBooster,
                               state->hasWeightingLine);
 }
 
@@ -102,7 +102,7 @@ void RecipesTab::onPopupJarSimTick()
     }
     const Recipe *recipe = currentRecipe();
     if (!liquidJarDialog || !liquidJarDialog->isVisible() || !recipe
-        || m_workbench->resolvedBaitTypeWord(*recipe) != QLatin1String("popup")) {
+        || recipe->baitType != BaitType::Popup) {
         stopPopupJarSimulation();
         return;
     }

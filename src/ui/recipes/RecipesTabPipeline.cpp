@@ -209,7 +209,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
                                                        shown.analysisKey, m_workbench->displayLanguage()));
         findingsHost->updateLayoutForWidth(findingsHost->width());
     }
-    updateLiquidJarVisual(shown.baitWord, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
+    updateLiquidJarVisual(shown.baitKind, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
 
     if (flags & RefreshSideWidgets) {
         refreshEggSourceUi();
@@ -314,7 +314,7 @@ void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
     const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(code);
     const bool boilie = !isHookbaitType(code);
     const int barRounded = int(std::lround(std::clamp(score, 0.0, 100.0)));
-    writeScoreSourceTrace(copy, shown.insight, shown.baitWord, score, quality.value.value_or(score));
+    writeScoreSourceTrace(copy, shown.insight, shown.baitKind, score, quality.value.value_or(score));
     if (qualityScoreBar) {
         qualityScoreBar->hide();
         if (hasScore)
@@ -428,7 +428,7 @@ void RecipesTab::showEmptyRecipeDisplay()
     updateNutritionDisplay();
     updateBaseMixTotalIndicator();
     // Without a recipe the jar has nothing to show: its simulation stops and it closes.
-    updateLiquidJarVisual(QStringLiteral("boilie"), 0.0, false, false);
+    updateLiquidJarVisual(BaitType::Boilie, 0.0, false, false);
     if (liquidContributionButton)
         liquidContributionButton->hide();
     updateLiquidJarAvailability();

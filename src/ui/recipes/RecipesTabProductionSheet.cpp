@@ -85,7 +85,7 @@ ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
 
     const ProductionSheetFigures &f = data.figures;
     qCInfo(lcUi).noquote() << "[PRODUCTION_SHEET_EXPORT_INPUT]" << "recipe=" + state->recipe.name
-                           << "baitType=" + f.baitTypeText << "batchKg=" + QString::number(data.batchKg)
+                           << "baitType=" + baitTypeWord(f.baitType) << "batchKg=" + QString::number(data.batchKg)
                            << "exportScaleFactor=" + QString::number(data.scaleFactor)
                            << "dryTotalG=" + QString::number(f.dryTotalG)
                            << "liquidTotalMl=" + QString::number(f.liquidTotalMl)
@@ -158,7 +158,6 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     const AppSettings &appSettings = *settings;
     const double scale = productionSheetScaleFactor();
     Recipe resolved = recipe;
-    resolved.baitType = m_workbench->resolvedBaitTypeWord(recipe);
     // The figures the workbook prints, from the state the tab shows, so both sheets say the same.
     const ProductionSheetFigures f =
         RecipeProductionSheet::workbookData(*m_workbench, productionSheetDisplayState(), productionSheetRequest(*version))
@@ -170,7 +169,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.versionLine = tr("v%1 • %2")
                             .arg(version->versionNumber)
                             .arg(version->isLocked ? tr("Production Approved") : tr("Draft"));
-    sheet.baitType = f.baitTypeText;
+    sheet.baitType = f.baitType;
     sheet.generatedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     sheet.batchKg = productionSheetTargetBatchKg();
     sheet.eggsPerKg = recipe.eggsPerKg;
@@ -225,7 +224,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
         const HookbaitPerformancePresentation presentation = m_workbench->hookbaitPerformance(diagnosis, key);
         if (presentation.applicable) {
             sheet.hasHookbait = true;
-            sheet.hookbaitType = presentation.typeLabel;
+            sheet.hookbaitTypeLabel = presentation.typeLabel;
             sheet.relativeLiftSupport = presentation.liftClassLabel;
             sheet.buoyancyTendency = presentation.buoyancyKnown
                                          ? ProductionSheetBuilder::buoyancyPercentText(presentation.buoyancy01)

@@ -20,11 +20,6 @@ QString newRuntimeId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-RecipeType recipeTypeForBaitText(const QString &baitType)
-{
-    return baitTypeFromText(baitType);
-}
-
 bool hasActiveVersion(const RecipeFamily &family)
 {
     return family.activeFlagIndex() >= 0;
@@ -315,7 +310,7 @@ void RecipesTab::appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families)
 
         RecipeFamily family;
         family.familyName = name;
-        family.type = recipeTypeForBaitText(recipe.baitType);
+        family.type = recipe.baitType;
         family.activeVersionIndex = 0;
 
         RecipeVersion version;

@@ -297,10 +297,10 @@ void RecipesTab::updateHydrationControls()
         hydrationValueLabel->setText(QStringLiteral("-"));
 }
 
-void RecipesTab::updateHydrationPresetLabels(const QString &baitType)
+void RecipesTab::updateHydrationPresetLabels(BaitType baitType)
 {
     QStringList labels{tr("55%"), tr("60%"), tr("65%")};
-    const BaitType kind = baitTypeFromText(baitType);
+    const BaitType kind = baitType;
     if (kind == BaitType::Popup)
         labels = {tr("45%"), tr("50%"), tr("55%")};
     else if (kind == BaitType::Wafter)
@@ -310,10 +310,10 @@ void RecipesTab::updateHydrationPresetLabels(const QString &baitType)
     hydrationPresetButton65->setText(labels.at(2));
 }
 
-QString RecipesTab::currentFamilyBaitType() const
+BaitType RecipesTab::currentFamilyBaitType() const
 {
     const RecipeFamily *family = currentFamily();
-    return baitTypeWord(family ? family->type : BaitType::Boilie);
+    return family ? family->type : BaitType::Boilie;
 }
 
 // ---------------------------------------------------------------------------
@@ -329,11 +329,11 @@ std::pair<const char *, double> RecipesTab::wafterJarState(double hydrationPerce
     return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Sink"), 0.05};
 }
 
-void RecipesTab::updateLiquidJarVisual(const QString &baitType, double hydrationPercent, bool hasLiftBooster,
+void RecipesTab::updateLiquidJarVisual(BaitType baitType, double hydrationPercent, bool hasLiftBooster,
                                        bool hasDenseIngredient)
 {
     Q_UNUSED(hasLiftBooster);
-    const BaitType kind = baitTypeFromText(baitType);
+    const BaitType kind = baitType;
     const bool popup = kind == BaitType::Popup;
     const bool wafter = kind == BaitType::Wafter;
     const bool debug = lcUiJar().isDebugEnabled();
@@ -405,7 +405,7 @@ bool RecipesTab::currentRecipeIsHookbait() const
     const Recipe *recipe = currentRecipe();
     if (!recipe)
         return false;
-    const BaitType kind = m_workbench->resolvedBaitKind(*recipe);
+    const BaitType kind = recipe->baitType;
     return kind == BaitType::Popup || kind == BaitType::Wafter;
 }
 
@@ -423,7 +423,7 @@ QString RecipesTab::liquidJarVisualKey(const Recipe &recipe)
 {
     QString key;
     key += recipe.name + QLatin1Char('|');
-    key += recipe.baitType + QLatin1Char('|');
+    key += baitTypeWord(recipe.baitType) + QLatin1Char('|');
     key += QString::number(recipe.eggsPerKg, 'g', 12) + QLatin1Char('|');
     key += QString::number(recipe.extraWaterMlPerKg, 'g', 12) + QLatin1Char('|');
     for (const RecipeLine &line : recipe.items) {

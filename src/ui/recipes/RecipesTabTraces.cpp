@@ -95,7 +95,7 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
 }
 
 void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                       const QString &baitType, double index, double shown) const
+                                       BaitType baitType, double index, double shown) const
 {
     // Both numbers by name: a bare "score" beside a different number on screen reads as a fault.
     qCInfo(lcUi).noquote().nospace()
@@ -104,7 +104,7 @@ void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositi
     if (lcUiScore().isDebugEnabled())
         qCDebug(lcUiScore).noquote() << QStringLiteral("[UI_SCORE] baitType=%1 performanceScore=%2 "
                                                        "recipeQualityScore=%3 finalDisplayed=%4")
-                                  .arg(baitType)
+                                  .arg(baitTypeWord(baitType))
                                   .arg(insight.performanceScore, 0, 'f', 2)
                                   .arg(insight.recipeQualityScore, 0, 'f', 2)
                                   .arg(shown, 0, 'f', 2);

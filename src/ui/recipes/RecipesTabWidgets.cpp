@@ -673,6 +673,8 @@ QWidget *RecipesTab::buildScoreColumn()
     qualityIndicator->setLayoutVariant(0);
     qualityIndicator->setDensity(0);
     qualityIndicator->setReserveTitleRow(false);
+    // The headline can name a weak binding and structure beside the band, longer in some languages.
+    qualityIndicator->setStatusWordWrap(true);
     qualityScoreBar = new QProgressBar;
     qualityScoreBar->setRange(0, 100);
     qualityScoreBar->setTextVisible(false);

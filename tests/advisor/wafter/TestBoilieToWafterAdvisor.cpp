@@ -209,12 +209,10 @@ void TestBoilieToWafterAdvisor::refusals_data()
                              << QStringLiteral("missing_input") << false;
     QTest::addRow("no configuration") << SetupEdit([](AdvisorSetup &s) { s.request.config = nullptr; })
                                       << QStringLiteral("missing_input") << false;
-    QTest::addRow("wafter recipe") << SetupEdit([](AdvisorSetup &s) { s.recipe.baitType = QStringLiteral("wafter"); })
+    QTest::addRow("wafter recipe") << SetupEdit([](AdvisorSetup &s) { s.recipe.baitType = BaitType::Wafter; })
                                    << QStringLiteral("not_boilie") << false;
-    QTest::addRow("pop-up by name") << SetupEdit([](AdvisorSetup &s) {
-        s.recipe.baitType.clear();
-        s.recipe.name = QStringLiteral("Pop-up mix");
-    }) << QStringLiteral("not_boilie") << false;
+    QTest::addRow("pop-up recipe") << SetupEdit([](AdvisorSetup &s) { s.recipe.baitType = BaitType::Popup; })
+                                   << QStringLiteral("not_boilie") << false;
     QTest::addRow("candidate not applicable") << SetupEdit([](AdvisorSetup &s) { s.candidate.applicable = false; })
                                               << QStringLiteral("candidate_not_applicable") << false;
     QTest::addRow("recipe changed since the candidate") << SetupEdit([](AdvisorSetup &s) {

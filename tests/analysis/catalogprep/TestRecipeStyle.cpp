@@ -18,8 +18,8 @@ private slots:
         QTest::addColumn<double>("oil");
         QTest::addColumn<double>("soluble");
         QTest::addColumn<QString>("style");
-        QTest::addRow("popup bait type wins") << "Boilie Popup" << 0.5 << 0.0 << 0.0 << 0.1 << 0.0 << 0.0 << 0.0 << "popup_mix";
-        QTest::addRow("pop-up is not popup") << "pop-up" << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "balanced_commercial";
+        QTest::addRow("popup bait type wins") << "popup" << 0.5 << 0.0 << 0.0 << 0.1 << 0.0 << 0.0 << 0.0 << "popup_mix";
+        QTest::addRow("pop-up spelling is a pop-up") << "pop-up" << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "popup_mix";
         QTest::addRow("wafter") << "WAFTER" << 0.5 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "wafter_mix";
         QTest::addRow("marine without hydrolysate") << "boilie" << 0.3 << 0.0 << 0.0 << 0.05 << 0.0 << 0.0 << 0.0 << "marine_fishmeal";
         QTest::addRow("modern marine") << "boilie" << 0.3 << 0.0 << 0.0 << 0.06 << 0.0 << 0.0 << 0.0 << "modern_marine";
@@ -42,7 +42,7 @@ private slots:
         QFETCH(double, yeast);
         QFETCH(double, oil);
         QFETCH(double, soluble);
-        QTEST(RecipeStyle::detectStyleId(baitType, marine, milk, birdfood, hydrolysate, yeast, marine + milk, oil, soluble),
+        QTEST(RecipeStyle::detectStyleId(baitTypeFromText(baitType), marine, milk, birdfood, hydrolysate, yeast, marine + milk, oil, soluble),
               "style");
     }
 

@@ -179,10 +179,10 @@ void TestRecipeCharacterCache::recipeFingerprint_data()
     r.items[1].name = QStringLiteral("renamed");
     QTest::addRow("a line name") << r << true;
     r = base;
-    r.baitType = QStringLiteral(" Boilie ");
+    r.baitType = BaitType::Boilie;
     QTest::addRow("bait type in another case") << r << true;
     r = base;
-    r.baitType = QStringLiteral("popup");
+    r.baitType = BaitType::Popup;
     QTest::addRow("another bait type") << r << false;
 }
 
@@ -235,7 +235,7 @@ void TestRecipeCharacterCache::keyText()
 {
     const RecipeCharacterCacheKey key{QStringLiteral("family-1"), QString(), QStringLiteral("123"),
                                       QStringLiteral("456")};
-    QCOMPARE(RecipeCharacter::cacheKeyText(key, QStringLiteral(" Boilie "), 1),
+    QCOMPARE(RecipeCharacter::cacheKeyText(key, BaitType::Boilie, 1),
              QStringLiteral("family-1||123|boilie|1|456"));
     const RecipeCharacterCacheKey made = RecipeCharacter::cacheKey(QStringLiteral("a"), QStringLiteral("3"),
                                                                   fishmealRecipe(), nullptr);
@@ -249,24 +249,23 @@ void TestRecipeCharacterCache::baitTypeEntersTheKeyResolved()
 {
     RecipeCharacterCache cache;
     Recipe recipe = fishmealRecipe();
-    recipe.baitType = QStringLiteral("Boilie ");
+    recipe.baitType = BaitType::Boilie;
     (void)RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &m_catalog);
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     (void)RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &m_catalog);
     QCOMPARE(RecipeCharacter::cachedKeyTexts(cache).size(), 1);
 
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     const RecipeCharacterProfileResult popup =
         RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &m_catalog);
     QCOMPARE(RecipeCharacter::cachedKeyTexts(cache).size(), 2);
-    QCOMPARE(popup.profile->baitType, QStringLiteral("popup"));
+    QCOMPARE(popup.profile->baitType, BaitType::Popup);
 
-    // An old recipe without a bait-type text marks its kind in the name only.
-    recipe.baitType.clear();
+    recipe.baitType = BaitType::Wafter;
     recipe.name = QStringLiteral("Night bait (wafter)");
     const RecipeCharacterProfileResult wafter =
         RecipeCharacter::profileForRecipe(cache, &recipe, QStringLiteral("r"), &m_catalog, QStringLiteral("2"));
-    QCOMPARE(wafter.profile->baitType, QStringLiteral("wafter"));
+    QCOMPARE(wafter.profile->baitType, BaitType::Wafter);
     QCOMPARE(wafter.profile->versionKey, QStringLiteral("2"));
     QVERIFY(RecipeCharacter::cachedKeyTexts(cache).last().startsWith(QStringLiteral("r|2|")));
 }

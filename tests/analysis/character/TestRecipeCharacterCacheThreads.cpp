@@ -59,7 +59,7 @@ void TestRecipeCharacterCacheThreads::twoThreadsShareOneCache()
             {TestSupport::recipeLine(QString(), 300 + 10 * i, QStringLiteral("dry"), ids.at(i % ids.size())),
              TestSupport::recipeLine(QString(), 700 - 10 * i, QStringLiteral("dry"), ids.at((i + 2) % ids.size())),
              TestSupport::recipeLine(QString(), 5, QStringLiteral("flavour"), QStringLiteral("watermelon_flavour"))});
-        recipe.baitType = i % 3 == 0 ? QStringLiteral("popup") : QStringLiteral("boilie");
+        recipe.baitType = i % 3 == 0 ? BaitType::Popup : BaitType::Boilie;
         recipes << recipe;
     }
     const auto keyOf = [](int i) { return QStringLiteral("recipe-%1").arg(i); };

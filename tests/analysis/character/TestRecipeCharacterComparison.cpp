@@ -139,13 +139,13 @@ void TestRecipeCharacterComparison::notComparableStillFillsGroups()
     left.availability = CharacterAvailability::Unknown;
     left.baseCoverage01 = 0.05;
     left.sensoryCoverage01 = 0.05;
-    left.baitType = QStringLiteral("boilie");
+    left.baitType = BaitType::Boilie;
     left.base.laneShares = {share(Lane::Fishmeal, 1.0)};
     setDominant(left.base, Lane::Fishmeal);
     left.issues = QStringList{QStringLiteral("low_lane_coverage")};
     left.contributions = {contribution(QStringLiteral("fishmeal"), kBase, Lane::Fishmeal, 1.0)};
     RecipeCharacterProfile right = comparableProfile();
-    right.baitType = QStringLiteral("popup");
+    right.baitType = BaitType::Popup;
     right.base.laneShares = {share(Lane::Birdfood, 1.0)};
     setDominant(right.base, Lane::Birdfood);
 
@@ -170,8 +170,6 @@ void TestRecipeCharacterComparison::baitTypes_data()
 
     QTest::addRow("case and blanks") << QStringLiteral("Boilie") << QStringLiteral(" boilie ") << false;
     QTest::addRow("boilie and popup") << QStringLiteral("boilie") << QStringLiteral("popup") << true;
-    QTest::addRow("left empty") << QString() << QStringLiteral("popup") << false;
-    QTest::addRow("right empty") << QStringLiteral("boilie") << QString() << false;
 }
 
 void TestRecipeCharacterComparison::baitTypes()
@@ -181,10 +179,10 @@ void TestRecipeCharacterComparison::baitTypes()
     QFETCH(bool, differ);
 
     RecipeCharacterProfile l = comparableProfile();
-    l.baitType = left;
+    l.baitType = baitTypeFromText(left);
     l.issues = QStringList{QStringLiteral("dominance_tie")};
     RecipeCharacterProfile r = comparableProfile();
-    r.baitType = right;
+    r.baitType = baitTypeFromText(right);
     r.issues = QStringList{QStringLiteral("dominance_tie"), QStringLiteral("low_lane_coverage")};
 
     const RecipeCharacterComparison c = RecipeCharacter::compare(l, r);
@@ -195,8 +193,8 @@ void TestRecipeCharacterComparison::baitTypes()
     if (differ)
         issues << QStringLiteral("cross_bait_type_functional_context");
     QCOMPARE(c.issues, issues);
-    QCOMPARE(c.leftBaitType, left);
-    QCOMPARE(c.rightBaitType, right);
+    QCOMPARE(c.leftBaitType, baitTypeFromText(left));
+    QCOMPARE(c.rightBaitType, baitTypeFromText(right));
 }
 
 void TestRecipeCharacterComparison::magnitude_data()

@@ -77,7 +77,7 @@ CharacterDriftKey key(const QString &scope, int index)
     CharacterDriftKey k;
     k.scope = scope;
     k.afterFingerprint = QString::number(index);
-    k.baitType = QStringLiteral("Boilie");
+    k.baitType = BaitType::Boilie;
     k.catalogFingerprint = QStringLiteral("42");
     return k;
 }
@@ -255,8 +255,8 @@ void TestRecipeCharacterDrift::issuesAreMergedInOrder()
     after.issues = {QStringLiteral("missing_character_metadata"), QStringLiteral("unknown_ingredient")};
     after.base.issues = {};
     after.sensory.issues = {QStringLiteral("low_lane_coverage")};
-    after.baitType = QStringLiteral("popup");
-    before.baitType = QStringLiteral("boilie");
+    after.baitType = BaitType::Popup;
+    before.baitType = BaitType::Boilie;
 
     const RecipeCharacterDrift drift = RecipeCharacterDrift::evaluate(before, after);
     // Profiles first, then the comparison's own bait-type code, then the summaries; the functional summary never.

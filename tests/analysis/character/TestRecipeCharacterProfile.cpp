@@ -223,10 +223,10 @@ void TestRecipeCharacterProfile::equalBasesAreMixed()
 void TestRecipeCharacterProfile::clearFishmealProfile()
 {
     Recipe recipe = recipeOf({dry(QStringLiteral("test_fishmeal"), 600), dry(QStringLiteral("test_semolina"), 400)});
-    recipe.baitType = QStringLiteral(" Boilie ");
+    recipe.baitType = BaitType::Boilie;
     const RecipeCharacterProfile p = RecipeCharacter::computeProfile(recipe, m_lookup, {});
 
-    QCOMPARE(p.baitType, QStringLiteral("boilie"));
+    QCOMPARE(p.baitType, BaitType::Boilie);
     QCOMPARE(p.availability, int(CharacterAvailability::Available));
     QVERIFY(p.primary.hasBaseLane);
     QCOMPARE(p.primary.baseLane, int(Lane::Fishmeal));

@@ -50,7 +50,7 @@ RecipeExplainabilityReport composeFor(const RecipeCompositionInsight &insight, c
 {
     RecipeExplainabilityInput input;
     input.recipeName = name;
-    input.baitType = baitType;
+    input.baitType = baitTypeFromText(baitType);
     input.insight = &insight;
     return RE::compose(input);
 }
@@ -144,13 +144,13 @@ void TestRecipeExplainabilityComposer::reportIdentity()
     const RecipeCompositionInsight insight;
     RecipeExplainabilityInput input;
     input.recipeName = name;
-    input.baitType = QStringLiteral("popup");
+    input.baitType = BaitType::Popup;
     input.insight = &insight;
     input.assignedReferenceProfileId = QStringLiteral("profile.x");
     const RecipeExplainabilityReport r = RE::compose(input);
     QCOMPARE(r.reportId, reportId);
     QCOMPARE(r.recipeName, name);
-    QCOMPARE(r.baitType, QStringLiteral("popup"));
+    QCOMPARE(r.baitType, BaitType::Popup);
     QCOMPARE(r.assignedReferenceProfileId, QStringLiteral("profile.x"));
     QCOMPARE(r.generatedAtUtc, QStringLiteral("2026-03-04T05:06:07Z"));
     QCOMPARE(r.schemaVersion, 1);
@@ -204,7 +204,7 @@ void TestRecipeExplainabilityComposer::emptyAnalysisBoilie()
 
     // A null insight is the same empty analysis.
     RecipeExplainabilityInput input;
-    input.baitType = QStringLiteral("boilie");
+    input.baitType = BaitType::Boilie;
     const RecipeExplainabilityReport fromNull = RE::compose(input);
     QCOMPARE(fromNull.executiveSummary, r.executiveSummary);
 }

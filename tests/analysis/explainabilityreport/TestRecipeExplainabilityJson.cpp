@@ -44,7 +44,7 @@ RecipeExplainabilityReport fullReport()
     RecipeExplainabilityReport r;
     r.reportId = QStringLiteral("rexplain.full.v1");
     r.recipeName = QStringLiteral("Full \"quoted\" <bait>");
-    r.baitType = QStringLiteral("popup");
+    r.baitType = BaitType::Popup;
     r.assignedReferenceProfileId = QStringLiteral("profile.hnv");
     r.executiveSummary = QStringLiteral("Summary.");
     r.primaryStrategy = Strategy::Nutritional;

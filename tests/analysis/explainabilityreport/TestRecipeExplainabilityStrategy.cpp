@@ -71,8 +71,6 @@ class TestRecipeExplainabilityStrategy : public QObject
 private slots:
     void assessment_data();
     void assessment();
-    void hookbaitBaitTypes_data();
-    void hookbaitBaitTypes();
     void findSystemIsExact();
     void topSystems_data();
     void topSystems();
@@ -169,31 +167,12 @@ void TestRecipeExplainabilityStrategy::assessment()
     RecipeCompositionInsight insight;
     insight.functionalSystems = snapshotOf(systems);
     insight.oilScore = oil;
-    const RecipeExplainabilityStrategyAssessment a = RE::assessStrategy(insight, baitType);
+    const RecipeExplainabilityStrategyAssessment a = RE::assessStrategy(insight, baitTypeFromText(baitType));
     QCOMPARE(a.primary, primary);
     QCOMPARE(a.secondary, secondary);
     QVERIFY(!a.secondary.contains(a.primary));
 }
 
-void TestRecipeExplainabilityStrategy::hookbaitBaitTypes_data()
-{
-    QTest::addColumn<QString>("baitType");
-    QTest::addColumn<bool>("hookbait");
-    QTest::addRow("popup") << "popup" << true;
-    QTest::addRow("Pop-Up with blanks") << "  Pop-Up " << true;
-    QTest::addRow("pop_up") << "POP_UP" << true;
-    QTest::addRow("wafter") << "Wafter" << true;
-    QTest::addRow("pop up with a blank") << "pop up" << false;
-    QTest::addRow("boilie") << "boilie" << false;
-    QTest::addRow("empty") << "" << false;
-}
-
-void TestRecipeExplainabilityStrategy::hookbaitBaitTypes()
-{
-    QFETCH(QString, baitType);
-    QFETCH(bool, hookbait);
-    QCOMPARE(RE::isHookbaitBaitType(baitType), hookbait);
-}
 
 void TestRecipeExplainabilityStrategy::findSystemIsExact()
 {

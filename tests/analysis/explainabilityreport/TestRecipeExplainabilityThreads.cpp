@@ -41,7 +41,7 @@ void TestRecipeExplainabilityThreads::sameReportOnEveryThread()
 
     RecipeExplainabilityInput input;
     input.recipeName = QStringLiteral("Threaded");
-    input.baitType = QStringLiteral("boilie");
+    input.baitType = BaitType::Boilie;
     input.insight = &insight;
     const QString expected = RE::contentHash(RE::compose(input));
 

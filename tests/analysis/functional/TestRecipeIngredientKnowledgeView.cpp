@@ -23,7 +23,7 @@ QString fixture(const QString &relative)
 RecipeIngredientKnowledgeRequest request()
 {
     RecipeIngredientKnowledgeRequest r;
-    r.recipe.baitType = QStringLiteral("popup");
+    r.recipe.baitType = BaitType::Popup;
     r.recipe.items
         = {catalogLine(QStringLiteral("acid_casein"), QStringLiteral("My casein"), 150.0),
            catalogLine(QString(), QStringLiteral("  Secret mix "), 20.0, QStringLiteral("flavour")),
@@ -111,7 +111,7 @@ void TestRecipeIngredientKnowledgeView::entries()
 
     const RecipeIngredientKnowledgeView view = buildIngredientKnowledgeView(request());
     QCOMPARE(view.entries.size(), 6);
-    QCOMPARE(view.baitType, QStringLiteral("popup"));
+    QCOMPARE(view.baitType, BaitType::Popup);
     const RecipeIngredientKnowledgeEntry &e = view.entries.at(line);
     QCOMPARE(e.lineIndex, line);
     QCOMPARE(e.ingredientId, id);

@@ -1,5 +1,4 @@
 #include "analysis/physics/BaitPhysics.h"
-#include "analysis/hookbait/BaitTypeResolution.h"
 #include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/Recipe.h"
@@ -19,7 +18,7 @@ Recipe recipeWith(const QString &baitType, const QStringList &lines, const QStri
 {
     Recipe recipe;
     recipe.name = name;
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     for (const QString &spec : lines) {
         const QStringList parts = spec.split(QLatin1Char(':'));
         recipe.items << TestSupport::recipeLine(parts[0], parts[1].toDouble(), QStringLiteral("dry"), parts[0]);
@@ -78,8 +77,6 @@ class TestHookbaitPhysicsDiagnosis : public QObject
 {
     Q_OBJECT
 private slots:
-    void baitTypeResolution_data();
-    void baitTypeResolution();
     void diagnosis_data();
     void diagnosis();
     void boilieHasNoHookbaitVerdict();
@@ -89,40 +86,6 @@ private slots:
     void evidencePercentages_data();
     void evidencePercentages();
 };
-
-void TestHookbaitPhysicsDiagnosis::baitTypeResolution_data()
-{
-    QTest::addColumn<QString>("baitType");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("resolved");
-    QTest::addColumn<int>("kind");
-
-    QTest::addRow("empty type, (popup) marker") << "" << "Night Hook (popup)" << "popup" << int(BaitType::Popup);
-    QTest::addRow("empty type, (Wafter) marker") << "" << "Fast (Wafter)" << "wafter" << int(BaitType::Wafter);
-    QTest::addRow("empty type, bare popup word") << "" << "Night popup" << "popup" << int(BaitType::Popup);
-    QTest::addRow("boilie type wins over a popup name") << "boilie" << "Night popup" << "boilie" << int(BaitType::Boilie);
-    QTest::addRow("boil type wins over a wafter name") << "boil" << "Sweet wafter" << "boilie" << int(BaitType::Boilie);
-    QTest::addRow("boilie type, popup without leading space") << "boilie" << "Popup base" << "boilie"
-                                                              << int(BaitType::Boilie);
-    QTest::addRow("Boil reads as boilie") << "Boil" << "Plain mix" << "boilie" << int(BaitType::Boilie);
-    QTest::addRow("Pop-Up spelled as stored") << " Pop-Up " << "Plain" << "popup" << int(BaitType::Popup);
-    QTest::addRow("wafter type wins over popup name") << "wafter" << "Night (popup)" << "wafter"
-                                                      << int(BaitType::Wafter);
-    QTest::addRow("both markers, popup first") << "" << "x (wafter) (popup)" << "popup" << int(BaitType::Popup);
-}
-
-void TestHookbaitPhysicsDiagnosis::baitTypeResolution()
-{
-    QFETCH(QString, baitType);
-    QFETCH(QString, name);
-    QFETCH(QString, resolved);
-    QFETCH(int, kind);
-    Recipe recipe;
-    recipe.baitType = baitType;
-    recipe.name = name;
-    QCOMPARE(resolveBaitType(recipe), resolved);
-    QCOMPARE(int(recipeBaitKind(recipe)), kind);
-}
 
 void TestHookbaitPhysicsDiagnosis::diagnosis_data()
 {

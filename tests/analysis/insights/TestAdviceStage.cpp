@@ -89,7 +89,7 @@ private slots:
             if (simulation)
                 scope.emplace();
             insight = RecipeInsightsService::analyzeComposition(recipe, {}, config, false);
-            key = RecipeInsightsService::cacheKey(recipe, config, detectBaitType(recipe), 1);
+            key = RecipeInsightsService::cacheKey(recipe, config, recipe.baitType, 1);
         }
 
         QCOMPARE(stage.advised.load(), advised);

@@ -375,7 +375,7 @@ private slots:
                                   recipeLine("Fishmeal", 400, "dry", "fishmeal"),
                                   recipeLine("Wheat gluten", 100, "dry", "wheat_gluten")},
                                  6.0);
-        recipe.baitType = baitType;
+        recipe.baitType = baitTypeFromText(baitType);
         const RecipeCompositionInsight insight = analyzeComposition(recipe, {}, InsightConfig{}, false);
         const qsizetype timeline = insight.behaviourInsights.indexOf(QStringLiteral("0 min → Initial water contact"));
         QCOMPARE(timeline >= 0, written);

@@ -531,7 +531,7 @@ void TestBoilieQualityScore::breakdownSumsToTheStoredScore()
     const Scored s = score(in, config, warnings);
     const RecipePerformanceBreakdown &b = s.insight.performanceBreakdown;
     QVERIFY(b.valid);
-    QCOMPARE(b.baitType, QStringLiteral("Boilie"));
+    QCOMPARE(b.baitType, BaitType::Boilie);
     QCOMPARE(b.finalScore, s.insight.recipeQualityScore);
     QVERIFY2(!hasResidual(b), "a stage moved the score without its own row");
     QVN_COMPARE_NEAR(RecipePerformanceBreakdown::contributionSum(b), s.insight.recipeQualityScore, 1e-6);

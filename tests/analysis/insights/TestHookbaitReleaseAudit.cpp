@@ -41,7 +41,7 @@ Recipe baitRecipe(const QString &baitType)
                                              {"semolina", "Semolina", "dry", 600.0}},
                                             6.0);
     recipe.name = QStringLiteral("Hook bait");
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     return recipe;
 }
 

@@ -24,7 +24,7 @@ Recipe marineBoilie()
                                              {"semolina", "Semolina", "dry", 600.0}},
                                             8.0);
     recipe.name = QStringLiteral("Marine boilie");
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     return recipe;
 }
 
@@ -137,7 +137,7 @@ void TestKnowledgeAttachments::scoresPassedAsTheyAre()
     insight.finishedProteinCoverage01 = 0.20;
     insight.finishedFatCoverage01 = 0.21;
     Recipe recipe;
-    recipe.baitType = QStringLiteral("  ");
+    recipe.baitType = BaitType::Popup;
     const FunctionalSystemAnalysisInput input = functionalSystemInput(recipe, insight);
     const QList<double> got{input.bindingScore,  input.solubilityScore, input.digestibilityScore,
                             input.oilScore,      input.leakageScore,    input.porosityScore,
@@ -145,7 +145,8 @@ void TestKnowledgeAttachments::scoresPassedAsTheyAre()
                             input.finishedProteinCoverage01, input.finishedFatCoverage01};
     const QList<double> want{0.11, 0.12, 0.13, 0.14, 0.15, 0.16, 17.0, 18.0, 19.0, 0.20, 0.21};
     QCOMPARE(got, want);
-    QVERIFY2(!input.hasBaitType, "a bait type of spaces counts as none");
+    QVERIFY(input.hasBaitType);
+    QCOMPARE(input.baitType, BaitType::Popup);
 }
 
 void TestKnowledgeAttachments::profileFlag_data()
@@ -167,7 +168,7 @@ void TestKnowledgeAttachments::profileFlag()
     QFETCH(bool, usable);
     Recipe recipe;
     recipe.name = QStringLiteral("R");
-    recipe.baitType = QStringLiteral("wafter");
+    recipe.baitType = BaitType::Wafter;
     recipe.referenceProfileSelection.profileId = profileId;
     recipe.referenceProfileSelection.status = ReferenceSelectionStatus(status);
     const RecipeCompositionInsight insight;
@@ -175,7 +176,7 @@ void TestKnowledgeAttachments::profileFlag()
     QCOMPARE(input.referenceProfileUsable, usable);
     QCOMPARE(input.assignedReferenceProfileId, profileId);
     QCOMPARE(input.recipeName, QStringLiteral("R"));
-    QCOMPARE(input.baitType, QStringLiteral("wafter"));
+    QCOMPARE(input.baitType, BaitType::Wafter);
     QCOMPARE(input.insight, &insight);
 }
 
@@ -357,7 +358,7 @@ void TestKnowledgeAttachments::popupGetsKnowledgeResults()
     // The pop-up scorer fills neither; the entry attaches both, on the cached road too.
     Recipe popup = marineBoilie();
     popup.name = QStringLiteral("Marine pop-up");
-    popup.baitType = QStringLiteral("popup");
+    popup.baitType = BaitType::Popup;
     insightCache().clear();
     for (int pass = 0; pass < 2; ++pass) {
         const RecipeCompositionInsight insight = analyzeComposition(popup, {}, InsightConfig(), true);

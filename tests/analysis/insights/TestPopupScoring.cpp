@@ -41,7 +41,7 @@ Recipe popupRecipe(std::initializer_list<TestSupport::TestLine> lines)
 {
     Recipe recipe = TestSupport::makeRecipe(lines);
     recipe.name = QStringLiteral("Test pop-up");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     return recipe;
 }
 
@@ -349,7 +349,7 @@ void TestPopupScoring::roundedScoreAndBreakdown()
     QCOMPARE(insight.baitTypeLabel, QStringLiteral("Popup"));
     QCOMPARE(insight.qualityLabel, QStringLiteral("Elite"));
     const RecipePerformanceBreakdown &bd = insight.performanceBreakdown;
-    QCOMPARE(bd.baitType, QStringLiteral("Popup"));
+    QCOMPARE(bd.baitType, BaitType::Popup);
     QCOMPARE(bd.finalScore, 85.68);
     // The solubility row is kept with 0 points.
     QCOMPARE(rowsOfKind(bd, AttributionKind::ExactWeightedComponent), 4);

@@ -33,7 +33,7 @@ Recipe mix(const QString &baitType)
 {
     Recipe recipe = TestSupport::makeRecipe(
         {{"semolina", "Semolina", "dry", 600}, {"whey_protein", "Whey Protein", "dry", 400}});
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     return recipe;
 }
 
@@ -54,7 +54,7 @@ private slots:
 
 void TestStructuralBasePass::beginStartsAFreshBreakdown()
 {
-    beginPerformanceBreakdown(nullptr, QStringLiteral("Popup")); // nothing to start: no crash
+    beginPerformanceBreakdown(nullptr, BaitType::Popup); // nothing to start: no crash
 
     ManualClock clock;
     clock.setUtcBase(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC));
@@ -66,12 +66,12 @@ void TestStructuralBasePass::beginStartsAFreshBreakdown()
     b.overallConfidence01 = 0.3;
     b.contributions.append(PerformanceContribution{});
     b.recipeTypeModifierNotes << QStringLiteral("old");
-    beginPerformanceBreakdown(&b, QStringLiteral("Wafter"));
+    beginPerformanceBreakdown(&b, BaitType::Wafter);
     Clock::setInstance(nullptr);
 
     QVERIFY(b.valid);
     QVERIFY(!b.frozen);
-    QCOMPARE(b.baitType, QStringLiteral("Wafter"));
+    QCOMPARE(b.baitType, BaitType::Wafter);
     QCOMPARE(b.generatedAtUtc, QStringLiteral("2026-03-04T05:06:07Z"));
     QCOMPARE(b.finalScore, 0.0);
     QCOMPARE(b.schemaVersion, 2);
@@ -88,7 +88,7 @@ void TestStructuralBasePass::finishClosesOnlyAStartedBreakdown()
     QCOMPARE(insight.performanceBreakdown.finalScore, 0.0);
     QVERIFY(insight.performanceBreakdown.contributions.isEmpty());
 
-    beginPerformanceBreakdown(&insight.performanceBreakdown, QStringLiteral("Boilie"));
+    beginPerformanceBreakdown(&insight.performanceBreakdown, BaitType::Boilie);
     PerformanceAttribution recorder;
     recorder.startRecording(&insight.performanceBreakdown);
     recorder.addWeightedComponent(QStringLiteral("structure_weighted"), QStringLiteral("Structure"), 80.0,

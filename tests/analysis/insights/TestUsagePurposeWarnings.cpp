@@ -149,7 +149,7 @@ private slots:
         }
         Recipe recipe = recipeOf({recipeLine("Semolina", 1000)});
         recipe.name = QStringLiteral("Purpose test");
-        recipe.baitType = baitType;
+        recipe.baitType = baitTypeFromText(baitType);
         InsightConfig config;
         config.usagePurpose = purpose;
 

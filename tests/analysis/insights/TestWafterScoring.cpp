@@ -31,7 +31,7 @@ Recipe wafterRecipe(std::initializer_list<TestSupport::TestLine> lines)
 {
     Recipe recipe = TestSupport::makeRecipe(lines);
     recipe.name = QStringLiteral("Test wafter");
-    recipe.baitType = QStringLiteral("wafter");
+    recipe.baitType = BaitType::Wafter;
     return recipe;
 }
 
@@ -122,7 +122,7 @@ void TestWafterScoring::wafterRecipeScore()
         analyzeComposition(semolinaWafter(), {}, TestSupport::configFor(unrelatedSnapshot()), false);
     const RecipePerformanceBreakdown &b = insight.performanceBreakdown;
     QVERIFY(b.valid);
-    QCOMPARE(b.baitType, QStringLiteral("Wafter"));
+    QCOMPARE(b.baitType, BaitType::Wafter);
     QCOMPARE(insight.baitTypeLabel, QStringLiteral("Wafter"));
     QCOMPARE(weightedRows(b), 3);
     for (const PerformanceContribution &row : b.contributions)

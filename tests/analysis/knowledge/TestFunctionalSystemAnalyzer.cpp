@@ -198,7 +198,7 @@ void TestFunctionalSystemAnalyzer::baitTypes()
     FunctionalSystemAnalysisInput in;
     in.bindingScore = 0.5;
     const QList<FunctionalSystemDefinition> defs{definition(QStringLiteral("Binding"), 1, {QStringLiteral("boilie")})};
-    in.baitType = QStringLiteral("popup");
+    in.baitType = BaitType::Popup;
     in.hasBaitType = true;
     FunctionalSystemSnapshot s = analyze(in, defs, {});
     const FunctionalSystemResult *b = find(s, QStringLiteral("Binding"));
@@ -209,9 +209,8 @@ void TestFunctionalSystemAnalyzer::baitTypes()
     QCOMPARE(s.coverageSummary, QStringLiteral("Coverage: 0 complete, 0 partial, 0 limited systems."));
     QCOMPARE(s.confidenceSummary, QStringLiteral("Overall functional-system confidence is Very low."));
 
-    in.baitType = QStringLiteral("  Boilie ");
+    in.baitType = BaitType::Boilie;
     QCOMPARE(find(analyze(in, defs, {}), QStringLiteral("Binding"))->state, FunctionalSystemState::Adequate);
-    in.baitType.clear();
     in.hasBaitType = false;
     QCOMPARE(find(analyze(in, defs, {}), QStringLiteral("Binding"))->state, FunctionalSystemState::Adequate);
 

@@ -34,7 +34,7 @@ RelationshipRecipeInput input(const QList<std::pair<QString, double>> &lines, co
         }
         in.amounts.append(a);
     }
-    in.baitType = bait;
+    in.baitType = baitTypeFromText(bait);
     in.hasBaitType = !bait.trimmed().isEmpty();
     return in;
 }
@@ -226,7 +226,7 @@ void TestRelationshipEvaluation::linesOfOneIngredientAddUp()
 void TestRelationshipEvaluation::buildsInputFromRecipe()
 {
     Recipe recipe;
-    recipe.baitType = QStringLiteral("  ");
+    recipe.baitType = BaitType::Wafter;
     for (const auto &[id, grams] : QList<std::pair<QString, double>>{
              {QStringLiteral(" fishmeal "), 300.0}, {QString(), 100.0}, {QStringLiteral("oil"), -50.0},
              {QStringLiteral("semolina"), 600.0}}) {
@@ -241,7 +241,8 @@ void TestRelationshipEvaluation::buildsInputFromRecipe()
     QVERIFY(in.amounts.at(1).hasGrams && in.amounts.at(1).grams == -50.0);
     // 300 of the positive sum 1000 (the line without id counts in the sum).
     QVERIFY2(std::abs(in.amounts.at(0).percent - 30.0) < 1e-12, qPrintable(QString::number(in.amounts.at(0).percent)));
-    QVERIFY(!in.hasBaitType);
+    QVERIFY(in.hasBaitType);
+    QCOMPARE(in.baitType, BaitType::Wafter);
 }
 
 void TestRelationshipEvaluation::decidesVerdicts_data()

@@ -42,7 +42,7 @@ Recipe conflictRecipe()
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Sorbate with shell grit");
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     recipe.extraWaterMlPerKg = 380.0;
     const struct
     {
@@ -239,7 +239,7 @@ void TestShippedKnowledgeRules::functionalSystemsOnRecipes()
     input.finishedProteinCoverage01 = insight.finishedProteinCoverage01;
     input.finishedFatCoverage01 = insight.finishedFatCoverage01;
     input.baitType = recipe.baitType;
-    input.hasBaitType = !recipe.baitType.trimmed().isEmpty();
+    input.hasBaitType = true;
     input.relationships =
         IngredientRelationshipEvaluator::evaluateRecipe(RelationshipRecipeInput::fromRecipe(recipe), m_relationships);
 

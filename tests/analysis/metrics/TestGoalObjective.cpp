@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, baitType);
         QFETCH(QString, goal);
         QFETCH(int, kind);
-        const GoalResult result = GoalProfile::evaluateGoalResult(mixed(), baitType, goal);
+        const GoalResult result = GoalProfile::evaluateGoalResult(mixed(), baitTypeFromText(baitType), goal);
         QTEST(result.goalId, "goalId");
         QTEST(result.legacyProfile, "legacyProfile");
         QCOMPARE(int(result.kind), kind);

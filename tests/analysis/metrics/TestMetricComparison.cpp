@@ -8,7 +8,6 @@
 
 Q_DECLARE_METATYPE(MetricComparisonOutcome)
 Q_DECLARE_METATYPE(MetricComparisonReason)
-Q_DECLARE_METATYPE(BaitType)
 
 namespace {
 

@@ -31,7 +31,7 @@ RecipePerformanceBreakdown validBreakdown()
     RecipePerformanceBreakdown b;
     b.valid = true;
     b.finalScore = 62.35;
-    b.baitType = QStringLiteral("Boilie");
+    b.baitType = BaitType::Boilie;
     b.generatedAtUtc = QStringLiteral("2026-03-01T08:00:00Z");
     b.contributions = {row(QStringLiteral("nutrition_weighted"), 62.35)};
     return b;

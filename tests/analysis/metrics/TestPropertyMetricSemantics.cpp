@@ -9,7 +9,6 @@
 Q_DECLARE_METATYPE(PropertyMetric)
 Q_DECLARE_METATYPE(PropertyTarget)
 Q_DECLARE_METATYPE(PreferredRangeStatus)
-Q_DECLARE_METATYPE(BaitType)
 
 namespace {
 

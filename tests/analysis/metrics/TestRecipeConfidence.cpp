@@ -79,7 +79,7 @@ RecipeCompositionInsight insightWithAmino(bool valid, double coverage, double co
 /** A boilie whose metadata earns every point. */
 Recipe completeBoilie(Recipe recipe)
 {
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     recipe.eggsPerKg = 4.0;
     recipe.usagePurpose = QStringLiteral("Feeding boilie");
     return recipe;
@@ -87,7 +87,7 @@ Recipe completeBoilie(Recipe recipe)
 
 Recipe withBaitType(Recipe recipe, const char *baitType)
 {
-    recipe.baitType = QString::fromLatin1(baitType);
+    recipe.baitType = baitTypeFromText(QString::fromLatin1(baitType));
     return recipe;
 }
 
@@ -259,12 +259,11 @@ private slots:
         QTest::addColumn<int>("level");
 
         const RecipeCompositionInsight strongAmino = insightWithAmino(true, 1.0, 1.0);
-        // Everything unknown but the point every recipe earns: 0.15 × 0.2 = 0.03, raised to the 5 % floor.
+        // Everything unknown but the points every recipe earns, its own and its kind's: 0.15 × 0.4 = 0.06.
         Recipe unknown = makeRecipe({{"", "Mystery Mix", "dry", 500}, {"", "Other Mix", "dry", 500}});
-        unknown.baitType.clear();
         unknown.referenceProfileSelection.profileId = QStringLiteral("gone");
         unknown.referenceProfileSelection.status = ReferenceSelectionStatus::MissingProfile;
-        QTest::addRow("all unresolved boilie") << unknown << insightWithAmino(true, 0.0, 0.0) << 0.05 << 5 << 4;
+        QTest::addRow("all unresolved boilie") << unknown << insightWithAmino(true, 0.0, 0.0) << 0.06 << 6 << 4;
 
         // Shares of 1000 g: the unresolved custom line has intelligence, so only recognition caps.
         QTest::addRow("unresolved 0.35 caps at 0.35")

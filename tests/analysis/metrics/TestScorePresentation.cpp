@@ -130,23 +130,6 @@ private slots:
         QCOMPARE(RecipeQualityDisplay::bandLabelInsights(score), label);
     }
 
-    void descriptorForText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("title");
-        QTest::addRow("padded mixed case popup") << " PopUp " << "Popup Performance";
-        QTest::addRow("pop_up") << "pop_up" << "Popup Performance";
-        QTest::addRow("pop up with a space") << "Pop up" << "Recipe Quality Score";
-        QTest::addRow("wafter") << "Wafter" << "Hookbait Performance";
-        QTest::addRow("wafters") << "wafters" << "Recipe Quality Score";
-        QTest::addRow("empty") << "" << "Recipe Quality Score";
-    }
-    void descriptorForText()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, title);
-        QCOMPARE(ScorePresentation::descriptorForBaitTypeText(text).title, title);
-    }
 
     void descriptors()
     {
@@ -159,24 +142,6 @@ private slots:
                     .endsWith(QLatin1String("included in the Recipe Quality Score score.")));
     }
 
-    void crossTypeComparison_data()
-    {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<bool>("cross");
-        QTest::addRow("boil and Boilie") << "boil" << "Boilie" << false;
-        QTest::addRow("pop-up and popup") << "pop-up" << "popup" << false;
-        QTest::addRow("wafter and popup") << "wafter" << "popup" << true;
-        QTest::addRow("one empty") << "" << "popup" << false;
-        QTest::addRow("Pop-Up and popup") << "Pop-Up" << "popup" << false;
-    }
-    void crossTypeComparison()
-    {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(bool, cross);
-        QCOMPARE(ScorePresentation::isCrossTypeComparison(a, b), cross);
-    }
 
     void wafterLeakage_data()
     {

@@ -208,7 +208,7 @@ void TestQuickDiagnostics::buoyancyTexts()
     QFETCH(bool, booster);
     QFETCH(bool, weighting);
     QFETCH(QString, text);
-    QCOMPARE(QuickDiagnostics::buoyancyText(baitType, load, booster, weighting), text);
+    QCOMPARE(QuickDiagnostics::buoyancyText(baitTypeFromText(baitType), load, booster, weighting), text);
 }
 
 void TestQuickDiagnostics::liquidLoad_data()

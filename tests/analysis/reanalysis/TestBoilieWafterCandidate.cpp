@@ -114,7 +114,7 @@ void TestBoilieWafterCandidate::contentFingerprintChanges_data()
     }) << false;
     QTest::addRow("250 to 250.00001 g") << RecipeEdit([](Recipe &r) { r.items[0].gramsPerKg = 250.00001; }) << false;
     QTest::addRow("250 to 250.0001 g") << RecipeEdit([](Recipe &r) { r.items[0].gramsPerKg = 250.0001; }) << true;
-    QTest::addRow("bait type Boilie") << RecipeEdit([](Recipe &r) { r.baitType = QStringLiteral("Boilie"); }) << true;
+    QTest::addRow("bait type wafter") << RecipeEdit([](Recipe &r) { r.baitType = BaitType::Wafter; }) << true;
     QTest::addRow("name with a trailing blank") << RecipeEdit([](Recipe &r) { r.name += QLatin1Char(' '); }) << true;
     QTest::addRow("ml per egg") << RecipeEdit([](Recipe &r) { r.mlPerEgg = 55.0; }) << true;
     QTest::addRow("line kind") << RecipeEdit([](Recipe &r) { r.items[1].type = QStringLiteral("flavour"); }) << true;
@@ -312,7 +312,7 @@ void TestBoilieWafterCandidate::projectedAnalysisOfABoilie()
     // The availability follows from whatever sections the projection carried.
     if (!candidate.releaseEvidence)
         QCOMPARE(candidate.availability, HookbaitAvailability::InsufficientEvidence);
-    QCOMPARE(recipe.baitType, QStringLiteral("boilie"));
+    QCOMPARE(recipe.baitType, BaitType::Boilie);
     QCOMPARE(recipeContentFingerprint(recipe), recipeContentFingerprint(before));
     QCOMPARE(analyzeBoilieAsWafterCandidate({&recipe, &rows, &config}).fingerprint, candidate.fingerprint);
 }
@@ -324,7 +324,6 @@ void TestBoilieWafterCandidate::notACandidate_data()
     QTest::addColumn<int>("source");
     QTest::addRow("wafter") << QStringLiteral("wafter") << QStringLiteral("Test") << 1;
     QTest::addRow("pop-up by type") << QStringLiteral("pop-up") << QStringLiteral("Test") << 2;
-    QTest::addRow("wafter by name") << QString() << QStringLiteral("Pineapple wafter") << 1;
 }
 
 void TestBoilieWafterCandidate::notACandidate()
@@ -336,7 +335,7 @@ void TestBoilieWafterCandidate::notACandidate()
     const InsightConfig config = wafterFixtureConfig(&catalog);
     const QList<InventoryIngredientRow> rows;
     Recipe recipe = wafterFixtureBoilie();
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     recipe.name = name;
 
     const BoilieWafterCandidateAnalysis candidate = analyzeBoilieAsWafterCandidate({&recipe, &rows, &config});
@@ -362,7 +361,7 @@ void TestBoilieWafterCandidate::debugLines()
     Recipe boilie = wafterFixtureBoilie();
     boilie.runtimeSessionId = QStringLiteral("0123456789abcdef0123456789abcdef0123");
     Recipe wafter = boilie;
-    wafter.baitType = QStringLiteral("wafter");
+    wafter.baitType = BaitType::Wafter;
 
     analyzeBoilieAsWafterCandidate({nullptr, &rows, &config});
     analyzeBoilieAsWafterCandidate({&wafter, &rows, &config});

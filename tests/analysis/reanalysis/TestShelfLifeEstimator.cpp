@@ -26,7 +26,7 @@ ShelfLifeInputs inputs(double moisture, double freeWater, double preservation, d
     in.rawFreeWater = freeWater;
     in.preservation = preservation;
     in.awRisk = awRisk;
-    in.baitType = QStringLiteral("boilie");
+    in.baitType = BaitType::Boilie;
     return in;
 }
 
@@ -41,7 +41,7 @@ ShelfLifeInputs formulated(ShelfLifeInputs in, double rawFreeWater)
 ShelfLifeInputs preservedPopup(double saltG)
 {
     ShelfLifeInputs in = inputs(20, 50, 0, 50);
-    in.baitType = QStringLiteral(" PopUp ");
+    in.baitType = BaitType::Popup;
     in.propyleneGlycolMl = 80;
     in.potassiumSorbateG = 1.5;
     in.saltG = saltG;
@@ -139,7 +139,7 @@ private slots:
         ShelfLifeInputs in = preservedPopup(0);
         in.formulated = true;
         QCOMPARE(ShelfLifeEstimator::estimateFromInputs(in).finalDays, 365.0);
-        in.baitType = QStringLiteral("boilie");
+        in.baitType = BaitType::Boilie;
         QVERIFY(ShelfLifeEstimator::estimateFromInputs(in).finalDays < 365.0);
         in = preservedPopup(0);
         QVERIFY(ShelfLifeEstimator::estimateFromInputs(in).finalDays < 365.0);

@@ -14,7 +14,7 @@ RecipePerformanceBreakdown openBreakdown()
 {
     RecipePerformanceBreakdown b;
     b.valid = true;
-    b.baitType = QStringLiteral("Boilie");
+    b.baitType = BaitType::Boilie;
     return b;
 }
 

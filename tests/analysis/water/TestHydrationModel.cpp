@@ -69,7 +69,7 @@ private slots:
     {
         QFETCH(QString, baitType);
         QFETCH(double, hydration);
-        QTEST(RecipeMath::classifyHydrationBand(hydration, baitType), "band");
+        QTEST(RecipeMath::classifyHydrationBand(hydration, baitTypeFromText(baitType)), "band");
     }
 
     void normalRange_data()
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, baitType);
         double minPct = -1;
         double maxPct = -1;
-        RecipeMath::normalHydrationRange(baitType, &minPct, &maxPct);
+        RecipeMath::normalHydrationRange(baitTypeFromText(baitType), &minPct, &maxPct);
         QTEST(minPct, "minPct");
         QTEST(maxPct, "maxPct");
     }
@@ -160,14 +160,14 @@ private slots:
         QTest::addColumn<bool>("humectant");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("note");
-        QTest::addRow("0") << 0 << false << "Too dry" << "too dry for popup";
+        QTest::addRow("0") << 0 << false << "Too dry" << "too dry for Popup";
         QTest::addRow("0 humectant") << 0 << true << "Too dry"
                                      << "Dry-side hydration, but humectants may improve rolling";
-        QTest::addRow("1") << 1 << false << "Firm" << "dry / firm for popup";
+        QTest::addRow("1") << 1 << false << "Firm" << "dry / firm for Popup";
         QTest::addRow("1 humectant") << 1 << true << "Firm / plasticized" << "Firm but plasticized dough";
-        QTest::addRow("2") << 2 << true << "Workable" << "workable for popup";
-        QTest::addRow("3") << 3 << false << "Soft" << "soft for popup";
-        QTest::addRow("4") << 4 << false << "Wet / sticky" << "wet / sticky for popup";
+        QTest::addRow("2") << 2 << true << "Workable" << "workable for Popup";
+        QTest::addRow("3") << 3 << false << "Soft" << "soft for Popup";
+        QTest::addRow("4") << 4 << false << "Wet / sticky" << "wet / sticky for Popup";
         QTest::addRow("out of range") << 5 << false << "" << "";
         QTest::addRow("negative") << -1 << true << "" << "";
     }
@@ -177,7 +177,7 @@ private slots:
         QFETCH(int, band);
         QFETCH(bool, humectant);
         QTEST(MoistureModel::workabilityLabel(band, humectant), "label");
-        QTEST(MoistureModel::workabilityNote(band, QStringLiteral("  PopUp "), humectant), "note");
+        QTEST(MoistureModel::workabilityNote(band, BaitType::Popup, humectant), "note");
     }
 
     void workabilityLiquids_data()
@@ -305,9 +305,9 @@ private slots:
         recipe.extraWaterMlPerKg = extraWater;
         double minPct = 0;
         double maxPct = 0;
-        RecipeMath::normalHydrationRange(baitType, &minPct, &maxPct);
+        RecipeMath::normalHydrationRange(baitTypeFromText(baitType), &minPct, &maxPct);
         const HydrationAnalysis a = RecipeMath::analyzeHydration(recipe, AppSettings(), {}, nullptr, nullptr, legacy,
-                                                                 -1, minPct, maxPct, baitType);
+                                                                 -1, minPct, maxPct, baitTypeFromText(baitType));
         QTEST(a.state, "state");
         QTEST(a.reason, "reason");
     }
@@ -323,7 +323,7 @@ private slots:
         ScopedSwitch trace("QVN_DEBUG_HYDRATION", "1");
         AnalysisLogCapture log;
         const HydrationAnalysis a
-            = RecipeMath::analyzeHydration(recipe, AppSettings(), {}, nullptr, &map, -1, 2000, -1, -1, "boilie");
+            = RecipeMath::analyzeHydration(recipe, AppSettings(), {}, nullptr, &map, -1, 2000, -1, -1, BaitType::Boilie);
         QCOMPARE(a.dryGrams, 2000.0);
         QCOMPARE(a.oilGrams, 50.0);
         QCOMPARE(a.waterGrams, 100.0);
@@ -342,7 +342,7 @@ private slots:
 
     void noteWithoutBaitType()
     {
-        QCOMPARE(MoistureModel::workabilityNote(2, QString(), false), QStringLiteral("workable for this bait"));
+        QCOMPARE(MoistureModel::workabilityNote(2, std::nullopt, false), QStringLiteral("workable for this bait"));
     }
 };
 

@@ -30,7 +30,7 @@ RecipeExplainabilityReport textReport()
 {
     RecipeExplainabilityReport r;
     r.recipeName = QStringLiteral(" Krill <1> ");
-    r.baitType = QStringLiteral("boilie");
+    r.baitType = BaitType::Boilie;
     r.primaryStrategy = Strategy::Nutritional;
     r.executiveSummary = QStringLiteral("Summary with stmt.strength.1 kept as stored.");
     r.statements = {
@@ -95,7 +95,7 @@ void TestRecipeExplainabilityText::plainText()
     const QStringList expected{
         "Recipe Explainability Report",
         "Recipe:  Krill <1> ",
-        "Bait type: boilie",
+        "Bait type: Boilie",
         "Primary strategy: Nutritional",
         "",
         "Executive summary",
@@ -129,11 +129,9 @@ void TestRecipeExplainabilityText::headerLines_data()
     QTest::addColumn<QString>("baitType");
     QTest::addColumn<QList<Strategy>>("secondary");
     QTest::addColumn<QStringList>("head");
-    QTest::addRow("blank bait type") << "   " << QList<Strategy>{}
-                                     << QStringList{"Recipe: ", "Primary strategy: Mixed or unclear", ""};
     QTest::addRow("secondary strategies")
         << "wafter" << QList<Strategy>{Strategy::HighOil, Strategy::BuoyancyFocused}
-        << QStringList{"Recipe: ", "Bait type: wafter", "Primary strategy: Mixed or unclear",
+        << QStringList{"Recipe: ", "Bait type: Wafter", "Primary strategy: Mixed or unclear",
                        "Secondary strategies: High oil, Buoyancy-focused", ""};
 }
 
@@ -143,7 +141,7 @@ void TestRecipeExplainabilityText::headerLines()
     QFETCH(QList<Strategy>, secondary);
     QFETCH(QStringList, head);
     RecipeExplainabilityReport r;
-    r.baitType = baitType;
+    r.baitType = baitTypeFromText(baitType);
     r.secondaryStrategies = secondary;
     const QStringList lines = RE::toPlainText(r).split(QLatin1Char('\n'));
     QCOMPARE(lines.mid(1, head.size()), head);

@@ -45,9 +45,9 @@ void TestRecipeInsightDelta::recipeFromVersion()
     RecipeVersion version;
     version.name = QStringLiteral("Popup pink");
     version.mlPerEgg = mlPerEgg;
-    const Recipe recipe = RecipeInsightDelta::recipeFromVersion(version, baitType);
+    const Recipe recipe = RecipeInsightDelta::recipeFromVersion(version, baitTypeFromText(baitType));
     QCOMPARE(recipe.mlPerEgg, expectedMl);
-    QCOMPARE(recipe.baitType, expectedType);
+    QCOMPARE(recipe.baitType, baitTypeFromText(expectedType));
 }
 
 void TestRecipeInsightDelta::recipeFromVersionCopiesOnlyItsFields()

@@ -10,7 +10,7 @@ namespace {
 Recipe recipeWithLine(const QString &baitType = QStringLiteral("boilie"))
 {
     Recipe recipe;
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     RecipeLine line;
     line.name = QStringLiteral("Birdfood");
     line.type = QStringLiteral("dry");

@@ -15,7 +15,7 @@ const QString kEmptyText = QStringLiteral("Not enough recipe data to explain the
 Recipe recipeWithLine(const QString &baitType = QStringLiteral("boilie"))
 {
     Recipe recipe;
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     RecipeLine line;
     line.name = QStringLiteral("Fishmeal");
     line.type = QStringLiteral("dry");
@@ -198,7 +198,7 @@ void TestRecipeScoreExplanation::baitTypeRules_data()
     const QString popupGood = QStringLiteral("Popup buoyancy class looks workable for the target rig.");
     const QString popupTune = QStringLiteral("Popup buoyancy may need tuning for reliable presentation.");
     QTest::addRow("Popup lower-cased") << "Popup" << 60.0 << popupGood << "";
-    QTest::addRow("pop-up is not popup") << "pop-up" << 60.0 << "" << "";
+    QTest::addRow("pop-up spelling is a pop-up") << "pop-up" << 60.0 << popupGood << "";
     QTest::addRow("weak popup") << "popup" << 30.0 << "" << popupTune;
     QTest::addRow("unscored popup") << "popup" << -1.0 << "" << "";
 }

@@ -151,7 +151,7 @@ void TestAnalysisAttributionCapture::realAnalysisSharesAddUpToTheScore()
     recipe.items[0].ingredientId = QStringLiteral("fishmeal");
     recipe.items[1].ingredientId = QStringLiteral("semolina");
     recipe.items[2].ingredientId = QStringLiteral("casein");
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(recipe, {}, fixture.config(), false);
 

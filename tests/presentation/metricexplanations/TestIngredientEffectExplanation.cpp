@@ -527,7 +527,7 @@ void TestIngredientEffectExplanation::propertyOnlyWhereCarried()
          recipeLine(QStringLiteral("Liver Powder"), 85.0, QStringLiteral("dry"), QStringLiteral("liver_powder")),
          recipeLine(QStringLiteral("Sea Salt"), saltGrams, QStringLiteral("dry"), QStringLiteral("sea_salt"))},
         6.0);
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(recipe, {}, fixture.config(), false);
     const AnalysisLedgers ledgers = captureAnalysisAttributions(insight);

@@ -21,7 +21,7 @@ RecipePerformanceBreakdown boilie()
 {
     RecipePerformanceBreakdown b;
     b.valid = true;
-    b.baitType = QStringLiteral("Boilie");
+    b.baitType = BaitType::Boilie;
     return b;
 }
 
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, baitType);
         QFETCH(bool, note);
         RecipePerformanceBreakdown b = boilie();
-        b.baitType = baitType;
+        b.baitType = baitTypeFromText(baitType);
         const QString text = RecipePerformanceBreakdown::reportText(b, scores(60.0, 40), false);
         QCOMPARE(text.endsWith(QLatin1String("is not included in Hookbait Performance.")), note);
     }

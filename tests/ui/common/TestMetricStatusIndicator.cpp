@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -193,6 +194,42 @@ private slots:
         QCOMPARE(indicator.sizeHint(), expected);
         QCOMPARE(indicator.minimumSizeHint().height(), expected.height());
         QCOMPARE(indicator.maximumWidth(), wide ? 360 : QWIDGETSIZE_MAX);
+    }
+
+    void longStatusWrapsWhenAsked()
+    {
+        // A headline that names a weak core beside the band, as long as a Spanish one, in a narrow column.
+        MetricStatus status = scoreStatus(86);
+        status.displayLabel = QStringLiteral("Élite (escala de cebo de anzuelo), pero Ligado 28 Bajo, Estructura 34 Muy bajo");
+        status.preferDisplayLabel = true;
+        QWidget column;
+        auto *box = new QVBoxLayout(&column);
+        auto *indicator = new MetricStatusIndicator;
+        indicator->setDensity(0);
+        indicator->setStatusWordWrap(true);
+        indicator->setScale(status);
+        box->addWidget(indicator);
+        box->addStretch();
+        column.resize(320, 200);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        const QLabel *label = nullptr;
+        for (const QLabel *candidate : indicator->findChildren<QLabel *>()) {
+            if (candidate->text() == status.displayLabel)
+                label = candidate;
+        }
+        QVERIFY(label);
+        QVERIFY(label->fontMetrics().horizontalAdvance(status.displayLabel) > indicator->width());
+        // Every word stays readable: the label lies inside the indicator and is as high as its lines.
+        QVERIFY2(label->geometry().right() <= indicator->width() && label->x() >= 0,
+                 qPrintable(QStringLiteral("label at %1..%2 of %3").arg(label->x()).arg(label->geometry().right())
+                                .arg(indicator->width())));
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                               label->wordWrap() ? int(Qt::TextWordWrap) : 0,
+                                                               status.displayLabel);
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
+                                .arg(needed.width()).arg(needed.height()).arg(label->width()).arg(label->height())));
     }
 
     void accessibleTexts()

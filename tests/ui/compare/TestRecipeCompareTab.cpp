@@ -27,7 +27,7 @@ RecipeVersionSnapshot version(const QString &name, int number, const QList<Recip
     snapshot.versionNumber = number;
     snapshot.versionLabel = QString::number(number);
     snapshot.items = lines;
-    snapshot.baitType = QStringLiteral("boilie");
+    snapshot.baitType = BaitType::Boilie;
     return snapshot;
 }
 

@@ -26,7 +26,7 @@ RecipeExplainabilityReport reportFixture(bool frozen)
     RecipeExplainabilityReport report;
     report.reportId = QStringLiteral("rexplain.spring.v1");
     report.recipeName = QStringLiteral("Spring Krill");
-    report.baitType = QStringLiteral("boilie");
+    report.baitType = BaitType::Boilie;
     report.executiveSummary = QStringLiteral("A firm, slowly releasing feed bait.");
     report.primaryStrategy = RecipeExplainabilityStrategy::MixedOrUnclear;
     RecipeExplainabilityStatement statement;

@@ -9,7 +9,7 @@
 
 namespace {
 
-RecipePerformanceBreakdown breakdownWith(int impactRows, const QString &baitType = QStringLiteral("Boilie"),
+RecipePerformanceBreakdown breakdownWith(int impactRows, BaitType baitType = BaitType::Boilie,
                                          double finalScore = 61.2)
 {
     RecipePerformanceBreakdown b;
@@ -195,9 +195,9 @@ private slots:
         QTest::addColumn<bool>("scoresValid");
         QTest::addColumn<double>("quality");
         QTest::addColumn<QString>("headlineA");
-        QTest::addRow("display score") << true << 74.26 << "Recipe A — 74.3 (boilie)";
-        QTest::addRow("scores without the valid flag") << false << 74.26 << "Recipe A — 61.2 (boilie)";
-        QTest::addRow("negative display score") << true << -1.0 << "Recipe A — 61.2 (boilie)";
+        QTest::addRow("display score") << true << 74.26 << "Recipe A — 74.3 (Boilie)";
+        QTest::addRow("scores without the valid flag") << false << 74.26 << "Recipe A — 61.2 (Boilie)";
+        QTest::addRow("negative display score") << true << -1.0 << "Recipe A — 61.2 (Boilie)";
     }
     void compareHeadlines()
     {
@@ -205,10 +205,10 @@ private slots:
         QFETCH(double, quality);
         QFETCH(QString, headlineA);
         const QString text = RecipePerformanceBreakdownDialog::compareText(
-            breakdownWith(2, QStringLiteral("boilie")), breakdownWith(2, QStringLiteral("boilie"), 58.0),
+            breakdownWith(2, BaitType::Boilie), breakdownWith(2, BaitType::Boilie, 58.0),
             scores(scoresValid, quality), BreakdownDisplayScores());
         QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), headlineA);
-        QVERIFY(text.contains(QStringLiteral("\n\n====================\n\nRecipe B — 58.0 (boilie)\n")));
+        QVERIFY(text.contains(QStringLiteral("\n\n====================\n\nRecipe B — 58.0 (Boilie)\n")));
     }
 
     void compareRecipeTypeBlock_data()
@@ -219,7 +219,7 @@ private slots:
         QTest::addColumn<bool>("typeBlock");
         QTest::addRow("boilie and popup") << "popup" << true << true << true;
         QTest::addRow("same bait type") << "boilie" << true << true << false;
-        QTest::addRow("letter case differs") << "Boilie" << true << true << true;
+        QTest::addRow("boilie and wafter") << "wafter" << true << true << true;
         QTest::addRow("B invalid") << "popup" << false << false << false;
     }
     void compareRecipeTypeBlock()
@@ -228,9 +228,9 @@ private slots:
         QFETCH(bool, validB);
         QFETCH(bool, table);
         QFETCH(bool, typeBlock);
-        RecipePerformanceBreakdown a = breakdownWith(2, QStringLiteral("boilie"), 60.0);
+        RecipePerformanceBreakdown a = breakdownWith(2, BaitType::Boilie, 60.0);
         a.recipeTypeModifierNotes << QStringLiteral("Feed bait weighting.");
-        RecipePerformanceBreakdown b = breakdownWith(2, typeB, 64.5);
+        RecipePerformanceBreakdown b = breakdownWith(2, baitTypeFromText(typeB), 64.5);
         b.recipeTypeModifierNotes << QStringLiteral("Buoyancy weighted.") << QStringLiteral("Hook bait nutrition note.");
         b.valid = validB;
         const QString text = RecipePerformanceBreakdownDialog::compareText(a, b, BreakdownDisplayScores(),

@@ -490,7 +490,7 @@ void TestInsightsTab::coachControlledAnalysis()
     fixture.tab.workbench()->setCoachBuilder(
         [](const RecipeCompositionInsight &, RecipeCoachGoal) { return controlledOpportunityState(1); });
     Recipe base = makeRecipe(name);
-    base.baitType = QStringLiteral("popup");
+    base.baitType = BaitType::Popup;
     fixture.tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
     fixture.tab.setRecipes({base, makeRecipe(QStringLiteral("Other"))});
@@ -506,7 +506,7 @@ void TestInsightsTab::coachControlledAnalysis()
     });
     closer.start(20);
 
-    QString analysedType;
+    BaitType analysedType = BaitType::Boilie;
     int givenMode = -1;
     QString givenIngredient;
     fixture.tab.setControlledImpactRunner([&](QWidget *, const InsightsControlledLaunch &launch, const QString &ingredient,
@@ -530,7 +530,7 @@ void TestInsightsTab::coachControlledAnalysis()
     const RecipeCoachAction action = fixture.tab.workbench()->coach().state().opportunities.first().actions.first();
     fixture.tab.executeCoachAction(action, QStringLiteral("o1"));
 
-    QCOMPARE(analysedType, QStringLiteral("popup"));
+    QCOMPARE(analysedType, BaitType::Popup);
     QCOMPARE(givenMode, int(ControlledImpactMode::Quantity));
     QCOMPARE(givenIngredient, QStringLiteral("fm"));
     QCOMPARE(boxes, messageBoxes);

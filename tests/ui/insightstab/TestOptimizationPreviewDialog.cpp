@@ -46,7 +46,7 @@ Recipe marineBoilie()
          TestSupport::recipeLine(QStringLiteral("test_birdfood"), 300.0, QStringLiteral("dry"), QStringLiteral("test_birdfood")),
          TestSupport::recipeLine(QStringLiteral("test_semolina"), 300.0, QStringLiteral("dry"), QStringLiteral("test_semolina"))});
     recipe.name = QStringLiteral("Marine");
-    recipe.baitType = QStringLiteral("boilie");
+    recipe.baitType = BaitType::Boilie;
     return recipe;
 }
 

@@ -227,7 +227,7 @@ void TestProductionObservationDialog::hookbaitGroup()
     QVERIFY(field<QWidget>(&boilie, "hookbaitGroup")->isHidden());
 
     record.hasPredictionSnapshot = true;
-    record.predictionSnapshot.baitType = QStringLiteral("popup");
+    record.predictionSnapshot.storedBaitTypeWord = QStringLiteral("popup");
     ProductionObservationDialog popup(record, std::nullopt, {});
     QVERIFY(!field<QWidget>(&popup, "hookbaitGroup")->isHidden());
     field<QComboBox>(&popup, "obs_observedBuoyancyId")->setCurrentIndex(4);

@@ -272,7 +272,7 @@ private slots:
         ProductionSheetContent sheet;
         sheet.recipeName = QStringLiteral("Pink Pop-up (popup)");
         sheet.versionLine = QStringLiteral("v3 • Draft");
-        sheet.baitType = QStringLiteral("popup");
+        sheet.baitType = BaitType::Popup;
         sheet.generatedAt = QStringLiteral("2026-05-01 08:30");
         sheet.batchKg = 2.5;
         sheet.eggsTotal = 25.0;
@@ -300,7 +300,7 @@ private slots:
         sheet.lines = {{QStringLiteral("Semolina"), QStringLiteral("dry"), 600.0, 1500.0, QStringLiteral("g")},
                        {QStringLiteral("Cork dust"), QStringLiteral("dry"), 400.0, 1000.0, QStringLiteral("g")}};
         sheet.hasHookbait = true;
-        sheet.hookbaitType = QStringLiteral("Popup");
+        sheet.hookbaitTypeLabel = QStringLiteral("Popup");
         sheet.buoyancyTendency = ProductionSheetBuilder::buoyancyPercentText(0.456);
 
         QTemporaryDir temp;

@@ -196,7 +196,6 @@ void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly_data
     QTest::addRow("boilie") << QStringLiteral("boilie") << QStringLiteral("Fish Mix") << QStringLiteral("Hookbait");
     QTest::addRow("pop-up") << QStringLiteral("popup") << QStringLiteral("Fish Mix") << QString();
     QTest::addRow("wafter") << QStringLiteral("wafter") << QStringLiteral("Fish Mix") << QString();
-    QTest::addRow("pop-up by its name") << QString() << QStringLiteral("Pop-up Fish") << QString();
 }
 
 void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
@@ -207,7 +206,7 @@ void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
     m_settings.eggLiquidMl = 48.0;
     Recipe recipe;
     recipe.name = name;
-    recipe.baitType = baitType;
+    recipe.baitType = baitTypeFromText(baitType);
     recipe.usagePurpose = QStringLiteral("Hookbait");
     const InsightConfig config = m_tab->controlledImpactConfig(recipe);
     QCOMPARE(config.usagePurpose, purpose);

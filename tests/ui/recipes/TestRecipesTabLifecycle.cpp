@@ -901,7 +901,7 @@ void TestRecipesTabLifecycle::snapshotCounts()
     QCOMPARE(batch.size(), 1);
     QCOMPARE(batch.at(0).versionNumber, 3);
     QCOMPARE(batch.at(0).versionLabel, QStringLiteral("3"));
-    QCOMPARE(batch.at(0).baitType, QStringLiteral("wafter"));
+    QCOMPARE(batch.at(0).baitType, BaitType::Wafter);
     QCOMPARE(batch.at(0).familyId, QStringLiteral("6f1d7f0a-0000-4000-8000-000000000001"));
 
     const QList<RecipeVersionSnapshot> compare = m_tab->getCompareSnapshots();
@@ -912,7 +912,7 @@ void TestRecipesTabLifecycle::snapshotCounts()
 
     const QList<Recipe> recipes = m_tab->getRecipes();
     QCOMPARE(recipes.size(), 1);
-    QCOMPARE(recipes.at(0).baitType, QStringLiteral("wafter"));
+    QCOMPARE(recipes.at(0).baitType, BaitType::Wafter);
     // The runtime id is given once and then kept across pushes.
     const QString id = recipes.at(0).runtimeSessionId;
     QVERIFY(!id.isEmpty());

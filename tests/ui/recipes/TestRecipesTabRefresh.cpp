@@ -176,7 +176,7 @@ void TestRecipesTabRefresh::cacheKey()
     recipe.items = lines;
     recipe.eggsPerKg = 4.0;
     recipe.mlPerEgg = 70.0; // the settings' egg liquid counts, not the recipe's
-    recipe.baitType = QStringLiteral(" Boilie ");
+    recipe.baitType = baitTypeFromText(QStringLiteral(" Boilie "));
     recipe.massAccountingMode = MassAccountingMode(massMode);
     QCOMPARE(m_tab->buildAnalysisCacheKey(recipe), expected);
 }
@@ -453,9 +453,9 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     });
 
     // Water for about 52 % hydration, where the three kinds fall in three different bands.
-    const QList<int> bands{RecipeMath::classifyHydrationBand(52.0, QStringLiteral("boilie")),
-                           RecipeMath::classifyHydrationBand(52.0, QStringLiteral("wafter")),
-                           RecipeMath::classifyHydrationBand(52.0, QStringLiteral("popup"))};
+    const QList<int> bands{RecipeMath::classifyHydrationBand(52.0, BaitType::Boilie),
+                           RecipeMath::classifyHydrationBand(52.0, BaitType::Wafter),
+                           RecipeMath::classifyHydrationBand(52.0, BaitType::Popup)};
     QVERIFY(bands[0] != bands[1] && bands[1] != bands[2] && bands[0] != bands[2]);
     // Without eggs the water alone sets the hydration, from dry upwards.
     changeVersion([](RecipeVersion &v) { v.eggsPerKg = 0.0; });
@@ -474,7 +474,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     m_tab->clearAnalysisCache(QStringLiteral("test"));
     m_tab->updateRecipeDisplay();
     const Recipe recipe = *m_tab->currentRecipe();
-    QCOMPARE(detectBaitType(recipe), expected);
+    QCOMPARE(recipe.baitType, expected);
 
     // The analysis: the pop-up and wafter scorers label their insight, the boilie scorer does not.
     const RecipeDisplayState state = m_tab->workbench()->displayState();
@@ -484,7 +484,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
 
     // The hydration band.
     QCOMPARE(m_tab->interpretedValueLabel->text(),
-             MoistureModel::workabilityLabel(RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, word),
+             MoistureModel::workabilityLabel(RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, baitTypeFromText(word)),
                                              workability.humectantPresent));
 
     // The quick report's buoyancy section.
@@ -518,7 +518,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     // The optimizer's baseline.
     const OptimizationBaseline baseline =
         BaseOptimizer::buildBaseline(recipe, m_tab->inventoryIngredients(), 0, *m_tab->catalogIngredients());
-    QCOMPARE(baseline.baitType, word);
+    QCOMPARE(baseline.baitType, baitTypeFromText(word));
     QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
 

@@ -171,7 +171,7 @@ void TestRecipesTabState::currentRecipeCarriesTypeAndPurpose()
     for (const Recipe *recipe : {static_cast<const Recipe *>(m_tab->currentRecipe()),
                                  std::as_const(*m_tab).currentRecipe()}) {
         QVERIFY(recipe);
-        QCOMPARE(recipe->baitType, baitType);
+        QCOMPARE(recipe->baitType, baitTypeFromText(baitType));
         QCOMPARE(recipe->usagePurpose, purpose);
         QCOMPARE(recipe->goalProfileId, QStringLiteral("balanced"));
         QCOMPARE(recipe->eggsPerKg, 6.0);

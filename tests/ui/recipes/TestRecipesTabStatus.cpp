@@ -491,15 +491,15 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
     LiquidJarDialog *dialog = m_tab->liquidJarDialog.data();
     QVERIFY(dialog);
     dialog->show();
-    m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, true);
+    m_tab->updateLiquidJarVisual(BaitType::Wafter, 52.0, false, true);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Slow Sink"));
-    m_tab->updateLiquidJarVisual(QStringLiteral("wafter"), 52.0, false, false);
+    m_tab->updateLiquidJarVisual(BaitType::Wafter, 52.0, false, false);
     QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Status: Critically Balanced"));
     // The recipe shown becomes a boilie, which has no jar.
     show(
         familyOf(QStringLiteral("Ball"),
                  {recipeLine(QStringLiteral("semolina"), 1000, QStringLiteral("dry"), QStringLiteral("semolina"), 0)}));
-    m_tab->updateLiquidJarVisual(QStringLiteral("boilie"), 52.0, false, false);
+    m_tab->updateLiquidJarVisual(BaitType::Boilie, 52.0, false, false);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -507,7 +507,7 @@ void TestRecipesTabStatus::jarKeyText()
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Pink");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     recipe.eggsPerKg = 4;
     recipe.extraWaterMlPerKg = 12.5;
     recipe.items = {recipeLine(QStringLiteral("cork"), 125.5, QStringLiteral("dry"), QStringLiteral("cork"), 0),
@@ -536,7 +536,7 @@ void TestRecipesTabStatus::jarKeyChanges()
 
     Recipe recipe;
     recipe.name = QStringLiteral("Wafer");
-    recipe.baitType = QStringLiteral("wafter");
+    recipe.baitType = BaitType::Wafter;
     recipe.mlPerEgg = 55;
     recipe.items = {recipeLine(QStringLiteral("a"), 600, QStringLiteral("dry"), QStringLiteral("a"), 0),
                     recipeLine(QStringLiteral("b"), 400, QStringLiteral("dry"), QStringLiteral("b"), 0)};
