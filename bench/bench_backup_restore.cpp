@@ -1,15 +1,29 @@
 // A backup, its restore preview and the restore of 50 MB of data files: five
-// files of 10 MB of JSON-like text, as a large recipe workspace and production
-// log would be. Creation compresses everything; the preview reads and hashes
+// files of 10 MB of JSON records, as a large catalog, price store, recipe file,
+// production log and batch history would be. Creation compresses everything; the preview reads and hashes
 // every entry; the restore does the preview again, a safety backup of the same
-// size, extraction, the second digest check and the replacements.
+// size, extraction, the second digest check and the replacements. The window
+// runs each of them on the session's writer thread: the last two benchmarks
+// measure its own event loop meanwhile (a 5 ms timer's longest gap, which
+// includes the machine's scheduling delays on a busy host); the synchronous
+// times above are what the window's thread was blocked for before.
+#include "session/AppSession.h"
+#include "session/BackupRestoreService.h"
 #include "support/BackupArchiveService.h"
+#include "support/LocalDataSafetyServices.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 #include <benchmark/benchmark.h>
 
@@ -17,12 +31,14 @@ namespace {
 
 constexpr qsizetype kFileBytes = 10 * 1000 * 1000;
 
-QByteArray jsonLikeText(quint32 seed)
+// An array of records, or (`asObject`) an object holding one: a restore checks
+// that each file still reads as its kind, and most data files are objects.
+QByteArray jsonLikeText(quint32 seed, bool asObject)
 {
     QRandomGenerator random(seed);
     QByteArray text;
     text.reserve(kFileBytes + 128);
-    text.append("[\n");
+    text.append(asObject ? "{\"entries\": [\n" : "[\n");
     while (text.size() < kFileBytes) {
         text.append("  {\"id\": \"");
         text.append(QByteArray::number(random.generate(), 16));
@@ -30,7 +46,8 @@ QByteArray jsonLikeText(quint32 seed)
         text.append(QByteArray::number(random.bounded(100000) / 100.0));
         text.append(", \"note\": \"batch of the week\"},\n");
     }
-    text.truncate(kFileBytes);
+    text.chop(2);
+    text.append(asObject ? "\n]}\n" : "\n]\n");
     return text;
 }
 
@@ -45,13 +62,16 @@ struct FiftyMegabytes
         context = {root.filePath(QStringLiteral("data")), root.filePath(QStringLiteral("Backups")),
                    QStringLiteral("0.9.9.2"), QStringLiteral("bench")};
         QDir().mkpath(context.dataDirectory);
-        const char *names[] = {"recipes_autosave.json", "recipe_lab_autosave.json", "recipes.json",
-                               "production_log.json", "batches.json"};
+        const std::pair<const char *, bool> names[] = {{"ingredients.json", true},
+                                                       {"supplier_price_intelligence.json", true},
+                                                       {"recipes.json", true},
+                                                       {"production_log.json", false},
+                                                       {"batches.json", true}};
         quint32 seed = 1;
-        for (const char *name : names) {
+        for (const auto &[name, asObject] : names) {
             QFile file(context.dataDirectory + QLatin1Char('/') + QLatin1String(name));
             if (file.open(QIODevice::WriteOnly))
-                file.write(jsonLikeText(seed++));
+                file.write(jsonLikeText(seed++, asObject));
         }
         archive = root.filePath(QStringLiteral("backup.zip"));
     }
@@ -103,6 +123,108 @@ void BM_ApplyRestore(benchmark::State &state)
 }
 BENCHMARK(BM_ApplyRestore)->Unit(benchmark::kMillisecond);
 
+/** The window's side of a data-safety job: a session with its writer thread, the service over the 50 MB. */
+struct WindowSide
+{
+    QTemporaryDir sessionFolder;
+    AppSession session;
+    std::unique_ptr<LocalDataSafetyServices> archives;
+    std::unique_ptr<BackupRestoreService> service;
+
+    explicit WindowSide(const BackupContext &context)
+    {
+        session.setDataDirectory(sessionFolder.path());
+        session.runLoadStep(AppSession::LoadStage::ConnectStores);
+        session.runLoadStep(AppSession::LoadStage::Finish);
+        archives = std::make_unique<LocalDataSafetyServices>(context, session.persistenceManager());
+        service = std::make_unique<BackupRestoreService>(session, *archives);
+    }
+};
+
+/** Runs `start` (which calls its argument when the job is done) under a ticking event loop; the longest gap. */
+double longestTickGapWhile(const std::function<void(const std::function<void()> &)> &start)
+{
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(5);
+    QElapsedTimer clock;
+    qint64 last_ns = 0;
+    double longest_ms = 0;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 now_ns = clock.nsecsElapsed();
+        longest_ms = std::max(longest_ms, (now_ns - last_ns) / 1e6);
+        last_ns = now_ns;
+    });
+    clock.start();
+    tick.start();
+    // The hand-over on this thread counts as a gap too.
+    start([&loop] { loop.quit(); });
+    loop.exec();
+    return std::max(longest_ms, (clock.nsecsElapsed() - last_ns) / 1e6);
+}
+
+void BM_WindowThreadDuringBackup(benchmark::State &state)
+{
+    FiftyMegabytes data;
+    WindowSide window(data.context);
+    double longest_ms = 0;
+    for (auto _ : state) {
+        longest_ms = std::max(longest_ms, longestTickGapWhile([&](const std::function<void()> &done) {
+            window.service->submitEverything();
+            window.service->startBackup(data.archive, nullptr, [&state, done](const OperationStatus &status) {
+                if (!status.ok)
+                    state.SkipWithError("backup failed");
+                done();
+            });
+        }));
+    }
+    state.counters["longest_tick_gap_ms"] = longest_ms;
+}
+BENCHMARK(BM_WindowThreadDuringBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_WindowThreadDuringRestore(benchmark::State &state)
+{
+    FiftyMegabytes data;
+    if (!BackupArchiveService::createBackup(data.context, data.archive).ok) {
+        state.SkipWithError("backup failed");
+        return;
+    }
+    double longest_ms = 0;
+    for (auto _ : state) {
+        // A restore seals the session's writes: each one gets a window of its own.
+        state.PauseTiming();
+        auto window = std::make_unique<WindowSide>(data.context);
+        state.ResumeTiming();
+        QString safetyBackup;
+        longest_ms = std::max(longest_ms, longestTickGapWhile([&](const std::function<void()> &done) {
+            window->service->submitEverything();
+            window->service->startRestore(data.archive, nullptr,
+                                          [&](const OperationStatus &status, const RestoreResult &result) {
+                                              if (!status.ok)
+                                                  state.SkipWithError("restore failed");
+                                              safetyBackup = result.safetyBackupPath;
+                                              done();
+                                          });
+        }));
+        state.PauseTiming();
+        window.reset();
+        QFile::remove(safetyBackup);
+        state.ResumeTiming();
+    }
+    state.counters["longest_tick_gap_ms"] = longest_ms;
+}
+BENCHMARK(BM_WindowThreadDuringRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The window-side benchmarks run an event loop.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

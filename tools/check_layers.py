@@ -84,6 +84,21 @@ LIBRARY_LAYERS = {
 # now: every loop of files fails.
 KNOWN_FILE_LOOPS = []
 
+# Widgets reach data and files only through their workbench: no file under ui/ includes
+# a header of these folders. The files that still did when the rule began are named
+# below (paths under src/); an entry fails once its file is clean, so the list only
+# shrinks. Tabs without a workbench of their own yet stand on the session directly.
+DATA_FOLDERS = ("session", "storage")
+KNOWN_UI_DATA_INCLUDES = [
+    "ui/catalog/CatalogTab.cpp",
+    "ui/catalog/CatalogTabActions.cpp",
+    "ui/inventory/InventoryTab.cpp",
+    "ui/inventory/InventoryTabActions.cpp",
+    "ui/inventory/InventoryTabFiles.cpp",
+    "ui/production/BatchesTab.cpp",
+    "ui/production/ProductionLogTab.cpp",
+]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
@@ -215,10 +230,13 @@ def check_library_sources(path):
     return faults
 
 
-def check(src_dir, library_sources=None, known_file_loops=None):
+def check(src_dir, library_sources=None, known_file_loops=None, known_ui_data_includes=None):
     if known_file_loops is None:
         known_file_loops = KNOWN_FILE_LOOPS
+    if known_ui_data_includes is None:
+        known_ui_data_includes = KNOWN_UI_DATA_INCLUDES
     faults = []
+    data_includers = set()
     folder_graph = {}
     sub_graph = {}
     unit_graph = {}
@@ -244,6 +262,12 @@ def check(src_dir, library_sources=None, known_file_loops=None):
         if target_layer is None:
             faults.append(f"{rel}:{number}: includes {target} from folder '{target_folder}', which has no layer")
             continue
+        if source_folder == "ui" and target_folder in DATA_FOLDERS:
+            if rel in known_ui_data_includes:
+                data_includers.add(rel)
+            else:
+                faults.append(f"{rel}:{number}: a widget includes {target}; it reaches data and files "
+                              f"through its tab's workbench")
         if layer_rank(target_layer) > layer_rank(source_layer):
             faults.append(f"{rel}:{number}: {source_layer} layer includes {target} of the higher "
                           f"{target_layer} layer")
@@ -298,6 +322,10 @@ def check(src_dir, library_sources=None, known_file_loops=None):
         if i not in still_known:
             faults.append("files no longer include each other: " + ", ".join(sorted(loop))
                           + "; take them off the list of known loops")
+    for rel in known_ui_data_includes:
+        if rel not in data_includers:
+            faults.append(f"{rel}: includes no session/ or storage/ header any more; "
+                          f"take it off the list of known widget data includes")
     if library_sources:
         faults.extend(check_library_sources(library_sources))
     return faults, []

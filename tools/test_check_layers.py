@@ -123,6 +123,36 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertEqual(len(faults), 1, faults)
                     self.assertIn(fault, faults[0])
 
+    def test_widgets_reach_data_only_through_their_workbench(self):
+        # (file below src/, planted include, the fault or None)
+        cases = [
+            ("ui/settings/SettingsTab.cpp", '#include "session/AppSession.h"',
+             "ui/settings/SettingsTab.cpp:1: a widget includes session/AppSession.h"),
+            ("ui/compare/RecipeCompareTab.h", '#include "storage/PersistenceManager.h"',
+             "ui/compare/RecipeCompareTab.h:1: a widget includes storage/PersistenceManager.h"),
+            ("ui/settings/SettingsTab.cpp", '#include "workbench/settings/SettingsWorkbench.h"', None),
+            ("app/ui/MainWindow.cpp", '#include "session/AppSession.h"', None),
+        ]
+        for file, include, fault in cases:
+            with self.subTest(file=file, include=include):
+                self.fresh_copy()
+                add_line(os.path.join(self.src, file), include)
+                faults = without_file_loops(check_layers.check(self.src)[0])
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(fault, faults[0])
+
+    def test_known_widget_data_includes_only_shrink(self):
+        known = check_layers.KNOWN_UI_DATA_INCLUDES + ["ui/settings/SettingsTab.cpp"]
+        add_line(os.path.join(self.src, "ui/settings/SettingsTab.cpp"), '#include "session/AppSession.h"')
+        self.assertEqual(without_file_loops(check_layers.check(self.src, known_ui_data_includes=known)[0]), [])
+        self.fresh_copy()
+        faults = check_layers.check(self.src, known_ui_data_includes=known)[0]
+        self.assertEqual(faults, ["ui/settings/SettingsTab.cpp: includes no session/ or storage/ header any "
+                                  "more; take it off the list of known widget data includes"])
+
     def test_include_is_resolved_as_the_compiler_does(self):
         # (file, include line, the fault's start or None for a clean tree)
         cases = [

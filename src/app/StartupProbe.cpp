@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <ctime>
+
 namespace {
 
 QString &probePath()
@@ -47,4 +49,11 @@ bool StartupProbe::recordNotice(const QString &kind, const QString &title, const
                            {QStringLiteral("title"), title},
                            {QStringLiteral("text"), text}};
     return file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n') > 0;
+}
+
+void StartupProbe::logWindowReady()
+{
+    // On Linux std::clock is the CPU time of every thread of the process (elsewhere it may be wall time).
+    const long long cpuMs = static_cast<long long>(std::clock()) * 1000 / CLOCKS_PER_SEC;
+    qCInfo(lcApp).noquote().nospace() << "[STARTUP_PROBE] window ready cpuMs=" << cpuMs;
 }

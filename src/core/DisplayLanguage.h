@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 /**
- * The language a request's names, texts and numbers are shown in: the
- * interface language the session chose and whether ingredient names are
- * forced to English. Every request that shows names or numbers carries one;
- * nothing process-wide holds it, so two requests in two languages can run
- * side by side (a comparison in German beside an export in English).
+ * The language a request's names and texts are shown in: the interface
+ * language the session chose and whether ingredient names are forced to
+ * English. Every request that shows names carries one; nothing process-wide
+ * holds it, so two requests in two languages can run side by side (a
+ * comparison in German beside an export in English).
  */
 struct DisplayLanguage
 {
@@ -17,14 +16,8 @@ struct DisplayLanguage
     /** Ingredient names in English whatever `code` says (the "force English names" setting). */
     bool englishNames = false;
 
-    /** The language `code` names, or an empty text when it leaves the choice to the system. */
+    /** The language `code` names, trimmed, or an empty text when it leaves the choice to the system. */
     QString chosenCode() const;
-
-    /**
-     * The locale numbers are written in: the language's own ("1.000,5" for "de"),
-     * the system's regional format for English or the system's choice.
-     */
-    QLocale numberLocale() const;
 
     friend bool operator==(const DisplayLanguage &a, const DisplayLanguage &b)
     {

@@ -101,9 +101,12 @@ bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, 
 }
 
 void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,
-                                    ReferenceOwnerKind ownerKind, const QString &filterProfileId)
+                                    ReferenceOwnerKind ownerKind, const QString &filterProfileId,
+                                    const ProfileLookup &findProfile)
 {
-    const ReferenceProfileLibrary &library = ReferenceProfileLibrary::instance();
+    const ProfileLookup lookup = findProfile ? findProfile : [](const QString &profileId) {
+        return ReferenceProfileLibrary::instance().findProfile(profileId);
+    };
     for (const RecipeVersion &version : family.versions) {
         const ReferenceProfileSelection &selection = version.referenceProfileSelection;
         const QString id = selection.profileId.trimmed();
@@ -126,14 +129,14 @@ void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &
         usage.hasUsableSnapshot = selection.hasUsableTargetSnapshot();
         usage.storedFingerprint = selection.selectedProfileFingerprint;
         usage.snapshotProfileId = selection.metadata.value(QStringLiteral("snapshotProfileId")).toString();
-        usage.state = resolveProfileReference(selection, library.findProfile(id));
+        usage.state = resolveProfileReference(selection, lookup(id));
         usage.stateName = profileReferenceStateName(usage.state);
         scan.references.append(std::move(usage));
     }
 }
 
 void ProfileUsageScan::scanRecipeFile(const QString &path, ReferenceOwnerKind ownerKind,
-                                      const QString &filterProfileId)
+                                      const QString &filterProfileId, const ProfileLookup &findProfile)
 {
     if (!QFileInfo::exists(path)) {
         notes << QStringLiteral("missing:") + path;
@@ -149,7 +152,7 @@ void ProfileUsageScan::scanRecipeFile(const QString &path, ReferenceOwnerKind ow
         return;
     }
     for (const RecipeFamily &family : std::as_const(families))
-        collectFamilyProfileReferences(*this, family, path, ownerKind, filterProfileId);
+        collectFamilyProfileReferences(*this, family, path, ownerKind, filterProfileId, findProfile);
 }
 
 ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId, const PendingSaveFlush &flushPendingSaves)
@@ -159,11 +162,16 @@ ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId, const
     if (flushPendingSaves)
         flushPendingSaves();
     reloadWhenEmpty(ReferenceProfileLibrary::instance());
+    return scanReferenceProfileUsageIn(filterProfileId, {});
+}
 
+ProfileUsageScan scanReferenceProfileUsageIn(const QString &filterProfileId, const ProfileLookup &findProfile)
+{
     ProfileUsageScan scan;
-    scan.scanRecipeFile(AppDataPaths::recipesAutosaveFile(), ReferenceOwnerKind::ActiveRecipe, filterProfileId);
+    scan.scanRecipeFile(AppDataPaths::recipesAutosaveFile(), ReferenceOwnerKind::ActiveRecipe, filterProfileId,
+                        findProfile);
     scan.scanRecipeFile(AppDataPaths::recipeLabAutosaveFile(), ReferenceOwnerKind::ActiveRecipeLab,
-                        filterProfileId);
+                        filterProfileId, findProfile);
     scan.notes << QStringLiteral("production_log:no_profile_selection") << QStringLiteral("batches:no_profile_selection");
     scan.complete = scan.incompleteSources.isEmpty();
     referenceProfileDiag(QStringLiteral("scan"),

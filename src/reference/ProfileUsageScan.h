@@ -19,6 +19,8 @@
  * session's `flushPending`); empty when the caller has nothing pending.
  */
 using PendingSaveFlush = std::function<void()>;
+/** The profile of an id, or null; empty: the library singleton's `findProfile` (GUI thread). */
+using ProfileLookup = std::function<const ReferenceProfile *(const QString &profileId)>;
 
 /** One profile reference of one recipe version. */
 struct ProfileReferenceUsage
@@ -61,7 +63,8 @@ struct ProfileUsageScan
      * Adds the references of the file at `path`, owned as `ownerKind`. `filterProfileId`
      * (exact, against the stored id) keeps only that profile's references; empty keeps all.
      */
-    void scanRecipeFile(const QString &path, ReferenceOwnerKind ownerKind, const QString &filterProfileId);
+    void scanRecipeFile(const QString &path, ReferenceOwnerKind ownerKind, const QString &filterProfileId,
+                        const ProfileLookup &findProfile = {});
 };
 
 /** Whether and how a profile may be deleted, with the references that decided it. */
@@ -113,7 +116,8 @@ bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, 
 
 /** Adds the references of `family`'s versions to `scan`; see `ProfileUsageScan::scanRecipeFile`. */
 void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,
-                                    ReferenceOwnerKind ownerKind, const QString &filterProfileId);
+                                    ReferenceOwnerKind ownerKind, const QString &filterProfileId,
+                                    const ProfileLookup &findProfile = {});
 
 /**
  * Scans both recipe workspace files for profile references (`filterProfileId` empty:
@@ -122,6 +126,11 @@ void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &
  * no profile. GUI thread.
  */
 ProfileUsageScan scanReferenceProfileUsage(const QString &filterProfileId, const PendingSaveFlush &flushPendingSaves);
+/**
+ * The same scan with the profiles looked up through `findProfile` and nothing
+ * flushed or reloaded: any thread, when `findProfile` reads a copy of the library.
+ */
+ProfileUsageScan scanReferenceProfileUsageIn(const QString &filterProfileId, const ProfileLookup &findProfile);
 
 /**
  * The delete decision for `profileId`, scanning after `flushPendingSaves`. A reserved

@@ -69,20 +69,20 @@ void checkProfiles(const QList<ReferenceProfile> &profiles, LibraryHealthReport 
     }
 }
 
-void checkStore(const ReferenceProfileLibrary &library, LibraryHealthReport &report)
+void checkStore(const ReferenceProfileLibraryView &library, LibraryHealthReport &report)
 {
-    for (const QString &note : library.skippedUserEntries()) {
+    for (const QString &note : library.skippedUserEntries) {
         LibraryHealthFinding skipped = finding("skipped_invalid_user_entry", LibraryHealthLevel::Warning,
                                                "Skipped invalid user profile entry on load");
         skipped.detail = note;
         report.findings << skipped;
     }
-    if (library.userStoreRecoveredFromBackup())
+    if (library.userStoreRecoveredFromBackup)
         report.findings << finding("user_store_recovered_from_backup", LibraryHealthLevel::Repairable,
                                    "User profile store recovered from atomic backup");
     // Neither the store nor its backup could be read: the user's profiles are not in
     // the library at all, which no other finding would reveal.
-    if (!library.userStoreLoadError().isEmpty()) {
+    if (!library.userStoreLoadError.isEmpty()) {
         LibraryHealthFinding unreadable = finding("user_store_unreadable", LibraryHealthLevel::Error,
                                                   "User profile store could not be read");
         unreadable.detail = AppDataPaths::userReferenceProfilesFile();
@@ -183,17 +183,44 @@ void checkMutableReference(const ProfileReferenceUsage &reference, LibraryHealth
 
 } // namespace
 
-LibraryHealthReport checkReferenceProfileLibraryHealth(const PendingSaveFlush &flushPendingSaves)
+ReferenceProfileLibraryView ReferenceProfileLibraryView::ofLibrary()
 {
     ReferenceProfileLibrary &library = ReferenceProfileLibrary::instance();
     if (library.profiles(true).isEmpty())
         library.reload(QString());
+    ReferenceProfileLibraryView view;
+    view.profiles = library.profiles(true);
+    view.skippedUserEntries = library.skippedUserEntries();
+    view.userStoreRecoveredFromBackup = library.userStoreRecoveredFromBackup();
+    view.userStoreLoadError = library.userStoreLoadError();
+    return view;
+}
 
+const ReferenceProfile *ReferenceProfileLibraryView::findProfile(const QString &profileId) const
+{
+    for (const ReferenceProfile &profile : profiles) {
+        if (profile.profileId == profileId)
+            return &profile;
+    }
+    return nullptr;
+}
+
+LibraryHealthReport checkReferenceProfileLibraryHealth(const PendingSaveFlush &flushPendingSaves)
+{
+    // The files are the truth the scan reads: what waits for its save goes first.
+    if (flushPendingSaves)
+        flushPendingSaves();
+    return checkReferenceProfileLibraryViewHealth(ReferenceProfileLibraryView::ofLibrary());
+}
+
+LibraryHealthReport checkReferenceProfileLibraryViewHealth(const ReferenceProfileLibraryView &library)
+{
     LibraryHealthReport report;
-    checkProfiles(library.profiles(true), report);
+    checkProfiles(library.profiles, report);
     checkStore(library, report);
 
-    const ProfileUsageScan scan = scanReferenceProfileUsage(QString(), flushPendingSaves);
+    const ProfileUsageScan scan = scanReferenceProfileUsageIn(
+        QString(), [&library](const QString &profileId) { return library.findProfile(profileId); });
     report.references = scan.references;
     report.scanNotes = scan.notes;
     report.incompleteSources = scan.incompleteSources;

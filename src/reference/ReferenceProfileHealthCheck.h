@@ -53,11 +53,34 @@ struct LibraryHealthReport
 };
 
 /**
+ * What the health check reads of the library, copied so the check can run on
+ * another thread than the library's (the data health run works on a worker).
+ */
+struct ReferenceProfileLibraryView
+{
+    /** The merged profiles, archived ones included, as `ReferenceProfileLibrary::profiles`. */
+    QList<ReferenceProfile> profiles;
+    QStringList skippedUserEntries;
+    bool userStoreRecoveredFromBackup = false;
+    QString userStoreLoadError;
+
+    /** The library singleton now (reloaded first when it holds no profile). GUI thread. */
+    static ReferenceProfileLibraryView ofLibrary();
+    /** The first profile with exactly `profileId`, or null; valid while the view lives. */
+    const ReferenceProfile *findProfile(const QString &profileId) const;
+};
+
+/**
  * Checks the library singleton and the workspace files (after `flushPendingSaves`,
  * see `scanReferenceProfileUsage`). Changes nothing; repairs are only named.
  * Reloads the library when it holds no profile. GUI thread.
  */
 LibraryHealthReport checkReferenceProfileLibraryHealth(const PendingSaveFlush &flushPendingSaves);
+/**
+ * The same check of a copy of the library: reads only `library` and the
+ * workspace files, so any thread may run it; the caller writes what is pending first.
+ */
+LibraryHealthReport checkReferenceProfileLibraryViewHealth(const ReferenceProfileLibraryView &library);
 
 /** "Healthy" … "Blocking"; any other value "Informational". */
 QString libraryHealthLevelName(LibraryHealthLevel level);

@@ -18,7 +18,6 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "session/ShowcaseStock.h"
 #include "session/StockLedgerCheck.h"
-#include "storage/BatchHistoryFile.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
@@ -213,15 +212,9 @@ void AppSession::runLoadStep(LoadStage stage)
         checkReferenceProfileStore();
         break;
     }
-    case LoadStage::ProductionLog: {
-        StartupRecipesAudit::write(QStringLiteral("T6_splash_loading_production_log"));
-        QList<ProductionRecord> records;
-        m_persistence->loadProductionLog(records);
-        m_productionRecords = records;
-        break;
-    }
+    case LoadStage::ProductionLog:
     case LoadStage::BatchHistory:
-        loadBatchHistory();
+        // Read when first needed or after the window shows (`loadProductionStoresInBackground`).
         break;
     case LoadStage::Finish:
         m_persistence->setLoading(false);
@@ -479,19 +472,6 @@ void AppSession::seedShowcaseStock()
     m_persistence->saveInventoryAutosave();
 }
 
-void AppSession::loadBatchHistory()
-{
-    const QString path = dataDirectory() + QStringLiteral("/")
-                         + QFileInfo(AppDataPaths::batchesFile()).fileName();
-    QList<BatchRecord> history;
-    const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, history);
-    m_batchHistoryWritesBlocked = result.writesBlocked();
-    if (result.needsNotice())
-        raiseNotice({SessionNotice::Severity::Warning, result.title, result.message, path});
-    m_batchHistory = history;
-    emit batchHistoryChanged();
-}
-
 void AppSession::setCatalog(const IngredientCatalog &catalog)
 {
     if (m_loaded)
@@ -544,18 +524,22 @@ void AppSession::notifyRecipesChanged()
     emit recipesChanged();
 }
 
+void AppSession::notifyRecipeListChanged(RecipeList list)
+{
+    if (list == RecipeList::RecipeLab)
+        notifyLabRecipesChanged();
+    else
+        notifyRecipesChanged();
+}
+
 bool AppSession::storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce)
 {
     QList<RecipeFamily> &families = list == RecipeList::RecipeLab ? m_labRecipes : m_myRecipes;
     if (index < 0 || index >= families.size())
         return false;
     families[index] = family;
-    if (announce) {
-        if (list == RecipeList::RecipeLab)
-            notifyLabRecipesChanged();
-        else
-            notifyRecipesChanged();
-    }
+    if (announce)
+        notifyRecipeListChanged(list);
     return true;
 }
 
@@ -567,12 +551,8 @@ bool AppSession::storeRecipeVersion(RecipeList list, int family, int version, co
         return false;
     // Where it stands: whoever still looks at this version sees the new content, as with the edits before.
     families[family].versions[version] = content;
-    if (announce) {
-        if (list == RecipeList::RecipeLab)
-            notifyLabRecipesChanged();
-        else
-            notifyRecipesChanged();
-    }
+    if (announce)
+        notifyRecipeListChanged(list);
     return true;
 }
 
@@ -697,23 +677,14 @@ void AppSession::changeSupplierPriceStore(const std::function<void(SupplierPrice
     emit supplierPriceStoreChanged();
 }
 
-void AppSession::setBatchHistory(const QList<BatchRecord> &history)
-{
-    if (m_loaded)
-        m_unwritten.insert(ClosingStore::BatchHistory);
-    m_batchHistory = history;
-    emit batchHistoryChanged();
-}
-
-void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
-{
-    m_productionRecords = records;
-    emit productionLogChanged();
-}
-
 void AppSession::flushPending()
 {
     m_persistence->flushPending();
+}
+
+void AppSession::submitPending()
+{
+    m_persistence->submitPending();
 }
 
 void AppSession::sealWrites()

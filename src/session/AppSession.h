@@ -111,8 +111,12 @@ public:
         Inventory,
         /** "My Recipes", then the "Recipe Lab". */
         Recipes,
+        /**
+         * Nothing is read here any more: the production log and the batch history
+         * are read on first use or by `loadProductionStoresInBackground`.
+         */
         ProductionLog,
-        /** The batch history; the window builds its tabs under the same text. */
+        /** The window builds its tabs under this text; the batch history is read as the log is. */
         BatchHistory,
         /** Loading mode ends: from now on every change is saved. */
         Finish,
@@ -351,6 +355,8 @@ public:
     bool storeRecipeFamily(RecipeList list, int index, const RecipeFamily &family, bool announce);
     /** The same for version `version` of family `family`. */
     bool storeRecipeVersion(RecipeList list, int family, int version, const RecipeVersion &content, bool announce);
+    /** `notifyRecipesChanged` or `notifyLabRecipesChanged`, as `list` says. */
+    void notifyRecipeListChanged(RecipeList list);
     /** "My Recipes" was edited in place: marks it unwritten (once loaded) and emits `recipesChanged`. */
     void notifyRecipesChanged();
     /** The "Recipe Lab" was edited in place: emits `labRecipesChanged`. */
@@ -421,11 +427,26 @@ public:
     RecipeCharacterCache &characterCache() const { return *m_characterCache; }
 
     // Batches and production
-    const QList<BatchRecord> &batchHistory() const override { return m_batchHistory; }
+    /**
+     * The batch history and the production log are the largest files of a data
+     * folder and the first window shows neither, so start-up does not read them.
+     * `loadProductionStoresInBackground` reads both on the writer thread (behind
+     * every queued write, before any later one); whatever asks for either store
+     * first waits for that read, or reads both itself when it has not started. So
+     * no reader ever sees an empty list in place of the files, and nothing writes
+     * either file before it was read.
+     */
+    void loadProductionStoresInBackground();
+    /** True once both stores hold what their files held (or what this run gave them since). */
+    bool productionStoresLoaded() const { return m_productionStoresState == ProductionStoresState::Loaded; }
+    /** Reads the two stores now unless they are loaded; waits for a read in progress. */
+    void ensureProductionStoresLoaded() const;
+
+    const QList<BatchRecord> &batchHistory() const override;
     void setBatchHistory(const QList<BatchRecord> &history);
     /** A damaged "batches.json" could be neither restored nor set aside: never write it. */
-    bool batchHistoryWritesBlocked() const { return m_batchHistoryWritesBlocked; }
-    const QList<ProductionRecord> &productionRecords() const override { return m_productionRecords; }
+    bool batchHistoryWritesBlocked() const;
+    const QList<ProductionRecord> &productionRecords() const override;
     /**
      * Replaces the batch history and/or the production log, writes them (and
      * any pending inventory and lot saves) now and waits; returns the names of
@@ -439,6 +460,8 @@ public:
 
     /** Saves every pending store now and waits until the files are written. */
     void flushPending();
+    /** Hands every pending save to the writer thread without waiting (`PersistenceManager::submitPending`). */
+    void submitPending();
     /**
      * After a restore replaced the data files: drops pending saves and refuses
      * every later write of this run, so nothing in memory lands over them.
@@ -491,6 +514,11 @@ signals:
     void unmatchedRecipeIngredients(int count);
     /** A save of the file at `path` failed; `message` is the translated reason. */
     void saveFailed(const QString &path, const QString &message);
+    /**
+     * The batch history and the production log were read after start-up. Queued:
+     * a reader that made them load synchronously hears it only after it returned.
+     */
+    void productionStoresRead();
     /** `unsavedFiles` changed. */
     void unsavedFilesChanged();
     /** The ingredient preferences could not be saved; `diagnostic` says why. */
@@ -517,7 +545,12 @@ private:
     /** Hands the learning file to the writer now when start-up taught the recognizer something. */
     void saveLearningLearnedWhileLoading();
     void loadSettingsStage();
-    void loadBatchHistory();
+    /** What one read of "batches.json" and "production_log.json" gave, on whichever thread it ran. */
+    struct ProductionStoresRead;
+    /** `onDemand`: a reader waits for it on the GUI thread (logged, so a start that reads them early shows). */
+    static void readProductionStores(ProductionStoresRead &read, bool onDemand);
+    /** Makes `read` the two stores (GUI thread); notices are raised after the caller returned. */
+    void adoptProductionStores(ProductionStoresRead read) const;
     void seedShowcaseStock();
     /**
      * Makes `catalog` the effective catalog, moving every inventory item and
@@ -548,9 +581,12 @@ private:
     QList<InventoryItem> m_inventoryItems;
     InventoryService m_inventory;
     SupplierPriceIntelligence m_supplierPrices;
-    QList<BatchRecord> m_batchHistory;
-    bool m_batchHistoryWritesBlocked = false;
-    QList<ProductionRecord> m_productionRecords;
+    enum class ProductionStoresState { NotRead, Reading, Loaded };
+    // Mutable: the stores are filled the first time a const reader asks for them.
+    mutable ProductionStoresState m_productionStoresState = ProductionStoresState::NotRead;
+    mutable QList<BatchRecord> m_batchHistory;
+    mutable bool m_batchHistoryWritesBlocked = false;
+    mutable QList<ProductionRecord> m_productionRecords;
     QList<InventoryIngredientRow> m_inventoryRows;
     std::unique_ptr<RecipeCharacterCache> m_characterCache;
 

@@ -164,6 +164,8 @@ void AppSession::saveLearningLearnedWhileLoading()
 QStringList AppSession::storeProductionChanges(const QList<BatchRecord> *history,
                                                const QList<ProductionRecord> *records)
 {
+    // The stores are replaced whole: a read of the files still to come must not undo that.
+    ensureProductionStoresLoaded();
     QStringList failed;
     const auto noteFailure = [&failed](const QString &name) {
         if (!failed.contains(name))

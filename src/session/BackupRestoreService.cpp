@@ -1,6 +1,8 @@
 #include "session/BackupRestoreService.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "reference/ReferenceProfileHealthCheck.h"
 #include "session/AppSession.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
@@ -16,6 +18,15 @@ struct BackupRestoreText
     Q_DECLARE_TR_FUNCTIONS(BackupRestoreService)
 };
 
+OperationStatus notSavedStatus(const QStringList &failures)
+{
+    if (failures.isEmpty())
+        return OperationStatus::success();
+    return OperationStatus::failure(QStringLiteral("not_saved"),
+                                    BackupRestoreText::tr("These files could not be written:\n%1")
+                                        .arg(failures.join(QLatin1Char('\n'))));
+}
+
 } // namespace
 
 BackupRestoreService::BackupRestoreService(AppSession &session, DataSafetyServices &archives)
@@ -24,54 +35,130 @@ BackupRestoreService::BackupRestoreService(AppSession &session, DataSafetyServic
 {
 }
 
+BackupRestoreService::~BackupRestoreService() = default;
+
+namespace {
+
+void submitSaves(AppSession &session)
+{
+    session.submitPending();
+    session.submitClosingSaves();
+    // A log not read yet is what its file holds: writing it would only read it on this thread first.
+    if (session.productionStoresLoaded())
+        session.persistenceManager()->saveProductionLog(session.productionRecords());
+}
+
+} // namespace
+
+void BackupRestoreService::submitEverything()
+{
+    // What the window's thread spends on a flush: the hand-over, not the writing.
+    GuiFreezeAuditScope scope(QStringLiteral("BackupRestoreService::submitEverything"));
+    submitSaves(m_session);
+    // Behind the saves: their outcomes have all been delivered when this one is.
+    submitJob([] { return OperationStatus::success(); },
+              [this](const OperationStatus &) {
+                  const OperationStatus saved = notSavedStatus(m_session.takeClosingSaveFailures());
+                  if (!saved.ok && m_notSaved)
+                      m_notSaved(saved);
+              });
+}
+
 OperationStatus BackupRestoreService::saveEverything()
 {
-    PersistenceManager &persistence = *m_session.persistenceManager();
-    m_session.flushPending();
-    m_session.submitClosingSaves();
-    persistence.saveProductionLog(m_session.productionRecords());
-    persistence.waitForPendingWrites();
-    const QStringList failures = m_session.takeClosingSaveFailures();
-    if (failures.isEmpty())
-        return OperationStatus::success();
-    return OperationStatus::failure(QStringLiteral("not_saved"),
-                                    BackupRestoreText::tr("These files could not be written:\n%1")
-                                        .arg(failures.join(QLatin1Char('\n'))));
+    submitSaves(m_session);
+    m_session.persistenceManager()->waitForPendingWrites();
+    return notSavedStatus(m_session.takeClosingSaveFailures());
 }
 
-OperationStatus BackupRestoreService::createBackup(const QString &targetPath)
+void BackupRestoreService::setNotSavedHandler(std::function<void(const OperationStatus &)> handler)
 {
-    return m_archives.createBackup(targetPath);
+    m_notSaved = std::move(handler);
 }
 
-OperationStatus BackupRestoreService::previewRestore(const QString &archivePath, RestorePreview &preview)
+void BackupRestoreService::submitJob(std::function<OperationStatus()> job,
+                                     std::function<void(const OperationStatus &)> done)
 {
-    return m_archives.previewRestore(archivePath, preview);
+    GuiFreezeAuditScope scope(QStringLiteral("BackupRestoreService::submitJob"));
+    m_session.persistenceManager()->writer().submit(
+        std::move(job), [alive = std::weak_ptr<int>(m_alive), done = std::move(done)](const OperationStatus &status) {
+            if (!alive.expired())
+                done(status);
+        });
 }
 
-OperationStatus BackupRestoreService::restore(const QString &archivePath, RestoreResult &result)
+void BackupRestoreService::startBackup(const QString &targetPath, std::shared_ptr<WorkProgress> progress,
+                                       Finished done)
 {
-    const OperationStatus applied = m_archives.applyRestore(archivePath, result);
-    if (!applied.ok)
-        return applied;
-    // The files on disk are now the archive's: nothing this run holds may be written over them.
-    m_session.sealWrites();
-    // The one file written after the seal: the next start-up reads it to know the data was restored.
+    DataSafetyServices *archives = &m_archives;
+    submitJob([archives, targetPath, progress] { return archives->createBackup(targetPath, progress.get()); },
+              std::move(done));
+}
+
+void BackupRestoreService::startRestorePreview(const QString &archivePath, std::shared_ptr<WorkProgress> progress,
+                                               std::function<void(const OperationStatus &, const RestorePreview &)> done)
+{
+    auto preview = std::make_shared<RestorePreview>();
+    DataSafetyServices *archives = &m_archives;
+    submitJob([archives, archivePath, progress, preview] {
+                  return archives->previewRestore(archivePath, *preview, progress.get());
+              },
+              [preview, done = std::move(done)](const OperationStatus &status) { done(status, *preview); });
+}
+
+void BackupRestoreService::startRestore(const QString &archivePath, std::shared_ptr<WorkProgress> progress,
+                                        std::function<void(const OperationStatus &, const RestoreResult &)> done)
+{
+    auto result = std::make_shared<RestoreResult>();
+    DataSafetyServices *archives = &m_archives;
+    SerialFileWriter *writer = &m_session.persistenceManager()->writer();
     const QString marker = DataFileTable::pathIn(m_session.dataDirectory(), DataFile::PendingInventoryRestore);
-    if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked.ok)
-        qCWarning(lcStorage).noquote().nospace() << "[RESTORE] marker not written path=" << marker
-                                                 << " reason=" << marked.message;
-    return applied;
+    submitJob(
+        [archives, archivePath, progress, result, writer, marker] {
+            const OperationStatus applied = archives->applyRestore(archivePath, *result, progress.get());
+            if (!applied.ok)
+                return applied;
+            // The files on disk are now the archive's: no write queued behind this job may land on them.
+            writer->seal();
+            // The one file written after the seal: the next start-up reads it to know the data was restored.
+            if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked.ok)
+                qCWarning(lcStorage).noquote().nospace() << "[RESTORE] marker not written path=" << marker
+                                                         << " reason=" << marked.message;
+            return applied;
+        },
+        [this, result, done = std::move(done)](const OperationStatus &status) {
+            // Nothing this run holds may be written over the restored files, the close's saves included.
+            if (status.ok)
+                m_session.sealWrites();
+            done(status, *result);
+        });
 }
 
-OperationStatus BackupRestoreService::writeSupportPackage(const QString &targetPath,
-                                                          const SupportPackageConsent &consent)
+void BackupRestoreService::startSupportPackage(const QString &targetPath, const SupportPackageConsent &consent,
+                                               std::shared_ptr<WorkProgress> progress, Finished done)
 {
-    return m_archives.writeSupportPackage(targetPath, consent);
+    // The library lives on this thread; the package's health report reads a copy of it.
+    auto profiles = std::make_shared<const ReferenceProfileLibraryView>(ReferenceProfileLibraryView::ofLibrary());
+    DataSafetyServices *archives = &m_archives;
+    submitJob(
+        [archives, targetPath, consent, profiles, progress] {
+            return archives->writeSupportPackage(targetPath, consent, profiles, progress.get());
+        },
+        std::move(done));
 }
 
-DataHealthChecker BackupRestoreService::runDataHealth()
+void BackupRestoreService::startDataHealth(std::shared_ptr<WorkProgress> progress,
+                                           std::function<void(const DataHealthChecker &)> done)
 {
-    m_session.flushPending();
-    return m_archives.runDataHealth();
+    // The checks read the files: what is still pending in memory goes first.
+    m_session.submitPending();
+    auto profiles = std::make_shared<const ReferenceProfileLibraryView>(ReferenceProfileLibraryView::ofLibrary());
+    auto checker = std::make_shared<DataHealthChecker>();
+    DataSafetyServices *archives = &m_archives;
+    submitJob(
+        [archives, profiles, progress, checker] {
+            *checker = archives->runDataHealth(profiles, progress.get());
+            return OperationStatus::success();
+        },
+        [checker, done = std::move(done)](const OperationStatus &) { done(*checker); });
 }

@@ -396,6 +396,13 @@ void PersistenceManager::setLoading(bool loading)
 
 void PersistenceManager::flushPending()
 {
+    submitPending();
+    // The caller may copy the folder or quit next: every write must have landed.
+    m_writer.waitForIdle();
+}
+
+void PersistenceManager::submitPending()
+{
     // One write of stock and ledger covers a pending inventory save too.
     const bool stockPending = m_inventoryTimer.isActive();
     m_inventoryTimer.stop();
@@ -417,8 +424,6 @@ void PersistenceManager::flushPending()
         m_learningTimer.stop();
         saveLearningFile();
     }
-    // The caller may copy the folder or quit next: every write must have landed.
-    m_writer.waitForIdle();
 }
 
 void PersistenceManager::loadStartupData()
@@ -440,6 +445,11 @@ void PersistenceManager::loadProductionLog(QList<ProductionRecord> &records)
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
     m_productionLogWriteBlocked = result.writesBlocked();
     reportRecovery(path, result);
+}
+
+void PersistenceManager::noteProductionLogRead(const DataFileRecoveryResult &result)
+{
+    m_productionLogWriteBlocked = result.writesBlocked();
 }
 
 void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &records)

@@ -152,6 +152,11 @@ public:
      * failure (if any) has been reported.
      */
     void flushPending();
+    /**
+     * The same saves handed to the writer thread without waiting: a job queued
+     * after this call runs once they have landed.
+     */
+    void submitPending();
 
     /**
      * Blocks until every submitted write has run and reports their failures.
@@ -311,6 +316,12 @@ public slots:
      * user; a missing file leaves an empty list.
      */
     void loadProductionLog(QList<ProductionRecord> &records);
+    /**
+     * Takes over the outcome of a read of "production_log.json" made elsewhere
+     * (`loadProductionLogFile` on a worker): while a damaged log could not be set
+     * aside its writes stay refused. The caller shows the notice.
+     */
+    void noteProductionLogRead(const DataFileRecoveryResult &result);
     /**
      * Writes `records` to "production_log.json" with a rolling copy. Refused and
      * reported while a damaged log could not be set aside.

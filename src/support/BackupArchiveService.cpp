@@ -3,12 +3,14 @@
 
 #include "platform/AtomicFileCommit.h"
 #include "platform/Clock.h"
+#include "platform/WorkProgress.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
 #include "support/SafeZipArchive.h"
 
 #include "QvnVersion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,28 @@
 #include <QSet>
 
 namespace {
+
+struct BackupArchiveText
+{
+    Q_DECLARE_TR_FUNCTIONS(BackupArchiveService)
+};
+
+void beginStep(WorkProgress *progress, const QString &step, qint64 total)
+{
+    if (progress)
+        progress->beginStep(step, total);
+}
+
+void beginItem(WorkProgress *progress, const QString &item)
+{
+    if (progress)
+        progress->beginItem(item);
+}
+
+bool cancelled(const WorkProgress *progress)
+{
+    return progress && progress->cancelRequested();
+}
 
 OperationStatus restoreError(const QString &text)
 {
@@ -37,7 +61,9 @@ struct VerifiedArchive
     QHash<QString, QString> digests;
 };
 
-OperationStatus verifyArchive(const BackupContext &context, const QString &archivePath, VerifiedArchive &verified)
+// `progress` may cancel the check: it writes nothing.
+OperationStatus verifyArchive(const BackupContext &context, const QString &archivePath, VerifiedArchive &verified,
+                              WorkProgress *progress, bool cancellable)
 {
     RestorePreview &preview = verified.preview;
     preview = RestorePreview();
@@ -82,7 +108,11 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
     if (!preview.blockedEntries.isEmpty())
         return restoreError(QStringLiteral("Backup archive contains blocked or unsafe entries."));
 
+    beginStep(progress, BackupArchiveText::tr("Checking the backup…"), manifest.files.size());
     for (const BackupManifestFileEntry &file : manifest.files) {
+        if (cancellable && cancelled(progress))
+            return cancelledByUser();
+        beginItem(progress, file.sourceName);
         const QString path = normalizeArchivePath(file.path);
         RestorePreviewFile previewFile{path, file.sourceName, file.status, file.bytes, false, false};
         if (file.status == QLatin1String("missing")) {
@@ -212,7 +242,7 @@ OperationStatus rollBack(QList<RestoreTarget> &targets, const QString &rollbackF
 namespace BackupArchiveService {
 
 OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,
-                             BackupCreationSummary *summary)
+                             BackupCreationSummary *summary, WorkProgress *progress)
 {
     if (summary)
         *summary = BackupCreationSummary();
@@ -228,7 +258,11 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
 
     QList<ArchiveEntrySource> entries;
     qint64 totalBytes = 0;
+    beginStep(progress, BackupArchiveText::tr("Reading the data files…"), registry.size());
     for (const BackupRegistryRow &row : registry) {
+        if (cancelled(progress))
+            return cancelledByUser();
+        beginItem(progress, row.sourceName);
         BackupManifestFileEntry entry{row.archivePath, row.sourceName, 0, QString(), QStringLiteral("missing")};
         const QFileInfo info(row.sourcePath);
         if (!info.exists()) {
@@ -262,6 +296,10 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
         manifest.files.append(entry);
     }
     entries.append({QStringLiteral("manifest.json"), QString(), manifest.toJson()});
+    // The last point where stopping leaves nothing behind.
+    if (cancelled(progress))
+        return cancelledByUser();
+    beginStep(progress, BackupArchiveText::tr("Writing the backup file…"), 0);
     if (OperationStatus written = writeZipArchive(destinationPath, entries); !written)
         return written;
     if (summary)
@@ -270,10 +308,11 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
     return OperationStatus::success();
 }
 
-OperationStatus previewRestore(const BackupContext &context, const QString &archivePath, RestorePreview &preview)
+OperationStatus previewRestore(const BackupContext &context, const QString &archivePath, RestorePreview &preview,
+                               WorkProgress *progress)
 {
     VerifiedArchive verified;
-    const OperationStatus status = verifyArchive(context, archivePath, verified);
+    const OperationStatus status = verifyArchive(context, archivePath, verified, progress, true);
     preview = verified.preview;
     return status;
 }
@@ -291,14 +330,15 @@ QString preRestoreSafetyBackupName(const BackupContext &context)
 }
 
 OperationStatus applyRestore(const BackupContext &context, const QString &archivePath, RestoreResult &result,
-                             const RestoreFaultHooks &hooks)
+                             const RestoreFaultHooks &hooks, WorkProgress *progress)
 {
     result = RestoreResult();
     VerifiedArchive verified;
-    if (OperationStatus checked = verifyArchive(context, archivePath, verified); !checked)
+    if (OperationStatus checked = verifyArchive(context, archivePath, verified, progress, false); !checked)
         return checked;
 
     const QString safetyPath = preRestoreSafetyBackupName(context);
+    beginStep(progress, BackupArchiveText::tr("Creating the safety backup…"), 0);
     if (OperationStatus safety = createBackup(context, safetyPath); !safety)
         return safety.message.isEmpty() ? restoreError(QStringLiteral("Could not create pre-restore safety backup."))
                                         : safety;
@@ -324,9 +364,11 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
 
     // Extract exactly the entries the checks passed, by their index.
     QHash<QString, QString> extracted;
+    beginStep(progress, BackupArchiveText::tr("Restoring the data files…"), 2 * qint64(verified.preview.restorableCount));
     for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
         if (!file.restorable)
             continue;
+        beginItem(progress, file.sourceName);
         const QString extractedPath = extractionFolder + QLatin1Char('/') + file.sourceName;
         if (OperationStatus out = extractArchiveEntryAt(archivePath, verified.entries.value(file.path), extractedPath);
             !out)
@@ -392,6 +434,7 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
         if (!file.restorable)
             continue;
         RestoreTarget &target = targets[next];
+        beginItem(progress, file.sourceName);
         OperationStatus replaced = hooks.beforeReplace ? hooks.beforeReplace(target.targetPath) : OperationStatus::success();
         if (replaced.ok)
             replaced = copyRestoreFile(extracted.value(file.path), target.targetPath, file.bytes,

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class WorkProgress;
+
 /** Where a backup or restore works and what it records about the program. */
 struct BackupContext
 {
@@ -59,23 +61,31 @@ constexpr qint64 kMaxDataBytes = 268435456;
  * Writes every backed-up data file and "manifest.json" (last) to
  * `destinationPath`. A file over 64 MiB, or over 256 MiB in all, fails with
  * "Data file is too large for a backup: %1" before anything is written; an
- * existing archive there is replaced only by a complete one.
+ * existing archive there is replaced only by a complete one. `progress` (may be
+ * null) hears each file read; a cancel asked for before the archive is written
+ * fails with `cancelledByUser` and writes nothing.
  */
 [[nodiscard]] OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,
-                                           BackupCreationSummary *summary = nullptr);
+                                           BackupCreationSummary *summary = nullptr, WorkProgress *progress = nullptr);
 
-/** Reads and checks the whole archive into `preview`; writes nothing. */
+/**
+ * Reads and checks the whole archive into `preview`; writes nothing. `progress`
+ * (may be null) hears each file checked and may cancel (`cancelledByUser`).
+ */
 [[nodiscard]] OperationStatus previewRestore(const BackupContext &context, const QString &archivePath,
-                                             RestorePreview &preview);
+                                             RestorePreview &preview, WorkProgress *progress = nullptr);
 
 /**
  * Checks the archive again, writes a safety backup, extracts the verified
  * files into a temporary folder, checks their digests once more, copies the
  * current files into a rollback folder and replaces them one by one; the first
  * failure puts back what was replaced. No temporary folder stays behind.
+ * `progress` (may be null) hears each step; once confirmed a restore is not
+ * cancelled, since stopping half-way would need the rollback it avoids.
  */
 [[nodiscard]] OperationStatus applyRestore(const BackupContext &context, const QString &archivePath,
-                                           RestoreResult &result, const RestoreFaultHooks &hooks = {});
+                                           RestoreResult &result, const RestoreFaultHooks &hooks = {},
+                                           WorkProgress *progress = nullptr);
 
 /** "QVN_prerestore_<local time>.zip" in `context`'s safety folder (created). */
 QString preRestoreSafetyBackupName(const BackupContext &context);

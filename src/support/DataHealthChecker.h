@@ -4,9 +4,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class WorkProgress;
 struct DataFileEntry;
+struct ReferenceProfileLibraryView;
 struct EvidenceCoverage;
 struct NutrientCoverage;
 
@@ -51,6 +54,14 @@ struct DataHealthRequest
     std::function<std::optional<qint64>(const QString &folder)> availableBytes;
     /** Writes what is pending before the reference-profile scan reads the recipe files. */
     std::function<void()> flushPendingSaves;
+    /**
+     * A copy of the reference-profile library taken on the GUI thread: set, the
+     * run reads it instead of the library and flushes nothing, so a worker may run
+     * it. Empty: the live library (GUI thread).
+     */
+    std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles;
+    /** Hears each check and may stop the run between two checks; may be null. Not owned. */
+    WorkProgress *progress = nullptr;
 };
 
 /**
@@ -68,9 +79,13 @@ public:
      * reference-profile store's row runs the library check), the backup
      * folders, recovery files, disk space, the decision-evidence self-check and
      * the two knowledge files. GUI thread (the reference-profile library lives
-     * there).
+     * there), or any thread when the request carries a copy of the library. A
+     * cancel through the request's progress stops between checks: the findings
+     * so far stay and `cancelled` is true.
      */
     static DataHealthChecker run(const DataHealthRequest &request);
+    /** The run stopped early at the user's request: the findings are not complete. */
+    bool cancelled() const { return m_cancelled; }
 
     /**
      * The check of one data-file table row: the file's own check where it has
@@ -106,7 +121,8 @@ public:
                         const std::function<std::optional<qint64>(const QString &)> &availableBytes = {});
     void checkProductionLog(const QString &path);
     void checkDecisionEvidenceSelfTest();
-    void checkReferenceProfiles(const QString &storePath, const std::function<void()> &flushPendingSaves);
+    /** The library check, on `request`'s copy of the library when it has one. */
+    void checkReferenceProfiles(const QString &storePath, const DataHealthRequest &request);
     void checkIngredientRelationships(const QString &classifiedCatalogPath);
     void checkFunctionalSystems();
 
@@ -146,6 +162,7 @@ public:
 
 private:
     QList<DataHealthResult> m_results;
+    bool m_cancelled = false;
 };
 
 /**

@@ -9,6 +9,7 @@
 #include "catalog/IngredientUserMetaStore.h"
 #include "core/RecipeFamilyFileLimits.h"
 #include "platform/InstallDataPath.h"
+#include "platform/WorkProgress.h"
 #include "reference/ReferenceProfileHealthCheck.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "storage/StockLedgerJournal.h"
@@ -16,12 +17,18 @@
 #include "storage/LotAndPriceFiles.h"
 #include "storage/WindowStateFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
 using Severity = DataHealthSeverity;
 
 namespace {
+
+struct DataHealthText
+{
+    Q_DECLARE_TR_FUNCTIONS(DataHealthChecker)
+};
 
 Severity severityOfLevel(LibraryHealthLevel level)
 {
@@ -66,17 +73,45 @@ void addFunctionalIssues(DataHealthChecker &checker, const FunctionalSystemValid
 DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
 {
     DataHealthChecker checker;
+    WorkProgress *progress = request.progress;
     const QString folder = request.dataDirectory;
+    const QList<DataFileEntry> &files = DataFileTable::entries();
+    // The folder, each data file, then the six checks after them.
+    if (progress)
+        progress->beginStep(DataHealthText::tr("Checking the data files…"), 1 + files.size() + 6);
+    // Between two checks: a cancelled run keeps what it found and says it stopped.
+    const auto next = [&checker, progress](const QString &item) {
+        if (!progress)
+            return true;
+        if (progress->cancelRequested()) {
+            checker.m_cancelled = true;
+            return false;
+        }
+        progress->beginItem(item);
+        return true;
+    };
     const bool otherCoreDataFiles = hasOtherCoreDataFiles(folder);
+    if (!next(QString()))
+        return checker;
     checker.checkAppDataFolder(folder);
-    for (const DataFileEntry &entry : DataFileTable::entries())
+    for (const DataFileEntry &entry : files) {
+        if (!next(QString::fromLatin1(entry.name)))
+            return checker;
         checker.checkDataFile(entry, request, otherCoreDataFiles);
-    checker.checkBackupFolders(folder);
-    checker.checkCorruptedFiles(folder);
-    checker.checkDiskSpace(folder, request.availableBytes);
-    checker.checkDecisionEvidenceSelfTest();
-    checker.checkIngredientRelationships(request.classifiedCatalogPath);
-    checker.checkFunctionalSystems();
+    }
+    const std::function<void()> laterChecks[] = {
+        [&] { checker.checkBackupFolders(folder); },
+        [&] { checker.checkCorruptedFiles(folder); },
+        [&] { checker.checkDiskSpace(folder, request.availableBytes); },
+        [&] { checker.checkDecisionEvidenceSelfTest(); },
+        [&] { checker.checkIngredientRelationships(request.classifiedCatalogPath); },
+        [&] { checker.checkFunctionalSystems(); },
+    };
+    for (const std::function<void()> &check : laterChecks) {
+        if (!next(QString()))
+            return checker;
+        check();
+    }
     checker.addRemedies(folder, request.backupArchiveFolder);
     return checker;
 }
@@ -122,7 +157,7 @@ void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHeal
         checkBatchHistory(path);
         return;
     case DataFile::UserReferenceProfiles:
-        checkReferenceProfiles(path, request.flushPendingSaves);
+        checkReferenceProfiles(path, request);
         return;
     case DataFile::RecipesWorkspaceLayout:
         checkRecipesWorkspaceLayout(path);
@@ -189,14 +224,15 @@ void DataHealthChecker::checkDecisionEvidenceSelfTest()
               QStringLiteral("LegacyUnknown is reserved for historical decisions without stored coverage"));
 }
 
-void DataHealthChecker::checkReferenceProfiles(const QString &storePath, const std::function<void()> &flushPendingSaves)
+void DataHealthChecker::checkReferenceProfiles(const QString &storePath, const DataHealthRequest &request)
 {
     addResult(Severity::Info, QStringLiteral("reference_profile_user_store"),
               QFileInfo::exists(storePath) ? QStringLiteral("User reference profile store present")
                                            : QStringLiteral("User reference profile store not created yet"),
               storePath);
-    const LibraryHealthReport report =
-        checkReferenceProfileLibraryHealth(flushPendingSaves ? flushPendingSaves : std::function<void()>([] {}));
+    const LibraryHealthReport report = request.referenceProfiles
+                                           ? checkReferenceProfileLibraryViewHealth(*request.referenceProfiles)
+                                           : checkReferenceProfileLibraryHealth(request.flushPendingSaves);
     addResult(Severity::Info, QStringLiteral("reference_profile_counts"),
               QStringLiteral("Reference profiles: %1 built-in, %2 user (%3 active, %4 archived)")
                   .arg(report.builtInCount)

@@ -14,6 +14,8 @@ struct ArchiveFaultRule
 };
 
 const ArchiveFaultRule kArchiveFaultRules[] = {
+    {{"Cancelled by the user", nullptr}, "cancelled",
+     QT_TRANSLATE_NOOP("MainWindow", "Cancelled. Nothing was written.")},
     {{"Checksum mismatch", nullptr}, "checksum_mismatch",
      QT_TRANSLATE_NOOP("MainWindow", "The backup file appears to be corrupt or modified.")},
     {{"Archive has too many entries", "Archive file is too large"}, "archive_too_large",
@@ -85,6 +87,12 @@ OperationStatus archiveFailure(const QString &path, const QString &error)
     return OperationStatus::failure(backupErrorCode(error),
                                     QCoreApplication::translate("MainWindow", "%1\nFile: %2")
                                         .arg(backupErrorUserMessage(error), QDir::toNativeSeparators(path)));
+}
+
+OperationStatus cancelledByUser()
+{
+    const QString text = QStringLiteral("Cancelled by the user.");
+    return OperationStatus::failure(backupErrorCode(text), text);
 }
 
 QString backupFileStatusLabel(const QString &status)

@@ -26,6 +26,13 @@ QString backupErrorCode(const QString &error);
  */
 OperationStatus archiveFailure(const QString &path, const QString &error);
 
+/**
+ * What a backup, a support package, a restore check or a data health run returns
+ * when the user cancelled it: code "cancelled" (its user wording says nothing was
+ * written). The archive work stops only where nothing is half-written.
+ */
+OperationStatus cancelledByUser();
+
 /** "included", "missing" and "empty" translated; any other status unchanged. */
 QString backupFileStatusLabel(const QString &status);
 

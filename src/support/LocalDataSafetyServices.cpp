@@ -25,31 +25,48 @@ void LocalDataSafetyServices::setDataHealthInputs(const QString &classifiedCatal
     m_healthRequest.flushPendingSaves = std::move(flushPendingSaves);
 }
 
-OperationStatus LocalDataSafetyServices::createBackup(const QString &targetPath)
+OperationStatus LocalDataSafetyServices::createBackup(const QString &targetPath, WorkProgress *progress)
 {
-    const OperationStatus created = BackupArchiveService::createBackup(m_context, targetPath);
+    const OperationStatus created = BackupArchiveService::createBackup(m_context, targetPath, nullptr, progress);
     return created.ok ? created : archiveFailure(targetPath, created.message);
 }
 
-OperationStatus LocalDataSafetyServices::previewRestore(const QString &archivePath, RestorePreview &preview)
+OperationStatus LocalDataSafetyServices::previewRestore(const QString &archivePath, RestorePreview &preview,
+                                                        WorkProgress *progress)
 {
-    const OperationStatus previewed = BackupArchiveService::previewRestore(m_context, archivePath, preview);
+    const OperationStatus previewed = BackupArchiveService::previewRestore(m_context, archivePath, preview, progress);
     return previewed.ok ? previewed : archiveFailure(archivePath, previewed.message);
 }
 
-OperationStatus LocalDataSafetyServices::applyRestore(const QString &archivePath, RestoreResult &result)
+OperationStatus LocalDataSafetyServices::applyRestore(const QString &archivePath, RestoreResult &result,
+                                                      WorkProgress *progress)
 {
-    const OperationStatus applied = BackupArchiveService::applyRestore(m_context, archivePath, result);
+    const OperationStatus applied = BackupArchiveService::applyRestore(m_context, archivePath, result, {}, progress);
     if (!applied.ok)
         return archiveFailure(archivePath, applied.message);
     // The data files are the archive's now; what this run holds in memory is older.
+    // The writer's seal is atomic: this may be the writer thread itself.
     if (m_persistence)
-        m_persistence->sealWrites();
+        m_persistence->writer().seal();
     return applied;
 }
 
-OperationStatus LocalDataSafetyServices::writeSupportPackage(const QString &targetPath,
-                                                             const SupportPackageConsent &consent)
+DataHealthRequest LocalDataSafetyServices::healthRequest(std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles,
+                                                         WorkProgress *progress) const
+{
+    DataHealthRequest request = m_healthRequest;
+    request.progress = progress;
+    if (referenceProfiles) {
+        request.referenceProfiles = std::move(referenceProfiles);
+        // The caller wrote what was pending; the flush is the session's, on its own thread.
+        request.flushPendingSaves = {};
+    }
+    return request;
+}
+
+OperationStatus LocalDataSafetyServices::writeSupportPackage(
+    const QString &targetPath, const SupportPackageConsent &consent,
+    std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles, WorkProgress *progress)
 {
     SupportPackageRequest request;
     request.dataDirectory = m_context.dataDirectory;
@@ -57,12 +74,14 @@ OperationStatus LocalDataSafetyServices::writeSupportPackage(const QString &targ
     request.homeDirectory = m_homeDirectory;
     request.appVersion = m_context.appVersion;
     request.platform = m_context.platform;
-    request.health = m_healthRequest;
+    request.health = healthRequest(std::move(referenceProfiles), nullptr);
+    request.progress = progress;
     const OperationStatus written = ::writeSupportPackage(request, targetPath, consent);
     return written.ok ? written : archiveFailure(targetPath, written.message);
 }
 
-DataHealthChecker LocalDataSafetyServices::runDataHealth()
+DataHealthChecker LocalDataSafetyServices::runDataHealth(std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles,
+                                                         WorkProgress *progress)
 {
-    return DataHealthChecker::run(m_healthRequest);
+    return DataHealthChecker::run(healthRequest(std::move(referenceProfiles), progress));
 }

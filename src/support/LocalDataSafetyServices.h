@@ -8,30 +8,42 @@ class PersistenceManager;
 /**
  * The data-safety work on the user's own data folder: backups and restore
  * through `BackupArchiveService`, the support package and the data health run.
- * A successful restore seals `persistence` (when given; not owned, must
- * outlive this object), so no writer of data-folder files writes again in
- * this run.
+ * A successful restore seals the writer thread of `persistence` (when given;
+ * not owned, must outlive this object) at once, on whichever thread the restore
+ * ran, so no write of this run reaches the restored files; the manager itself
+ * learns of it from `BackupRestoreService` on the GUI thread.
  */
 class LocalDataSafetyServices : public DataSafetyServices
 {
 public:
     LocalDataSafetyServices(BackupContext context, PersistenceManager *persistence);
 
-    [[nodiscard]] OperationStatus createBackup(const QString &targetPath) override;
-    [[nodiscard]] OperationStatus previewRestore(const QString &archivePath, RestorePreview &preview) override;
-    [[nodiscard]] OperationStatus applyRestore(const QString &archivePath, RestoreResult &result) override;
-    [[nodiscard]] OperationStatus writeSupportPackage(const QString &targetPath,
-                                                      const SupportPackageConsent &consent) override;
-    DataHealthChecker runDataHealth() override;
+    [[nodiscard]] OperationStatus createBackup(const QString &targetPath, WorkProgress *progress) override;
+    [[nodiscard]] OperationStatus previewRestore(const QString &archivePath, RestorePreview &preview,
+                                                 WorkProgress *progress) override;
+    [[nodiscard]] OperationStatus applyRestore(const QString &archivePath, RestoreResult &result,
+                                               WorkProgress *progress) override;
+    [[nodiscard]] OperationStatus writeSupportPackage(const QString &targetPath, const SupportPackageConsent &consent,
+                                                      std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles,
+                                                      WorkProgress *progress) override;
+    DataHealthChecker runDataHealth(std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles,
+                                    WorkProgress *progress) override;
 
     const BackupContext &context() const { return m_context; }
-    /** The data health run's inputs besides the data folder (which is the context's). */
+    /**
+     * The data health run's inputs besides the data folder (which is the
+     * context's). `flushPendingSaves` runs only in a run without a copy of the
+     * reference-profile library (then on the GUI thread); the others write first.
+     */
     void setDataHealthInputs(const QString &classifiedCatalogPath, std::function<void()> flushPendingSaves);
 
     /** The folders the support package names; a path below `homeDirectory` is written with "~". */
     void setUserFolders(const QString &documentsDirectory, const QString &homeDirectory);
 
 private:
+    DataHealthRequest healthRequest(std::shared_ptr<const ReferenceProfileLibraryView> referenceProfiles,
+                                    WorkProgress *progress) const;
+
     BackupContext m_context;
     QString m_documentsDirectory;
     QString m_homeDirectory;

@@ -1,12 +1,14 @@
 #include "support/SupportPackage.h"
 
 #include "platform/Clock.h"
+#include "platform/WorkProgress.h"
 #include "storage/DataFileTable.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
 
 #include "QvnVersion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,11 @@
 #include <QSysInfo>
 
 namespace {
+
+struct SupportPackageText
+{
+    Q_DECLARE_TR_FUNCTIONS(SupportPackage)
+};
 
 OperationStatus packageError(const QString &text)
 {
@@ -179,8 +186,12 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
     manifest.platform = request.platform;
     manifest.optionalCategories = consent;
 
-    const QByteArray report =
-        DataHealthChecker::run(request.health).reportText(request.homeDirectory).toUtf8();
+    DataHealthRequest health = request.health;
+    health.progress = request.progress;
+    const DataHealthChecker checked = DataHealthChecker::run(health);
+    if (checked.cancelled())
+        return cancelledByUser();
+    const QByteArray report = checked.reportText(request.homeDirectory).toUtf8();
     const QByteArray diagnostics[] = {appVersionText(request.appVersion, now), systemInfoText(request, now), report};
     QList<ArchiveEntrySource> entries;
     for (qsizetype i = 0; i < manifest.diagnostics.size(); ++i) {
@@ -193,7 +204,15 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
     }
     manifest.diagnosticCount = int(manifest.diagnostics.size());
 
-    for (const SupportPackageOptionalFile &file : supportPackageOptionalFiles(consent, request.dataDirectory)) {
+    const QList<SupportPackageOptionalFile> optionalFiles = supportPackageOptionalFiles(consent, request.dataDirectory);
+    if (request.progress)
+        request.progress->beginStep(SupportPackageText::tr("Reading the data files…"), optionalFiles.size());
+    for (const SupportPackageOptionalFile &file : optionalFiles) {
+        if (request.progress) {
+            if (request.progress->cancelRequested())
+                return cancelledByUser();
+            request.progress->beginItem(file.sourceName);
+        }
         if (!QFileInfo::exists(file.sourcePath)) {
             manifest.files.append({file.archivePath, file.category, file.sourceName, 0, QString(),
                                    QStringLiteral("missing")});
@@ -207,5 +226,10 @@ OperationStatus writeSupportPackage(const SupportPackageRequest &request, const 
         manifest.addOptionalFile(file, source.readAll(), entries);
     }
     entries.append({QStringLiteral("manifest.json"), QString(), supportPackageManifestJson(manifest)});
+    if (request.progress) {
+        if (request.progress->cancelRequested())
+            return cancelledByUser();
+        request.progress->beginStep(SupportPackageText::tr("Writing the support package…"), 0);
+    }
     return writeZipArchive(destinationPath, entries);
 }

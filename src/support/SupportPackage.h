@@ -26,6 +26,11 @@ struct SupportPackageRequest
     QString platform;
     /** The data health run whose report goes into the package. */
     DataHealthRequest health;
+    /**
+     * Hears the package's steps (the health run's too) and may cancel it before
+     * the archive is written; may be null. Not owned.
+     */
+    WorkProgress *progress = nullptr;
 };
 
 /** One data file a consent category may add. */
@@ -103,7 +108,8 @@ QString withHomeShortened(const QString &path, const QString &homeDirectory);
  * Writes the support package to `destinationPath`: the three diagnostic files,
  * the consented data files that exist, then "manifest.json". A blank
  * destination, or a consented file that exists but cannot be read, fails
- * before anything is written; archive failures are `writeZipArchive`'s.
+ * before anything is written; archive failures are `writeZipArchive`'s. A
+ * cancel fails with `cancelledByUser` and writes nothing.
  * Messages are fixed English (the window words them for the user).
  */
 [[nodiscard]] OperationStatus writeSupportPackage(const SupportPackageRequest &request, const QString &destinationPath,

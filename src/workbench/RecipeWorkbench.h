@@ -27,6 +27,9 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "platform/OperationStatus.h"
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
+#include "storage/RecipeExchangeFile.h"
+#include "storage/RecipeExchangeImport.h"
+#include "storage/RecipesWorkspaceLayoutState.h"
 #include "workbench/RecipeAmountEntry.h"
 #include "workbench/RecipeDisplayState.h"
 #include "workbench/RecipeWorkspaceSelection.h"
@@ -413,6 +416,41 @@ public:
     bool storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version, RecipeStoreMode mode);
 
     // ---------------------------------------------------------------------
+    // Files and announcements of the recipes tab (RecipeWorkbenchFiles.cpp)
+
+    /** Writes `version` of `family` as a recipe exchange file at `path`, with the catalog set here. */
+    RecipeExportResult exportRecipe(const QString &path, const RecipeFamily &family,
+                                    const RecipeVersion &version) const;
+    /** Reads the recipe exchange file at `path` against the inventory rows and the catalog set here. */
+    RecipeImportResult readImportFile(const QString &path) const;
+    /**
+     * The "My Recipes" family `imported` becomes beside the session's families
+     * (`RecipeImportFamily::familyFromImport`, stamped now), with a runtime id.
+     */
+    RecipeFamily familyFromImport(const RecipeImportResult &imported) const;
+    /**
+     * The recipes tab's workspace layout: both profiles and their change
+     * marks. Read once with `loadWorkspaceLayout`; the tab edits the active
+     * profile, marks it and saves with `saveWorkspaceLayout`.
+     */
+    RecipesWorkspaceLayoutState &workspaceLayout() { return m_workspaceLayout; }
+    const RecipesWorkspaceLayoutState &workspaceLayout() const { return m_workspaceLayout; }
+    /** Reads the layout file of the data folder (see `RecipesWorkspaceLayoutState::load`). */
+    RecipesWorkspaceLayoutLoadResult loadWorkspaceLayout();
+    /**
+     * Hands the marked profiles to the session's writer thread (written at once
+     * without a session); false when the hand-over failed, the marks then stay.
+     */
+    bool saveWorkspaceLayout();
+    /** Appends each built-in showcase recipe that no family of `families` is named after (trimmed, any case). */
+    static void appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families);
+    /**
+     * Tells the session that `workspace` changed after quiet stores (a refresh
+     * of costs or stamps that counts as a change), so that it is saved.
+     */
+    void announceChanged(RecipeWorkspace workspace);
+
+    // ---------------------------------------------------------------------
     // Refresh
 
     /**
@@ -645,6 +683,7 @@ private:
 
     AppSession *m_session = nullptr;
     RecipeWorkspaceSelection m_selection;
+    RecipesWorkspaceLayoutState m_workspaceLayout;
     bool m_editorLoading = false;
     quint64 m_revision = 0;
     GuidedImprovementUndo m_improvementUndo;

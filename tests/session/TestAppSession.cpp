@@ -191,8 +191,9 @@ void TestAppSession::loadFillsEveryStoreFromItsFile()
     QCOMPARE(session.inventoryItems().size(), 1);
     QCOMPARE(session.inventoryItems().first().ingredientId, session.catalog().first().id);
     QVERIFY(session.productionRecords().isEmpty());
-    // The stores are filled in the start-up order.
-    const QStringList order{"categoryMap", "catalog", "inventory", "recipes", "labRecipes", "batchHistory"};
+    // The stores are filled in the start-up order; the batch history, read when first
+    // asked for, announces nothing: nobody could have seen it empty.
+    const QStringList order{"categoryMap", "catalog", "inventory", "recipes", "labRecipes"};
     QCOMPARE(log.names, order);
     // Reading the workspaces wrote nothing back to them.
     session.flushPending();
@@ -207,12 +208,12 @@ void TestAppSession::damagedBatchHistoryIsANotice()
     session.setDataDirectory(m_dir->path());
     QSignalSpy notices(&session, &AppSession::noticeRaised);
     session.loadAll();
-    QCOMPARE(notices.count(), 1);
-    QCOMPARE(session.loadNotices().size(), 1);
-    QCOMPARE(session.loadNotices().first().title, QStringLiteral("Batch history not recovered"));
+    QVERIFY(session.batchHistory().isEmpty());
     QVERIFY(QFileInfo::exists(path("batches.json.corrupted")));
     QVERIFY(!session.batchHistoryWritesBlocked());
-    QVERIFY(session.batchHistory().isEmpty());
+    // The box opens once the reader that asked has returned.
+    QTRY_COMPARE(notices.count(), 1);
+    QCOMPARE(notices.first().first().value<SessionNotice>().title, QStringLiteral("Batch history not recovered"));
 }
 
 void TestAppSession::unwritableFolderIsSaidBeforeLoading_data()

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,29 @@ QStringList differing(const QMap<QString, QByteArray> &now, const QMap<QString, 
             names << it.key();
     }
     return names;
+}
+
+/** Runs the service's backup and waits for it; the job runs on the session's writer thread. */
+OperationStatus backUp(BackupRestoreService &service, const QString &archive)
+{
+    std::optional<OperationStatus> outcome;
+    service.startBackup(archive, nullptr, [&outcome](const OperationStatus &status) { outcome = status; });
+    if (!QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 20000))
+        return OperationStatus::failure(QStringLiteral("timeout"), QStringLiteral("the backup did not end"));
+    return *outcome;
+}
+
+/** Runs the service's restore and waits for it. */
+OperationStatus restoreFrom(BackupRestoreService &service, const QString &archive, RestoreResult &result)
+{
+    std::optional<OperationStatus> outcome;
+    service.startRestore(archive, nullptr, [&](const OperationStatus &status, const RestoreResult &restored) {
+        outcome = status;
+        result = restored;
+    });
+    if (!QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 20000))
+        return OperationStatus::failure(QStringLiteral("timeout"), QStringLiteral("the restore did not end"));
+    return *outcome;
 }
 
 } // namespace
@@ -81,7 +105,7 @@ void TestBackupRestoreService::restoredFilesSurviveTheClosePath()
                                          session->persistenceManager());
         BackupRestoreService service(*session, archives);
         QVERIFY(service.saveEverything().ok);
-        QVERIFY(service.createBackup(archive).ok);
+        QVERIFY(backUp(service, archive).ok);
         backedUp = dataFiles(dataFolder);
         QVERIFY(backedUp.contains(QStringLiteral("settings.json")));
 
@@ -96,7 +120,7 @@ void TestBackupRestoreService::restoredFilesSurviveTheClosePath()
         session->setSettings(settings);
 
         RestoreResult result;
-        const OperationStatus restored = service.restore(archive, result);
+        const OperationStatus restored = restoreFrom(service, archive, result);
         QVERIFY2(restored.ok, qPrintable(restored.message));
         QVERIFY(session->writesSealed());
         // Files the backup recorded as missing stay as they are; every other file is the backup's.
@@ -141,7 +165,7 @@ void TestBackupRestoreService::failedRestoreLeavesWritesOpen()
     BackupRestoreService service(session, archives);
     QVERIFY(TestSupport::writeFile(root.filePath(QStringLiteral("junk.zip")), "not an archive"));
     RestoreResult result;
-    const OperationStatus restored = service.restore(root.filePath(QStringLiteral("junk.zip")), result);
+    const OperationStatus restored = restoreFrom(service, root.filePath(QStringLiteral("junk.zip")), result);
     QVERIFY(!restored.ok);
     // A file that is no archive is said to be damaged or incomplete, not "cannot be opened".
     QCOMPARE(restored.code, QStringLiteral("archive_damaged"));

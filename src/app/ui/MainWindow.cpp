@@ -27,6 +27,7 @@
 #include "storage/PersistenceManager.h"
 #include "support/DataSafetyServices.h"
 #include "support/DataSafetyTexts.h"
+#include "platform/WorkProgress.h"
 #include "ui/support/AboutTab.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
@@ -539,6 +540,11 @@ void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
 void MainWindow::setDataSafetyServices(DataSafetyServices *services)
 {
     m_dataSafety = services ? std::make_unique<BackupRestoreService>(*m_session, *services) : nullptr;
+    if (m_dataSafety)
+        m_dataSafety->setNotSavedHandler([this](const OperationStatus &notSaved) {
+            // Heard while the writer hands over its results: the box opens once that is done.
+            QTimer::singleShot(0, this, [this, message = notSaved.message] { reportNotWritten(message); });
+        });
     if (m_settingsTab)
         m_settingsTab->setDataSafetyAvailable(services != nullptr);
 }
@@ -643,6 +649,8 @@ void MainWindow::finalShow()
     raise();
     activateWindow();
     schedulePickerSearchPrewarm();
+    // The first window shows neither the batches nor the production log: they are read now, off this thread.
+    QTimer::singleShot(0, m_session, [session = m_session] { session->loadProductionStoresInBackground(); });
     // The quiet price check of all linked ingredients, once, after the window is up.
     QTimer::singleShot(0, this, &MainWindow::startStartupPriceRefresh);
     if (!m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
@@ -811,9 +819,7 @@ void MainWindow::onSettingsChanged()
 
 void MainWindow::flushData()
 {
-    const OperationStatus saved = m_dataSafety->saveEverything();
-    if (!saved.ok)
-        reportNotWritten(saved.message);
+    m_dataSafety->submitEverything();
 }
 
 void MainWindow::reportNotWritten(const QString &message)
@@ -822,9 +828,34 @@ void MainWindow::reportNotWritten(const QString &message)
     m_prompts->warning(messageBoxParent(), tr("Data not saved"), message);
 }
 
+std::shared_ptr<WorkProgress> MainWindow::beginDataSafetyJob(const QString &title, bool cancellable)
+{
+    m_dataSafetyBusy = true;
+    auto progress = std::make_shared<WorkProgress>();
+    m_closeDataSafetyProgress = m_prompts->showProgress(this, title, progress, cancellable);
+    return progress;
+}
+
+void MainWindow::endDataSafetyJob()
+{
+    m_dataSafetyBusy = false;
+    if (const std::function<void()> close = std::exchange(m_closeDataSafetyProgress, {}))
+        close();
+}
+
+namespace {
+
+/** The user stopped the job: it wrote nothing, and there is nothing more to say. */
+bool cancelledByTheUser(const OperationStatus &status)
+{
+    return status.code == QLatin1String("cancelled");
+}
+
+} // namespace
+
 void MainWindow::onCreateBackupRequested()
 {
-    if (!m_dataSafety)
+    if (!m_dataSafety || m_dataSafetyBusy)
         return;
     flushData();
     const ManagedExportTarget target =
@@ -832,113 +863,130 @@ void MainWindow::onCreateBackupRequested()
                                 QStringLiteral("QVN_backup_%1").arg(timeStamp()), QStringLiteral("zip"));
     if (!target.accepted)
         return;
-    const OperationStatus created = m_dataSafety->createBackup(target.path);
-    if (created.ok) {
-        // The welcome checklist's backup item is the user's action: it ticks when a backup was made.
-        const WelcomeStore store = welcomeStore();
-        WelcomeSettings::apply(store, {{WelcomeSettings::kChecklistAcknowledged,
-                                        WelcomeSettings::withAcknowledgement(WelcomeSettings::acknowledged(store),
-                                                                             WelcomeSettings::kCreateBackupKey, true)}});
-        UiCompletedMessage message;
-        message.title = tr("Backup Created");
-        message.message = tr("The backup was created successfully.");
-        message.detail = tr("File: %1").arg(QFileInfo(target.path).fileName());
-        message.note =
-            tr("Keep this backup in a safe place. Use Restore Backup only when you intend to replace current QVN data.");
-        message.openPath = target.path;
-        m_prompts->completed(this, message);
-        return;
-    }
-    const QString reason = created.message.isEmpty() ? tr("Could not create backup.") : created.message;
-    m_prompts->failed(this, exportFailedMessage(tr("Backup Failed"), target.path, reason));
+    m_dataSafety->startBackup(target.path, beginDataSafetyJob(tr("Create Backup"), true),
+                              [this, target](const OperationStatus &created) {
+        endDataSafetyJob();
+        if (cancelledByTheUser(created))
+            return;
+        if (created.ok) {
+            // The welcome checklist's backup item is the user's action: it ticks when a backup was made.
+            const WelcomeStore store = welcomeStore();
+            WelcomeSettings::apply(store, {{WelcomeSettings::kChecklistAcknowledged,
+                                            WelcomeSettings::withAcknowledgement(WelcomeSettings::acknowledged(store),
+                                                                                 WelcomeSettings::kCreateBackupKey, true)}});
+            UiCompletedMessage message;
+            message.title = tr("Backup Created");
+            message.message = tr("The backup was created successfully.");
+            message.detail = tr("File: %1").arg(QFileInfo(target.path).fileName());
+            message.note = tr("Keep this backup in a safe place. Use Restore Backup only when you intend to replace "
+                              "current QVN data.");
+            message.openPath = target.path;
+            m_prompts->completed(this, message);
+            return;
+        }
+        const QString reason = created.message.isEmpty() ? tr("Could not create backup.") : created.message;
+        m_prompts->failed(this, exportFailedMessage(tr("Backup Failed"), target.path, reason));
+    });
 }
 
 void MainWindow::onRestoreBackupRequested()
 {
-    if (!m_dataSafety)
+    if (!m_dataSafety || m_dataSafetyBusy)
         return;
     const QString path = m_prompts->importPath(this, tr("Restore Backup"), AppDataPaths::managedBackupsDir(),
                                                tr("QVN Backup (*.zip);;All Files (*)"));
     if (path.isEmpty())
         return;
 
-    RestorePreview preview;
-    const OperationStatus previewed = m_dataSafety->previewRestore(path, preview);
-    if (!previewed.ok) {
-        m_prompts->failed(this, UiFailureMessage(tr("Restore Failed"),
-                                                 tr("The selected backup could not be validated and was not restored."),
-                                                 tr("Current QVN data was not changed."),
-                                                 tr("Choose a valid QVN backup (.zip) created by Create Backup, or "
-                                                    "export a Support Package if you need help."),
-                                                 previewed.message));
-        return;
-    }
+    m_dataSafety->startRestorePreview(path, beginDataSafetyJob(tr("Restore Backup"), true),
+                                      [this, path](const OperationStatus &previewed, const RestorePreview &preview) {
+        endDataSafetyJob();
+        if (cancelledByTheUser(previewed))
+            return;
+        if (!previewed.ok) {
+            m_prompts->failed(this, UiFailureMessage(tr("Restore Failed"),
+                                                     tr("The selected backup could not be validated and was not restored."),
+                                                     tr("Current QVN data was not changed."),
+                                                     tr("Choose a valid QVN backup (.zip) created by Create Backup, or "
+                                                        "export a Support Package if you need help."),
+                                                     previewed.message));
+            return;
+        }
 
-    QString summary = tr("Backup file: %1\nBackup version: %2\nCreated: %3\nFiles to restore: %4")
-                          .arg(QFileInfo(path).fileName(),
-                               preview.appVersionDisplay.isEmpty() ? preview.appVersion : preview.appVersionDisplay,
-                               preview.createdAtUtc)
-                          .arg(preview.restorableCount);
-    if (!preview.warnings.isEmpty())
-        summary += QStringLiteral("\n\n") + preview.warnings.join(QLatin1Char('\n'));
-    QString fileList;
-    for (const RestorePreviewFile &file : preview.files)
-        fileList += file.path + QStringLiteral(" [") + backupFileStatusLabel(file.status) + QStringLiteral("]\n");
-    if (!fileList.isEmpty())
-        summary += QStringLiteral("\n\n") + fileList.trimmed();
+        QString summary = tr("Backup file: %1\nBackup version: %2\nCreated: %3\nFiles to restore: %4")
+                              .arg(QFileInfo(path).fileName(),
+                                   preview.appVersionDisplay.isEmpty() ? preview.appVersion : preview.appVersionDisplay,
+                                   preview.createdAtUtc)
+                              .arg(preview.restorableCount);
+        if (!preview.warnings.isEmpty())
+            summary += QStringLiteral("\n\n") + preview.warnings.join(QLatin1Char('\n'));
+        QString fileList;
+        for (const RestorePreviewFile &file : preview.files)
+            fileList += file.path + QStringLiteral(" [") + backupFileStatusLabel(file.status) + QStringLiteral("]\n");
+        if (!fileList.isEmpty())
+            summary += QStringLiteral("\n\n") + fileList.trimmed();
 
-    UiDestructiveConfirmation confirmation;
-    confirmation.title = tr("Restore Backup");
-    confirmation.question = tr("Restore this backup and replace current Quorvane data?");
-    confirmation.impact = summary + QStringLiteral("\n\n")
-                          + tr("Current recipes, inventory, settings and related local data files may be replaced. "
-                               "Unsaved in-memory edits may be lost. The application will need to reload after a "
-                               "successful restore.");
-    confirmation.note = tr("A safety backup of your current data will be created first. This restore cannot be undone "
-                           "except by restoring that safety backup (or another backup).");
-    confirmation.confirmLabel = tr("Restore Backup");
-    confirmation.cancelLabel = tr("Cancel");
-    // Not irreversible: the safety backup undoes it, as the note says. The standard
-    // "cannot be undone" sentence would contradict that.
-    confirmation.irreversible = false;
-    if (!m_prompts->confirmDestructive(this, confirmation))
-        return;
+        UiDestructiveConfirmation confirmation;
+        confirmation.title = tr("Restore Backup");
+        confirmation.question = tr("Restore this backup and replace current Quorvane data?");
+        confirmation.impact = summary + QStringLiteral("\n\n")
+                              + tr("Current recipes, inventory, settings and related local data files may be replaced. "
+                                   "Unsaved in-memory edits may be lost. The application will need to reload after a "
+                                   "successful restore.");
+        confirmation.note = tr("A safety backup of your current data will be created first. This restore cannot be "
+                               "undone except by restoring that safety backup (or another backup).");
+        confirmation.confirmLabel = tr("Restore Backup");
+        confirmation.cancelLabel = tr("Cancel");
+        // Not irreversible: the safety backup undoes it, as the note says. The standard
+        // "cannot be undone" sentence would contradict that.
+        confirmation.irreversible = false;
+        if (!m_prompts->confirmDestructive(this, confirmation))
+            return;
+        applyConfirmedRestore(path);
+    });
+}
 
+void MainWindow::applyConfirmedRestore(const QString &path)
+{
     flushData();
-    RestoreResult result;
-    const OperationStatus restored = m_dataSafety->restore(path, result);
-    if (restored.ok) {
-        // The service sealed the session's writes; the window's close writes nothing either.
-        m_dataSealed = true;
-        offerRestartAfterRestore(this, result);
-        return;
-    }
+    m_dataSafety->startRestore(path, beginDataSafetyJob(tr("Restore Backup"), false),
+                               [this](const OperationStatus &restored, const RestoreResult &result) {
+        endDataSafetyJob();
+        if (restored.ok) {
+            // The service sealed the session's writes; the window's close writes nothing either.
+            m_dataSealed = true;
+            offerRestartAfterRestore(this, result);
+            return;
+        }
 
-    UiFailureMessage failure;
-    if (result.rolledBack) {
-        failure.title = tr("Restore Failed — Data Protected");
-        failure.message =
-            tr("Restore failed while applying restored files. Quorvane attempted to roll back the changed files.");
-        failure.impact = tr("Rolled back files: %1").arg(result.rolledBackCount);
-        if (!result.safetyBackupPath.isEmpty())
-            failure.impact += QStringLiteral("\n\n") + tr("A safety backup of your data was created before restore:")
-                              + QLatin1Char('\n') + result.safetyBackupPath;
-        if (!result.recoveryFolder.isEmpty())
-            failure.impact += QStringLiteral("\n\n") + tr("Automatic rollback was incomplete. Recovery files remain in:")
-                              + QLatin1Char('\n') + result.recoveryFolder;
-        failure.advice = tr("If anything looks wrong, restart Quorvane and restore the safety backup shown above.");
-    } else {
-        failure.title = tr("Restore Failed");
-        failure.message = tr("The backup could not be restored.");
-        failure.impact = tr("Current Quorvane data was not changed.");
-        if (!result.safetyBackupPath.isEmpty())
-            failure.impact += QStringLiteral("\n\n") + tr("Safety backup:") + QLatin1Char('\n') + result.safetyBackupPath;
-        failure.advice = tr("Choose the backup file again, verify it is not in use by another application, and try "
-                            "Restore Backup again.");
-    }
-    failure.details = restored.message;
-    failure.hasDetails = !failure.details.isEmpty();
-    m_prompts->failed(this, failure);
+        UiFailureMessage failure;
+        if (result.rolledBack) {
+            failure.title = tr("Restore Failed — Data Protected");
+            failure.message =
+                tr("Restore failed while applying restored files. Quorvane attempted to roll back the changed files.");
+            failure.impact = tr("Rolled back files: %1").arg(result.rolledBackCount);
+            if (!result.safetyBackupPath.isEmpty())
+                failure.impact += QStringLiteral("\n\n") + tr("A safety backup of your data was created before restore:")
+                                  + QLatin1Char('\n') + result.safetyBackupPath;
+            if (!result.recoveryFolder.isEmpty())
+                failure.impact += QStringLiteral("\n\n")
+                                  + tr("Automatic rollback was incomplete. Recovery files remain in:")
+                                  + QLatin1Char('\n') + result.recoveryFolder;
+            failure.advice = tr("If anything looks wrong, restart Quorvane and restore the safety backup shown above.");
+        } else {
+            failure.title = tr("Restore Failed");
+            failure.message = tr("The backup could not be restored.");
+            failure.impact = tr("Current Quorvane data was not changed.");
+            if (!result.safetyBackupPath.isEmpty())
+                failure.impact +=
+                    QStringLiteral("\n\n") + tr("Safety backup:") + QLatin1Char('\n') + result.safetyBackupPath;
+            failure.advice = tr("Choose the backup file again, verify it is not in use by another application, and try "
+                                "Restore Backup again.");
+        }
+        failure.details = restored.message;
+        failure.hasDetails = !failure.details.isEmpty();
+        m_prompts->failed(this, failure);
+    });
 }
 
 void MainWindow::offerRestartAfterRestore(QWidget *parent, const RestoreResult &result)
@@ -951,7 +999,7 @@ void MainWindow::offerRestartAfterRestore(QWidget *parent, const RestoreResult &
 
 void MainWindow::onExportSupportPackageRequested()
 {
-    if (!m_dataSafety)
+    if (!m_dataSafety || m_dataSafetyBusy)
         return;
     SupportPackageConsent consent;
     if (!m_prompts->chooseSupportPackageContents(this, &consent))
@@ -962,22 +1010,32 @@ void MainWindow::onExportSupportPackageRequested()
     if (!target.accepted)
         return;
     flushData();
-    const OperationStatus written = m_dataSafety->writeSupportPackage(target.path, consent);
-    if (written.ok) {
-        m_prompts->exportSucceeded(this, tr("Export Support Package"), target.path);
-        return;
-    }
-    const QString reason = written.message.isEmpty() ? tr("Could not create support package.") : written.message;
-    m_prompts->exportFailed(this, tr("Export Support Package"), target.path, reason);
+    m_dataSafety->startSupportPackage(target.path, consent, beginDataSafetyJob(tr("Export Support Package"), true),
+                                      [this, target](const OperationStatus &written) {
+        endDataSafetyJob();
+        if (cancelledByTheUser(written))
+            return;
+        if (written.ok) {
+            m_prompts->exportSucceeded(this, tr("Export Support Package"), target.path);
+            return;
+        }
+        const QString reason = written.message.isEmpty() ? tr("Could not create support package.") : written.message;
+        m_prompts->exportFailed(this, tr("Export Support Package"), target.path, reason);
+    });
 }
 
 void MainWindow::checkDataHealth()
 {
-    if (!m_dataSafety)
+    if (!m_dataSafety || m_dataSafetyBusy)
         return;
     // The checks read the files: the service writes what is still pending in memory first.
-    const DataHealthChecker checker = m_dataSafety->runDataHealth();
-    m_prompts->showDataHealthReport(this, checker, [this, checker] { saveDataHealthReport(this, checker); });
+    m_dataSafety->startDataHealth(beginDataSafetyJob(tr("Data Health Report"), true),
+                                  [this](const DataHealthChecker &checker) {
+        endDataSafetyJob();
+        if (checker.cancelled())
+            return;
+        m_prompts->showDataHealthReport(this, checker, [this, checker] { saveDataHealthReport(this, checker); });
+    });
 }
 
 void MainWindow::saveDataHealthReport(QWidget *parent, const DataHealthChecker &checker)

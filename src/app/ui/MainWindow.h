@@ -20,6 +20,7 @@ struct BatchCommitRequest;
 struct ProductionActionResult;
 struct ProductionProcessObservations;
 class BackupRestoreService;
+class WorkProgress;
 class CatalogInventoryLink;
 class AboutTab;
 class CatalogTab;
@@ -364,8 +365,16 @@ private:
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();
     /** Writes everything through the data-safety service before archive work; reports what was not written. */
+    /** Hands every save to the writer thread; a file that could not be written is reported when known. */
     void flushData();
     void reportNotWritten(const QString &message);
+    /**
+     * Opens the progress of a backup, restore, support package or health run and
+     * marks the window busy with it (a second request is ignored meanwhile).
+     */
+    std::shared_ptr<WorkProgress> beginDataSafetyJob(const QString &title, bool cancellable);
+    void endDataSafetyJob();
+    void applyConfirmedRestore(const QString &path);
     void shutdown();
     void applyUiScale();
     void retintIcons();
@@ -433,6 +442,9 @@ private:
     std::unique_ptr<BackupRestoreService> m_dataSafety;
     int m_downstreamPushCount = 0;
     bool m_dataSealed = false;
+    /** A data-safety job runs on the writer thread; its progress closes with this. */
+    std::function<void()> m_closeDataSafetyProgress;
+    bool m_dataSafetyBusy = false;
     WelcomeStore m_welcomeStore;
     bool m_closing = false;
     /** The status bar's "Ready" text as last shown, to recognise it on a language change. */

@@ -109,8 +109,16 @@ void MainWindow::handleWelcomeAction(int action)
 void MainWindow::maybeShowWelcomeDialog()
 {
     const int forceSwitch = diagnosticSwitchInt("QVN_SHOW_WELCOME");
-    if (WelcomeSettings::opensAtStartup(WelcomeDialog::isDoNotShowAgain(m_welcomeStore), forceSwitch))
-        showWelcomeDialog();
+    if (!WelcomeSettings::opensAtStartup(WelcomeDialog::isDoNotShowAgain(m_welcomeStore), forceSwitch))
+        return;
+    if (!m_session->productionStoresLoaded()) {
+        // Its checklist counts the production records: it opens once they are read, the window free meanwhile.
+        connect(m_session, &AppSession::productionStoresRead, this, &MainWindow::showWelcomeDialog,
+                Qt::SingleShotConnection);
+        m_session->loadProductionStoresInBackground();
+        return;
+    }
+    showWelcomeDialog();
 }
 
 WelcomeStore MainWindow::welcomeStore() const

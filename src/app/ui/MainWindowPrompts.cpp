@@ -1,4 +1,5 @@
 #include "app/ui/MainWindowPrompts.h"
+#include "platform/WorkProgress.h"
 
 #include "support/DataSafetyTexts.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -15,9 +16,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ManagedExportTarget MainWindowPrompts::exportTarget(QWidget *parent, const QString &title, const QString &folder,
                                                     const QString &suggestedName, const QString &suffix)
@@ -83,6 +89,54 @@ bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult
     box.setEscapeButton(close);
     box.exec();
     return box.clickedButton() == restart;
+}
+
+std::function<void()> MainWindowPrompts::showProgress(QWidget *parent, const QString &title,
+                                                     std::shared_ptr<WorkProgress> progress, bool cancellable)
+{
+    auto *dialog = new QProgressDialog(parent);
+    dialog->setObjectName(QStringLiteral("dataSafetyProgress"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    dialog->setWindowModality(Qt::WindowModal);
+    // A job of a fraction of a second shows no dialog at all.
+    dialog->setMinimumDuration(400);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setRange(0, 0);
+    dialog->setMinimumWidth(420);
+    if (cancellable) {
+        dialog->setCancelButtonText(QCoreApplication::translate("MainWindow", "Cancel"));
+        QObject::connect(dialog, &QProgressDialog::canceled, dialog, [dialog, progress] {
+            progress->requestCancel();
+            dialog->setLabelText(QCoreApplication::translate("MainWindow", "Cancelling…"));
+            // Shown until the job has stopped at a safe point.
+            dialog->show();
+        });
+    } else {
+        dialog->setCancelButton(nullptr);
+    }
+    auto *poll = new QTimer(dialog);
+    poll->setInterval(100);
+    const auto refresh = [dialog, progress] {
+        if (progress->cancelRequested())
+            return;
+        const WorkProgress::State state = progress->state();
+        const QString label = state.item.isEmpty() ? state.step : state.step + QLatin1Char('\n') + state.item;
+        if (dialog->labelText() != label)
+            dialog->setLabelText(label);
+        // A bar of files: beyond int's range the counts are scaled down alike.
+        const qint64 scale = std::max<qint64>(1, state.total / 1000000 + 1);
+        dialog->setMaximum(int(state.total / scale));
+        dialog->setValue(int(std::min(state.done, state.total) / scale));
+    };
+    QObject::connect(poll, &QTimer::timeout, dialog, refresh);
+    refresh();
+    poll->start();
+    return [closing = QPointer<QProgressDialog>(dialog)] {
+        if (closing)
+            closing->close();
+    };
 }
 
 bool MainWindowPrompts::chooseSupportPackageContents(QWidget *parent, SupportPackageConsent *consent)

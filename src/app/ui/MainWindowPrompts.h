@@ -10,8 +10,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
+class WorkProgress;
 
 /** The answer to the quit dialog that lists files not saved. */
 enum class UnsavedQuitChoice {
@@ -53,6 +55,14 @@ public:
     /** The data health report dialog; its "Save Report" button calls `saveReport`. */
     virtual void showDataHealthReport(QWidget *parent, const DataHealthChecker &checker,
                                       const std::function<void()> &saveReport);
+    /**
+     * Shows, over `parent` and without blocking, how a job on a worker thread
+     * comes along: its step, the item at hand and a bar, read from `progress`
+     * several times a second. With `cancellable` a "Cancel" button asks the job
+     * to stop. The returned function closes it; call it once the job has ended.
+     */
+    virtual std::function<void()> showProgress(QWidget *parent, const QString &title,
+                                               std::shared_ptr<WorkProgress> progress, bool cancellable);
     /** The one-time notice about the managed folder; true when "Open Folder" was clicked. */
     virtual bool managedFolderNotice(QWidget *parent, const QString &rootPath);
     /**

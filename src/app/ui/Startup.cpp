@@ -229,11 +229,22 @@ int runApplication(int argc, char *argv[])
         window->hide();
         loader.finish();
         if (StartupProbe::isActive()) {
+            StartupProbe::logWindowReady();
             // Start-up is complete: close as the user would (saving what is pending) and end.
-            QTimer::singleShot(0, window, [window] {
-                window->close();
-                QCoreApplication::quit();
-            });
+            const auto closeAndQuit = [window] {
+                QTimer::singleShot(0, window, [window] {
+                    window->close();
+                    QCoreApplication::quit();
+                });
+            };
+            if (sessionPtr->productionStoresLoaded()) {
+                closeAndQuit();
+                return;
+            }
+            // What a first show starts: the stores read after the window, whose notices belong to the start too.
+            QObject::connect(sessionPtr, &AppSession::productionStoresRead, window, closeAndQuit,
+                             Qt::SingleShotConnection);
+            sessionPtr->loadProductionStoresInBackground();
             return;
         }
         // The recipe's first display runs while the splash waits out its minimum time, so the

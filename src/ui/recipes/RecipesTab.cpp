@@ -2,7 +2,6 @@
 
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
-#include "session/AppSession.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/RecipeWorkbench.h"
 

@@ -19,7 +19,6 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "guided/GuidedBuilderHost.h"
 #include "inventory/RecipeIngredientResolution.h"
-#include "storage/RecipesWorkspaceLayoutState.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "platform/OperationStatus.h"
 #include "workbench/RecipeWorkspace.h"
@@ -49,6 +48,7 @@
 
 class AnimatedNumberLabel;
 class AppSession;
+struct RecipesWorkspaceProfile;
 class CleanRigWidget;
 class HookbaitPerformanceSummaryWidget;
 struct HookbaitSetupSnapshot;
@@ -1252,7 +1252,8 @@ private:
     /** The splitter's width, else the tab's, else 0. */
     int workspaceWidth() const;
     /** The profile of the shown workspace and its key in `workspaceLayout`. */
-    RecipesWorkspaceLayoutState::Profile activeLayoutProfileKey() const;
+    /** The layout profile of the shown workspace (a `RecipesWorkspaceLayoutState::Profile`). */
+    int activeLayoutProfileKey() const;
     RecipesWorkspaceProfile &activeLayoutProfile();
     /** Sizes the splitter from `profile` (nothing below 1000 px), keeping every panel at its minimum. */
     void applyRatiosToSplitter(const RecipesWorkspaceProfile &profile);
@@ -1307,7 +1308,6 @@ private:
      */
     void syncEditorPanelOrientation();
 
-    RecipesWorkspaceLayoutState workspaceLayout;
     /** Writes the layout 400 ms after the last user change. */
     QTimer *layoutSaveTimer = nullptr;
     bool storedRatiosApplied = false;

@@ -3,7 +3,6 @@
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
-#include "session/AppSession.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/RecipeWorkbench.h"

@@ -1,10 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "platform/AppDataPaths.h"
-#include "platform/Clock.h"
-#include "storage/RecipeExchangeFile.h"
-#include "storage/RecipeExchangeImport.h"
-#include "storage/RecipeImportFamily.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -44,7 +40,7 @@ void RecipesTab::exportRecipeFile()
         this, title, AppDataPaths::exportsRecipesDir(), proposed, QStringLiteral("qvnrecipe"));
     if (!target.accepted)
         return;
-    const RecipeExportResult result = writeRecipeExportFile(target.path, family, *version, catalogIngredients());
+    const RecipeExportResult result = m_workbench->exportRecipe(target.path, family, *version);
     if (result.ok) {
         ManagedFileDialogs::reportExportSuccess(this, title, target.path);
         return;
@@ -68,7 +64,7 @@ void RecipesTab::importRecipeFile()
     if (managedPath.isEmpty())
         return;
 
-    const RecipeImportResult imported = readRecipeImportFile(managedPath, inventoryIngredients(), catalogIngredients());
+    const RecipeImportResult imported = m_workbench->readImportFile(managedPath);
     if (!imported.ok) {
         ManagedFileDialogs::reportImportFailure(
             this, tr("Recipe Import Failed"),
@@ -78,10 +74,7 @@ void RecipesTab::importRecipeFile()
     if (!imported.compatibilityWarning.isEmpty())
         prompts.message(1, tr("Import Compatibility Warning"), imported.compatibilityWarning);
 
-    const QList<RecipeFamily> &myRecipes = familiesOf(RecipeWorkspace::MyRecipes);
-    RecipeFamily family =
-        RecipeImportFamily::familyFromImport(imported, myRecipes, Clock::instance().currentUtc());
-    ensureRecipeFamilyId(family);
+    const RecipeFamily family = m_workbench->familyFromImport(imported);
     const RecipeVersion &version = family.versions.constFirst();
     qCInfo(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_LOAD]" << "recipe=" + version.name
                            << "type=" + baitTypeWord(family.type)

@@ -2,7 +2,6 @@
 
 #include "core/CurrencyFormat.h"
 
-#include "session/AppSession.h"
 
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/metrics/MetricStatus.h"
@@ -460,7 +459,5 @@ const RecipeCompositionInsight *RecipesTab::currentAnalysis() const
 
 quint64 RecipesTab::catalogRevisionForAnalysis() const
 {
-    if (m_session && catalogIngredients() == &m_session->catalog())
-        return m_session->catalogRevision();
-    return 0;
+    return m_workbench->catalogRevision();
 }

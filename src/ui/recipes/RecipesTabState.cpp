@@ -3,17 +3,12 @@
 #include "core/AppSettings.h"
 #include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
-#include "session/AppSession.h"
-#include "storage/ShowcaseRecipes.h"
 #include "workbench/RecipeWorkbench.h"
 
 #include <QTableWidget>
 #include <QUuid>
 
 namespace {
-
-// Exact and untranslated: the note marks the preset in the family files too.
-const QString kShowcaseVersionNote = QStringLiteral("Built-in showcase preset");
 
 QString newRuntimeId()
 {
@@ -296,46 +291,7 @@ void RecipesTab::ensureRecipeFamilyIds(QList<RecipeFamily> &families)
 
 void RecipesTab::appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families)
 {
-    const QList<Recipe> showcases = ShowcaseRecipes();
-    for (const Recipe &recipe : showcases) {
-        const QString name = recipe.name.trimmed();
-        if (name.isEmpty())
-            continue;
-        // A user family of the same name (any case, blanks around) keeps its place.
-        const bool taken = std::any_of(families.cbegin(), families.cend(), [&name](const RecipeFamily &family) {
-            return family.familyName.trimmed().compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (taken)
-            continue;
-
-        RecipeFamily family;
-        family.familyName = name;
-        family.type = recipe.baitType;
-        family.activeVersionIndex = 0;
-
-        RecipeVersion version;
-        version.versionNumber = 1;
-        version.createdAt = Clock::instance().currentUtc();
-        version.versionNote = kShowcaseVersionNote;
-        version.isActive = true;
-        version.isLocked = false;
-        version.name = recipe.name;
-        version.notes = recipe.notes;
-        version.eggsPerKg = recipe.eggsPerKg;
-        version.mlPerEgg = recipe.mlPerEgg;
-        version.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
-        version.items = recipe.items;
-        version.inventoryFingerprint = recipe.inventoryFingerprint;
-        version.lastCalculatedAtUtc = recipe.lastCalculatedAtUtc;
-        version.costLines = recipe.costLines;
-        version.dryLinesCost = recipe.dryLinesCost;
-        version.otherLinesCost = recipe.otherLinesCost;
-        version.eggCost = recipe.eggCost;
-        version.totalCost = recipe.totalCost;
-        version.costComplete = recipe.costComplete;
-        family.versions.append(version);
-        families.append(family);
-    }
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
 }
 
 void RecipesTab::setIngredientIntelligence(const IngredientIntelligenceMap *intelligence)
@@ -382,14 +338,12 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
 
 void RecipesTab::announceRecipesChanged()
 {
-    if (m_session)
-        m_session->notifyRecipesChanged();
+    m_workbench->announceChanged(RecipeWorkspace::MyRecipes);
     emit recipesChanged();
 }
 
 void RecipesTab::announceLabRecipesChanged()
 {
-    if (m_session)
-        m_session->notifyLabRecipesChanged();
+    m_workbench->announceChanged(RecipeWorkspace::RecipeLab);
     emit labRecipesChanged();
 }

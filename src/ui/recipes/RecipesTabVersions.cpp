@@ -1,6 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "session/AppSession.h"
 #include "ui/UiLog.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"

@@ -1,7 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "platform/AppDataPaths.h"
-#include "session/AppSession.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/StandardMessages.h"
@@ -134,7 +132,7 @@ void RecipesTab::connectLayoutControls()
 
     // A damaged or foreign layout file leaves its profiles marked, so the next
     // save replaces them; the tab itself starts no save here.
-    workspaceLayout.load(AppDataPaths::recipesWorkspaceLayoutFile());
+    m_workbench->loadWorkspaceLayout();
 
     QTimer::singleShot(0, this, [this] { runDeferredLayoutStart(); });
 }
@@ -166,7 +164,7 @@ int RecipesTab::workspaceWidth() const
     return std::max(0, width());
 }
 
-RecipesWorkspaceLayoutState::Profile RecipesTab::activeLayoutProfileKey() const
+int RecipesTab::activeLayoutProfileKey() const
 {
     return currentWorkspace() == RecipeWorkspace::RecipeLab ? RecipesWorkspaceLayoutState::RecipeLab
                                                        : RecipesWorkspaceLayoutState::MyRecipes;
@@ -174,7 +172,7 @@ RecipesWorkspaceLayoutState::Profile RecipesTab::activeLayoutProfileKey() const
 
 RecipesWorkspaceProfile &RecipesTab::activeLayoutProfile()
 {
-    return workspaceLayout.profile(activeLayoutProfileKey());
+    return m_workbench->workspaceLayout().profile(RecipesWorkspaceLayoutState::Profile(activeLayoutProfileKey()));
 }
 
 void RecipesTab::applyRatiosToSplitter(const RecipesWorkspaceProfile &profile)
@@ -268,17 +266,17 @@ void RecipesTab::captureWorkspaceRatios()
 
 void RecipesTab::markActiveLayoutProfileChanged()
 {
-    workspaceLayout.markChanged(activeLayoutProfileKey());
+    m_workbench->workspaceLayout().markChanged(RecipesWorkspaceLayoutState::Profile(activeLayoutProfileKey()));
     if (layoutSaveTimer
-        && (workspaceLayout.isChanged(RecipesWorkspaceLayoutState::MyRecipes)
-            || workspaceLayout.isChanged(RecipesWorkspaceLayoutState::RecipeLab))) {
+        && (m_workbench->workspaceLayout().isChanged(RecipesWorkspaceLayoutState::MyRecipes)
+            || m_workbench->workspaceLayout().isChanged(RecipesWorkspaceLayoutState::RecipeLab))) {
         layoutSaveTimer->start();
     }
 }
 
 bool RecipesTab::writeWorkspaceLayout()
 {
-    return workspaceLayout.write(AppDataPaths::recipesWorkspaceLayoutFile(), m_session ? m_session->persistenceManager() : nullptr).ok;
+    return m_workbench->saveWorkspaceLayout();
 }
 
 bool RecipesTab::flushWorkspaceLayout()
@@ -336,7 +334,7 @@ void RecipesTab::resetLayout()
     profile = RecipesWorkspaceProfile();
     if (workspaceController)
         workspaceController->forgetExpandedWidths();
-    workspaceLayout.markChanged(activeLayoutProfileKey());
+    m_workbench->workspaceLayout().markChanged(RecipesWorkspaceLayoutState::Profile(activeLayoutProfileKey()));
     if (workspaceSplitter && workspaceSplitter->width() >= kRatiosMinimumWidth) {
         loadActiveLayoutProfile();
         evaluateWorkspaceWidth();

@@ -58,7 +58,7 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     updateRecipeDisplay();
     filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
     resetRecipeCardScrollPositions();
-    if (workspaceLayout.isLoaded()) {
+    if (m_workbench->workspaceLayout().isLoaded()) {
         loadActiveLayoutProfile();
         evaluateWorkspaceWidth();
     }

@@ -62,6 +62,9 @@ struct PromptLog
     QString lastUnsavedText;
     /** The folder "Save Copy Elsewhere" picks; empty cancels. */
     QString chosenFolder;
+    /** The titles of the progress dialogs shown, and how many are still open. */
+    QStringList progressShown;
+    int progressOpen = 0;
 };
 
 /** Scripted answers to every dialog, with a record of what was shown. */
@@ -122,6 +125,12 @@ public:
         log.calls << QStringLiteral("restartAfterRestore");
         return log.restart;
     }
+    std::function<void()> showProgress(QWidget *, const QString &title, std::shared_ptr<WorkProgress>, bool) override
+    {
+        log.progressShown << title;
+        ++log.progressOpen;
+        return [&log = log] { --log.progressOpen; };
+    }
     bool chooseSupportPackageContents(QWidget *, SupportPackageConsent *) override
     {
         log.calls << QStringLiteral("supportDialog");
@@ -157,12 +166,13 @@ public:
 class FakeDataSafety : public DataSafetyServices
 {
 public:
-    OperationStatus createBackup(const QString &path) override
+    // The window runs these on a worker; the test reads `calls` once the flow is done.
+    OperationStatus createBackup(const QString &path, WorkProgress *) override
     {
         calls << QStringLiteral("createBackup");
         return outcome(path, succeed, errorText);
     }
-    OperationStatus previewRestore(const QString &path, RestorePreview &preview) override
+    OperationStatus previewRestore(const QString &path, RestorePreview &preview, WorkProgress *) override
     {
         calls << QStringLiteral("previewRestore");
         preview.appVersion = QStringLiteral("0.9.9.2");
@@ -170,7 +180,7 @@ public:
         preview.restorableCount = 4;
         return outcome(path, previewError.isEmpty(), previewError);
     }
-    OperationStatus applyRestore(const QString &path, RestoreResult &result) override
+    OperationStatus applyRestore(const QString &path, RestoreResult &result, WorkProgress *) override
     {
         calls << QStringLiteral("applyRestore");
         if (onApply)
@@ -179,12 +189,13 @@ public:
         result.safetyBackupPath = QStringLiteral("/managed/Backups/QVN_prerestore.zip");
         return outcome(path, succeed, errorText);
     }
-    OperationStatus writeSupportPackage(const QString &path, const SupportPackageConsent &) override
+    OperationStatus writeSupportPackage(const QString &path, const SupportPackageConsent &,
+                                        std::shared_ptr<const ReferenceProfileLibraryView>, WorkProgress *) override
     {
         calls << QStringLiteral("writeSupportPackage");
         return outcome(path, succeed, errorText);
     }
-    DataHealthChecker runDataHealth() override
+    DataHealthChecker runDataHealth(std::shared_ptr<const ReferenceProfileLibraryView>, WorkProgress *) override
     {
         calls << QStringLiteral("runDataHealth");
         DataHealthChecker checker;
@@ -1117,11 +1128,14 @@ void TestMainWindow::backupFlow()
     // A batch recorded in this run: a flush writes it.
     session->setBatchHistory({BatchRecord()});
     emit w->settingsTab()->createBackupRequested();
+    // The archive is written off the window's thread, under a progress dialog.
+    QCOMPARE(m_log.progressShown, accept ? QStringList{QStringLiteral("Create Backup")} : QStringList());
+    QTRY_COMPARE(m_log.progressOpen, 0);
     QCOMPARE(m_log.calls, shown);
     // Only a backup that was made ticks the checklist's backup item.
     QCOMPARE(WelcomeSettings::acknowledged(welcome).contains(WelcomeSettings::kCreateBackupKey), accept && succeed);
-    // The flow saved before it asked where to put the archive.
-    QVERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
+    // The flow saved before it asked where to put the archive, also when no archive follows.
+    QTRY_VERIFY(QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
     QCOMPARE(m_safety.calls.contains(QStringLiteral("createBackup")), accept);
     if (!detail.isEmpty())
         QVERIFY2(m_log.lastFailure.details.contains(detail), qPrintable(m_log.lastFailure.details));
@@ -1149,6 +1163,7 @@ void TestMainWindow::restoreFlowStopsWhereTheUserStops()
     // A batch recorded in this run: a flush writes it.
     session->setBatchHistory({BatchRecord()});
     emit w->settingsTab()->restoreBackupRequested();
+    QTRY_COMPARE(m_log.progressOpen, 0);
     QCOMPARE(m_safety.calls, work);
     // Nothing was saved, changed or flagged.
     QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("batches.json"))));
@@ -1172,6 +1187,7 @@ void TestMainWindow::restoreFailureNamesTheCause()
     std::unique_ptr<MainWindow> w(window(*session));
     m_safety.previewError = QStringLiteral("Unsupported backup format version: 3");
     emit w->settingsTab()->restoreBackupRequested();
+    QTRY_COMPARE(m_log.progressOpen, 0);
     QCOMPARE(m_log.lastFailure.title, QStringLiteral("Restore Failed"));
     // The message names the cause and the archive it was found in.
     QCOMPARE(m_log.lastFailure.details, QStringLiteral("Operation failed: Unsupported backup format version: 3\nFile: %1")
@@ -1240,6 +1256,8 @@ void TestMainWindow::dataHealthFlushesAndShowsTheReport()
     auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
     emit w->settingsTab()->checkDataHealthRequested();
+    QTRY_COMPARE(m_log.progressOpen, 0);
+    QCOMPARE(m_log.progressShown, QStringList{QStringLiteral("Data Health Report")});
     QCOMPARE(m_safety.calls, QStringList{"runDataHealth"});
     QCOMPARE(m_log.calls, QStringList{"healthReport"});
     QCOMPARE(m_log.shownResults, 3);

@@ -555,7 +555,8 @@ void TestMainWindowCatalog::welcomeAtStartup()
     m_prompted.clear();
     w->maybeShowWelcomeDialog();
     const int forceValue = force.toInt();
-    QCOMPARE(m_prompted, opens ? QStringList{QStringLiteral("welcome:%1,0,0 force=%2 scope=QvnTests/WelcomeAtStartup")
+    // The checklist counts the production records: the box waits for their read.
+    QTRY_COMPARE(m_prompted, opens ? QStringList{QStringLiteral("welcome:%1,0,0 force=%2 scope=QvnTests/WelcomeAtStartup")
                                                  .arg(w->recipesTab()->getMyRecipeFamilies().size())
                                                  .arg(forceValue)}
                                : QStringList());

@@ -395,11 +395,13 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
     answer.start();
     AppSession session;
     auto *window = startWindow(session, nullptr);
-    answer.stop();
+    // The history is read when first needed (here at once): the notice comes over the window then.
+    QVERIFY(session.batchHistory().isEmpty());
     // The notice speaks the language the settings chose (German here).
     const QString title = QCoreApplication::translate("BatchHistoryFile", "Batch history not recovered");
     QVERIFY(title != QStringLiteral("Batch history not recovered"));
-    QVERIFY2(noticeTitles.contains(title), qPrintable(noticeTitles.join(", ")));
+    QTRY_VERIFY2(noticeTitles.contains(title), qPrintable(noticeTitles.join(", ")));
+    answer.stop();
     QCOMPARE(StyleManager::instance()->theme(), StyleManager::Theme::Light);
     QCOMPARE(session.displayLanguage().code, QStringLiteral("de"));
     QVERIFY(QFileInfo::exists(AppDataPaths::batchesFile() + ".corrupted"));
@@ -412,11 +414,13 @@ void TestSplashScreen::mainWindowAppliesSettingsAndKeepsDamagedBatches()
 
 void TestSplashScreen::startupNoticeOpensOverTheSplash()
 {
+    // A file start-up reads (the batch history is read only after the window shows).
     QVERIFY(QDir().mkpath(AppDataPaths::dataDir()));
-    QFile batches(AppDataPaths::batchesFile());
-    QVERIFY(batches.open(QIODevice::WriteOnly));
-    batches.write("{ damaged");
-    batches.close();
+    const QString damagedPath = AppDataPaths::dataDir() + QStringLiteral("/settings.json");
+    QFile damaged(damagedPath);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ damaged");
+    damaged.close();
 
     SplashScreen splash(true);
     splash.show();
@@ -428,8 +432,8 @@ void TestSplashScreen::startupNoticeOpensOverTheSplash()
         AppSession session;
         delete startWindow(session, &splash);
     }
-    QFile::remove(AppDataPaths::batchesFile());
-    QFile::remove(AppDataPaths::batchesFile() + ".corrupted");
+    QFile::remove(damagedPath);
+    QFile::remove(damagedPath + QStringLiteral(".corrupted"));
 
     // The splash stays on top: a box without it as parent could open behind it.
     QVERIFY(watcher.shown() >= 1);

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
+#include <QProgressDialog>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -280,6 +281,10 @@ void JourneyWindow::answerOpenBox()
 {
     QWidget *box = QApplication::activeModalWidget();
     if (!box || box == m_lastBox || box->property(kDrivenByTest).toBool())
+        return;
+    // A progress dialog asks nothing: it closes itself when its work is done, and
+    // closing it here would cancel that work.
+    if (qobject_cast<QProgressDialog *>(box))
         return;
     // A box that has just opened may not have laid out its buttons yet.
     if (!box->isVisible())

@@ -27,7 +27,8 @@ class QWidget;
  * folder, so a test sees what a second start reads back.
  *
  * Modal boxes are answered through their buttons: `answer()` queues the button to
- * click in the next box that opens, and keeps what the box said.
+ * click in the next box that opens, and keeps what the box said. A progress dialog
+ * is no box: it is left to close itself when the work behind it ends (`waitFor`).
  *
  * Nothing reaches the network: the update check after a start is switched off, and
  * price checks resolve only the hosts handed to `usePriceServer` (to a loopback server).

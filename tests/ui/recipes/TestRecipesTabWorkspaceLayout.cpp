@@ -120,7 +120,7 @@ private:
     Split sizes() const;
     bool dirty(RecipesWorkspaceLayoutState::Profile profile) const
     {
-        return m_tab->workspaceLayout.isChanged(profile);
+        return m_tab->workbench()->workspaceLayout().isChanged(profile);
     }
 
     std::unique_ptr<TestSupport::TemporaryDataFolder> m_data;
@@ -259,7 +259,7 @@ void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile()
 
     makeTab();
     sizeHiddenSplitter(width);
-    m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes) = before;
+    m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes) = before;
     if (userClosedAnalysis)
         m_tab->workspaceController->requestAnalysisVisible(false, width);
     if (analysisHidden)
@@ -268,7 +268,7 @@ void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile()
 
     m_tab->captureWorkspaceRatios();
 
-    const RecipesWorkspaceProfile &captured = m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes);
+    const RecipesWorkspaceProfile &captured = m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes);
     QVN_COMPARE_NEAR(captured.navigationRatio, expected.navigationRatio, 1e-9);
     QVN_COMPARE_NEAR(captured.editorRatio, expected.editorRatio, 1e-9);
     QVN_COMPARE_NEAR(captured.analysisRatio, expected.analysisRatio, 1e-9);
@@ -277,7 +277,7 @@ void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile()
     QCOMPARE(captured.analysisUserPinnedClosed, userClosedAnalysis);
     QCOMPARE(captured.navigationUserPinnedClosed, false);
     // The other workspace's profile is not touched.
-    const RecipesWorkspaceProfile &lab = m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::RecipeLab);
+    const RecipesWorkspaceProfile &lab = m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::RecipeLab);
     QCOMPARE(lab.lastExpandedNavigationWidth, 0);
     QVN_COMPARE_NEAR(lab.navigationRatio, 0.17, 1e-12);
 }
@@ -310,10 +310,10 @@ void TestRecipesTabWorkspaceLayout::loadMarksDamagedProfiles()
         QVERIFY(TestSupport::writeFile(path, file));
     makeTab();
 
-    QVERIFY(m_tab->workspaceLayout.isLoaded());
+    QVERIFY(m_tab->workbench()->workspaceLayout().isLoaded());
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), myRecipesMarked);
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::RecipeLab), recipeLabMarked);
-    QVN_COMPARE_NEAR(m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes).navigationRatio,
+    QVN_COMPARE_NEAR(m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes).navigationRatio,
                      myRecipesNavigationRatio, 1e-12);
     // Loading itself writes nothing.
     QVERIFY(!m_tab->layoutSaveTimer->isActive());
@@ -368,7 +368,7 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
     QCOMPARE(m_tab->layoutSaveTimer->isActive(), saved);
     QCOMPARE(m_tab->layoutSaveTimer->interval(), 400);
     const auto key = lab ? RecipesWorkspaceLayoutState::RecipeLab : RecipesWorkspaceLayoutState::MyRecipes;
-    QCOMPARE(m_tab->workspaceLayout.profile(key).lastExpandedNavigationWidth, saved ? 300 : 0);
+    QCOMPARE(m_tab->workbench()->workspaceLayout().profile(key).lastExpandedNavigationWidth, saved ? 300 : 0);
 
     if (saved) {
         // The timer's write lands in the file and clears the marks.
@@ -454,7 +454,7 @@ void TestRecipesTabWorkspaceLayout::panelToggle()
     QCOMPARE(visibility.count(), saved ? 1 : 0);
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), saved);
     QCOMPARE(m_tab->layoutSaveTimer->isActive(), saved);
-    const RecipesWorkspaceProfile &profile = m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::MyRecipes);
+    const RecipesWorkspaceProfile &profile = m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes);
     QCOMPARE(analysis ? profile.analysisUserPinnedClosed : profile.navigationUserPinnedClosed, saved);
 }
 
@@ -859,7 +859,7 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
 
     makeTab();
     // The Lab's own split moves the splitter when the Lab opens; the tab's own sizing counts as no change.
-    m_tab->workspaceLayout.profile(RecipesWorkspaceLayoutState::RecipeLab) = profileOf(0.2, 0.5, 0.3, 350, 420);
+    m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::RecipeLab) = profileOf(0.2, 0.5, 0.3, 350, 420);
     showWithSplitterWidth(1400);
     if (userMoved) {
         m_tab->workspaceSplitter->setSizes({300, 700, 400});

@@ -1,9 +1,11 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
+#include "core/BatchRecord.h"
 #include "core/InventoryItem.h"
 #include "prices/SupplierPriceIntelligenceStore.h"
 #include "session/AppSession.h"
 #include "session/SessionPriceDashboardInventory.h"
+#include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
 #include "support/SafeZipArchive.h"
 #include "support/ui/JourneyWindow.h"
@@ -14,6 +16,8 @@
 #include <QHash>
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -84,6 +88,7 @@ class TestJourneyBackupRestore : public QObject
 
 private slots:
     void restoredFilesEqualTheArchiveAndAreReadBack();
+    void theWindowGoesOnWhileABigBackupIsWritten();
 };
 
 void TestJourneyBackupRestore::restoredFilesEqualTheArchiveAndAreReadBack()
@@ -180,6 +185,60 @@ void TestJourneyBackupRestore::restoredFilesEqualTheArchiveAndAreReadBack()
     QCOMPARE(stock.at(0).quantity, 2500.0);
     QCOMPARE(journey.session()->supplierPriceStore().preferredLink(linkedId).productUrl,
              QStringLiteral("https://shop.example/fish-meal"));
+}
+
+void TestJourneyBackupRestore::theWindowGoesOnWhileABigBackupIsWritten()
+{
+    QString backupPath;
+    QString restorePath;
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    journey.usePrompts([&] { return std::make_unique<ChosenFiles>(&backupPath, &restorePath); });
+    // Years of batches: a history of some 20 MB, notes that do not compress to nothing.
+    QVERIFY(QDir().mkpath(journey.dataPath()));
+    QRandomGenerator letters(7);
+    QList<BatchRecord> history;
+    for (int b = 0; b < 2000; ++b) {
+        BatchRecord batch;
+        batch.batchId = QStringLiteral("b-%1").arg(b);
+        batch.recipeName = QStringLiteral("Squid and octopus");
+        batch.batchKg = 10.0;
+        QString notes(10000, Qt::Uninitialized);
+        for (QChar &c : notes)
+            c = QChar(u'a' + int(letters.bounded(26)));
+        batch.productionNotes = notes;
+        history << batch;
+    }
+    QVERIFY(saveBatchHistoryJson(journey.dataFile(QStringLiteral("batches.json")), history).ok);
+    QVERIFY(journey.start());
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+
+    // The window's own timer, counted while the archive is still being written.
+    int ticksWhileWriting = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!backupPath.isEmpty() && !QFileInfo::exists(backupPath))
+            ++ticksWhileWriting;
+    });
+    tick.start();
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(JourneyWindow::button(settings, QStringLiteral("Create Backup")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }, 60000));
+    tick.stop();
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral("\n---\n"))));
+    QVERIFY2(journey.boxTexts().value(0).startsWith(QStringLiteral("Backup Created")),
+             qPrintable(journey.boxTexts().value(0)));
+    // Events were handled before the backup was complete, not only once it was.
+    QVERIFY2(ticksWhileWriting > 0, "the window was blocked until the backup was written");
+
+    QList<ArchiveEntryInfo> entries;
+    QVERIFY(listArchiveEntries(backupPath, entries).ok);
+    const ArchiveEntryInfo *archived = findArchiveEntry(entries, QStringLiteral("data/batches.json"));
+    QVERIFY(archived);
+    QByteArray bytes;
+    QVERIFY(readArchiveEntryAt(backupPath, *archived, bytes).ok);
+    QCOMPARE(bytes, fileBytes(journey.dataFile(QStringLiteral("batches.json"))));
 }
 
 QTEST_MAIN(TestJourneyBackupRestore)

@@ -1,0 +1,132 @@
+#include "session/AppSession.h"
+
+#include "storage/BatchHistoryFile.h"
+#include "storage/DataFileTable.h"
+#include "storage/PersistenceManager.h"
+#include "storage/ProductionLogFile.h"
+#include "storage/StorageLog.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+struct AppSession::ProductionStoresRead
+{
+    QString historyPath;
+    QString logPath;
+    QList<BatchRecord> history;
+    QList<ProductionRecord> records;
+    DataFileRecoveryResult historyResult;
+    DataFileRecoveryResult logResult;
+};
+
+void AppSession::readProductionStores(ProductionStoresRead &read, bool onDemand)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    read.historyResult = loadBatchHistoryWithRecovery(read.historyPath, read.history);
+    read.logResult = loadProductionLogFile(read.logPath, read.records);
+    qCInfo(lcStorage).noquote().nospace() << "[PRODUCTION_STORES_READ] batches=" << read.history.size()
+                                          << " records=" << read.records.size() << " ms=" << elapsed.elapsed()
+                                          << " onDemand=" << (onDemand ? 1 : 0);
+}
+
+void AppSession::loadProductionStoresInBackground()
+{
+    if (m_productionStoresState != ProductionStoresState::NotRead)
+        return;
+    m_productionStoresState = ProductionStoresState::Reading;
+    auto read = std::make_shared<ProductionStoresRead>();
+    read->historyPath = DataFileTable::pathIn(dataDirectory(), DataFile::BatchHistory);
+    read->logPath = DataFileTable::pathIn(dataDirectory(), DataFile::ProductionLog);
+    // On the writer thread: the recovery may restore or move either file, and no
+    // write of any data file may run beside that (a backup reading the folder, say).
+    m_persistence->writer().submit(
+        [read] {
+            readProductionStores(*read, false);
+            return OperationStatus::success();
+        },
+        [this, read](const OperationStatus &status) {
+            if (m_productionStoresState != ProductionStoresState::Reading)
+                return;
+            if (!status.ok) {
+                // A sealed writer ran nothing: the next reader reads the files itself.
+                m_productionStoresState = ProductionStoresState::NotRead;
+                return;
+            }
+            adoptProductionStores(std::move(*read));
+        });
+}
+
+void AppSession::ensureProductionStoresLoaded() const
+{
+    if (m_productionStoresState == ProductionStoresState::Loaded)
+        return;
+    // Either the writer delivers the background read now, or no read is queued:
+    // then every write before this one has landed and the files are read here.
+    m_persistence->writer().waitForIdle();
+    if (m_productionStoresState == ProductionStoresState::Loaded)
+        return;
+    ProductionStoresRead read;
+    read.historyPath = DataFileTable::pathIn(dataDirectory(), DataFile::BatchHistory);
+    read.logPath = DataFileTable::pathIn(dataDirectory(), DataFile::ProductionLog);
+    readProductionStores(read, true);
+    adoptProductionStores(std::move(read));
+}
+
+void AppSession::adoptProductionStores(ProductionStoresRead read) const
+{
+    m_productionStoresState = ProductionStoresState::Loaded;
+    m_batchHistory = std::move(read.history);
+    m_batchHistoryWritesBlocked = read.historyResult.writesBlocked();
+    m_productionRecords = std::move(read.records);
+    m_persistence->noteProductionLogRead(read.logResult);
+    // The reader that asked may be in the middle of anything: a notice opens a
+    // box, so it and the announcement come once the caller has returned.
+    auto *self = const_cast<AppSession *>(this);
+    QTimer::singleShot(0, self, [self, read = std::move(read)] {
+        if (read.historyResult.needsNotice())
+            self->raiseNotice({SessionNotice::Severity::Warning, read.historyResult.title,
+                               read.historyResult.message, read.historyPath});
+        if (read.logResult.needsNotice())
+            self->raiseNotice({SessionNotice::Severity::Warning, read.logResult.title, read.logResult.message,
+                               read.logPath});
+        emit self->productionStoresRead();
+    });
+}
+
+const QList<BatchRecord> &AppSession::batchHistory() const
+{
+    ensureProductionStoresLoaded();
+    return m_batchHistory;
+}
+
+bool AppSession::batchHistoryWritesBlocked() const
+{
+    ensureProductionStoresLoaded();
+    return m_batchHistoryWritesBlocked;
+}
+
+const QList<ProductionRecord> &AppSession::productionRecords() const
+{
+    ensureProductionStoresLoaded();
+    return m_productionRecords;
+}
+
+void AppSession::setBatchHistory(const QList<BatchRecord> &history)
+{
+    // A read still to come would put the file's history back over this one.
+    ensureProductionStoresLoaded();
+    if (m_loaded)
+        m_unwritten.insert(ClosingStore::BatchHistory);
+    m_batchHistory = history;
+    emit batchHistoryChanged();
+}
+
+void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
+{
+    ensureProductionStoresLoaded();
+    m_productionRecords = records;
+    emit productionLogChanged();
+}
