@@ -7,6 +7,7 @@
 // measure its own event loop meanwhile (a 5 ms timer's longest gap, which
 // includes the machine's scheduling delays on a busy host); the synchronous
 // times above are what the window's thread was blocked for before.
+#include "BenchMain.h"
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
 #include "support/BackupArchiveService.h"
@@ -219,12 +220,5 @@ BENCHMARK(BM_WindowThreadDuringRestore)->Unit(benchmark::kMillisecond)->UseRealT
 
 int main(int argc, char **argv)
 {
-    // The window-side benchmarks run an event loop.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // classified catalog and intelligence file: a first start (the built-in catalog
 // becomes the user's file) and an unchanged restart (read, merge, repair,
 // recognise, nothing to write).
+#include "BenchMain.h"
 #include "catalog/CatalogAssembly.h"
 #include "catalog/IngredientUserMetaStore.h"
 #include "catalog/QvnCategoryRegistry.h"
@@ -80,9 +81,5 @@ BENCHMARK(BM_UnchangedRestart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

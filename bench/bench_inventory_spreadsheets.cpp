@@ -2,6 +2,7 @@
 // matching every row by id or name and building the items, and the writer
 // that produces such a report.
 
+#include "BenchMain.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventorySpreadsheets.h"
@@ -113,9 +114,5 @@ BENCHMARK(BM_WriteReport500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

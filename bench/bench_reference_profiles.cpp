@@ -3,6 +3,7 @@
 // outside the loop), evaluating them, linking the rows to the protein, fat and cost
 // contributions, and building the panel content. The insights view does this on
 // every refresh of the selected recipe.
+#include "BenchMain.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/PropertyContribution.h"
 #include "core/ReferenceProfile.h"
@@ -97,9 +98,5 @@ BENCHMARK(BM_ReferencePanelRefresh)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // families of 10 versions with 25 lines each, on a 518-row catalog. The session's
 // save takes a snapshot and hands it to the writer thread; the old synchronous
 // save repaired, serialised and wrote on the calling thread.
+#include "BenchMain.h"
 #include "BenchWorkspace.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
 #include "catalog/IngredientKeyIndex.h"
@@ -124,11 +125,5 @@ BENCHMARK(BM_AutosaveGuiThreadSynchronous)->Unit(benchmark::kMillisecond)->UseRe
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }
