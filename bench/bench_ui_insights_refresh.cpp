@@ -7,7 +7,7 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "ui/insightstab/InsightsTab.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QTemporaryDir>
 

@@ -15,7 +15,7 @@
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QApplication>
 #include <QEventLoop>

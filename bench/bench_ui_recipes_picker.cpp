@@ -9,7 +9,7 @@
 #include "core/AppSettings.h"
 #include "platform/InstallDataPath.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QTableWidget>

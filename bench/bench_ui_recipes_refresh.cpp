@@ -13,7 +13,7 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -1147,7 +1147,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
         <source>Very Strong</source>
         <translation>Muy fuerte</translation>
     </message>
@@ -5443,7 +5443,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>No hay sistemas funcionales evaluados para esta receta.</translation>
     </message>
@@ -5454,22 +5454,22 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Efectos entre sistemas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Integridad de la evidencia: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Más fuerte: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Limitado: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflicto: %1</translation>
     </message>
@@ -10471,7 +10471,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Atención</translation>
     </message>
@@ -11226,7 +11226,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Experimental</translation>
     </message>
@@ -11506,62 +11506,62 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Hierva un poco más cuando el mix sea rico en azúcar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Muy baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Falta el compañero</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Confianza de la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>No hay relaciones entre ingredientes evaluadas para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Activas: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Parciales: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflicto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Experimentales: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Interacciones principales</translation>
     </message>
@@ -12431,8 +12431,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
@@ -12449,7 +12449,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Ver detalles</translation>
     </message>
@@ -12536,19 +12536,19 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Flotación: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densidad: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
@@ -12596,10 +12596,10 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
@@ -12610,9 +12610,9 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
@@ -12623,29 +12623,29 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flotabilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Índice relativo de digestibilidad — no es un porcentaje de digestión medido ni una nota de calidad sobre 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
@@ -12711,8 +12711,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
@@ -12728,8 +12728,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
@@ -12740,9 +12740,9 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
@@ -12923,151 +12923,151 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
         <source>%1 literature</source>
         <translation>%1 bibliografía</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 measured</source>
         <translation>%1 medido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 approximate</source>
         <translation>%1 aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 fallback</source>
         <translation>%1 respaldo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 unknown</source>
         <translation>%1 desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
         <source>Sources: none identified</source>
         <translation>Fuentes: ninguna identificada</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: %1</source>
         <translation>Fuentes: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
         <source> (est.)</source>
         <translation> (est.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
         <source>Main contributors: %1</source>
         <translation>Principales contribuyentes: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingredientes que reducen este equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
         <source>Support classes: %1</source>
         <translation>Clases de respaldo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
         <source>Main contributors:</source>
         <translation>Principales contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
         <source>, hydrolysate estimate</source>
         <translation>, estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingredientes que reducen este equilibrio:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
         <source>Measured catalog data</source>
         <translation>Datos medidos del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
         <source>Approximate profile</source>
         <translation>Perfil aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
         <source>Ingredient-class fallback</source>
         <translation>Valor de respaldo por clase de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
         <source>Why these amino groups are limiting</source>
         <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13076,22 +13076,22 @@ Cobertura de datos de aminoácidos: %2%
 Base predominante: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
         <source>Data confidence status: %1</source>
         <translation>Estado de la confianza de los datos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
         <source>Coverage status: %1</source>
         <translation>Estado de la cobertura: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13100,475 +13100,475 @@ Cobertura: %2%
 Confianza: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>insufficient amino data</source>
         <translation>datos de aminoácidos insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>not specified for this profile set</source>
         <translation>no especificado para este conjunto de perfiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data source:</source>
         <translation>Fuente de datos:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Dominant tier: %1</source>
         <translation>Nivel predominante: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>References: %1</source>
         <translation>Referencias: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
         <source>%1 intact protein</source>
         <translation>%1 proteína intacta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
         <source>Profile kind: %1</source>
         <translation>Tipo de perfil: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
         <source>Full source references:
 %1</source>
         <translation>Referencias completas de las fuentes:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Amino data source transparency</source>
         <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Coverage: %1%</source>
         <translation>Cobertura: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
         <source>Primary reference: %1</source>
         <translation>Referencia principal: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
         <source>Contributors:</source>
         <translation>Contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Estado de la confianza de los datos: %1
 Estado de la cobertura: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base de datos: datos de aminoácidos insuficientes
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Intensity: %1</source>
         <translation>Intensidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Signal: %1%</source>
         <translation>Señal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
         <source>Top contributors:</source>
         <translation>Principales contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
         <source>Included</source>
         <translation>Incluido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
         <source>Not included in this score</source>
         <translation>No incluido en esta puntuación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Estos valores siguen disponibles en el análisis, pero no forman parte de la puntuación de rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details / Data gaps</source>
         <translation>Ver detalles / lagunas de datos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
         <source>Popup Class: %1</source>
         <translation>Clase de pop-up: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
         <source>Purpose: %1</source>
         <translation>Finalidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Faltan algunos ingredientes necesarios para la optimización. Verá los detalles en la vista previa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Haga clic en «Aplicar optimización» para ejecutar la vista previa del optimizador (búsqueda en el catálogo).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
         <source>Matrix Openness</source>
         <translation>Apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (escala de cebo de anzuelo)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
         <source>%1, but %2</source>
         <translation>%1, pero %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Este cebo tiene una matriz relativamente cerrada. El movimiento del agua a través del cebo puede ser limitado, por lo que las señales solubles pueden salir más despacio. Esto puede mejorar la durabilidad, pero puede reducir la activación rápida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Este cebo tiene una matriz equilibrada. Debería permitir un movimiento moderado del agua y una liberación de señal constante, manteniendo suficiente estructura para la pesca normal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Este cebo tiene una matriz abierta. El agua entra con más facilidad y saca las señales solubles más rápido. Esto puede mejorar la activación y la atracción, pero el cebo puede deshacerse antes si la aglutinación es baja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Aunque la matriz es bastante cerrada, la receta tiene suficientes ingredientes solubles/exudantes para liberar atracción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>El cebo es firme, pero la estructura interna parece lo bastante abierta para un movimiento controlado de la señal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Vigile la durabilidad, porque una estructura muy abierta con poca aglutinación puede ablandarse más rápido.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Un contenido de aceite alto puede sellar en parte la superficie y frenar el movimiento del agua en condiciones más frías.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Fuentes de proteína</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Aglutinantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Cereales / rellenos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Pastas para pájaros</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Atrayentes solubles secos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Fibras</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Aditivos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>Goal</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Reduce amounts:</source>
         <translation>Reducir cantidades:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
         <source>Increase amounts:</source>
         <translation>Aumentar cantidades:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Índice de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="172"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="172"/>
         <source>Free water remains too high</source>
         <translation>El agua libre sigue siendo demasiado alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13577,7 +13577,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13586,7 +13586,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13595,7 +13595,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13604,12 +13604,12 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Puntuación inicial de calidad de la receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13618,12 +13618,12 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13632,14 +13632,14 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13650,238 +13650,238 @@ Después: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>No se encontró ninguna mejora significativa.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Por qué no se encontró nada:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Por qué esto mejora su cebo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>No se detectaron cambios estructurales importantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversión de larga conservación aplicada.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Agua libre reducida y sistema de conservación añadido.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>No se encontró una corrección completa de larga conservación
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Sugerencias:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Objetivo de conservación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base líquida para el objetivo de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Líquidos funcionales: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromas: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Aceites: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Huevos líquidos: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existente: ya hay %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base objetivo total: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Conservación actual de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilenglicol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbato potásico: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sal: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Dosis objetivo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Objetivo de conservación ya alcanzado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>No se necesitan ingredientes de conservación adicionales.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilenglicol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbato potásico: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sal: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Añadidos de conservación previstos:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan de sustitución por PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Sustituir agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Aumento neto de líquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>No se seleccionó ningún objetivo de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="83"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
@@ -13890,119 +13890,119 @@ Free water remains too high for true shelf stability</source>
 El agua libre sigue siendo demasiado alta para una verdadera larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
         <translation>Larga conservación de 3 meses</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
         <translation>Larga conservación de 6 meses</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
         <translation>Larga conservación de 12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
         <source>Feeding boilie</source>
         <translation>Boilie de cebado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="25"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
         <translation>—
 (Estimación no disponible para esta receta.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
         <source>Coverage: %1 — %2</source>
         <translation>Cobertura: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
         <source>Air dried (informational only; does not affect scores).</source>
         <translation>Secado al aire (solo informativo; no afecta a las puntuaciones).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
         <translation>Proteína, grasa y fibra se refieren a la masa del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
         <source>Residual moisture: %1%</source>
         <translation>Humedad residual: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
         <source>Yield: %1%</source>
         <translation>Rendimiento: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
         <source>Protein: %1%</source>
         <translation>Proteína: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
         <source>Protein</source>
         <translation>Proteína</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
         <source>Fat: %1%</source>
         <translation>Grasa: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
         <source>Fat</source>
         <translation>Grasa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber: %1%</source>
         <translation>Fibra: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber</source>
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Puntuación de larga conservación: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Supone que los cebos terminados se secan al menos 36–48 horas y se almacenan correctamente. Envasar cebos húmedos o almacenarlos mal puede reducir la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Puntuación de vida útil: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
         <source>Main drivers:</source>
         <translation>Factores principales:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
         <source>Watch-outs:</source>
         <translation>A tener en cuenta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
@@ -14019,68 +14019,68 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Confirmar actualización del perfil</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boilie %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — coste no indicado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Todos los ingredientes necesarios para la optimización están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Añada estos ingredientes al inventario para permitir la optimización:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Cambio previsto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Orientación: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Rango: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Sugerido: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Cantidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>No se pudo evaluar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La receta parece bien equilibrada. No se detectaron sugerencias importantes de mejora manual.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Densidad</translation>
     </message>
@@ -20981,27 +20981,27 @@ Origen del objetivo: %6
         <translation>Vista previa de la optimización</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Se encontró una optimización, pero aún no se puede aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Missing ingredients:</source>
         <translation>Ingredientes que faltan:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="193"/>
         <source>Add to inventory to apply.</source>
         <translation>Añádalos al inventario para aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="200"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="200"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Añadidos al inventario con 0 g de existencias:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="203"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Anote las existencias que compre en Mi inventario antes de preparar un lote.</translation>
     </message>
@@ -21016,22 +21016,22 @@ Origen del objetivo: %6
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Añada los ingredientes que faltan antes de aplicar esta optimización.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Esta optimización aún no se puede aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Aplicar está desactivado porque faltan ingredientes necesarios.</translation>
     </message>
@@ -21392,7 +21392,7 @@ Origen del objetivo: %6
         <translation>¿Por qué esta sugerencia?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="98"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulación prevista de toda la receta:</translation>
     </message>
@@ -22154,7 +22154,7 @@ Se conserva y se completará en el próximo inicio.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Selected preservation target already met.</source>
         <translation>El objetivo de conservación seleccionado ya se cumple.</translation>
     </message>
@@ -22233,38 +22233,38 @@ Se conserva y se completará en el próximo inicio.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="96"/>
         <source>Preservation target support</source>
         <translation>Apoyo al objetivo de conservación</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
         <source>Missing preservation ingredient:</source>
         <translation>Falta un ingrediente de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>replaces</source>
         <translation>sustituye</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>net liquid increases</source>
         <translation>el líquido neto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Se omitió la sustitución del huevo líquido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>bait-performance score.</source>
         <translation>puntuación de rendimiento del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>score-safe</source>
         <translation>seguro para la puntuación</translation>
     </message>
@@ -26016,87 +26016,87 @@ Esto puede afectar al análisis de la receta.
         <translation>Cambios en la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Análisis de ADN: matriz abierta basada en pasta para pájaros: la exudación de partículas y el volumen visual favorecen la alimentación activa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Análisis de ADN: estructura con mucho aglutinante: lavado más lento, cebo de fondo para campañas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Análisis de ADN: base proteica con fuertes estímulos solubles: señal inmediata sobre un núcleo de cebo alimenticio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Análisis de ADN: base de relleno con predominio de cereales: volumen económico con margen para ajustar la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Análisis de ADN: reparto funcional equilibredo, típico de un boilie de fondo polivalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN de pop-up: alta proporción de aditivos / portadores de aroma: las recetas de superficie se apoyan en polvos, líquidos y técnica de cebo de anzuelo más que en volumen nutritivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN de pop-up: presencia moderada de aditivos: material portador suficiente para ajustar color, aroma y solubilidad en el pelo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN de pop-up: baja proporción de aditivos: la flotación y la señal vendrán sobre todo de harinas y líquidos; considere mix base pop-up o aromas específicos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Alta carga de atrayentes solubles: espere un halo de lavado marcado alrededor de una matriz flotante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Capa soluble moderada: exudación constante sin el comportamiento completo de un mix instantáneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>La lectura de flotabilidad es alta: la física del catálogo indica que la mezcla se apoya en aportes que favorecen la flotación / de baja densidad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>La señal de flotabilidad es media: ajústela con harinas pop-up, espumas o corcho para lograr una flotación fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>La señal de flotabilidad es baja: revisa los ingredientes pop-up específicos; las proporciones de harinas de fondo reducirán la flotación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN de wafter: el “cuerpo” de cereal/aglutinante y la “señal” soluble/aditivo/aceite están en un rango similar: un buen punto de partida para ajustar el equilibrio crítico sobre el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN de wafter: la base densa (cereal/aglutinante) supera a las capas ligeras de señal: quizá necesite más soluble, líquido o harina de baja densidad para facilitar la flotabilidad neutra.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN de wafter: las capas de señal (soluble/aditivo/aceite) superan a la base densa: vigile el ablandamiento o el exceso de flotación; un poco más de aglutinante o sémola puede estabilizar el equilibredo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Contraste con la franja de física del remojo (flotabilidad / densidad / equilibrio) para ver cómo varía el equilibredo tras la entrada de agua.</translation>
     </message>
@@ -28016,27 +28016,27 @@ Esto puede afectar al análisis de la receta.
         <translation>Ver todas las recomendaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>No se encontraron sugerencias para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Queda 1 prioridad activa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Quedan %1 prioridades activas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Mejora medible posible: %1–%2 puntos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Estado: %1  |  Confianza: %2</translation>
     </message>
@@ -28072,13 +28072,13 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="303"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>¿Por qué ahora? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="307"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Evidencia contradictoria: %1</translation>
     </message>
@@ -28098,17 +28098,17 @@ Esto puede afectar al análisis de la receta.
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Evidencia: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Completadas / descartadas (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -30732,28 +30732,28 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Muy baja</translation>
     </message>
@@ -30991,7 +30991,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Limitación principal</translation>
     </message>
@@ -31162,22 +31162,22 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>No hay informe de explicabilidad de la receta disponible para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Punto fuerte principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Acción principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
@@ -34065,7 +34065,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
@@ -34081,7 +34081,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Tipo de cebo</translation>
     </message>
@@ -34147,7 +34147,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Cambio en la calidad de la receta</translation>
     </message>
@@ -34262,7 +34262,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Cambio de la contribución por categoría entre recetas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Calidad de la receta</translation>
     </message>
@@ -34274,7 +34274,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>No hay desglose del rendimiento de la receta para esta receta.</translation>
     </message>
@@ -34314,7 +34314,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Desglose del rendimiento de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="141"/>
         <source>Main limitation: %1</source>
         <translation>Limitación principal: %1</translation>
     </message>
@@ -35709,54 +35709,54 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipeWorkbench</name>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="28"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="175"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="223"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="175"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="223"/>
         <source>No recipe version is open for editing.</source>
         <translation>No hay ninguna versión de receta abierta para editar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="34"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="190"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="34"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="190"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Esta es una versión anterior y se conserva tal como era. Cambie a la versión activa para hacer cambios.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="38"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="52"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="77"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="77"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Ese ingrediente ya no está en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="55"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Una cantidad debe ser un número; se mantiene el valor anterior.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="58"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="67"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="136"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="155"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="67"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="136"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="155"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Una cantidad no puede ser inferior a cero; se mantiene el valor anterior.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="86"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="86"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>El número de huevos debe ser 0 o más.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="95"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>El agua extra debe ser de 0 ml o más.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="171"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Una receta necesita un nombre.</translation>
     </message>
@@ -41971,72 +41971,72 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
         <translation>Apoyo al objetivo de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Generado al exportar</translation>
     </message>

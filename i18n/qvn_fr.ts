@@ -1147,7 +1147,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
         <source>Very Strong</source>
         <translation>Très fort</translation>
     </message>
@@ -5443,7 +5443,7 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Aucun système fonctionnel évalué n&apos;est disponible pour cette recette.</translation>
     </message>
@@ -5454,22 +5454,22 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Effets entre systèmes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Complétude des preuves : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Le plus fort : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Limité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
@@ -10471,7 +10471,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Attention</translation>
     </message>
@@ -11226,7 +11226,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Expérimental</translation>
     </message>
@@ -11506,62 +11506,62 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Faites bouillir un peu plus longtemps quand le mix est riche en sucre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Très faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Partenaire manquant</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Confiance des preuves</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Aucune relation évaluée entre ingrédients n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Actives : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Partielles : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Expérimentales : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Principales interactions</translation>
     </message>
@@ -12431,8 +12431,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
@@ -12449,7 +12449,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Voir les détails</translation>
     </message>
@@ -12536,19 +12536,19 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Portance : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densité : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Équilibre : %1</translation>
     </message>
@@ -12596,10 +12596,10 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
@@ -12610,9 +12610,9 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
@@ -12623,29 +12623,29 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flottabilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
@@ -12711,8 +12711,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
@@ -12728,8 +12728,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
@@ -12740,9 +12740,9 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
@@ -12923,151 +12923,151 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
         <source>%1 literature</source>
         <translation>%1 bibliographie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 measured</source>
         <translation>%1 mesuré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 approximate</source>
         <translation>%1 approximatif</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 fallback</source>
         <translation>%1 repli</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 unknown</source>
         <translation>%1 inconnu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
         <source>Sources: none identified</source>
         <translation>Sources : aucune identifiée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: %1</source>
         <translation>Sources : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% de la cible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
         <source> (est.)</source>
         <translation> (est.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
         <source>Main contributors: %1</source>
         <translation>Principaux contributeurs : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingrédients qui abaissent cet équilibre : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Aucun ingrédient important de plus faible densité détecté.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
         <source>Support classes: %1</source>
         <translation>Classes d&apos;appui : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
         <source>Main contributors:</source>
         <translation>Principaux contributeurs :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
         <source>, hydrolysate estimate</source>
         <translation>, estimation d&apos;hydrolysat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingrédients qui abaissent cet équilibre :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Ces lignes ajoutent de la masse protéique à plus faible densité en acides aminés pour ce groupe ; ce ne sont pas de mauvais ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Le détail par ingrédient est limité car la couverture ou la fiabilité des profils d&apos;acides aminés est faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>C&apos;est l&apos;équilibre au niveau de la recette. Un ingrédient listé ici n&apos;est pas mauvais ; il est peut-être simplement plus pauvre dans ce groupe d&apos;acides aminés que l&apos;équilibre cible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Déplier pour une courte note sur la couverture limitée des profils d&apos;acides aminés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Déplier pour un détail compact. Survolez pour tous les détails des contributeurs.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
         <source>Measured catalog data</source>
         <translation>Données mesurées du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
         <source>Literature estimate</source>
         <translation>Estimation bibliographique</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
         <source>Approximate profile</source>
         <translation>Profil approximatif</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
         <source>Ingredient-class fallback</source>
         <translation>Valeur de repli par classe d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
         <source>Why these amino groups are limiting</source>
         <translation>Pourquoi ces groupes d&apos;acides aminés sont limitants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13076,22 +13076,22 @@ Couverture en données d&apos;acides aminés : %2%
 Base dominante : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>La confiance de l&apos;estimation des acides aminés n&apos;est ni la confiance des données de la recette ni celle des indicateurs.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
         <source>Data confidence status: %1</source>
         <translation>État de la confiance des données : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
         <source>Coverage status: %1</source>
         <translation>État de la couverture : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13100,475 +13100,475 @@ Couverture : %2%
 Confiance : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>insufficient amino data</source>
         <translation>données d&apos;acides aminés insuffisantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingrédients au profil d&apos;acides aminés connu : %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>not specified for this profile set</source>
         <translation>non précisé pour ce jeu de profils</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data source:</source>
         <translation>Source des données :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Dominant tier: %1</source>
         <translation>Niveau dominant : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>References: %1</source>
         <translation>Références : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
         <source>%1 intact protein</source>
         <translation>%1 protéine intacte</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 estimation d&apos;hydrolysat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
         <source>Profile kind: %1</source>
         <translation>Type de profil : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
         <source>Full source references:
 %1</source>
         <translation>Références complètes des sources :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Amino data source transparency</source>
         <translation>Transparence des sources de données d&apos;acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>La confiance reflète la qualité de la source du catalogue et le type de profil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Coverage: %1%</source>
         <translation>Couverture : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
         <source>Primary reference: %1</source>
         <translation>Référence principale : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
         <source>Note: %1</source>
         <translation>Note : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
         <source>Contributors:</source>
         <translation>Contributeurs :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Les profils d&apos;hydrolysats ont une confiance réduite pour les acides aminés limitants ; voir Attraction par acides aminés libres pour le signal de diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Équilibre estimé des acides aminés d&apos;après les données protéiques disponibles des ingrédients. Ce n&apos;est ni une analyse de laboratoire ni un profil complet d&apos;acides aminés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Cette carte est informative et ne change pas le score actuel de qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>La confiance repose sur les profils d&apos;acides aminés du catalogue disponibles et sur le classement de repli.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Une partie de l&apos;apport en acides aminés provient d&apos;estimations d&apos;hydrolysats moins fiables ; voir Attraction par acides aminés libres pour le signal lié à la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Pas assez de données de protéines/acides aminés pour estimer les acides aminés limitants.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>État de la confiance des données : %1
 État de la couverture : %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base de données : données d&apos;acides aminés insuffisantes
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Ajoutez des données protéiques des ingrédients pour de meilleures estimations. Ce n&apos;est pas une analyse de laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Intensity: %1</source>
         <translation>Intensité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Signal: %1%</source>
         <translation>Signal : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hydrolysats : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Hydrolysats liquides : %1 ml/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Composés d&apos;acides aminés libres : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Peptides solubles : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
         <source>Top contributors:</source>
         <translation>Principaux contributeurs :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Signal estimé d&apos;attraction/diffusion issu des protéines solubles, hydrolysats, peptides et composés d&apos;acides aminés libres.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Un signal d&apos;acides aminés solubles très élevé peut augmenter la diffusion mais réduire la persistance.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>C&apos;est distinct de la qualité protéique complète et ne change pas le score de qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
         <source>Included</source>
         <translation>Inclus</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
         <source>Not included in this score</source>
         <translation>Non inclus dans ce score</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Ces valeurs restent disponibles dans l&apos;analyse mais ne font pas partie du score de performance de l&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details / Data gaps</source>
         <translation>Voir les détails / lacunes de données</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Sans objet — ajoutez des ingrédients pour calculer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
         <source>Popup Class: %1</source>
         <translation>Classe de pop-up : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
         <source>Purpose: %1</source>
         <translation>Usage : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Certains ingrédients nécessaires à l&apos;optimisation manquent. Vous verrez les détails dans l&apos;aperçu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Cliquez sur « Appliquer l&apos;optimisation » pour lancer l&apos;aperçu de l&apos;optimiseur (recherche dans le catalogue).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
         <source>Matrix Openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (échelle des esches)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
         <source>%1, but %2</source>
         <translation>%1, mais %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Cet appât a une matrice relativement fermée. L&apos;eau circule peu dans l&apos;appât, les signaux solubles peuvent donc sortir plus lentement. Cela peut améliorer la durabilité mais réduire l&apos;activation rapide.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Cet appât a une matrice équilibrée. Elle devrait permettre une circulation d&apos;eau modérée et une libération régulière du signal tout en gardant assez de structure pour une pêche normale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Cet appât a une matrice ouverte. L&apos;eau entre plus facilement et emporte plus vite les signaux solubles. Cela peut améliorer l&apos;activation et l&apos;attraction, mais l&apos;appât peut se désagréger plus tôt si la liaison est trop faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Bien que la matrice soit assez fermée, la recette contient assez d&apos;ingrédients solubles/diffusants pour libérer de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;appât est ferme, mais la structure interne semble assez ouverte pour une circulation maîtrisée du signal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Surveillez la durabilité : une structure très ouverte avec une faible liaison peut ramollir plus vite.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Une forte teneur en huile peut sceller en partie la surface et ralentir la circulation de l&apos;eau par temps froid.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Sources de protéines</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Liants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Céréales / charges</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Pâtées pour oiseaux</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attractants solubles secs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Additifs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2 : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>Goal</source>
         <translation>Objectif</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2 : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Reduce amounts:</source>
         <translation>Réduire les quantités :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
         <source>Increase amounts:</source>
         <translation>Augmenter les quantités :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Indice de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Aucune optimisation des performances sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>inchangé</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="172"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="172"/>
         <source>Free water remains too high</source>
         <translation>L&apos;eau libre reste trop élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13577,7 +13577,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13586,7 +13586,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13595,7 +13595,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13604,12 +13604,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Score initial de qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13618,12 +13618,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13632,14 +13632,14 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13650,238 +13650,238 @@ Après : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Aucune amélioration notable trouvée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Pourquoi rien n&apos;a été trouvé :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Pourquoi cela améliore votre appât :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Aucune modification structurelle importante détectée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversion longue conservation appliquée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Eau libre réduite et système de conservation ajouté.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Aucune correction complète de longue conservation trouvée
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Suggestions :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Cible de conservation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquide pour la cible de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arômes : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Huiles : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existant : %1 ml/kg déjà présent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Conservation actuelle de la recette :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylène glycol : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbate de potassium : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sel : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Dose cible :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Cible de conservation déjà atteinte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sel : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Ajouts de conservation prévus :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Hausse nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Aucune cible de conservation sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="83"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
@@ -13890,119 +13890,119 @@ Free water remains too high for true shelf stability</source>
 L&apos;eau libre reste trop élevée pour une vraie longue conservation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
         <translation>Conservation 3 mois</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
         <translation>Conservation 6 mois</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
         <translation>Conservation 12+ mois</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
         <source>Feeding boilie</source>
         <translation>Bouillette d&apos;amorçage</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="25"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
         <translation>—
 (Estimation indisponible pour cette recette.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
         <source>Coverage: %1 — %2</source>
         <translation>Couverture : %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
         <source>Air dried (informational only; does not affect scores).</source>
         <translation>Séché à l&apos;air (à titre indicatif ; n&apos;influe pas sur les scores).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
         <translation>Protéines, matières grasses et fibres rapportées à la masse de l&apos;appât fini.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
         <source>Residual moisture: %1%</source>
         <translation>Humidité résiduelle : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
         <source>Yield: %1%</source>
         <translation>Rendement : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
         <source>Protein: %1%</source>
         <translation>Protéines : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
         <source>Protein</source>
         <translation>Protéines</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
         <source>Fat: %1%</source>
         <translation>Matières grasses : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
         <source>Fat</source>
         <translation>Matières grasses</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber: %1%</source>
         <translation>Fibres : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber</source>
         <translation>Fibres</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Score de longue conservation : %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Suppose que les appâts finis sont séchés au moins 36–48 heures et stockés correctement. Emballer des appâts humides ou mal les stocker peut réduire la durée de conservation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Score de conservation : %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
         <source>Main drivers:</source>
         <translation>Facteurs principaux :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
         <source>Watch-outs:</source>
         <translation>Points de vigilance :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
@@ -14019,68 +14019,68 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Confirmer la mise à jour du profil</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Bouillette %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — coût non renseigné</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tous les ingrédients nécessaires à l&apos;optimisation sont en stock.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Ajoutez ces ingrédients au stock pour permettre l&apos;optimisation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Variation prévue</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Conseil : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Plage : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Suggestion : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Quantité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Raison : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Évaluation impossible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La recette semble bien équilibrée. Aucune suggestion d&apos;amélioration manuelle importante détectée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Densité</translation>
     </message>
@@ -20981,27 +20981,27 @@ Source de la cible : %6
         <translation>Aperçu de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimisation trouvée, mais elle ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Missing ingredients:</source>
         <translation>Ingrédients manquants :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="193"/>
         <source>Add to inventory to apply.</source>
         <translation>Ajoutez-les au stock pour appliquer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="200"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="200"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Ajoutés au stock avec 0 g en stock :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="203"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot.</translation>
     </message>
@@ -21016,22 +21016,22 @@ Source de la cible : %6
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Ajoutez les ingrédients manquants avant d&apos;appliquer cette optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Appliquer est désactivé car des ingrédients requis manquent.</translation>
     </message>
@@ -21392,7 +21392,7 @@ Source de la cible : %6
         <translation>Pourquoi cette suggestion ?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="98"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulation prévue de la recette entière :</translation>
     </message>
@@ -22154,7 +22154,7 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Selected preservation target already met.</source>
         <translation>La cible de conservation choisie est déjà atteinte.</translation>
     </message>
@@ -22233,38 +22233,38 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="96"/>
         <source>Preservation target support</source>
         <translation>Soutien de la cible de conservation</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrédient de conservation manquant :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>replaces</source>
         <translation>remplace</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>net liquid increases</source>
         <translation>le liquide net augmente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Le remplacement de l&apos;œuf liquide a été ignoré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>bait-performance score.</source>
         <translation>score de performance de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>score-safe</source>
         <translation>sans risque pour le score</translation>
     </message>
@@ -26016,87 +26016,87 @@ Continuer quand même ?</translation>
         <translation>Modifications de la version %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analyse ADN : matrice ouverte à base de pâtée pour oiseaux — la diffusion de particules et le volume visible conviennent à une alimentation active.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analyse ADN : structure riche en liant — délitement plus lent, appât de fond pour des campagnes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analyse ADN : base protéinée avec de puissants déclencheurs solubles — signal immédiat sur un cœur d&apos;appât nourrissant.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analyse ADN : base de charge dominée par les céréales — volume économique avec de la marge pour régler l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analyse ADN : répartition fonctionnelle équilibrée, typique d&apos;une bouillette de fond polyvalente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>ADN pop-up : forte part d&apos;additifs / de supports d&apos;arôme — les recettes flottantes reposent sur les poudres, les liquides et la technique d&apos;esche plutôt que sur la masse nutritive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>ADN pop-up : part d&apos;additifs modérée — assez de matière support pour régler la couleur, l&apos;arôme et la solubilité sur le cheveu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>ADN pop-up : faible part d&apos;additifs — la flottaison et le signal viendront surtout des farines et des liquides ; envisagez un mix de base pop-up ou des arômes dédiés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Forte charge d&apos;attractants solubles — attendez-vous à un halo de diffusion marqué autour d&apos;une matrice flottante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Couche soluble modérée — diffusion régulière sans le comportement complet d&apos;un mix instantané.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analyse de flottabilité est élevée — la physique du catalogue indique que le mélange s&apos;appuie sur des apports favorables à la flottaison / de faible densité.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Le signal de flottabilité est moyen — affinez avec des farines pop-up, de la mousse ou du liège pour obtenir une flottaison fiable.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Le signal de flottabilité est faible — vérifiez les ingrédients pop-up dédiés ; les proportions de farines de fond font baisser la flottaison.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>ADN wafter : le « corps » céréales/liant et le « signal » soluble/additif/huile se situent dans une plage similaire — un bon point de départ pour régler l&apos;équilibre critique au-dessus du fond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>ADN wafter : la base dense (céréales/liant) l&apos;emporte sur les couches de signal légères — il faudra peut-être davantage de soluble, de liquide ou de farine de faible densité pour atteindre une flottabilité neutre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>ADN wafter : les couches de signal (soluble/additif/huile) l&apos;emportent sur la base dense — surveillez le ramollissement ou une flottaison excessive ; un peu plus de liant ou de semoule peut stabiliser l&apos;équilibrage.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Comparez avec la bande de physique du trempage (flottabilité / densité / équilibre) pour voir comment l&apos;équilibrage évolue après la pénétration de l&apos;eau.</translation>
     </message>
@@ -28016,27 +28016,27 @@ Continuer quand même ?</translation>
         <translation>Voir toutes les recommandations</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Aucune suggestion de coaching trouvée pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>1 priorité active restante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>%1 priorités actives restantes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Gain mesurable possible : %1–%2 points.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Statut : %1  |  Confiance : %2</translation>
     </message>
@@ -28072,13 +28072,13 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="303"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Pourquoi maintenant ? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="307"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Preuves contradictoires : %1</translation>
     </message>
@@ -28098,17 +28098,17 @@ Continuer quand même ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Preuve : </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Terminées / écartées (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -30732,28 +30732,28 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Très faible</translation>
     </message>
@@ -30991,7 +30991,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Limitation principale</translation>
     </message>
@@ -31162,22 +31162,22 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Aucun rapport d&apos;explicabilité n&apos;est disponible pour cette recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Point fort principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Action principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
@@ -34065,7 +34065,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Niveau de qualité</translation>
     </message>
@@ -34081,7 +34081,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Type d&apos;appât</translation>
     </message>
@@ -34147,7 +34147,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Variation de la qualité de la recette</translation>
     </message>
@@ -34262,7 +34262,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Variation de la contribution par catégorie entre les recettes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Qualité de la recette</translation>
     </message>
@@ -34274,7 +34274,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Aucun détail de performance n&apos;est disponible pour cette recette.</translation>
     </message>
@@ -34314,7 +34314,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Détail des performances de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="141"/>
         <source>Main limitation: %1</source>
         <translation>Limite principale : %1</translation>
     </message>
@@ -35709,54 +35709,54 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
 <context>
     <name>RecipeWorkbench</name>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="28"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="175"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="223"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="175"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="223"/>
         <source>No recipe version is open for editing.</source>
         <translation>Aucune version de recette n&apos;est ouverte pour modification.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="34"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="190"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="34"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="190"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Ceci est une version antérieure, conservée telle quelle. Passez à la version active pour faire des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="38"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Cette version est verrouillée. Déverrouillez-la ou créez une nouvelle version pour appliquer des modifications.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="52"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="77"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="77"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Cet ingrédient ne fait plus partie de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="55"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Une quantité doit être un nombre ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="58"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="67"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="136"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="155"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="67"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="136"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="155"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Une quantité ne peut pas être inférieure à zéro ; la valeur précédente est conservée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="86"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="86"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Le nombre d&apos;œufs doit être de 0 ou plus.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="95"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>L&apos;eau supplémentaire doit être de 0 ml ou plus.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="171"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Une recette a besoin d&apos;un nom.</translation>
     </message>
@@ -41971,72 +41971,72 @@ Utilisez le Créateur guidé comme point de départ, puis affinez la recette ave
         <translation>Soutien de la cible de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Caractère de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Caractère principal</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>De soutien</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Contexte fonctionnel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Clarté du caractère</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Complexité du caractère</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Confiance du caractère</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Couverture des preuves de base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Couverture des preuves sensorielles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Couverture des preuves fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Preuves et limites</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Généré à l&apos;export</translation>
     </message>

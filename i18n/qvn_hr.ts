@@ -1147,7 +1147,7 @@ Sva prava pridržana.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
         <source>Very Strong</source>
         <translation>Vrlo snažno</translation>
     </message>
@@ -5447,7 +5447,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Za ovaj recept nema dostupnih procijenjenih funkcionalnih sustava.</translation>
     </message>
@@ -5458,22 +5458,22 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Učinci među sustavima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Potpunost dokaza: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Najjače: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Ograničeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Sukob: %1</translation>
     </message>
@@ -10475,7 +10475,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Pazite</translation>
     </message>
@@ -11230,7 +11230,7 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Eksperimentalno</translation>
     </message>
@@ -11510,62 +11510,62 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Kada je smjesa bogata šećerom, kuhajte malo dulje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Vrlo nisko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Nedostaje partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Za ovaj recept nisu dostupni procijenjeni odnosi sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Aktivno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Djelomično: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Sukob: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Eksperimentalno: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Glavne interakcije</translation>
     </message>
@@ -12436,8 +12436,8 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
@@ -12454,7 +12454,7 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Prikaži pojedinosti</translation>
     </message>
@@ -12541,19 +12541,19 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Uzgon: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Gustoća: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Ravnoteža: %1</translation>
     </message>
@@ -12601,10 +12601,10 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
@@ -12615,9 +12615,9 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
@@ -12628,29 +12628,29 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave niti ocjena kvalitete na ljestvici do 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
@@ -12716,8 +12716,8 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
@@ -12733,8 +12733,8 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
@@ -12745,9 +12745,9 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
@@ -12928,151 +12928,151 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
         <source>%1 literature</source>
         <translation>%1 literatura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 measured</source>
         <translation>%1 izmjereno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 approximate</source>
         <translation>%1 približno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 fallback</source>
         <translation>%1 zamjensko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 unknown</source>
         <translation>%1 nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
         <source>Sources: none identified</source>
         <translation>Izvori: nisu utvrđeni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: %1</source>
         <translation>Izvori: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% cilja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
         <source> (est.)</source>
         <translation> (procj.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
         <source>Main contributors: %1</source>
         <translation>Glavni doprinositelji: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Sastojci koji snižavaju ovu ravnotežu: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Nisu otkriveni važniji sastojci niže gustoće.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
         <source>Support classes: %1</source>
         <translation>Razredi podrške: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
         <source>Main contributors:</source>
         <translation>Glavni doprinositelji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
         <source>, hydrolysate estimate</source>
         <translation>, procjena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Sastojci koji snižavaju ovu ravnotežu:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Ovi retci dodaju proteinsku masu s nižom gustoćom aminokiselina za ovu skupinu; to nisu loši sastojci.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Raščlamba po sastojcima ograničena je jer je pokrivenost ili pouzdanost aminokiselinskih profila niska.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Ovo je ravnoteža na razini recepta. Ovdje navedeni sastojak nije loš; možda jednostavno ima manje ove skupine aminokiselina u odnosu na ciljnu ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Proširite za kratku napomenu o ograničenoj pokrivenosti aminokiselinskim profilima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Proširite za sažetu raščlambu. Zadržite pokazivač za sve pojedinosti o doprinositeljima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
         <source>Measured catalog data</source>
         <translation>Izmjereni podaci kataloga</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
         <source>Approximate profile</source>
         <translation>Približni profil</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
         <source>Ingredient-class fallback</source>
         <translation>Zamjenska vrijednost razreda sastojka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
         <source>Why these amino groups are limiting</source>
         <translation>Zašto su ove skupine aminokiselina ograničavajuće</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13081,22 +13081,22 @@ Pokrivenost podacima o aminokiselinama: %2%
 Prevladavajuća osnova: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>Pouzdanost procjene aminokiselina nije pouzdanost podataka recepta niti pouzdanost pokazatelja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
         <source>Data confidence status: %1</source>
         <translation>Stanje pouzdanosti podataka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
         <source>Coverage status: %1</source>
         <translation>Stanje pokrivenosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13105,475 +13105,475 @@ Pokrivenost: %2%
 Pouzdanost: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>insufficient amino data</source>
         <translation>nedovoljno podataka o aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Sastojci s poznatim aminokiselinskim profilom: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>not specified for this profile set</source>
         <translation>nije navedeno za ovaj skup profila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data source:</source>
         <translation>Izvor podataka:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Dominant tier: %1</source>
         <translation>Prevladavajuća razina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>References: %1</source>
         <translation>Reference: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
         <source>%1 intact protein</source>
         <translation>%1 neoštećeni protein</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 procjena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
         <source>Profile kind: %1</source>
         <translation>Vrsta profila: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
         <source>Full source references:
 %1</source>
         <translation>Potpune reference izvora:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Amino data source transparency</source>
         <translation>Transparentnost izvora podataka o aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>Pouzdanost odražava kvalitetu izvora u katalogu i vrstu profila.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Coverage: %1%</source>
         <translation>Pokrivenost: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
         <source>Primary reference: %1</source>
         <translation>Primarna referenca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
         <source>Contributors:</source>
         <translation>Doprinositelji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Profili hidrolizata koriste smanjenu pouzdanost ograničavajućih aminokiselina; za signal otpuštanja pogledajte Privlačnost slobodnih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Procijenjena ravnoteža aminokiselina iz dostupnih podataka o proteinima sastojaka. Nije laboratorijska analiza niti potpuni aminokiselinski profil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Ova kartica je informativna i ne mijenja trenutnu ocjenu kvalitete recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>Pouzdanost se temelji na dostupnim aminokiselinskim profilima u katalogu i zamjenskom razvrstavanju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Dio doprinosa aminokiselina dolazi iz procjena hidrolizata sa smanjenom pouzdanošću; za signal usmjeren na otpuštanje pogledajte Privlačnost slobodnih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Nema dovoljno podataka o proteinima/aminokiselinama za procjenu ograničavajućih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stanje pouzdanosti podataka: %1
 Stanje pokrivenosti: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Osnova podataka: nedovoljno podataka o aminokiselinama
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Dodajte podatke o proteinima sastojaka za bolje približne procjene. Nije laboratorijska analiza.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Intensity: %1</source>
         <translation>Intenzitet: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Signal: %1%</source>
         <translation>Signal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hidrolizati: %1 g/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Tekući hidrolizati: %1 ml/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Slobodni aminokiselinski spojevi: %1 g/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Topljivi peptidi: %1 g/kg (sastojaka: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
         <source>Top contributors:</source>
         <translation>Glavni doprinositelji:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Otkriven je slab signal slobodnih aminokiselina / peptida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Procijenjeni signal privlačnosti/otpuštanja iz topljivih proteina, hidrolizata, peptida i slobodnih aminokiselinskih spojeva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Vrlo jak topljivi aminokiselinski signal može povećati otpuštanje, ali smanjiti postojanost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Ovo je odvojeno od potpune kvalitete proteina i ne mijenja ocjenu kvalitete recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
         <source>Included</source>
         <translation>Uključeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
         <source>Not included in this score</source>
         <translation>Nije uključeno u ovu ocjenu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Ove vrijednosti ostaju dostupne u analizi, ali nisu dio ocjene performansi mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details / Data gaps</source>
         <translation>Prikaži pojedinosti / nedostatke podataka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
         <source>Popup Class: %1</source>
         <translation>Klasa pop-upa: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
         <source>Purpose: %1</source>
         <translation>Namjena: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Nedostaju neki sastojci potrebni za optimizaciju. Pojedinosti ćete vidjeti u pregledu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Kliknite „Primijeni optimizaciju” kako biste pokrenuli pregled optimizatora (pretraživanje kataloga).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
         <source>Matrix Openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (ljestvica mamaca za udicu)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
         <source>%1, but %2</source>
         <translation>%1, ali %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Ovaj mamac ima relativno zatvorenu matricu. Kretanje vode kroz mamac može biti ograničeno, pa topljivi signali mogu izlaziti sporije. To može poboljšati izdržljivost, ali može smanjiti brzu aktivaciju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Ovaj mamac ima uravnoteženu matricu. Trebao bi omogućiti umjereno kretanje vode i ravnomjerno otpuštanje signala uz dovoljno strukture za uobičajeni ribolov.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Ovaj mamac ima otvorenu matricu. Voda lakše ulazi i brže iznosi topljive signale. To može poboljšati aktivaciju i privlačnost, ali mamac se može brže raspasti ako je vezanje preslabo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Iako je matrica prilično zatvorena, recept i dalje ima dovoljno topljivih/otpuštajućih sastojaka za otpuštanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Mamac je čvrst, ali unutarnja struktura i dalje izgleda dovoljno otvoreno za kontrolirano kretanje signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Pratite izdržljivost jer se vrlo otvorena struktura sa slabim vezanjem može brže omekšati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Visok udio ulja može djelomično zatvoriti površinu i usporiti kretanje vode u hladnijim uvjetima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Izvori proteina</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Žitarice / punila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Suhi topljivi atraktori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Aditivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Masti &amp; ulje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>Goal</source>
         <translation>Cilj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Reduce amounts:</source>
         <translation>Smanji količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
         <source>Increase amounts:</source>
         <translation>Povećaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Nije odabrana optimizacija učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podrška konzerviranju primijenit će se bez smanjenja prikazane vrijednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodataka za trajnost na polici koristite stupac Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="172"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="172"/>
         <source>Free water remains too high</source>
         <translation>Slobodne vode i dalje je previše</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13582,7 +13582,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13591,7 +13591,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13600,7 +13600,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13609,12 +13609,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Početna ocjena kvalitete recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13623,12 +13623,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za šarana</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13637,14 +13637,14 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocjena trajnosti na polici: %1 -&gt; %2 (poboljšanje: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13655,238 +13655,238 @@ Poslije: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ova pretvorba poboljšava stabilnost pri skladištenju, ali može smanjiti uobičajenu kvalitetu mamca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nije pronađeno značajno poboljšanje.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Zašto ništa nije pronađeno:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Zašto ovo poboljšava vaš mamac:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Nisu otkrivene veće strukturne promjene</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Primijenjena je pretvorba za trajnost na polici.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Slobodna voda je smanjena i dodan je sustav konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Dodan je sustav konzerviranja, ali slobodna voda nije smanjena.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nije pronađena potpuna korekcija za trajnost na polici
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Prijedlozi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana promjena ocjene dolazi samo iz profila cilja. Promjene konzerviranja prikazane su zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Tekuća osnova za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Ulja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekuća jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Postojeći PG: već prisutno %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Ukupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilen-glikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Ciljna doza:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilen-glikol: %1 ml/kg (%2% tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja već je postignut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nisu potrebni dodatni sastojci za konzerviranje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilen-glikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Planirani dodaci za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Plan zamjene PG-om:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zamjena dodatne vode: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Zamjena doprinosa tekućih jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povećanje tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Napomena: propilen-glikol povećava tekuću fazu i može utjecati na plovnost pop-upa. Nakon primjene ponovno provjerite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Napomena: propilen-glikol može utjecati na ravnotežu waftera i brzinu tonjenja. Nakon primjene ponovno provjerite ponašanje waftera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Nije odabran cilj konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja utječe samo na trajnost na polici. Indeks kvalitete recepta / učinkovitost ostaju odvojeni.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Promjena indeksa kvalitete recepta u lijevom stupcu odražava samo odabrani profil cilja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="83"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
@@ -13895,119 +13895,119 @@ Free water remains too high for true shelf stability</source>
 Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
         <translation>Trajno na polici 3 mjeseca</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
         <translation>Trajno na polici 6 mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
         <translation>Trajno na polici 12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
         <source>Feeding boilie</source>
         <translation>Boili za hranjenje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="25"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
         <translation>—
 (Procjena nije dostupna za ovaj recept.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
         <source>Coverage: %1 — %2</source>
         <translation>Pokrivenost: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
         <source>Air dried (informational only; does not affect scores).</source>
         <translation>Sušeno na zraku (samo informativno; ne utječe na ocjene).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
         <translation>Proteini, masti i vlakna računaju se na masu gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
         <source>Residual moisture: %1%</source>
         <translation>Preostala vlaga: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
         <source>Yield: %1%</source>
         <translation>Prinos: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
         <source>Protein: %1%</source>
         <translation>Proteini: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
         <source>Protein</source>
         <translation>Proteini</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
         <source>Fat: %1%</source>
         <translation>Masti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
         <source>Fat</source>
         <translation>Masti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber: %1%</source>
         <translation>Vlakna: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Ocjena trajnosti na polici: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Pretpostavlja se da se gotovi mamci suše najmanje 36–48 sati i pravilno skladište. Pakiranje vlažnog mamca ili loše skladištenje može skratiti trajnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Ocjena stabilnosti na polici: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
         <source>Main drivers:</source>
         <translation>Glavni pokretači:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
         <source>Watch-outs:</source>
         <translation>Na što paziti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija recepata: samo analiza. Prije proizvodne upotrebe spremite ga kao Moj recept.</translation>
     </message>
@@ -14024,68 +14024,68 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Potvrdi ažuriranje profila</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boili %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — trošak nije postavljen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Svi sastojci potrebni za optimizaciju dostupni su u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Dodajte ove sastojke u zalihu kako biste omogućili optimizaciju:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Predviđena promjena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Smjernica: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Raspon: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Predloženo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Količina: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Razlog: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Procjena nije bila moguća</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Recept izgleda dobro uravnoteženo. Nisu otkriveni važniji prijedlozi za ručno poboljšanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Gustoća</translation>
     </message>
@@ -21018,27 +21018,27 @@ Izvor cilja: %6
         <translation>Pregled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimizacija je pronađena, ali se još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Missing ingredients:</source>
         <translation>Nedostajući sastojci:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="193"/>
         <source>Add to inventory to apply.</source>
         <translation>Dodajte u zalihu kako biste primijenili.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="200"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="200"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Dodano u zalihu s 0 g na stanju:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="203"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Upišite kupljenu količinu u Moju zalihu prije nego što napravite seriju.</translation>
     </message>
@@ -21053,22 +21053,22 @@ Izvor cilja: %6
         <translation>Primijeni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Dodajte nedostajuće sastojke prije primjene ove optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Ova se optimizacija još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Primijeni je onemogućeno jer nedostaju potrebni sastojci.</translation>
     </message>
@@ -21429,7 +21429,7 @@ Izvor cilja: %6
         <translation>Zašto ovaj prijedlog?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="98"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Predviđena simulacija cijelog recepta:</translation>
     </message>
@@ -22194,7 +22194,7 @@ It is kept and completed at the next start.</source>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Selected preservation target already met.</source>
         <translation>Odabrani cilj konzerviranja već je postignut.</translation>
     </message>
@@ -22273,38 +22273,38 @@ It is kept and completed at the next start.</source>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="96"/>
         <source>Preservation target support</source>
         <translation>Podrška cilju konzerviranja</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
         <source>Missing preservation ingredient:</source>
         <translation>Nedostaje sastojak za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>replaces</source>
         <translation>zamjenjuje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>net liquid increases</source>
         <translation>neto tekućina raste</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Zamjena tekućih jaja je preskočena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>bait-performance score.</source>
         <translation>ocjena performansi mamca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>score-safe</source>
         <translation>sigurno za ocjenu</translation>
     </message>
@@ -26066,87 +26066,87 @@ Ipak nastaviti?</translation>
         <translation>Promjene u verziji %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNK analiza: otvorena matrica predvođena hranom za ptice — otpuštanje čestica i vizualni volumen odgovaraju aktivnom hranjenju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNK analiza: struktura s jakim vezivom — sporije ispiranje, mamac za dno u stilu kampanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNK analiza: proteinska baza s jakim topljivim okidačima — trenutni signal preko hranidbene jezgre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNK analiza: baza s naglaskom na žitarice kao punilo — ekonomičan volumen s prostorom za podešavanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNK analiza: uravnotežena funkcionalna raspodjela tipična za boili za dno opće namjene.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNK pop-upa: velik udio aditiva / nosača arome — površinski recepti oslanjaju se na praškove, tekućine i tehniku mamaca za udicu umjesto na volumnu prehranu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNK pop-upa: umjeren udio aditiva — dovoljno nosivog materijala za podešavanje boje, arome i topljivosti na kosi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNK pop-upa: malen udio aditiva — uzgon i signal dolazit će uglavnom od brašna i tekućina; razmotrite namjenske pop-up baze ili arome.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Veliko opterećenje topljivim atraktorima — očekujte izražen oblak ispiranja oko plutajuće matrice.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Umjeren topljivi sloj — ravnomjerno otpuštanje bez potpunog ponašanja instant smjese.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>Analiza plovnosti pokazuje visoke vrijednosti — fizikalni podaci iz kataloga upućuju na to da se smjesa oslanja na doprinos pozitivnog uzgona / male gustoće.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Signal plovnosti je u srednjem rasponu — fino podesite pop-up brašnima, pjenama ili plutom za pouzdano plutanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Signal plovnosti je skroman — provjerite namjenske pop-up sastojke; omjeri brašna za dno smanjit će uzgon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNK waftera: „tijelo” od žitarica/veziva i „signal” od topljivih tvari/aditiva/ulja u sličnom su rasponu — upotrebljiva polazna točka za podešavanje kritične ravnoteže iznad dna.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNK waftera: gusta baza (žitarice/vezivo) nadjačava lagane signalne slojeve — možda će trebati više topljivih tvari, tekućine ili brašna male gustoće za lakšu neutralnu plovnost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNK waftera: signalni slojevi (topljivo/aditivi/ulje) nadjačavaju gustu bazu — pazite na omekšavanje ili preveliku plovnost; malo više veziva ili griza može stabilizirati ravnotežu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Provjerite traku fizike namakanja (plovnost / gustoća / ravnoteža) kako biste vidjeli kako se ravnoteža mijenja nakon ulaska vode.</translation>
     </message>
@@ -28067,27 +28067,27 @@ Ipak nastaviti?</translation>
         <translation>Prikaži sve preporuke</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Za ovaj recept nisu pronađeni prijedlozi trenera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Preostao je 1 aktivni prioritet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Preostalo aktivnih prioriteta: %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Mogući izmjereni dobitak: %1–%2 bodova.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Stanje: %1  |  Pouzdanost: %2</translation>
     </message>
@@ -28123,13 +28123,13 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="303"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Zašto sada? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="307"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Sukob dokaza: %1</translation>
     </message>
@@ -28149,17 +28149,17 @@ Ipak nastaviti?</translation>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Dokazi: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Dovršeno / odbačeno (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -30787,28 +30787,28 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Vrlo nisko</translation>
     </message>
@@ -31046,7 +31046,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
@@ -31217,22 +31217,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Za ovaj recept nije dostupno izvješće o objašnjenju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Primarna radnja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
@@ -34120,7 +34120,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Raspon kvalitete</translation>
     </message>
@@ -34136,7 +34136,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Vrsta mamca</translation>
     </message>
@@ -34202,7 +34202,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Promjena kvalitete recepta</translation>
     </message>
@@ -34317,7 +34317,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Promjena doprinosa kategorija između recepata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Kvaliteta recepta</translation>
     </message>
@@ -34329,7 +34329,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Za ovaj recept nije dostupna raščlamba performansi recepta.</translation>
     </message>
@@ -34369,7 +34369,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Raščlamba performansi recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="141"/>
         <source>Main limitation: %1</source>
         <translation>Glavno ograničenje: %1</translation>
     </message>
@@ -35764,54 +35764,54 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
 <context>
     <name>RecipeWorkbench</name>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="28"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="175"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="223"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="175"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="223"/>
         <source>No recipe version is open for editing.</source>
         <translation>Nijedna verzija recepta nije otvorena za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="34"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="190"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="34"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="190"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Ovo je ranija verzija, sačuvana kakva je bila. Prijeđite na aktivnu verziju za promjene.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="38"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="52"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="77"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="77"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Ti sastojak više nije u receptu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="55"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Količina mora biti broj; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="58"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="67"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="136"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="155"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="67"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="136"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="155"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Količina ne može biti ispod nule; zadržava se prethodna vrijednost.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="86"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="86"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Broj jaja mora biti 0 ili više.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="95"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>Dodatna voda mora biti 0 ml ili više.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="171"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Recept treba naziv.</translation>
     </message>
@@ -42031,72 +42031,72 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <translation>Podrška cilju konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Primarni karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Jasnoća karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Složenost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Izrađeno pri izvozu</translation>
     </message>

@@ -1147,7 +1147,7 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
         <source>Very Strong</source>
         <translation>Molto forte</translation>
     </message>
@@ -5443,7 +5443,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili sistemi funzionali valutati.</translation>
     </message>
@@ -5454,22 +5454,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Effetti tra sistemi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Completezza delle evidenze: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Più forte: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Limitato: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflitto: %1</translation>
     </message>
@@ -10471,7 +10471,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Attenzione</translation>
     </message>
@@ -11226,7 +11226,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Sperimentale</translation>
     </message>
@@ -11506,62 +11506,62 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Bolli un po&apos; più a lungo quando il mix è ricco di zuccheri.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Molto basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Partner mancante</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Per questa ricetta non sono disponibili relazioni tra ingredienti valutate.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Attive: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Parziali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflitto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Sperimentali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Interazioni principali</translation>
     </message>
@@ -12431,8 +12431,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
@@ -12449,7 +12449,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Vedi dettagli</translation>
     </message>
@@ -12536,19 +12536,19 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Spinta: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densità: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
@@ -12596,10 +12596,10 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Legatura</translation>
     </message>
@@ -12610,9 +12610,9 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
@@ -12623,29 +12623,29 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Galleggiamento</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
@@ -12711,8 +12711,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
@@ -12728,8 +12728,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
@@ -12740,9 +12740,9 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
@@ -12923,151 +12923,151 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
         <source>%1 literature</source>
         <translation>%1 da letteratura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 measured</source>
         <translation>%1 misurati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 approximate</source>
         <translation>%1 approssimati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 fallback</source>
         <translation>%1 di ripiego</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 unknown</source>
         <translation>%1 sconosciuti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
         <source>Sources: none identified</source>
         <translation>Fonti: nessuna individuata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: %1</source>
         <translation>Fonti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% dell&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
         <source> (est.)</source>
         <translation> (stima)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
         <source>Main contributors: %1</source>
         <translation>Contributi principali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingredienti che abbassano questo equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Nessun ingrediente importante a densità inferiore rilevato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
         <source>Support classes: %1</source>
         <translation>Classi di supporto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
         <source>Main contributors:</source>
         <translation>Contributi principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
         <source>, hydrolysate estimate</source>
         <translation>, stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingredienti che abbassano questo equilibrio:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Queste righe aggiungono massa proteica con una densità amminoacidica inferiore per questo gruppo; non sono ingredienti scadenti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>La ripartizione per ingrediente è limitata perché copertura o affidabilità del profilo amminoacidico sono basse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Questo è l&apos;equilibrio a livello di ricetta. Un ingrediente elencato qui non è scadente; può semplicemente essere più povero di questo gruppo di amminoacidi rispetto all&apos;equilibrio obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Espandi per una breve nota sulla copertura limitata del profilo amminoacidico.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Espandi per una ripartizione compatta. Passa sopra con il mouse per tutti i dettagli sui contributi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
         <source>Measured catalog data</source>
         <translation>Dati misurati del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
         <source>Approximate profile</source>
         <translation>Profilo approssimativo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
         <source>Ingredient-class fallback</source>
         <translation>Ripiego per classe di ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
         <source>Why these amino groups are limiting</source>
         <translation>Perché questi gruppi di amminoacidi sono limitanti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13076,22 +13076,22 @@ Copertura dei dati amminoacidici: %2%
 Base prevalente: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>L&apos;affidabilità della stima amminoacidica non è l&apos;affidabilità dei dati della ricetta né l&apos;affidabilità delle metriche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
         <source>Data confidence status: %1</source>
         <translation>Stato dell&apos;affidabilità dei dati: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
         <source>Coverage status: %1</source>
         <translation>Stato della copertura: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13100,475 +13100,475 @@ Copertura: %2%
 Affidabilità: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>insufficient amino data</source>
         <translation>dati amminoacidici insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingredienti con profilo amminoacidico noto: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>not specified for this profile set</source>
         <translation>non specificato per questo insieme di profili</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data source:</source>
         <translation>Fonte dei dati:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Dominant tier: %1</source>
         <translation>Livello prevalente: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>References: %1</source>
         <translation>Riferimenti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
         <source>%1 intact protein</source>
         <translation>%1 proteine intatte</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
         <source>Profile kind: %1</source>
         <translation>Tipo di profilo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
         <source>Full source references:
 %1</source>
         <translation>Riferimenti completi alle fonti:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Amino data source transparency</source>
         <translation>Trasparenza sulle fonti dei dati amminoacidici</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>L&apos;affidabilità riflette la qualità delle fonti del catalogo e il tipo di profilo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Coverage: %1%</source>
         <translation>Copertura: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
         <source>Primary reference: %1</source>
         <translation>Riferimento principale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
         <source>Contributors:</source>
         <translation>Contributi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Equilibrio amminoacidico stimato dai dati proteici disponibili degli ingredienti. Non è un&apos;analisi di laboratorio né un profilo amminoacidico completo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Questa scheda è informativa e non cambia l&apos;attuale punteggio di qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>L&apos;affidabilità si basa sui profili amminoacidici disponibili nel catalogo e sulla classificazione di ripiego.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Dati proteici/amminoacidici insufficienti per stimare gli amminoacidi limitanti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stato dell&apos;affidabilità dei dati: %1
 Stato della copertura: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base dei dati: dati amminoacidici insufficienti
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Aggiungi i dati proteici degli ingredienti per stime approssimative migliori. Non è un&apos;analisi di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Intensity: %1</source>
         <translation>Intensità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Signal: %1%</source>
         <translation>Segnale: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Idrolizzati: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Idrolizzati liquidi: %1 ml/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Composti amminoacidici liberi: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Peptidi solubili: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
         <source>Top contributors:</source>
         <translation>Contributi principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>È distinto dalla qualità proteica completa e non cambia il punteggio di qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
         <source>Included</source>
         <translation>Incluso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
         <source>Not included in this score</source>
         <translation>Non incluso in questo punteggio</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Questi valori restano disponibili nell&apos;analisi, ma non fanno parte del punteggio di prestazione dell&apos;innesco.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details / Data gaps</source>
         <translation>Vedi dettagli / lacune nei dati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Non applicabile — aggiungi ingredienti per il calcolo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
         <source>Popup Class: %1</source>
         <translation>Classe pop-up: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
         <source>Purpose: %1</source>
         <translation>Scopo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Mancano alcuni ingredienti necessari per l&apos;ottimizzazione. I dettagli sono nell&apos;anteprima.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Fai clic su “Applica ottimizzazione” per avviare l&apos;anteprima dell&apos;ottimizzatore (ricerca nel catalogo).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
         <source>Matrix Openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (scala degli inneschi)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
         <source>%1, but %2</source>
         <translation>%1, ma %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Questa esca ha una matrice relativamente chiusa. Il movimento dell&apos;acqua attraverso l&apos;esca può essere limitato, quindi i segnali solubili possono uscire più lentamente. Può migliorare la resistenza, ma ridurre l&apos;attivazione rapida.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Questa esca ha una matrice bilanciata. Dovrebbe consentire un movimento d&apos;acqua moderato e un rilascio costante del segnale, mantenendo una struttura sufficiente per l&apos;uso normale in pesca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la legatura è troppo bassa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Anche se la matrice è piuttosto chiusa, la ricetta ha ancora abbastanza ingredienti solubili/a rilascio per liberare attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>L&apos;esca è compatta, ma la struttura interna sembra ancora abbastanza aperta per un movimento controllato del segnale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca legatura può ammorbidirsi più in fretta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Un alto contenuto di olio può sigillare in parte la superficie e rallentare il movimento dell&apos;acqua in condizioni più fredde.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Fonti proteiche</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Leganti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Cereali / riempitivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Pastoncini</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Attrattori solubili secchi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Fibre</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Additivi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>Goal</source>
         <translation>Obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Reduce amounts:</source>
         <translation>Riduci le quantità:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
         <source>Increase amounts:</source>
         <translation>Aumenta le quantità:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Indice di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Nessuna ottimizzazione delle prestazioni selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Il supporto alla conservazione verrà applicato senza ridurre il valore %1 mostrato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Usa la colonna Profilo di conservazione per rivedere le aggiunte per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>invariato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="172"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="172"/>
         <source>Free water remains too high</source>
         <translation>L&apos;acqua libera resta troppo alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13577,7 +13577,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13586,7 +13586,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13595,7 +13595,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13604,12 +13604,12 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Punteggio di qualità della ricetta di partenza: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13618,12 +13618,12 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13632,14 +13632,14 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Punteggio di conservabilità: %1 -&gt; %2 (miglioramento: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13650,238 +13650,238 @@ Dopo: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Questa conversione migliora la stabilità in conservazione ma può ridurre la normale qualità dell&apos;esca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nessun miglioramento significativo trovato.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Perché non è stato trovato nulla:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Perché migliora la tua esca:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Nessuna modifica strutturale importante rilevata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversione per la lunga conservazione applicata.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Acqua libera ridotta e sistema conservante aggiunto.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistema conservante aggiunto, ma l&apos;acqua libera non è stata ridotta.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nessuna correzione completa per la lunga conservazione trovata
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Suggerimenti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variazione del punteggio mostrata deriva solo dal profilo obiettivo. Le modifiche di conservazione sono mostrate a parte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Obiettivo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Obiettivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquida per l&apos;obiettivo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquidi funzionali: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromi: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oli: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Uova liquide: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG esistente: %1 ml/kg già presenti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base obiettivo totale: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Conservazione attuale della ricetta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Glicole propilenico: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbato di potassio: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sale: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Dose obiettivo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Glicole propilenico: %1 ml/kg (%2% del liquido)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Obiettivo di conservazione già raggiunto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nessun ingrediente di conservazione aggiuntivo necessario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Glicole propilenico: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbato di potassio: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sale: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Aggiunte di conservazione previste:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Piano di sostituzione con PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Sostituisci l&apos;acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Sostituisci il contributo delle uova liquide: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Aumento netto del liquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Nota: il glicole propilenico aumenta la fase liquida e può influire sul galleggiamento del pop-up. Ricontrolla le prestazioni pop-up dopo l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Nota: il glicole propilenico può influire sul bilanciamento del wafter e sulla velocità di affondamento. Ricontrolla il comportamento del wafter dopo l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Nessun obiettivo di conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Il profilo di conservazione influisce solo sulla conservabilità. L&apos;Indice di qualità della ricetta / le Prestazioni restano separati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variazione dell&apos;Indice di qualità della ricetta nella colonna sinistra riflette solo il profilo obiettivo selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="83"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
@@ -13890,119 +13890,119 @@ Free water remains too high for true shelf stability</source>
 L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
         <translation>Conservabile 3 mesi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
         <translation>Conservabile 6 mesi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
         <translation>Conservabile 12+ mesi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
         <source>Feeding boilie</source>
         <translation>Boilie da pasturazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="25"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
         <translation>—
 (Stima non disponibile per questa ricetta.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
         <source>Coverage: %1 — %2</source>
         <translation>Copertura: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
         <source>Air dried (informational only; does not affect scores).</source>
         <translation>Essiccata all&apos;aria (solo informativo; non influisce sui punteggi).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
         <translation>Proteine, grassi e fibre usano come base la massa dell&apos;esca finita.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
         <source>Residual moisture: %1%</source>
         <translation>Umidità residua: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
         <source>Yield: %1%</source>
         <translation>Resa: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
         <source>Protein: %1%</source>
         <translation>Proteine: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
         <source>Protein</source>
         <translation>Proteine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
         <source>Fat: %1%</source>
         <translation>Grassi: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
         <source>Fat</source>
         <translation>Grassi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber: %1%</source>
         <translation>Fibre: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber</source>
         <translation>Fibre</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Punteggio di conservabilità: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Presuppone che le esche finite siano essiccate per almeno 36–48 ore e conservate correttamente. Confezionare esche umide o conservarle male può ridurre la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Punteggio di stabilità in conservazione: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
         <source>Main drivers:</source>
         <translation>Fattori principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
         <source>Watch-outs:</source>
         <translation>Punti di attenzione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala in Le mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
@@ -14019,68 +14019,68 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Conferma aggiornamento del profilo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (boilie %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — costo non impostato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Tutti gli ingredienti necessari per l&apos;ottimizzazione sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Aggiungi questi ingredienti al magazzino per attivare l&apos;ottimizzazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Variazione prevista</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Indicazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Intervallo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Suggerito: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Quantità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Impossibile valutare</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>La ricetta sembra ben bilanciata. Nessun suggerimento importante di miglioramento manuale rilevato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Densità</translation>
     </message>
@@ -20981,27 +20981,27 @@ Fonte dell&apos;obiettivo: %6
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Ottimizzazione trovata ma non ancora applicabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Missing ingredients:</source>
         <translation>Ingredienti mancanti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="193"/>
         <source>Add to inventory to apply.</source>
         <translation>Aggiungili al magazzino per applicare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="200"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="200"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Aggiunti al magazzino con 0 g di scorta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="203"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Inserisci la scorta che acquisti in Il mio magazzino prima di preparare un lotto.</translation>
     </message>
@@ -21016,22 +21016,22 @@ Fonte dell&apos;obiettivo: %6
         <translation>Applica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Aggiungi gli ingredienti mancanti prima di applicare questa ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Questa ottimizzazione non può ancora essere applicata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Applica è disattivato perché mancano ingredienti necessari.</translation>
     </message>
@@ -21392,7 +21392,7 @@ Fonte dell&apos;obiettivo: %6
         <translation>Perché questo suggerimento?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="98"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Simulazione prevista dell&apos;intera ricetta:</translation>
     </message>
@@ -22154,7 +22154,7 @@ Viene conservata e completata al prossimo avvio.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Selected preservation target already met.</source>
         <translation>L&apos;obiettivo di conservazione selezionato è già raggiunto.</translation>
     </message>
@@ -22233,38 +22233,38 @@ Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="96"/>
         <source>Preservation target support</source>
         <translation>Supporto all&apos;obiettivo di conservazione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrediente di conservazione mancante:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>replaces</source>
         <translation>sostituisce</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>net liquid increases</source>
         <translation>il liquido netto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>La sostituzione delle uova liquide è stata saltata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>bait-performance score.</source>
         <translation>punteggio di prestazione dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>score-safe</source>
         <translation>senza impatto sul punteggio</translation>
     </message>
@@ -26016,87 +26016,87 @@ Continuare comunque?</translation>
         <translation>Modifiche nella versione %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>Analisi DNA: matrice aperta a base di pastoncino — il rilascio di particelle e il volume visivo sono adatti a una pasturazione attiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>Analisi DNA: struttura ricca di legante — dilavamento più lento, esca da fondo per campagne lunghe.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>Analisi DNA: base proteica con forti inneschi solubili — segnale immediato su un nucleo di esca alimentare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>Analisi DNA: base di riempitivi a prevalenza di cereali — volume economico con margine per regolare l&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>Analisi DNA: distribuzione funzionale bilanciata, tipica di una boilie da fondo per uso generale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>DNA pop-up: forte quota di additivi / veicoli aromatici — le ricette galleggianti si basano su polveri, liquidi e tecnica da innesco più che sulla nutrizione complessiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>DNA pop-up: presenza moderata di additivi — abbastanza materiale veicolante per regolare colore, aroma e solubilità sul capello.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>DNA pop-up: bassa quota di additivi — spinta e segnale verranno soprattutto da farine e liquidi; valuta basi pop-up o aromi dedicati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Carico elevato di attrattori solubili — aspettati un alone di dilavamento marcato attorno a una matrice galleggiante.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Strato solubile moderato — rilascio costante senza il comportamento di un mix istantaneo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>L&apos;analisi del galleggiamento è alta — i dati fisici del catalogo indicano che il mix si affida a contributi a spinta positiva / bassa densità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Il segnale di galleggiamento è intermedio — affina con farine pop-up, schiume o sughero per un galleggiamento affidabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Il segnale di galleggiamento è modesto — ricontrolla gli ingredienti pop-up dedicati; le proporzioni di farine da fondo ridurranno la spinta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>DNA wafter: il “corpo” di cereali/legante e il “segnale” solubile/additivi/olio sono in una fascia simile — un buon punto di partenza per regolare il bilanciamento critico sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>DNA wafter: la base densa (cereali/legante) prevale sugli strati leggeri di segnale — potrebbe servire più solubile, liquido o farina a bassa densità per avvicinarsi al galleggiamento neutro.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>DNA wafter: gli strati di segnale (solubile/additivi/olio) prevalgono sulla base densa — attenzione ad ammorbidimento o galleggiamento eccessivo; un po&apos; più di legante o semola può stabilizzare l&apos;assetto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Confronta con la barra della fisica di ammollo (galleggiamento / densità / equilibrio) per vedere come varia l&apos;assetto dopo l&apos;ingresso dell&apos;acqua.</translation>
     </message>
@@ -28016,27 +28016,27 @@ Continuare comunque?</translation>
         <translation>Vedi tutte le raccomandazioni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Nessun suggerimento del coach trovato per questa ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Resta 1 priorità attiva.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Restano %1 priorità attive.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Guadagno misurato potenziale: %1–%2 punti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Stato: %1  |  Affidabilità: %2</translation>
     </message>
@@ -28072,13 +28072,13 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="303"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Perché ora? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="307"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Conflitto tra evidenze: %1</translation>
     </message>
@@ -28098,17 +28098,17 @@ Continuare comunque?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Evidenze: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Completati / ignorati (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -30732,28 +30732,28 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Molto basso</translation>
     </message>
@@ -30991,7 +30991,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Limitazione principale</translation>
     </message>
@@ -31162,22 +31162,22 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Per questa ricetta non è disponibile alcun rapporto di spiegabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Punto di forza principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Azione principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
@@ -34065,7 +34065,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Fascia di qualità</translation>
     </message>
@@ -34081,7 +34081,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Tipo di esca</translation>
     </message>
@@ -34147,7 +34147,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Variazione della qualità della ricetta</translation>
     </message>
@@ -34262,7 +34262,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Variazione del contributo per categoria tra le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Qualità della ricetta</translation>
     </message>
@@ -34274,7 +34274,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Nessuna ripartizione delle prestazioni disponibile per questa ricetta.</translation>
     </message>
@@ -34314,7 +34314,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Ripartizione delle prestazioni della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="141"/>
         <source>Main limitation: %1</source>
         <translation>Limitazione principale: %1</translation>
     </message>
@@ -35709,54 +35709,54 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
 <context>
     <name>RecipeWorkbench</name>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="28"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="175"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="223"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="175"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="223"/>
         <source>No recipe version is open for editing.</source>
         <translation>Nessuna versione della ricetta è aperta per la modifica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="34"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="190"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="34"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="190"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Questa è una versione precedente, conservata com&apos;era. Passa alla versione attiva per apportare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="38"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Questa versione è bloccata. Sbloccala o crea una nuova versione per applicare modifiche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="52"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="77"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="77"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Questo ingrediente non è più nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="55"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Una quantità deve essere un numero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="58"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="67"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="136"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="155"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="67"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="136"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="155"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Una quantità non può essere inferiore a zero; resta il valore precedente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="86"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="86"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Il numero di uova deve essere 0 o più.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="95"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>L&apos;acqua aggiuntiva deve essere di 0 ml o più.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="171"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Una ricetta ha bisogno di un nome.</translation>
     </message>
@@ -41971,72 +41971,72 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
         <translation>Supporto all&apos;obiettivo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Carattere principale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Di supporto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Accento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Contesto funzionale</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Chiarezza del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Complessità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Affidabilità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Copertura delle evidenze di base</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Copertura delle evidenze sensoriali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Copertura delle evidenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Generato all&apos;esportazione</translation>
     </message>

@@ -1147,7 +1147,7 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
         <source>Very Strong</source>
         <translation>Zeer sterk</translation>
     </message>
@@ -5443,7 +5443,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystemFrozenEvidence.cpp" line="188"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="337"/>
         <source>No evaluated functional systems are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde functionele systemen beschikbaar.</translation>
     </message>
@@ -5454,22 +5454,22 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Effecten tussen systemen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="280"/>
         <source>Evidence completeness: %1%</source>
         <translation>Volledigheid van het bewijs: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="331"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="331"/>
         <source>Strongest: %1</source>
         <translation>Sterkst: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="333"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="333"/>
         <source>Limited: %1</source>
         <translation>Beperkt: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="335"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
@@ -10471,7 +10471,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="25"/>
         <location filename="../src/ui/explain/MetricExplanationDialog.cpp" line="156"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgeDialog.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="121"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="121"/>
         <source>Watch out</source>
         <translation>Let op</translation>
     </message>
@@ -11226,7 +11226,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="232"/>
         <source>Experimental</source>
         <translation>Experimenteel</translation>
     </message>
@@ -11506,62 +11506,62 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Kook iets langer als de mix veel suiker bevat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="46"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="47"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="47"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="48"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="48"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="49"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="49"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="243"/>
         <source>Missing partner</source>
         <translation>Ontbrekende partner</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="250"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="250"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="256"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="256"/>
         <source>No evaluated ingredient relationships are available for this recipe.</source>
         <translation>Voor dit recept zijn geen beoordeelde relaties tussen ingrediënten beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="259"/>
         <source>Active: %1</source>
         <translation>Actief: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="260"/>
         <source>Partial: %1</source>
         <translation>Gedeeltelijk: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="261"/>
         <source>Conflict: %1</source>
         <translation>Conflict: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="262"/>
         <source>Experimental: %1</source>
         <translation>Experimenteel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="264"/>
         <source>Top interactions</source>
         <translation>Belangrijkste wisselwerkingen</translation>
     </message>
@@ -12431,8 +12431,8 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="294"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="288"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
@@ -12449,7 +12449,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="359"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details</source>
         <translation>Details bekijken</translation>
     </message>
@@ -12536,19 +12536,19 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="485"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="21"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Lift: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="487"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="23"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Dichtheid: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="490"/>
-        <location filename="../src/workbench/InsightsPhysicsPreview.cpp" line="24"/>
+        <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Balans: %1</translation>
     </message>
@@ -12596,10 +12596,10 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="550"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="28"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="260"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="422"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
@@ -12610,9 +12610,9 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="561"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="29"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="269"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="517"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
@@ -12623,29 +12623,29 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="571"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="37"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="578"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="31"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="284"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="579"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="285"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="587"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="33"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="261"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="498"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Vet- en olielading</translation>
     </message>
@@ -12711,8 +12711,8 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="685"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="424"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
@@ -12728,8 +12728,8 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="701"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="34"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
@@ -12740,9 +12740,9 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="727"/>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="36"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="317"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="524"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
@@ -12923,151 +12923,151 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
         <source>%1 literature</source>
         <translation>%1 literatuur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 measured</source>
         <translation>%1 gemeten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 approximate</source>
         <translation>%1 bij benadering</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 fallback</source>
         <translation>%1 terugval</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 unknown</source>
         <translation>%1 onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
         <source>Sources: none identified</source>
         <translation>Bronnen: geen gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: %1</source>
         <translation>Bronnen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% van het doel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
         <source> (est.)</source>
         <translation> (gesch.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
         <source>Main contributors: %1</source>
         <translation>Belangrijkste bijdragers: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingrediënten die deze balans verlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
         <source>Support classes: %1</source>
         <translation>Ondersteuningsklassen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
         <source>Main contributors:</source>
         <translation>Belangrijkste bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
         <source>, hydrolysate estimate</source>
         <translation>, schatting hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingrediënten die deze balans verlagen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
         <source>Measured catalog data</source>
         <translation>Gemeten cataloguswaarden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
         <source>Approximate profile</source>
         <translation>Benaderend profiel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
         <source>Ingredient-class fallback</source>
         <translation>Terugval op ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
         <source>Why these amino groups are limiting</source>
         <translation>Waarom deze aminogroepen beperkend zijn</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13076,22 +13076,22 @@ Dekking aminogegevens: %2%
 Overheersende basis: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
         <source>Data confidence status: %1</source>
         <translation>Status gegevensbetrouwbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
         <source>Coverage status: %1</source>
         <translation>Status dekking: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13100,475 +13100,475 @@ Dekking: %2%
 Betrouwbaarheid: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>insufficient amino data</source>
         <translation>onvoldoende aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>not specified for this profile set</source>
         <translation>niet opgegeven voor deze profielset</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data source:</source>
         <translation>Gegevensbron:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Dominant tier: %1</source>
         <translation>Overheersend niveau: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>References: %1</source>
         <translation>Bronnen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
         <source>%1 intact protein</source>
         <translation>%1 intact eiwit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 schatting hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
         <source>Profile kind: %1</source>
         <translation>Profielsoort: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
         <source>Full source references:
 %1</source>
         <translation>Volledige bronvermeldingen:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Amino data source transparency</source>
         <translation>Transparantie van de bron van aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Coverage: %1%</source>
         <translation>Dekking: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
         <source>Primary reference: %1</source>
         <translation>Primaire bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
         <source>Note: %1</source>
         <translation>Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
         <source>Contributors:</source>
         <translation>Bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Status gegevensbetrouwbaarheid: %1
 Status dekking: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Gegevensbasis: onvoldoende aminogegevens
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Intensity: %1</source>
         <translation>Intensiteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Signal: %1%</source>
         <translation>Signaal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
         <source>Top contributors:</source>
         <translation>Grootste bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="96"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="101"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="194"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="73"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="159"/>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="164"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="86"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="137"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="138"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="143"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="73"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="137"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="138"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="143"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="174"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="174"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="60"/>
         <source>• %1 — %2%</source>
         <translation>• %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="189"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="139"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="140"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="189"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="141"/>
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="116"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="151"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="151"/>
         <source>Included</source>
         <translation>Inbegrepen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="156"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="156"/>
         <source>Not included in this score</source>
         <translation>Niet in deze score opgenomen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="161"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="161"/>
         <source>These values remain available in the analysis, but they are not part of the Hookbait Performance score.</source>
         <translation>Deze waarden blijven beschikbaar in de analyse, maar maken geen deel uit van de haakaasprestatiescore.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="175"/>
         <source>%1 — %2%</source>
         <translation>%1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="180"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="180"/>
         <source>View details / Data gaps</source>
         <translation>Details / ontbrekende gegevens bekijken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="217"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="217"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="228"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="382"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="232"/>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="381"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="381"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="235"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="235"/>
         <source>Popup Class: %1</source>
         <translation>Pop-upklasse: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="238"/>
         <source>Purpose: %1</source>
         <translation>Doel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="248"/>
         <source>Some ingredients required for optimization are missing. You will see details in the preview.</source>
         <translation>Sommige ingrediënten die nodig zijn voor optimalisatie ontbreken. Je ziet de details in het voorbeeld.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="249"/>
         <source>Click “Apply Optimization” to run the optimizer preview (catalog search).</source>
         <translation>Klik op &quot;Optimalisatie toepassen&quot; om het optimalisatievoorbeeld te starten (zoeken in de catalogus).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="328"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="328"/>
         <source>Matrix Openness</source>
         <translation>Matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="413"/>
         <source>%1 (hook-bait scale)</source>
         <translation>%1 (haakaasschaal)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="433"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="433"/>
         <source>%1 %2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="436"/>
         <source>%1, but %2</source>
         <translation>%1, maar %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="462"/>
         <source>This bait has a relatively closed matrix. Water movement through the bait may be limited, so soluble signals can escape more slowly. This can improve durability, but it may reduce fast activation.</source>
         <translation>Dit aas heeft een relatief gesloten matrix. Waterbeweging door het aas kan beperkt zijn, zodat oplosbare signalen langzamer ontsnappen. Dit kan de duurzaamheid verbeteren, maar kan een snelle activering verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="466"/>
         <source>This bait has a balanced matrix. It should allow moderate water movement and steady signal release while still keeping enough structure for normal fishing use.</source>
         <translation>Dit aas heeft een gebalanceerde matrix. Het zou matige waterbeweging en een gelijkmatige signaalafgifte moeten toelaten, met genoeg structuur voor normaal visgebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="469"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
         <translation>Dit aas heeft een open matrix. Water kan gemakkelijker binnendringen en oplosbare signalen sneller naar buiten voeren. Dit kan activering en aantrekkingskracht verbeteren, maar het aas kan eerder afbreken als de binding te laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="474"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
         <source>Although the matrix is fairly closed, the recipe still has enough soluble/leaking ingredients to release attraction.</source>
         <translation>Hoewel de matrix vrij gesloten is, bevat het recept nog genoeg oplosbare/lekkende ingrediënten om aantrekkingskracht af te geven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="477"/>
         <source>The bait is firm, but the internal structure still appears open enough for controlled signal movement.</source>
         <translation>Het aas is stevig, maar de interne structuur lijkt nog open genoeg voor een gecontroleerde signaalbeweging.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="480"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
         <translation>Houd de duurzaamheid in de gaten, want een zeer open structuur met weinig binding kan sneller zacht worden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
         <source>High oil content may partially seal the surface and slow water movement in colder conditions.</source>
         <translation>Een hoog oliegehalte kan het oppervlak gedeeltelijk afsluiten en de waterbeweging in koudere omstandigheden vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="493"/>
         <source>Protein Sources</source>
         <translation>Eiwitbronnen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="494"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="494"/>
         <source>Binders</source>
         <translation>Bindmiddelen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="495"/>
         <source>Cereals / Fillers</source>
         <translation>Granen / vulstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="496"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="496"/>
         <source>Birdfoods</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="497"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="497"/>
         <source>Dry Soluble Attractors</source>
         <translation>Droge oplosbare lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="499"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="499"/>
         <source>Fibers</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="500"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="500"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="518"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="519"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="519"/>
         <source>Fat &amp; Oil</source>
         <translation>Vet &amp; olie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="42"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="42"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="43"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>Goal</source>
         <translation>Doel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="80"/>
         <source>Reduce amounts:</source>
         <translation>Hoeveelheden verlagen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
         <source>Increase amounts:</source>
         <translation>Hoeveelheden verhogen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
         <source>Performance score</source>
         <translation>Prestatiescore</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="238"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Quality Index</source>
         <translation>Receptkwaliteitsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="239"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="239"/>
         <source>No performance optimization selected.</source>
         <translation>Geen prestatieoptimalisatie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="240"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="240"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Conservering wordt toegepast zonder de getoonde %1 te verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="241"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Gebruik de kolom Conserveringsprofiel om toevoegingen voor houdbaarheid te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="243"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="243"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Geen optimalisatie- of conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="246"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
         <source>unchanged</source>
         <translation>ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="172"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="172"/>
         <source>Free water remains too high</source>
         <translation>Vrij water blijft te hoog</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="263"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="263"/>
         <source>No improvement found.
 
 </source>
@@ -13577,7 +13577,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="265"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="265"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -13586,7 +13586,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Optimization successful
 
 </source>
@@ -13595,7 +13595,7 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="267"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="267"/>
         <source>Minor improvement found
 
 </source>
@@ -13604,12 +13604,12 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Basisscore receptkwaliteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="293"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -13618,12 +13618,12 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="295"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="295"/>
         <source>Carp Attraction</source>
         <translation>Aantrekkingskracht voor karper</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -13632,14 +13632,14 @@ Status dekking: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="302"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="302"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Houdbaarheidsscore: %1 -&gt; %2 (verbetering: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="310"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="310"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -13650,238 +13650,238 @@ Na: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="312"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="312"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Deze omzetting verbetert de bewaarstabiliteit, maar kan de normale aaskwaliteit verlagen.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="317"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="317"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Geen wezenlijke verbetering gevonden.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="324"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="324"/>
         <source>Why nothing was found:</source>
         <translation>Waarom er niets is gevonden:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="330"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="330"/>
         <source>Why this improves your bait:</source>
         <translation>Waarom dit je aas verbetert:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="332"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="332"/>
         <source>No major structural changes detected</source>
         <translation>Geen grote structurele wijzigingen gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="348"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Houdbare omzetting toegepast.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Vrij water verminderd en conserveringssysteem toegevoegd.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Conserveringssysteem toegevoegd, maar het vrije water is niet verminderd.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="352"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="352"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Geen volledige houdbaarheidscorrectie gevonden
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="367"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="367"/>
         <source>Suggestions:</source>
         <translation>Suggesties:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="373"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>De getoonde scorewijziging komt alleen van het doelprofiel. Wijzigingen in de conservering worden apart getoond.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="482"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="482"/>
         <source>Preservation Target</source>
         <translation>Conserveringsdoel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="394"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="484"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="394"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="484"/>
         <source>Target: %1</source>
         <translation>Doel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="395"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="395"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Vloeistofbasis voor het conserveringsdoel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="400"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Functionele vloeistoffen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="402"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="402"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oliën: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="403"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="403"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Vloeibare eieren: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="404"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="404"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="405"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="405"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Bestaande PG: %1 ml/kg al aanwezig</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="411"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="411"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Totale doelbasis: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="412"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="412"/>
         <source>Current recipe preservation:</source>
         <translation>Huidige conservering van het recept:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="413"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="413"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propyleenglycol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="414"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="419"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="414"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="419"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kaliumsorbaat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="415"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="420"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="420"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Zout: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="416"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="416"/>
         <source>Target dose:</source>
         <translation>Doeldosis:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="417"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="417"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propyleenglycol: %1 ml/kg (%2% van de vloeistof)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>Preservation target already met.</source>
         <translation>Conserveringsdoel al bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="422"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="422"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Geen extra conserveringsingrediënten nodig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="426"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="426"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propyleenglycol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="428"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kaliumsorbaat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="430"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="430"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Zout: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="432"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="432"/>
         <source>Planned preservation additions:</source>
         <translation>Geplande toevoegingen voor conservering:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="441"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="441"/>
         <source>PG replacement plan:</source>
         <translation>Vervangingsplan PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="443"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Extra water vervangen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Vloeistofbijdrage van eieren vervangen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Netto toename vloeistof: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="449"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Functionele vloeistoffen, flavours en oliën worden niet automatisch verminderd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="452"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Let op: propyleenglycol vergroot de vloeistoffase en kan het drijfvermogen van de pop-up beïnvloeden. Controleer na het toepassen de pop-upprestatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Let op: propyleenglycol kan de wafterbalans en de zinksnelheid beïnvloeden. Controleer na het toepassen het gedrag van de wafter opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="467"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>No preservation target selected.</source>
         <translation>Geen conserveringsdoel gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="493"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Het conserveringsprofiel beïnvloedt alleen de houdbaarheid. Receptkwaliteitsindex / prestatie blijft apart.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="495"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>De wijziging van de receptkwaliteitsindex in de linkerkolom geeft alleen het gekozen doelprofiel weer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="83"/>
         <source>No complete shelf-stable correction found
 
 Free water remains too high for true shelf stability</source>
@@ -13890,119 +13890,119 @@ Free water remains too high for true shelf stability</source>
 Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="57"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="58"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="58"/>
         <source>3 months shelf stable</source>
         <translation>3 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="59"/>
         <source>6 months shelf stable</source>
         <translation>6 maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsProfileSelectors.cpp" line="60"/>
+        <location filename="../src/workbench/insights/InsightsProfileSelectors.cpp" line="60"/>
         <source>12+ months shelf stable</source>
         <translation>12+ maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
         <source>Feeding boilie</source>
         <translation>Voerboilie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="25"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="25"/>
         <source>—
 (Estimate unavailable for this recipe.)</source>
         <translation>—
 (Schatting niet beschikbaar voor dit recept.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="46"/>
         <source>Coverage: %1 — %2</source>
         <translation>Dekking: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="53"/>
         <source>Air dried (informational only; does not affect scores).</source>
         <translation>Luchtgedroogd (alleen ter informatie; heeft geen invloed op scores).</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="54"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="54"/>
         <source>Protein, fat and fibre use finished-bait mass basis.</source>
         <translation>Eiwit, vet en vezels gaan uit van de massa van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="57"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="57"/>
         <source>Residual moisture: %1%</source>
         <translation>Restvocht: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="59"/>
         <source>Yield: %1%</source>
         <translation>Opbrengst: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="67"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="67"/>
         <source>Protein: %1%</source>
         <translation>Eiwit: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="68"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="69"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="69"/>
         <source>Fat: %1%</source>
         <translation>Vet: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="70"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="70"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="71"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="71"/>
         <source>Fiber: %1%</source>
         <translation>Vezels: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="72"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="72"/>
         <source>Fiber</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="146"/>
         <source>Shelf Stable Score: %1 / 100</source>
         <translation>Houdbaarheidsscore: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="148"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="148"/>
         <source>Assumes finished baits are dried for at least 36–48 hours and stored correctly. Packing wet bait or poor storage can reduce shelf life.</source>
         <translation>Gaat ervan uit dat afgewerkte boilies minstens 36–48 uur gedroogd en goed bewaard worden. Nat aas verpakken of slecht bewaren kan de houdbaarheid verkorten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="155"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="155"/>
         <source>Shelf Stability Score: %1 / 100</source>
         <translation>Houdbaarheidsstabiliteitsscore: %1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="157"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="157"/>
         <source>Main drivers:</source>
         <translation>Belangrijkste factoren:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsShelfCards.cpp" line="162"/>
+        <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="162"/>
         <source>Watch-outs:</source>
         <translation>Aandachtspunten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
@@ -14019,68 +14019,68 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Profielupdate bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsHookbaitFeed.cpp" line="33"/>
+        <location filename="../src/workbench/insights/InsightsHookbaitFeed.cpp" line="33"/>
         <source>%1 (Boilie %2)</source>
         <translation>%1 (Boilie %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="61"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="61"/>
         <source>• %1 — cost not set</source>
         <translation>• %1 — kosten niet ingesteld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="82"/>
         <source>All required optimization ingredients are available in inventory.</source>
         <translation>Alle ingrediënten die nodig zijn voor de optimalisatie zijn op voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="83"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="83"/>
         <source>Add these ingredients to inventory to enable optimization:</source>
         <translation>Voeg deze ingrediënten aan de voorraad toe om optimalisatie mogelijk te maken:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="107"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="107"/>
         <source>Predicted change</source>
         <translation>Voorspelde wijziging</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="111"/>
         <source>Guidance: %1</source>
         <translation>Richtlijn: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="114"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="114"/>
         <source>Range: %1</source>
         <translation>Bereik: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="116"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="116"/>
         <source>Suggested: %1</source>
         <translation>Voorgesteld: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="117"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="117"/>
         <source>Amount: %1</source>
         <translation>Hoeveelheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="119"/>
         <source>Reason: %1</source>
         <translation>Reden: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="215"/>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="215"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="225"/>
         <source>Could not evaluate</source>
         <translation>Kon niet worden beoordeeld</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsTextCards.cpp" line="219"/>
+        <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="219"/>
         <source>Recipe looks well balanced. No major manual improvement suggestions detected.</source>
         <translation>Het recept lijkt goed in balans. Geen grote handmatige verbetersuggesties gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsEvidenceAffordances.cpp" line="39"/>
+        <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="39"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
     </message>
@@ -20981,27 +20981,27 @@ Doelbron: %6
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="188"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="188"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimalisatie gevonden, maar kan nog niet worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="190"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="190"/>
         <source>Missing ingredients:</source>
         <translation>Ontbrekende ingrediënten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="193"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="193"/>
         <source>Add to inventory to apply.</source>
         <translation>Voeg ze toe aan de voorraad om toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="200"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="200"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Aan de voorraad toegevoegd met 0 g voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="203"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="203"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Voer de voorraad die u koopt in bij Mijn voorraad voordat u een batch maakt.</translation>
     </message>
@@ -21016,22 +21016,22 @@ Doelbron: %6
         <translation>Toepassen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="214"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="214"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Voeg ontbrekende ingrediënten toe voordat je deze optimalisatie toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="210"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="218"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Deze optimalisatie kan nog niet worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="221"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Toepassen is uitgeschakeld omdat vereiste ingrediënten ontbreken.</translation>
     </message>
@@ -21392,7 +21392,7 @@ Doelbron: %6
         <translation>Waarom deze suggestie?</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizerRun.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizerRun.cpp" line="98"/>
         <source>Predicted whole-recipe simulation:</source>
         <translation>Voorspelde simulatie van het hele recept:</translation>
     </message>
@@ -22154,7 +22154,7 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="133"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="264"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
         <source>Selected preservation target already met.</source>
         <translation>Het gekozen conserveringsdoel is al bereikt.</translation>
     </message>
@@ -22233,38 +22233,38 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="304"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="96"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="96"/>
         <source>Preservation target support</source>
         <translation>Ondersteuning conserveringsdoel</translation>
     </message>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="312"/>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ontbrekend conserveringsingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>replaces</source>
         <translation>vervangt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>net liquid increases</source>
         <translation>netto vloeistof neemt toe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Vervanging van vloeibaar ei is overgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>bait-performance score.</source>
         <translation>aasprestatiescore.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>score-safe</source>
         <translation>scoreveilig</translation>
     </message>
@@ -26016,87 +26016,87 @@ Toch doorgaan?</translation>
         <translation>Wijzigingen in versie %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="549"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="549"/>
         <source>DNA scan: birdfood-led open matrix — particle leakage and visual bulk suit active feeding.</source>
         <translation>DNA-scan: open matrix gedreven door vogelvoer — deeltjesafgifte en visueel volume passen bij actief voeren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="551"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="551"/>
         <source>DNA scan: binder-strong structure — slower washout, campaign-style bottom bait.</source>
         <translation>DNA-scan: structuur met sterke bindmiddelen — langzamer uitwassen, bodemaas in campagnestijl.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="553"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="553"/>
         <source>DNA scan: protein base with strong soluble triggers — instant signal over a foodbait core.</source>
         <translation>DNA-scan: eiwitbasis met sterke oplosbare prikkels — direct signaal boven op een voedingsaaskern.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="555"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="555"/>
         <source>DNA scan: cereal-forward filler base — economical bulk with room to tune attraction.</source>
         <translation>DNA-scan: vulbasis met veel graan — voordelig volume met ruimte om de aantrekkingskracht af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="556"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="556"/>
         <source>DNA scan: balanced functional spread typical of a general-purpose bottom boilie.</source>
         <translation>DNA-scan: gebalanceerde functionele spreiding, typisch voor een bodemboilie voor algemeen gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="559"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="559"/>
         <source>Popup DNA: strong additive / flavour-carrier share — surface recipes lean on powders, liquids and hookbait tech rather than bulk nutrition.</source>
         <translation>Pop-up-DNA: groot aandeel additieven / flavourdragers — recepten voor aan het oppervlak steunen op poeders, vloeistoffen en haakaastechniek in plaats van op bulkvoeding.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="561"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="561"/>
         <source>Popup DNA: moderate additive footprint — enough carrier material to tune colour, flavour and solubility on the hair.</source>
         <translation>Pop-up-DNA: matig aandeel additieven — genoeg dragermateriaal om kleur, flavour en oplosbaarheid aan de hair af te stemmen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="563"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="563"/>
         <source>Popup DNA: low additive share — lift and signal will come mainly from meals and liquids; consider dedicated pop-up bases or flavours.</source>
         <translation>Pop-up-DNA: klein aandeel additieven — lift en signaal komen vooral uit melen en vloeistoffen; overweeg speciale pop-up-bases of flavours.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="566"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="566"/>
         <source>High soluble attractor load — expect a pronounced washout halo around a floating matrix.</source>
         <translation>Hoge lading oplosbare lokstoffen — verwacht een duidelijke uitwaswolk rond een drijvende matrix.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="568"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="568"/>
         <source>Moderate soluble layer — steady leakage without full instant-mix behaviour.</source>
         <translation>Matige oplosbare laag — gelijkmatige afgifte zonder volledig instant-mixgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="570"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="570"/>
         <source>Buoyancy intelligence reads high — catalog physics suggest the mix is leaning on lift-positive / low-density contribution.</source>
         <translation>De drijfanalyse leest hoog — de catalogusfysica wijst erop dat de mix leunt op liftbevorderende / lage-dichtheidsbijdragen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="572"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="572"/>
         <source>Buoyancy signal is mid-range — fine-tune with pop-up meals, foams or cork to reach reliable float.</source>
         <translation>Het drijfsignaal ligt in het middenbereik — stem af met pop-up-melen, schuim of kurk om betrouwbaar te drijven.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="574"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="574"/>
         <source>Buoyancy signal is modest — double-check dedicated pop-up ingredients; bottom-meal ratios will drag lift down.</source>
         <translation>Het drijfsignaal is bescheiden — controleer de speciale pop-up-ingrediënten; het aandeel bodemmeel drukt de lift omlaag.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="583"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="583"/>
         <source>Wafter DNA: cereal/binder “body” and soluble/additive/oil “signal” sit in a similar band — a workable starting point for critical-balance tuning off bottom.</source>
         <translation>Wafter-DNA: graan-/bindmiddel-&quot;body&quot; en oplosbaar/additief/olie-&quot;signaal&quot; liggen in een vergelijkbare band — een werkbaar startpunt voor het afstemmen van de kritische balans boven de bodem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="586"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="586"/>
         <source>Wafter DNA: dense base (cereal/binder) outweighs light signal layers — you may need more soluble, liquid or low-density meal to ease neutral buoyancy.</source>
         <translation>Wafter-DNA: de zware basis (graan/bindmiddel) weegt zwaarder dan de lichte signaallagen — mogelijk heb je meer oplosbaar, vloeibaar of licht meel nodig voor neutraal drijfvermogen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="588"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="588"/>
         <source>Wafter DNA: signal layers (soluble/additive/oil) outweigh dense base — watch softening or over-float; a touch more binder or semolina can stabilise trim.</source>
         <translation>Wafter-DNA: signaallagen (oplosbaar/additief/olie) wegen zwaarder dan de zware basis — let op zacht worden of te veel drijven; iets meer bindmiddel of griesmeel kan de balans stabiliseren.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsMetricCards.cpp" line="591"/>
+        <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="591"/>
         <source>Cross-check the soak physics strip (buoyancy / density / balance) to see how trim drifts after water ingress.</source>
         <translation>Controleer de inweekfysicabalk (drijfvermogen / dichtheid / balans) om te zien hoe de balans verschuift nadat water is binnengedrongen.</translation>
     </message>
@@ -28016,27 +28016,27 @@ Toch doorgaan?</translation>
         <translation>Alle aanbevelingen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="77"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="77"/>
         <source>No coaching suggestions found for this recipe.</source>
         <translation>Geen coachingsuggesties gevonden voor dit recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="86"/>
         <source>1 active priority remaining.</source>
         <translation>Nog 1 actieve prioriteit.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="87"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="87"/>
         <source>%1 active priorities remaining.</source>
         <translation>Nog %1 actieve prioriteiten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="90"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="90"/>
         <source>Potential measured gain: %1–%2 points.</source>
         <translation>Mogelijke gemeten winst: %1–%2 punten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="99"/>
         <source>Status: %1  |  Confidence: %2</source>
         <translation>Status: %1  |  Betrouwbaarheid: %2</translation>
     </message>
@@ -28072,13 +28072,13 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="303"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Waarom nu? %1</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="307"/>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="105"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Tegenstrijdig bewijs: %1</translation>
     </message>
@@ -28098,17 +28098,17 @@ Toch doorgaan?</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="110"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="110"/>
         <source>Evidence: </source>
         <translation>Bewijs: </translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="119"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="119"/>
         <source>Completed / dismissed (%1)</source>
         <translation>Voltooid / afgewezen (%1)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsCoach.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsCoach.cpp" line="122"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
@@ -30732,28 +30732,28 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="44"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="53"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="347"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="347"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="46"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="55"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="348"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="348"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="48"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="57"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="349"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="349"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="49"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="58"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="350"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="350"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
@@ -30991,7 +30991,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="117"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="373"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="373"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
@@ -31162,22 +31162,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="356"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="356"/>
         <source>No Recipe Explainability Report is available for this recipe.</source>
         <translation>Voor dit recept is geen verklaringsrapport beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="371"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="371"/>
         <source>Main strength</source>
         <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="375"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="375"/>
         <source>Primary action</source>
         <translation>Belangrijkste actie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="376"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="376"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -34065,7 +34065,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="113"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="128"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="128"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
@@ -34081,7 +34081,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="119"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="129"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="129"/>
         <source>Bait type</source>
         <translation>Aastype</translation>
     </message>
@@ -34147,7 +34147,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="204"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="134"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="134"/>
         <source>Recipe Quality change</source>
         <translation>Wijziging receptkwaliteit</translation>
     </message>
@@ -34262,7 +34262,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Wijziging in categoriebijdrage tussen recepten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="127"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="127"/>
         <source>Recipe Quality</source>
         <translation>Receptkwaliteit</translation>
     </message>
@@ -34274,7 +34274,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipePerformanceBreakdownDialog.cpp" line="88"/>
-        <location filename="../src/workbench/InsightsKnowledgeCards.cpp" line="210"/>
+        <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="210"/>
         <source>No Recipe Performance Breakdown is available for this recipe.</source>
         <translation>Voor dit recept is geen overzicht van de receptprestatie beschikbaar.</translation>
     </message>
@@ -34314,7 +34314,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Uitsplitsing receptprestaties</translation>
     </message>
     <message>
-        <location filename="../src/workbench/InsightsWorkbenchOptimizer.cpp" line="141"/>
+        <location filename="../src/workbench/insights/InsightsWorkbenchOptimizer.cpp" line="141"/>
         <source>Main limitation: %1</source>
         <translation>Belangrijkste beperking: %1</translation>
     </message>
@@ -35709,54 +35709,54 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
 <context>
     <name>RecipeWorkbench</name>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="28"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="175"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="223"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="28"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="175"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="223"/>
         <source>No recipe version is open for editing.</source>
         <translation>Er is geen receptversie geopend om te bewerken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="34"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="190"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="34"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="190"/>
         <source>This is an earlier version, kept as it was. Switch to the active version to make changes.</source>
         <translation>Dit is een eerdere versie, bewaard zoals ze was. Ga naar de actieve versie om wijzigingen te maken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="38"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="52"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="77"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="77"/>
         <source>That ingredient is no longer in the recipe.</source>
         <translation>Dat ingrediënt zit niet meer in het recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="55"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="55"/>
         <source>An amount must be a number; the previous value is kept.</source>
         <translation>Een hoeveelheid moet een getal zijn; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="58"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="67"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="136"/>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="155"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="67"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="136"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="155"/>
         <source>An amount cannot be below zero; the previous value is kept.</source>
         <translation>Een hoeveelheid kan niet onder nul liggen; de vorige waarde blijft.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="86"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="86"/>
         <source>The egg count must be a number of 0 or more.</source>
         <translation>Het aantal eieren moet 0 of meer zijn.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="95"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="95"/>
         <source>The extra water must be a number of 0 ml or more.</source>
         <translation>Het extra water moet 0 ml of meer zijn.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeWorkbenchCommands.cpp" line="171"/>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Een recept heeft een naam nodig.</translation>
     </message>
@@ -41971,72 +41971,72 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <translation>Ondersteuning voor het conserveringsdoel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="38"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="38"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="40"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="40"/>
         <source>Primary character</source>
         <translation>Primair karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="41"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="41"/>
         <source>Supporting</source>
         <translation>Ondersteunend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="42"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="42"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="43"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="43"/>
         <source>Functional Context</source>
         <translation>Functionele context</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="48"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="48"/>
         <source>Character Clarity</source>
         <translation>Helderheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="49"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="49"/>
         <source>Character Complexity</source>
         <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="50"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="50"/>
         <source>Character Confidence</source>
         <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="51"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="51"/>
         <source>Base evidence coverage</source>
         <translation>Dekking basisbewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="52"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="52"/>
         <source>Sensory evidence coverage</source>
         <translation>Dekking zintuiglijk bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="53"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="53"/>
         <source>Functional evidence coverage</source>
         <translation>Dekking functioneel bewijs</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="56"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="56"/>
         <source>Evidence and Limitations</source>
         <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="58"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="58"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/RecipeProductionSheet.cpp" line="59"/>
+        <location filename="../src/workbench/recipes/RecipeProductionSheet.cpp" line="59"/>
         <source>Generated at export</source>
         <translation>Gemaakt bij export</translation>
     </message>

@@ -54,7 +54,7 @@ class CheckLayersTest(unittest.TestCase):
             ("platform/Clock.cpp", '#include "core/Recipe.h"', "higher core layer"),
             ("analysis/AnalysisLog.cpp", '#include "storage/StorageLog.h"', "higher services layer"),
             ("catalog/CatalogLog.cpp", '#include "ui/UiLog.h"', "higher ui layer"),
-            ("session/AppSession.cpp", '#include "workbench/RecipeWorkbench.h"', "higher workbench layer"),
+            ("session/AppSession.cpp", '#include "workbench/recipes/RecipeWorkbench.h"', "higher workbench layer"),
             ("workbench/RecipeWorkbench.cpp", '#include "models/RecipeDisplaySupport.h"', "higher models layer"),
         ]
         for file, include, expected in cases:

@@ -6,7 +6,7 @@
 #include "core/Recipe.h"
 #include "core/RecipeVersion.h"
 #include "models/RecipeNumberFormat.h"
-#include "workbench/RecipeAmountEntry.h"
+#include "workbench/recipes/RecipeAmountEntry.h"
 
 #include <optional>
 

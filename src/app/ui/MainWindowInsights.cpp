@@ -8,7 +8,7 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QMessageBox>
 #include <QPushButton>

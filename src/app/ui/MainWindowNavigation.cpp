@@ -16,7 +16,7 @@
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/settings/SettingsTab.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>

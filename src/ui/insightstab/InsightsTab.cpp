@@ -11,8 +11,8 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "workbench/InsightsProfileSelectors.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsProfileSelectors.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "advisor/RecipeCoach.h"
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "ui/insightstab/InsightsGridWidgets.h"
-#include "workbench/InsightsDisplayState.h"
+#include "workbench/insights/InsightsDisplayState.h"
 
 #include <QList>
 #include <QPair>

@@ -2,8 +2,8 @@
 #include "ui/insightstab/InsightsTab.h"
 
 #include "ui/explain/AminoGen31ComparisonDialog.h"
-#include "workbench/InsightsAminoComparison.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsAminoComparison.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QPushButton>
 

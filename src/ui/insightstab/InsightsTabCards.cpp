@@ -4,7 +4,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "workbench/InsightsRecipeCharacter.h"
+#include "workbench/insights/InsightsRecipeCharacter.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitFeedContextSelector.h"
@@ -23,9 +23,9 @@
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 #include "ui/insightstab/InsightsCardFactory.h"
-#include "workbench/InsightsWorkbench.h"
-#include "workbench/InsightsAminoCards.h"
-#include "workbench/InsightsPhysicsPreview.h"
+#include "workbench/insights/InsightsWorkbench.h"
+#include "workbench/insights/InsightsAminoCards.h"
+#include "workbench/insights/InsightsPhysicsPreview.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -6,7 +6,7 @@
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

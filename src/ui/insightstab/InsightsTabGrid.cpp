@@ -16,7 +16,7 @@
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
-#include "workbench/InsightsAminoCards.h"
+#include "workbench/insights/InsightsAminoCards.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

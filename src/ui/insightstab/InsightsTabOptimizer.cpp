@@ -5,8 +5,8 @@
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "ui/UiLog.h"
 #include "ui/common/OptimizationProgressButton.h"
-#include "workbench/InsightsRecipeRules.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsRecipeRules.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QComboBox>
 #include <QMessageBox>

@@ -13,8 +13,8 @@
 #include "ui/reference/ReferenceProfileTargetDiffDialog.h"
 #include "ui/common/ManagedReferenceProfileFiles.h"
 #include "ui/common/UiScale.h"
-#include "workbench/InsightsReferenceProfileActions.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsReferenceProfileActions.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QMessageBox>
 #include <QScrollArea>

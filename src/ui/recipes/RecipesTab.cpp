@@ -3,7 +3,7 @@
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLayout>
 #include <QSplitter>

@@ -1,7 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/common/ActionAvailability.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QPushButton>
 

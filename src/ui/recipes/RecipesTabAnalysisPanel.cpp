@@ -12,7 +12,7 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QBoxLayout>
 #include <QDoubleSpinBox>

@@ -6,7 +6,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMessageBox>

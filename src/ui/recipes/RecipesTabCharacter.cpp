@@ -4,7 +4,7 @@
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <memory>
 #include <optional>

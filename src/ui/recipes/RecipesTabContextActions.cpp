@@ -5,7 +5,7 @@
 #include "core/BaitType.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QCoreApplication>

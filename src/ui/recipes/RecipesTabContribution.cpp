@@ -4,8 +4,8 @@
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "core/AppSettings.h"
 #include "ui/common/StyleManager.h"
-#include "workbench/RecipeQuickReport.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeQuickReport.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QColor>
 #include <QComboBox>

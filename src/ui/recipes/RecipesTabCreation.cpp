@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QDialog>

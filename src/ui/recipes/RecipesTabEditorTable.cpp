@@ -3,7 +3,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
 #include <QLocale>

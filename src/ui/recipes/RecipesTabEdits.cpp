@@ -6,7 +6,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
 #include <QDoubleSpinBox>

@@ -5,7 +5,7 @@
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -9,7 +9,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 
 #include <QLabel>

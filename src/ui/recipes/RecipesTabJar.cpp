@@ -7,7 +7,7 @@
 #include "ui/recipes/LiquidContributionDialog.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 
 #include <QComboBox>

@@ -17,8 +17,8 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
-#include "workbench/RecipeBatchTotals.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeBatchTotals.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QLocale>

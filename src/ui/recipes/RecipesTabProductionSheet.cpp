@@ -17,8 +17,8 @@
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
-#include "workbench/RecipeProductionSheet.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeProductionSheet.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDateTime>
 #include <QDoubleSpinBox>

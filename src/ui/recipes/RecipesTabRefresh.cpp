@@ -4,7 +4,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 void RecipesTab::scheduleRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
 {

@@ -3,7 +3,7 @@
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "core/AppSettings.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 // The snapshots other tabs take are made by the workbench from the session's families.
 

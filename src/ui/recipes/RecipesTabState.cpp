@@ -3,7 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
 #include <QUuid>

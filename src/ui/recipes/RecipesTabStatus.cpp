@@ -10,7 +10,7 @@
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
 #include <QLabel>

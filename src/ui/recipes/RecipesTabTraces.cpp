@@ -3,7 +3,7 @@
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAudit.h"
 #include "ui/UiLog.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDebug>
 #include <QTableWidget>

@@ -4,7 +4,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QInputDialog>

@@ -11,7 +11,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -6,7 +6,7 @@
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QLabel>

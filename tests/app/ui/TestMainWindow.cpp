@@ -22,7 +22,7 @@
 #include "support/FixturePaths.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 #include "ui/settings/SettingsTab.h"
 
 #include <QCryptographicHash>

@@ -4,7 +4,7 @@
 #include "support/FixturePaths.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QStandardPaths>
 #include <QTabWidget>

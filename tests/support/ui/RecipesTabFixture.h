@@ -4,7 +4,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
-#include "workbench/RecipeWorkspace.h"
+#include "workbench/recipes/RecipeWorkspace.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "support/LogCapture.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QApplication>
 #include <QComboBox>

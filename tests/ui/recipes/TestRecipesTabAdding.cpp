@@ -5,7 +5,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QDialog>

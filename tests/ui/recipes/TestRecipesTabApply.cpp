@@ -10,7 +10,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/NotesEditorDialog.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -9,7 +9,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -7,7 +7,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QDialog>

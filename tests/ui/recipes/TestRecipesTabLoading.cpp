@@ -6,7 +6,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QLabel>

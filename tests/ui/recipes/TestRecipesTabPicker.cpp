@@ -9,7 +9,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QSignalSpy>

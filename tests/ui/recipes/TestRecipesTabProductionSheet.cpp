@@ -6,7 +6,7 @@
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QTableWidget>

@@ -15,7 +15,7 @@
 #include "ui/diagnosis/RecipeDiagnosticMetricCard.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QPushButton>

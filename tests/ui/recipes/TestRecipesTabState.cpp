@@ -4,7 +4,7 @@
 #include "storage/ShowcaseRecipes.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QSignalSpy>
 #include <QTableWidget>

@@ -9,7 +9,7 @@
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/common/StyleManager.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
 #include <QEvent>

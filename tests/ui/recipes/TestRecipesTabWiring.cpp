@@ -18,7 +18,7 @@
 #include "ui/diagnosis/RecipeWarningDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QComboBox>

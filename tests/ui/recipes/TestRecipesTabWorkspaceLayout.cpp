@@ -8,7 +8,7 @@
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
-#include "workbench/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAbstractSpinBox>
 #include <QFile>

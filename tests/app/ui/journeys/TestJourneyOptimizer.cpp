@@ -8,7 +8,7 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/insightstab/OptimizationPreviewDialog.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/InsightsWorkbench.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QAbstractButton>
 #include <QApplication>

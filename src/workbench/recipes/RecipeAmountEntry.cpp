@@ -1,0 +1,90 @@
+#include "workbench/recipes/RecipeAmountEntry.h"
+
+#include "core/Recipe.h"
+#include "core/RecipeVersion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace RecipeAmountEntry {
+
+namespace {
+
+// Below this a capped percent is the one typed (rounding of the displayed value).
+constexpr double kCapEpsilon = 1e-9;
+
+bool splitsEggSystem(const RecipeVersion &version)
+{
+    return version.massAccountingMode == MassAccountingMode::BasePlusEggSystem;
+}
+
+} // namespace
+
+bool countsTowardBaseMix(const QString &type)
+{
+    return type.isEmpty() || type == QLatin1String("dry") || type == QLatin1String("flavour");
+}
+
+double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSystemDryLine)
+{
+    const bool split = splitsEggSystem(version);
+    double total = 0.0;
+    for (const RecipeLine &line : version.items) {
+        if (!countsTowardBaseMix(line.type))
+            continue;
+        if (split && isEggSystemDryLine(line))
+            continue;
+        total += line.gramsPerKg;
+    }
+    return total;
+}
+
+Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
+                           double batchScaleFactor, const EggSystemTest &isEggSystemDryLine)
+{
+    Result result;
+    // Refused rather than cut to 0 or kept: what is stored must be what was typed, or nothing.
+    if (!std::isfinite(typed) || typed < 0.0) {
+        result.accepted = false;
+        result.refusal = std::isfinite(typed) ? Refusal::Negative : Refusal::NotFinite;
+        return result;
+    }
+    const RecipeLine &line = version.items.at(row);
+    if (!percentMode) {
+        // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.
+        result.gramsPerKg = batchScaleFactor > 0.0 ? typed / batchScaleFactor : typed;
+        return result;
+    }
+    if (!countsTowardBaseMix(line.type)) {
+        const double baseMix = baseMixMass(version, isEggSystemDryLine);
+        if (baseMix <= 1e-12) {
+            result.accepted = false;
+            result.refusal = Refusal::EmptyBaseMix;
+            return result;
+        }
+        result.gramsPerKg = typed * baseMix / 100.0;
+        return result;
+    }
+    const double percent = std::min(typed, 100.0);
+    const bool split = splitsEggSystem(version);
+    const auto inEggSystem = [&](const RecipeLine &l) { return split && isEggSystemDryLine(l); };
+    if (inEggSystem(line)) {
+        // Egg-system solids are counted apart from the Base Mix and are not capped by it.
+        result.gramsPerKg = percent * 10.0;
+        return result;
+    }
+    double others = 0.0;
+    for (int i = 0; i < version.items.size(); ++i) {
+        const RecipeLine &other = version.items.at(i);
+        if (i == row || !countsTowardBaseMix(other.type) || inEggSystem(other))
+            continue;
+        others += std::max(other.gramsPerKg / 10.0, 0.0);
+    }
+    result.allowedPercent = std::max(100.0 - others, 0.0);
+    const double stored = std::min(result.allowedPercent, percent);
+    result.gramsPerKg = stored * 10.0;
+    result.capped = percent > stored + kCapEpsilon;
+    return result;
+}
+
+} // namespace RecipeAmountEntry

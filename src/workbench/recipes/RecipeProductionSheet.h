@@ -1,0 +1,41 @@
+#pragma once
+
+#include "production/ProductionSheetWorkbook.h"
+#include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QString>
+
+/** What the production sheet needs besides the display state: the version and the batch. */
+struct RecipeProductionSheetRequest
+{
+    QString versionName;
+    int versionNumber = 1;
+    bool locked = false;
+    /** "yyyy-MM-dd HH:mm", local time. */
+    QString generatedAt;
+    /** The target batch in kilograms and its factor over the base batch. */
+    double batchKg = 1.0;
+    double scaleFactor = 1.0;
+    /** The context the display state was refreshed with; the shelf-life analysis is asked with it. */
+    RecipeRefreshContext context;
+};
+
+/*
+ * The production sheet of the recipe a display state was built for. Every
+ * value the recipes tab also shows is read from the state and worded by the
+ * functions the tab's views use, so paper and screen agree; the rest (shelf
+ * life, nutrition, character, the coarse quick figures) is computed with the
+ * workbench's own inputs. Texts are translated in the "RecipesTab" context.
+ */
+namespace RecipeProductionSheet {
+
+/**
+ * The workbook's content for `state` (which should hold the findings stage:
+ * without it hardness and breakdown read "Not available"). An empty state
+ * gives the default data. Runs one shelf-life analysis; GUI thread.
+ */
+ProductionSheetWorkbookData workbookData(const RecipeWorkbench &workbench, const RecipeDisplayState &state,
+                                         const RecipeProductionSheetRequest &request);
+
+} // namespace RecipeProductionSheet

@@ -1,0 +1,527 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "advisor/AdviceWarningEvidence.h"
+#include "advisor/RecipeImprovementAdvisor.h"
+#include "analysis/physics/BuoyancyClassification.h"
+#include "analysis/water/HydrationModel.h"
+#include "presentation/metricexplanations/AnalysisAttributionCapture.h"
+#include "presentation/diagnosis/RecipeWarningEngine.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "optimizer/BaseOptimizer.h"
+#include "platform/DebounceTimer.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "session/AppSession.h"
+#include "workbench/insights/InsightsMetricCards.h"
+#include "workbench/recipes/RecipeQuickReport.h"
+
+#include <QFutureWatcher>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool sameSettings(const AppSettings &a, const AppSettings &b)
+{
+    return a.theme == b.theme && a.currency == b.currency && a.precision == b.precision && a.unitMode == b.unitMode
+        && a.language == b.language && a.operatorName == b.operatorName && a.eggCostPerUnit == b.eggCostPerUnit
+        && a.eggLiquidMl == b.eggLiquidMl && a.compareInfoSeen == b.compareInfoSeen
+        && a.tooltipsEnabled == b.tooltipsEnabled && a.inventoryCostPerKg == b.inventoryCostPerKg
+        && a.showPrebuiltRecipes == b.showPrebuiltRecipes
+        && a.automaticallyUpdateSupplierPricesAtStartup == b.automaticallyUpdateSupplierPricesAtStartup
+        && a.automaticallyCheckForUpdates == b.automaticallyCheckForUpdates;
+}
+
+bool anyLineNamed(const Recipe &recipe, bool (*test)(const QString &))
+{
+    return std::any_of(recipe.items.cbegin(), recipe.items.cend(),
+                       [test](const RecipeLine &line) { return test(line.name); });
+}
+
+} // namespace
+
+RecipeWorkbench::RecipeWorkbench(QObject *parent)
+    : QObject(parent)
+    , m_refreshTimer(new DebounceTimer(this))
+    , m_bindingWorker(runBindingAdviceWorker)
+    , m_solHardWorker(runSolHardAdviceWorker)
+    , m_bindingWatcher(new QFutureWatcher<BindingAdviceAsyncResult>(this))
+    , m_solHardWatcher(new QFutureWatcher<SolHardAdviceAsyncResult>(this))
+{
+    m_refreshTimer->setInterval(std::chrono::milliseconds(kRefreshDelayMs));
+    connect(m_refreshTimer, &DebounceTimer::timeout, this, &RecipeWorkbench::onRefreshTimeout);
+    connect(m_bindingWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onBindingAdviceFinished);
+    connect(m_solHardWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onSolHardAdviceFinished);
+}
+
+RecipeWorkbench::~RecipeWorkbench()
+{
+    if (m_listensForPublishes)
+        SharedAnalysisDataSnapshot::clearPublishListener();
+    cancelBindingAdviceJob();
+    cancelSolHardAdviceJob();
+    // Connections first: a job that ends while we wait must not reach a half-destroyed workbench.
+    disconnect(m_bindingWatcher, nullptr, this, nullptr);
+    disconnect(m_solHardWatcher, nullptr, this, nullptr);
+    if (m_bindingWatcher->isRunning())
+        m_bindingWatcher->waitForFinished();
+    if (m_solHardWatcher->isRunning())
+        m_solHardWatcher->waitForFinished();
+}
+
+void RecipeWorkbench::setSession(AppSession *session)
+{
+    m_session = session;
+    m_selection.setSession(session);
+    m_stateValid = false;
+}
+
+void RecipeWorkbench::setBatchWeight(double batchWeightKg)
+{
+    m_batchWeightKg = batchWeightKg;
+    m_batchScaleFactor = scaleFactorFor(batchWeightKg);
+}
+
+double RecipeWorkbench::scaleFactorFor(double batchWeightKg) const
+{
+    return m_baseBatchWeightKg > 0.0 ? batchWeightKg / m_baseBatchWeightKg : 1.0;
+}
+
+void RecipeWorkbench::setSettings(const AppSettings &settings)
+{
+    // A job runs with the settings of its launch; its advice would not fit the new ones.
+    if (!sameSettings(m_settings, settings))
+        invalidateAdviceJobs();
+    m_settings = settings;
+}
+
+void RecipeWorkbench::setCatalog(const QList<Ingredient> *catalog)
+{
+    if (m_catalog != catalog)
+        invalidateAdviceJobs();
+    m_catalog = catalog;
+}
+
+void RecipeWorkbench::setInventoryRows(const QList<InventoryIngredientRow> &rows)
+{
+    m_inventoryRows = rows;
+    m_inventoryLookup.rebuild(m_inventoryRows);
+    ++m_inventoryRevision;
+}
+
+const InventoryIngredientRow *RecipeWorkbench::inventoryRowForLine(const RecipeLine &line) const
+{
+    return resolveRecipeIngredient(line, m_inventoryRows, m_inventoryLookup);
+}
+
+const InventoryIngredientRow *RecipeWorkbench::inventoryRowByName(const QString &name) const
+{
+    return findInventoryRowByName(name, m_inventoryRows, m_inventoryLookup);
+}
+
+const InventoryIngredientRow *RecipeWorkbench::inventoryRowByIndex(int index) const
+{
+    return findInventoryRowByIndex(index, m_inventoryRows, m_inventoryLookup);
+}
+
+bool RecipeWorkbench::renameInventoryRows(const QString &id, const QString &name)
+{
+    const QString key = id.trimmed();
+    if (key.isEmpty() || name.isEmpty())
+        return false;
+    QList<InventoryIngredientRow> rows = m_inventoryRows;
+    bool changed = false;
+    for (InventoryIngredientRow &row : rows) {
+        if (row.id.trimmed().compare(key, Qt::CaseInsensitive) != 0 || row.name == name)
+            continue;
+        row.name = name;
+        changed = true;
+    }
+    if (changed)
+        setInventoryRows(rows);
+    return changed;
+}
+
+bool RecipeWorkbench::copyCatalogNamesIntoRows()
+{
+    if (!m_catalog)
+        return false;
+    QList<InventoryIngredientRow> rows = m_inventoryRows;
+    bool changed = false;
+    for (InventoryIngredientRow &row : rows) {
+        if (row.id.isEmpty())
+            continue;
+        const auto match = std::find_if(m_catalog->cbegin(), m_catalog->cend(), [&row](const Ingredient &ingredient) {
+            return ingredient.id.compare(row.id, Qt::CaseInsensitive) == 0;
+        });
+        if (match == m_catalog->cend() || match->name == row.name)
+            continue;
+        row.name = match->name;
+        changed = true;
+    }
+    if (changed)
+        setInventoryRows(rows);
+    return changed;
+}
+
+void RecipeWorkbench::setSnapshotGeneration(quint64 generation)
+{
+    m_snapshotGeneration = generation;
+}
+
+quint64 RecipeWorkbench::catalogRevision() const
+{
+    if (m_session && m_catalog == &m_session->catalog())
+        return m_session->catalogRevision();
+    return 0;
+}
+
+DisplayLanguage RecipeWorkbench::displayLanguage() const
+{
+    return m_session ? m_session->displayLanguage() : DisplayLanguage{};
+}
+
+InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &context) const
+{
+    InsightConfig config;
+    config.eggLiquidMl = m_settings.effectiveEggLiquidMl();
+    config.catalog = m_catalog;
+    config.catalogRevision = catalogRevision();
+    config.language = displayLanguage();
+    config.deferBinding = true;
+    if (context.startupHydrationInProgress)
+        config.skipPostScore = true;
+    else
+        config.omitAdvice = true;
+    config.auditCallerTag = QStringLiteral("Recipes.SelectionBase");
+    return config;
+}
+
+InsightConfig RecipeWorkbench::buildAdviceRequest(const RecipeRefreshContext &context) const
+{
+    InsightConfig config = buildAnalysisRequest(context);
+    config.deferBinding = true;
+    config.deferSolHard = true;
+    config.skipPostScore = false;
+    config.omitAdvice = false;
+    return config;
+}
+
+QString RecipeWorkbench::analysisCacheKey(const Recipe &recipe) const
+{
+    QStringList parts;
+    parts.reserve(recipe.items.size());
+    for (const RecipeLine &line : recipe.items) {
+        const QString id = line.ingredientId.trimmed();
+        const QString identity = (id.isEmpty() ? line.name.trimmed() : id).toLower();
+        parts.append(QStringLiteral("%1|%2|%3")
+                         .arg(line.type.trimmed().toLower(), identity, QString::number(line.gramsPerKg, 'f', 3)));
+    }
+    // QString's operator< compares UTF-16 code units, case-sensitively.
+    std::sort(parts.begin(), parts.end());
+    return QStringLiteral("items=%1|eggs=%2|mlEgg=%3|water=%4|bait=%5|mass=%6|gen=%7|cat=%8")
+        .arg(parts.join(QLatin1Char(';')), QString::number(recipe.eggsPerKg, 'f', 3),
+             QString::number(m_settings.effectiveEggLiquidMl(), 'f', 2),
+             QString::number(recipe.extraWaterMlPerKg, 'f', 3), baitTypeWord(recipe.baitType),
+             QString::number(int(recipe.massAccountingMode)), QString::number(m_snapshotGeneration),
+             m_catalog ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool RecipeWorkbench::keptStateAnswers(const QString &key, RecipesRefreshFlags flags,
+                                       const RecipeRefreshContext &context) const
+{
+    if (!m_stateValid || !m_state->hasRecipe)
+        return false;
+    // The name and type are no part of the content key, but the views read them.
+    return m_state->analysisKey == key && (flags & ~m_state->flags) == RecipesRefreshFlags()
+        && m_stateContext == context && sameSettings(m_stateSettings, m_settings) && m_stateCatalog == m_catalog
+        && m_stateCatalogRevision == catalogRevision() && m_stateInventoryRevision == m_inventoryRevision;
+}
+
+RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefreshFlags flags, const QString &reason,
+                                            const RecipeRefreshContext &context)
+{
+    flags &= RefreshDeferredMask;
+    m_lastRefreshReused = false;
+    if (!recipe) {
+        invalidateAdviceJobs();
+        const bool changed = m_state->hasRecipe || !m_stateValid;
+        m_state = RecipeDisplayState();
+        m_stateValid = true;
+        m_stateContext = context;
+        if (changed)
+            emit displayStateChanged(m_state);
+        return m_state;
+    }
+
+    const QString key = analysisCacheKey(*recipe);
+    if (keptStateAnswers(key, flags, context) && m_state->recipe.name == recipe->name
+        && m_state->recipe.baitType == recipe->baitType) {
+        ++m_reusedRefreshCount;
+        m_lastRefreshReused = true;
+        return m_state;
+    }
+
+    // Stages not asked for carry over from the last state of the same revision.
+    const bool sameRevision = m_state->hasRecipe && m_state->revision == context.revision;
+    const RecipeDisplayData &previous = *m_state;
+
+    auto data = std::make_shared<RecipeDisplayData>();
+    RecipeDisplayData &d = *data;
+    d.revision = context.revision;
+    d.hasRecipe = true;
+    d.recipe = *recipe;
+    const Recipe &copy = d.recipe;
+    d.baitKind = copy.baitType;
+    for (const RecipeLine &line : copy.items) {
+        if (line.type == QLatin1String("dry"))
+            d.dryMass_gPerKg += line.gramsPerKg;
+        else
+            d.nonDryMass_gPerKg += line.gramsPerKg;
+    }
+    d.eggLiquid_mlPerKg = copy.eggsPerKg * m_settings.effectiveEggLiquidMl();
+    d.hasComposition = !copy.items.isEmpty()
+        && d.dryMass_gPerKg + d.nonDryMass_gPerKg + d.eggLiquid_mlPerKg + copy.extraWaterMlPerKg > 1e-9;
+
+    const InsightConfig config = buildAnalysisRequest(context);
+    d.analysisKey = key;
+    d.insight = RecipeInsightsService::analyzeComposition(copy, m_inventoryRows, config, true);
+    ++m_analysisRunCount;
+    m_lastAnalysisReason = reason;
+    d.attributions = captureAnalysisAttributions(d.insight);
+    d.displayScore = BaseOptimizer::selectDisplayScore(d.insight, d.baitKind);
+    d.qualityStatus = headlinedQualityStatus(d.hasComposition ? std::optional<double>(d.displayScore) : std::nullopt,
+                                             d.baitKind, d.insight);
+    d.confidence = RecipeConfidence::evaluate(copy, d.insight, config, nullptr);
+
+    d.batchMoisture = MoistureModel::computeResult(
+        MoistureModel::scaleInputs(MoistureModel::computeInputs(copy, m_settings, m_inventoryRows, m_catalog),
+                                   context.batchScaleFactor),
+        int(DryingProfile::AirDry));
+    d.workability = MoistureModel::computeWorkability(copy, m_settings, m_inventoryRows, m_catalog, -1.0);
+    d.hydrationBand = RecipeMath::classifyHydrationBand(d.workability.effectiveHydrationPct, d.baitKind);
+    d.hydrationLabel = MoistureModel::workabilityLabel(d.hydrationBand, d.workability.humectantPresent);
+
+    RecipesRefreshFlags held = flags;
+    if (flags & RefreshQuickDiagnostics) {
+        RecipeQuickReport::Inputs inputs;
+        inputs.settings = &m_settings;
+        inputs.inventoryRows = &m_inventoryRows;
+        inputs.catalog = m_catalog;
+        inputs.lookup = &m_inventoryLookup;
+        inputs.language = displayLanguage();
+        d.quickReport = RecipeQuickReport::build(copy, d.insight, d.baitKind, d.dryMass_gPerKg, inputs);
+        d.quickReportRevision = context.revision;
+    } else if (previous.hasRecipe) {
+        // The report is written only on request; until then the last one stands.
+        d.quickReport = previous.quickReport;
+        d.quickReportRevision = previous.quickReportRevision;
+    }
+
+    if (flags & RefreshFindings) {
+        RecipeDiagnosisInput input;
+        input.enabled = true;
+        input.hasComposition = d.hasComposition;
+        input.baitType = d.baitKind;
+        input.insight = &d.insight;
+        input.analysisDetails = &d.analysisDetails;
+        input.recipe = &copy;
+        input.catalog = m_catalog;
+        input.catalogRevision = catalogRevision();
+        input.language = displayLanguage();
+        d.diagnosisRows = buildRecipeDiagnosisMetricRows(input);
+    } else if (sameRevision && (previous.flags & RefreshFindings)) {
+        d.diagnosisRows = previous.diagnosisRows;
+        held |= RefreshFindings;
+    }
+
+    const bool warningsAsked = flags & (RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings);
+    if (warningsAsked) {
+        d.warnings = buildWarnings(copy, d.insight, context);
+    } else if (sameRevision) {
+        d.warnings = previous.warnings;
+    }
+
+    const bool adviceAsked = flags & (RefreshAdvice | RefreshFindings);
+    // A job started for the previous advice, or for another revision, must not merge into this state.
+    if (adviceAsked || !sameRevision)
+        invalidateAdviceJobs();
+    if (adviceAsked) {
+        if (!context.startupHydrationInProgress) {
+            QJsonObject adviceFields;
+            if (GuiFreezeAudit::isEnabled()) {
+                adviceFields.insert(QStringLiteral("recipe"), copy.name);
+                adviceFields.insert(QStringLiteral("deferSolHard"), true);
+                adviceFields.insert(QStringLiteral("deferBinding"), true);
+            }
+            const GuiFreezeAuditScope adviceScope(
+                QStringLiteral("RecipeWorkbench::buildRecipeImprovementAdvice cheap+defer"), adviceFields);
+            d.advice = RecipeImprovementAdvisor::analyze(copy, m_inventoryRows, d.insight,
+                                                         buildAdviceRequest(context), &d.warnings);
+            ++m_adviceBuildCount;
+            applyBindingAdviceToWarnings(d.warnings, d.advice, displayLanguage());
+            applyHardnessAdviceToWarnings(d.warnings, d.advice, displayLanguage());
+            applySolubilityAdviceToWarnings(d.warnings, d.advice, displayLanguage());
+        }
+    } else if (sameRevision) {
+        d.advice = previous.advice;
+    }
+
+    d.liquidLoad_pct = d.dryMass_gPerKg > 0.0
+        ? 100.0 * (d.nonDryMass_gPerKg + d.eggLiquid_mlPerKg + copy.extraWaterMlPerKg) / d.dryMass_gPerKg
+        : 0.0;
+    d.hasLiftBooster = anyLineNamed(copy, isLiftBoosterName);
+    d.hasWeightingLine = anyLineNamed(copy, isWeightingIngredientName);
+    d.flags = held;
+
+    m_state = RecipeDisplayState(std::move(data));
+    m_stateValid = true;
+    m_stateContext = context;
+    m_stateSettings = m_settings;
+    m_stateCatalog = m_catalog;
+    m_stateCatalogRevision = catalogRevision();
+    m_stateInventoryRevision = m_inventoryRevision;
+    emit displayStateChanged(m_state);
+    if (adviceAsked)
+        launchPendingAdvice(context);
+    return m_state;
+}
+
+RecipeWarningList RecipeWorkbench::buildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                                const RecipeRefreshContext &context)
+{
+    RecipeWarningInput input;
+    input.recipe = &recipe;
+    input.analysis = diagnosisAnalysisOf(insight);
+    input.inventoryStale = context.inventoryStale;
+    input.inventoryStaleReason = context.inventoryStaleReason;
+    input.hasMissingIngredients = context.hasMissingIngredients;
+    input.hasBrokenLines = std::any_of(recipe.items.cbegin(), recipe.items.cend(),
+                                       [](const RecipeLine &line) { return line.ingredientIndex < 0; });
+    input.costComplete = recipe.costComplete;
+    input.versionLocked = context.editingBlocked;
+    ++m_warningsBuildCount;
+    return RecipeWarningEngine::build(input);
+}
+
+void RecipeWorkbench::forgetDisplayState()
+{
+    m_stateValid = false;
+}
+
+bool RecipeWorkbench::dropStaleImprovement(const Recipe *current)
+{
+    if (!m_improvementUndo.active)
+        return false;
+    return m_improvementUndo.dropIfStale(current ? analysisCacheKey(*current) : QString());
+}
+
+GuidedImprovementUndoCheck RecipeWorkbench::checkImprovementUndo(const RecipeVersion *activeVersion,
+                                                                 bool inspectingHistorical,
+                                                                 const Recipe *current) const
+{
+    return m_improvementUndo.checkUndo(activeVersion, inspectingHistorical,
+                                       current ? analysisCacheKey(*current) : QString());
+}
+
+void RecipeWorkbench::clearDisplayState()
+{
+    m_state = RecipeDisplayState();
+    m_stateValid = false;
+}
+
+const RecipeCompositionInsight *RecipeWorkbench::currentAnalysis() const
+{
+    return m_stateValid && m_state->hasRecipe ? &m_state->insight : nullptr;
+}
+
+QString RecipeWorkbench::currentAnalysisKey() const
+{
+    return currentAnalysis() ? m_state->analysisKey : QString();
+}
+
+double RecipeWorkbench::metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const
+{
+    if (found)
+        *found = false;
+    const RecipeCompositionInsight *insight = currentAnalysis();
+    if (!insight)
+        return 0.0;
+    const QString metric = suggestion.targetMetric.trimmed().toLower();
+    std::optional<double> value;
+    if (metric.contains(QLatin1String("binding")))
+        value = insight->bindingScore;
+    else if (metric.contains(QLatin1String("hardness")))
+        value = insight->hardnessScore;
+    else if (metric.contains(QLatin1String("solubility")))
+        value = insight->solubilityScore;
+    else if (metric.contains(QLatin1String("leakage")))
+        value = insight->leakageScore;
+    else if (metric.contains(QLatin1String("structure")))
+        // Structure runs 0..100; the suggestion's predicted change is on the 0..1 scale of the others.
+        value = insight->structureScore / 100.0;
+    if (!value)
+        return 0.0;
+    if (found)
+        *found = true;
+    return *value;
+}
+
+RecipeDisplayState RecipeWorkbench::rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                                    const RecipeRefreshContext &context)
+{
+    RecipeWarningList warnings = buildWarnings(recipe, insight, context);
+    replaceKeptState([&warnings](RecipeDisplayData &d) {
+        d.warnings = std::move(warnings);
+        // They may be another recipe's: a refresh asking for them must not take this state as it is.
+        d.flags &= ~RecipesRefreshFlags(RefreshWarnings | RefreshBalance | RefreshAdvice | RefreshFindings);
+    });
+    return m_state;
+}
+
+void RecipeWorkbench::scheduleRefresh(RecipesRefreshFlags flags, const QString &reason)
+{
+    if (!flags)
+        return;
+    m_pendingFlags |= flags;
+    m_pendingReason = reason;
+    if (m_pendingFlags & RefreshDeferredMask) {
+        // Restarting moves the deadline: a burst of edits analyses once, after the last.
+        m_refreshTimer->start();
+        return;
+    }
+    flushPendingRefresh();
+}
+
+void RecipeWorkbench::flushPendingRefresh()
+{
+    m_refreshTimer->stop();
+    if (!m_pendingFlags)
+        return;
+    const RecipesRefreshFlags flags = m_pendingFlags;
+    const QString reason = m_pendingReason.isEmpty() ? QStringLiteral("flush") : m_pendingReason;
+    // Cleared before announcing, so a request made by the refresh itself waits for the next flush.
+    m_pendingFlags = {};
+    m_pendingReason.clear();
+    emit refreshDue(flags, reason);
+}
+
+void RecipeWorkbench::dropPendingRefresh()
+{
+    m_pendingFlags = {};
+    m_pendingReason.clear();
+    m_refreshTimer->stop();
+}
+
+bool RecipeWorkbench::refreshTimerActive() const
+{
+    return m_refreshTimer->isActive();
+}
+
+void RecipeWorkbench::onRefreshTimeout()
+{
+    flushPendingRefresh();
+}

@@ -1,0 +1,734 @@
+#pragma once
+
+#include "advisor/BackgroundAdviceServices.h"
+#include "advisor/GuidedImprovementUndo.h"
+#include "advisor/RecommendationMutationApply.h"
+#include "analysis/decisions/OptimizerDecisionExplanation.h"
+#include "analysis/results/InsightConfig.h"
+#include "analysis/eggs/EggPreparationSummary.h"
+#include "analysis/eggs/EggSourceEditorState.h"
+#include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "analysis/hookbait/HookbaitPhysicsDiagnosis.h"
+#include "analysis/insights/PopupBuoyancyModel.h"
+#include "analysis/character/RecipeCharacterCache.h"
+#include "analysis/character/RecipeCharacterComparison.h"
+#include "analysis/nutrition/DryNutrition.h"
+#include "analysis/water/DryMassAccounting.h"
+#include "analysis/water/LiquidComposition.h"
+#include "analysis/water/MoistureModel.h"
+#include "analysis/water/Workability.h"
+#include "core/AppSettings.h"
+#include "core/BaitType.h"
+#include "core/Ingredient.h"
+#include "core/InventoryIngredientRow.h"
+#include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "core/RecipeVersionSnapshot.h"
+#include "inventory/RecipeIngredientResolution.h"
+#include "platform/OperationStatus.h"
+#include "presentation/metricexplanations/IngredientEffectExplanation.h"
+#include "storage/RecipeExchangeFile.h"
+#include "storage/RecipeExchangeImport.h"
+#include "storage/RecipesWorkspaceLayoutState.h"
+#include "workbench/recipes/RecipeAmountEntry.h"
+#include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/RecipeWorkspaceSelection.h"
+#include "workbench/recipes/RecipesRefreshFlags.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class AppSession;
+class DebounceTimer;
+template<typename T>
+class QFutureWatcher;
+
+/** What the recipe editor knows about the recipe a refresh is for, besides its content. */
+struct RecipeRefreshContext
+{
+    /** The editor's revision: bumped by every edit and every change of recipe or version. */
+    quint64 revision = 0;
+    /** A version is selected (the empty state words its texts by this). */
+    bool hasVersion = false;
+    /** Edits are refused: a historical version is inspected or the active version is locked. */
+    bool editingBlocked = false;
+    /** Start-up still fills the stores: the advice waits for the first real refresh. */
+    bool startupHydrationInProgress = false;
+    /** The recipe's inventory data is out of date, why, and whether a line has no row. */
+    bool inventoryStale = false;
+    QString inventoryStaleReason;
+    bool hasMissingIngredients = false;
+    /** Batch weight over the base weight; the moisture of the batch is scaled by it. */
+    double batchScaleFactor = 1.0;
+
+    friend bool operator==(const RecipeRefreshContext &, const RecipeRefreshContext &) = default;
+};
+
+/** The dry lines' total against the 1000 g basis the analysis rescales the recipe to. */
+struct DryLineTotal
+{
+    double grams = 0.0;
+    /** Positive, finite and more than 0.5 g away from 1000 g: the analysis normalises, worth a note. */
+    bool deviatesFromKilogram = false;
+    /** Far enough from 1000 g to be most likely a typing slip the user must see. */
+    bool farFromKilogram = false;
+};
+
+/**
+ * The recipe workbench: what the recipes tab shows, computed without widgets.
+ *
+ * It holds the inputs of the analysis (settings, catalog, inventory rows,
+ * knowledge generation), builds the analysis request from them and a recipe,
+ * runs the display pipeline (analysis, moisture, hydration, confidence,
+ * diagnosis rows, warnings, advice, quick report, buoyancy) into one
+ * `RecipeDisplayState` and emits it. Edits are coalesced: requests that need
+ * the analysis wait `kRefreshDelayMs` after the last one (a `DebounceTimer`,
+ * so tests move a `ManualClock` instead of waiting) and are then announced
+ * with `refreshDue`.
+ *
+ * The analysis cache of the analysis service is the only cache; the workbench
+ * keeps just the last state, which a refresh with unchanged recipe, settings,
+ * inputs and context hands out again without any work.
+ *
+ * The binding and solubility/hardness advice are too slow for a refresh: a
+ * refresh that builds advice with those rules pending starts them as
+ * background jobs for the state it produced. A finished job that still belongs
+ * to the kept state (same recipe, job generation and snapshot generation) is
+ * merged into a new state, announced with `adviceMerged`. GUI thread only,
+ * except `handleSnapshotPublished`.
+ */
+class RecipeWorkbench : public QObject
+{
+    Q_OBJECT
+public:
+    /** How long analysis requests wait for the next one, in milliseconds. */
+    static constexpr int kRefreshDelayMs = 150;
+
+    explicit RecipeWorkbench(QObject *parent = nullptr);
+    /** Cancels the running advice jobs and waits for them, so no worker outlives the inputs it copied. */
+    ~RecipeWorkbench() override;
+
+    // ---------------------------------------------------------------------
+    // Inputs
+
+    /** The session that owns the recipes and the catalog (not owned, may be null). */
+    void setSession(AppSession *session);
+    AppSession *session() const { return m_session; }
+    /** The settings the analysis and the models read (copied); a change cancels the advice jobs. */
+    void setSettings(const AppSettings &settings);
+    const AppSettings &settings() const { return m_settings; }
+    /** The catalog the analysis reads (not owned, may be null); another one cancels the advice jobs. */
+    void setCatalog(const QList<Ingredient> *catalog);
+    const QList<Ingredient> *catalog() const { return m_catalog; }
+    /**
+     * The inventory rows the analysis, the costs and the editor read (copied):
+     * their one home; the recipes tab reads them here.
+     */
+    void setInventoryRows(const QList<InventoryIngredientRow> &rows);
+    const QList<InventoryIngredientRow> &inventoryRows() const { return m_inventoryRows; }
+    /**
+     * The lookup of the inventory rows, rebuilt whenever they change; it
+     * memoises lines that found no row, so even const readers write to it.
+     */
+    InventoryRowLookup &inventoryLookup() const { return m_inventoryLookup; }
+    /**
+     * The inventory row that stands for `line` (id, catalog index or name; see
+     * `resolveRecipeIngredient`), or null. Valid until the rows change.
+     */
+    const InventoryIngredientRow *inventoryRowForLine(const RecipeLine &line) const;
+    /** The row named `name` exactly, else by its normalised name; null for a blank name. */
+    const InventoryIngredientRow *inventoryRowByName(const QString &name) const;
+    /** The row of catalog index `index` (a later duplicate wins); null when none. */
+    const InventoryIngredientRow *inventoryRowByIndex(int index) const;
+    /**
+     * Gives the rows of ingredient `id` (trimmed, any case) the name `name`;
+     * a blank name changes nothing. Returns whether a row changed.
+     */
+    bool renameInventoryRows(const QString &id, const QString &name);
+    /** Copies the catalog's names into the rows, matched by id (any case); returns whether a row changed. */
+    bool copyCatalogNamesIntoRows();
+    /** The ingredient knowledge the hook-bait physics reads (not owned, may be null): the session's. */
+    void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence) { m_intelligence = intelligence; }
+    const IngredientIntelligenceMap *ingredientIntelligence() const { return m_intelligence; }
+    /**
+     * The knowledge snapshot generation the content key names. A new one
+     * makes the kept state stale; the analysis cache drops its own entries.
+     */
+    void setSnapshotGeneration(quint64 generation);
+    quint64 snapshotGeneration() const { return m_snapshotGeneration; }
+    /** The session's catalog revision when the catalog is the session's, else 0 (fingerprinted per call). */
+    quint64 catalogRevision() const;
+    /** The session's language, which the analysis and diagnosis texts and names are written in; an empty code without a session. */
+    DisplayLanguage displayLanguage() const;
+
+    // ---------------------------------------------------------------------
+    // Selection
+
+    /**
+     * The workspace shown and the family and version picked in each: the one
+     * record of the pick. The recipes tab's list, Lab selector and version
+     * selector render it and send the user's choice back through it.
+     */
+    RecipeWorkspaceSelection &selection() { return m_selection; }
+    const RecipeWorkspaceSelection &selection() const { return m_selection; }
+
+    // ---------------------------------------------------------------------
+    // Edit state
+
+    /**
+     * The editor is loading a recipe into its widgets: cell changes meanwhile
+     * are the loading's, not the user's, and edits that ask are refused.
+     */
+    bool editorLoading() const { return m_editorLoading; }
+    void setEditorLoading(bool loading) { m_editorLoading = loading; }
+
+    /**
+     * The editor's revision of the recipe being edited: moved on by every
+     * edit and every change of recipe or version. A state, a report or a
+     * background result of another revision describes another recipe.
+     */
+    quint64 revision() const { return m_revision; }
+    /** Moves the revision on; returns the new one. */
+    quint64 bumpRevision() { return ++m_revision; }
+    /** The one applied improvement that can still be undone; inactive when none. */
+    const GuidedImprovementUndo &improvementUndo() const { return m_improvementUndo; }
+    /** Keeps `record` as the improvement that can be undone; an inactive record drops it. */
+    void recordImprovement(const GuidedImprovementUndo &record) { m_improvementUndo = record; }
+    /** Drops the undo record. */
+    void clearImprovementUndo() { m_improvementUndo.reset(); }
+    /**
+     * Keeps the undo record only while `current` (null: no recipe) is exactly
+     * the improved recipe, by its content key; returns whether it stays.
+     */
+    bool dropStaleImprovement(const Recipe *current);
+    /** What Undo may do now for the active version and `current` (see `GuidedImprovementUndo::checkUndo`). */
+    GuidedImprovementUndoCheck checkImprovementUndo(const RecipeVersion *activeVersion, bool inspectingHistorical,
+                                                    const Recipe *current) const;
+
+    // ---------------------------------------------------------------------
+    // The analysis request
+
+    /**
+     * The analysis request for the display: the egg liquid of the settings,
+     * the catalog and its revision, binding deferred; during start-up the
+     * post-score stages are skipped, else the advice is left to its own stage.
+     */
+    InsightConfig buildAnalysisRequest(const RecipeRefreshContext &context) const;
+    /** The request of the improvement advice: the display request with the post-score stages and both deferrals. */
+    InsightConfig buildAdviceRequest(const RecipeRefreshContext &context) const;
+    /**
+     * The content key of an analysis of `recipe`: line kinds, identities and
+     * grams (line order, case and blanks do not matter), eggs, egg liquid,
+     * water, bait-type text, mass accounting, the knowledge generation and
+     * whether a catalog is set.
+     */
+    QString analysisCacheKey(const Recipe &recipe) const;
+
+    // ---------------------------------------------------------------------
+    // Figures and analyses the editor asks for outside a refresh (RecipeWorkbenchRequests.cpp)
+    //
+    // They read the inventory rows and the catalog set here; `settings` are the
+    // editor's settings as they are now.
+
+    /**
+     * The request of the controlled ingredient impact for `recipe`: the egg
+     * liquid of `settings`, the catalog, its revision and the interface
+     * language; a pop-up or wafter is scored without a usage purpose.
+     */
+    InsightConfig buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const;
+    /** `recipe` analysed under `request` with the inventory rows, past the analysis cache (a dialog's baseline). */
+    RecipeCompositionInsight analyzeUncached(const Recipe &recipe, const InsightConfig &request) const;
+    /** The water and dry matter each non-dry line of `recipe` brings, from the inventory rows and the catalog. */
+    QList<LiquidCompositionRow> liquidCompositionRows(const Recipe &recipe) const;
+    /** The nutrition of `recipe` on `basis`; `finishedMass_g` counts only for the finished bait. */
+    DryNutritionResult nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
+                                 double finishedMass_g) const;
+    /**
+     * Records the coverage of `result`, the dry-mix nutrition computed for the
+     * shown version, in that version (no density fallback). A locked or
+     * historical version keeps the coverage it was stored with. Returns whether
+     * it was recorded: false also without a shown version.
+     */
+    bool recordShownNutritionCoverage(const DryNutritionResult &result);
+    /** `recipe`'s dough dried in air. */
+    MoistureResult airDried(const Recipe &recipe, const AppSettings &settings) const;
+    /** The dough's workability; an `extraWaterOverride_ml` below 0 takes the recipe's own extra water. */
+    WorkabilityState workability(const Recipe &recipe, const AppSettings &settings,
+                                 double extraWaterOverride_ml) const;
+    /** How a pop-up of `recipe` lifts in the jar: raw, soaked and its decay, read from the published knowledge. */
+    PopupLiftPreview popupLift(const Recipe &recipe) const;
+    /** The egg source editor's state for `recipe`; `readOnly` is kept as given. */
+    EggSourceEditorState eggSourceState(const Recipe &recipe, const AppSettings &settings, bool readOnly) const;
+    /** The Base Mix and the dry solids of `recipe` under its own mass accounting. */
+    DryMassAccounting dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const;
+    /** `line` is a dry egg-system solid (egg powder, yolk, egg compound), counted apart from the Base Mix. */
+    bool isEggSystemDryLine(const RecipeLine &line) const;
+    /**
+     * What an amount typed into line `row`'s cell becomes (grams per kilogram,
+     * capped or refused): `RecipeAmountEntry::gramsForTypedAmount` with this
+     * workbench's batch scale and egg-system test. `row` must address a line.
+     */
+    RecipeAmountEntry::Result typedAmountEntry(const RecipeVersion &version, int row, double typed,
+                                               bool percentMode) const;
+    /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
+    EggPreparationSummary eggPreparation(const Recipe &recipe, double scale, const AppSettings &settings) const;
+    /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */
+    DryLineTotal dryLineTotal(const Recipe &recipe) const;
+
+    /**
+     * The hook-bait physics of `recipe` under `context` (its analysis, labels
+     * and target), from the ingredient knowledge set here.
+     */
+    HookbaitSetupSnapshot hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const;
+    /**
+     * The performance card of `snapshot`, against the reference profile
+     * `targetProfileKey` when the library has one (none for an empty key).
+     */
+    HookbaitPerformancePresentation hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
+                                                        const QString &targetProfileKey) const;
+    /**
+     * The character profile of `recipe` under `key`, from `cache` (filled on
+     * a miss) and the catalog set here.
+     */
+    RecipeCharacterProfileResult characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                  const QString &key) const;
+    /**
+     * The effect of each line of `recipe` on `metric`, read from `state`'s
+     * analysis and the ledgers taken from it, with the inventory rows and the
+     * catalog set here (the editor's effect column).
+     */
+    IngredientEffectMap ingredientEffects(DiagnosisMetric metric, const RecipeDisplayState &state,
+                                          const Recipe &recipe) const;
+    /** How the character moved from `before` (the version below) to `after` (the version shown). */
+    static RecipeCharacterComparison characterChange(const RecipeCharacterProfile &before,
+                                                     const RecipeCharacterProfile &after);
+
+    // ---------------------------------------------------------------------
+    // A version's egg system (RecipeWorkbenchRequests.cpp)
+    //
+    // Rules on a copy of a version; the edits above store their outcome.
+
+    /**
+     * Sets the eggs per kilogram of `version`. While the user has not chosen
+     * an egg source, the source is inferred again from the count and the
+     * lines, and a mixed one asks for review.
+     */
+    static void setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg);
+    /**
+     * Whether choosing `mode` for `version` leaves egg-source issues the user
+     * must review, with the editor's `settings` and the inventory rows set here.
+     */
+    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
+                                    const AppSettings &settings) const;
+    /**
+     * The egg source editor's state for `recipe`, the current content of
+     * `version`. Unless `readOnly` (a locked or inspected version, kept as it
+     * was written), a source the user has not chosen follows the state and
+     * asks for review when the state does.
+     */
+    EggSourceEditorState followEggSource(RecipeVersion &version, const Recipe &recipe, const AppSettings &settings,
+                                         bool readOnly) const;
+    /**
+     * Sets the egg source of `version`. An explicit choice is remembered, asks
+     * for review when `eggSourceChoiceNeedsReview`, and with a source other
+     * than none counts the egg solids apart from the Base Mix.
+     */
+    void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
+                            const AppSettings &settings) const;
+
+    // ---------------------------------------------------------------------
+    // Edits (RecipeWorkbenchCommands.cpp)
+    //
+    // Every change the editor makes to a recipe is one of these calls. Each
+    // checks what it is given, writes the changed family into the session
+    // (announced, so it is saved), moves the revision on and says how it went.
+    // A refusal changes nothing; its message (context "RecipeWorkbench") is
+    // the reason the editor shows. The calls without an address act on the
+    // shown version (`selection().version()`), which must be open for edits:
+    // no earlier version inspected, the active one not locked.
+
+    /** Sets line `line`'s amount in grams per kilogram; refused below zero, for NaN or infinity and out of range. */
+    OperationStatus setLineAmount(int line, double gramsPerKg);
+    /** Appends `line`; refused for an amount below zero or not finite. */
+    OperationStatus addLine(const RecipeLine &line);
+    /** Removes line `line`; refused out of range. */
+    OperationStatus removeLine(int line);
+    /** Sets the eggs per kilogram (`setVersionEggsPerKg`); refused below zero or not finite. */
+    OperationStatus setEggsPerKg(double eggsPerKg);
+    /** Sets the extra water in millilitres per kilogram; refused below zero or not finite. */
+    OperationStatus setExtraWater(double mlPerKg);
+    /** Sets the egg source (`applyEggSourceMode`) with the settings set here. */
+    OperationStatus setEggSource(EggSourceMode mode, bool explicitSelection);
+    /** The user confirms a mixed egg source: chosen explicitly, reviewed again against the stock. */
+    OperationStatus confirmMixedEggSource();
+    /**
+     * Follows the egg source of the shown version (`followEggSource`) and keeps
+     * what it inferred, quietly: the inference is derived, not an edit. Returns
+     * the editor's state; `readOnly` as there.
+     */
+    EggSourceEditorState followShownEggSource(const Recipe &recipe, bool readOnly);
+    /** Replaces the lines; each amount must be finite and not below zero. */
+    OperationStatus setLines(const QList<RecipeLine> &lines);
+    /** Replaces lines, eggs and extra water at once (an applied optimizer or impact result). */
+    OperationStatus setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
+    /** The same for the version at `address` (the insights address versions by their family). */
+    OperationStatus setDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines, double eggsPerKg,
+                               double extraWaterMlPerKg);
+    /** Sets the notes of the shown version. */
+    OperationStatus setNotes(const QString &notes);
+    /** Names the family and the shown version `name`; refused when blank. */
+    OperationStatus renameRecipe(const QString &name);
+    /**
+     * Locks or unlocks the active version of the picked family (a lock stamps
+     * `lockedAt` now, an unlock clears it). Refused while an earlier version
+     * is inspected; locking a locked version changes nothing and succeeds.
+     */
+    OperationStatus setVersionLocked(bool locked);
+    /**
+     * Locks version `versionIndex` of "My Recipes" family `familyIndex` after
+     * a committed batch: it is stamped locked now, noted "Locked after
+     * production" and no longer active. The first unlocked version becomes
+     * active; without one an unlocked draft copy is appended and made active.
+     * Refused ("no_version") out of range. The caller checks the stock first.
+     */
+    OperationStatus lockProducedVersion(int familyIndex, int versionIndex);
+    /**
+     * Puts the recipe back as it was before the kept improvement (lines, eggs,
+     * egg liquid, water) into the active version; refused as the other edits
+     * and without an improvement to undo ("nothing_to_undo").
+     */
+    OperationStatus undoImprovement();
+    /** Appends `family` to `workspace` (an edit); its index there, -1 without a session. The pick stays. */
+    int addFamily(RecipeWorkspace workspace, const RecipeFamily &family);
+    /** Sets the reference profile choice of the version at `address`; refused when it is locked. */
+    OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
+                                                   const ReferenceProfileSelection &selection);
+    /** Sets the goal profile id of the version at `address`; refused when it is locked. */
+    OperationStatus setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId);
+    /**
+     * Writes `version` at `address` as it is, announced or not as `mode` says:
+     * the editor's bookkeeping (costs, stock stamps, calculation times), which
+     * holds also for locked versions. False when the address points nowhere.
+     */
+    bool storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version, RecipeStoreMode mode);
+
+    // ---------------------------------------------------------------------
+    // Files and announcements of the recipes tab (RecipeWorkbenchFiles.cpp)
+
+    /** Writes `version` of `family` as a recipe exchange file at `path`, with the catalog set here. */
+    RecipeExportResult exportRecipe(const QString &path, const RecipeFamily &family,
+                                    const RecipeVersion &version) const;
+    /** Reads the recipe exchange file at `path` against the inventory rows and the catalog set here. */
+    RecipeImportResult readImportFile(const QString &path) const;
+    /**
+     * The "My Recipes" family `imported` becomes beside the session's families
+     * (`RecipeImportFamily::familyFromImport`, stamped now), with a runtime id.
+     */
+    RecipeFamily familyFromImport(const RecipeImportResult &imported) const;
+    /**
+     * The recipes tab's workspace layout: both profiles and their change
+     * marks. Read once with `loadWorkspaceLayout`; the tab edits the active
+     * profile, marks it and saves with `saveWorkspaceLayout`.
+     */
+    RecipesWorkspaceLayoutState &workspaceLayout() { return m_workspaceLayout; }
+    const RecipesWorkspaceLayoutState &workspaceLayout() const { return m_workspaceLayout; }
+    /** Reads the layout file of the data folder (see `RecipesWorkspaceLayoutState::load`). */
+    RecipesWorkspaceLayoutLoadResult loadWorkspaceLayout();
+    /**
+     * Hands the marked profiles to the session's writer thread (written at once
+     * without a session); false when the hand-over failed, the marks then stay.
+     */
+    bool saveWorkspaceLayout();
+    /** Appends each built-in showcase recipe that no family of `families` is named after (trimmed, any case). */
+    static void appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families);
+    /**
+     * Tells the session that `workspace` changed after quiet stores (a refresh
+     * of costs or stamps that counts as a change), so that it is saved.
+     */
+    void announceChanged(RecipeWorkspace workspace);
+
+    // ---------------------------------------------------------------------
+    // Refresh
+
+    /**
+     * Brings the display state up to date for `recipe` (null: the empty
+     * state) and returns it. `flags` choose the analysis stages; stages not
+     * asked for keep what the last state held for the same revision. When the
+     * recipe content, settings, inputs and `context` are those of the kept
+     * state and it holds every asked stage, the kept state is returned as it
+     * is and nothing runs. A new state is also announced with `displayStateChanged`.
+     * A new state of another revision, or one whose advice was rebuilt, ends
+     * the running advice jobs; the rebuilt advice starts the jobs it leaves
+     * pending (not during start-up, nor without a catalog).
+     */
+    RecipeDisplayState refresh(const Recipe *recipe, RecipesRefreshFlags flags, const QString &reason,
+                               const RecipeRefreshContext &context);
+    /**
+     * The warnings and findings of `recipe` with its analysis `insight`; the
+     * inventory and lock facts come from `context`. Counted in `warningsBuildCount`.
+     */
+    RecipeWarningList buildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                    const RecipeRefreshContext &context);
+    /**
+     * The last state built (the empty state before the first refresh). The
+     * reference lives until the next call that changes the state; keep a copy
+     * across such a call.
+     */
+    const RecipeDisplayState &displayState() const { return m_state; }
+    /**
+     * The analysis of the kept state while it is current: null without a
+     * recipe, and after `forgetDisplayState` or `clearDisplayState` until the
+     * next refresh. Valid as long as the kept state is.
+     */
+    const RecipeCompositionInsight *currentAnalysis() const;
+    /** The content key of `currentAnalysis`; empty while there is none. */
+    QString currentAnalysisKey() const;
+    /**
+     * The current analysis's value of the metric `suggestion` targets
+     * (matched by containment; structure scaled to 0..1, the scale of the
+     * others). `found` is false, and the value 0, without a current analysis
+     * or for another metric.
+     */
+    double metricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
+    /**
+     * The change `suggestion` would make to `recipe`, checked against the
+     * content the current analysis was made for (a recipe edited since makes
+     * it stale) and read from that analysis's value of the metric.
+     */
+    RecommendationMutationPlan planImprovement(const RecipeImprovementItem &suggestion, const Recipe &recipe) const;
+    /**
+     * `suggestion` applied to a copy of `recipe` (`after`), refused as stale
+     * when `recipe` is not the content the current analysis was made for.
+     */
+    RecommendationMutationApplyResult applyImprovement(const RecipeImprovementItem &suggestion,
+                                                       const Recipe &recipe) const;
+    /**
+     * Why the advice proposed `suggestion` for `recipe` with its analysis
+     * `insight` (the shown state's, of `revision`), with the catalog and the
+     * settings set here. Runs the simulation on the calling thread.
+     */
+    OptimizerDecisionExplanationReport explainImprovement(const RecipeImprovementItem &suggestion,
+                                                          const Recipe &recipe,
+                                                          const RecipeCompositionInsight &insight,
+                                                          quint64 revision) const;
+    /** Forgets the kept state, so the next refresh builds a new one (an input it does not name changed). */
+    void forgetDisplayState();
+    /**
+     * Makes the empty state the kept one without announcing it: another
+     * recipe or version is being loaded, and nothing of the leaving one
+     * (warnings, advice, quick report) may carry over to it.
+     */
+    void clearDisplayState();
+    /**
+     * Builds the warnings of `recipe` with `insight` (as `buildWarnings`) and
+     * makes them the kept state's. The state then no longer counts as holding
+     * its warning stages, so the next refresh that asks for them builds them
+     * again for its own recipe. Returns the new kept state.
+     */
+    RecipeDisplayState rebuildWarnings(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                                       const RecipeRefreshContext &context);
+
+    /**
+     * Requests a refresh. Requests that need the analysis wait `kRefreshDelayMs`
+     * after the last one, so typing costs one analysis; a batch-only request
+     * is due at once unless analysis work is already pending, which it then joins.
+     */
+    void scheduleRefresh(RecipesRefreshFlags flags, const QString &reason);
+    /** Announces what is pending now (reason "flush" when none was given). */
+    void flushPendingRefresh();
+    /** Drops the pending request without announcing it. */
+    void dropPendingRefresh();
+    /** Flags waiting for the timer or the next flush. */
+    RecipesRefreshFlags pendingFlags() const { return m_pendingFlags; }
+    /** The reason of the last pending request; empty when none is pending or none was given. */
+    QString pendingReason() const { return m_pendingReason; }
+    /** The coalescing timer runs. */
+    bool refreshTimerActive() const;
+
+    // ---------------------------------------------------------------------
+    // Background advice jobs (RecipeWorkbenchAdvice.cpp)
+
+    using BindingAdviceWorker = std::function<BindingAdviceAsyncResult(BindingAdviceRequest)>;
+    using SolHardAdviceWorker = std::function<SolHardAdviceAsyncResult(SolHardAdviceRequest)>;
+    /** The bodies the pool threads run (the advisor's workers by default); tests hand in their own. */
+    void setBindingAdviceWorker(BindingAdviceWorker worker);
+    void setSolHardAdviceWorker(SolHardAdviceWorker worker);
+    /**
+     * Starts the binding job for `recipe` and its analysis `insight` with the
+     * advice request `config`, on the global thread pool. A job still running
+     * is cancelled and its result never reported. Nothing without a catalog.
+     * The request takes the shared snapshot's generation after warming it, and
+     * the workbench follows that generation.
+     */
+    void launchBindingAdvice(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                             const InsightConfig &config);
+    /** The same for the solubility/hardness job. */
+    void launchSolHardAdvice(const Recipe &recipe, const RecipeCompositionInsight &insight,
+                             const InsightConfig &config);
+    /** Raises the running job's cancel flag; never waits. A finished cancelled job is not merged. */
+    void cancelBindingAdviceJob();
+    void cancelSolHardAdviceJob();
+    /** Cancels both jobs and moves their generations on, so a result already on its way is dropped. */
+    void invalidateAdviceJobs();
+    /** The generations a job's result must carry to be merged. */
+    quint64 bindingAdviceGeneration() const { return m_bindingGeneration; }
+    quint64 solHardAdviceGeneration() const { return m_solHardGeneration; }
+    /**
+     * A new shared analysis snapshot `generation` was published: the kept
+     * state is forgotten, both jobs end, and the kept advice loses the rules
+     * and pending marks the jobs would have evaluated; then
+     * `sharedAnalysisInvalidated` is emitted. From another thread the call is
+     * queued to the workbench's thread; on its own thread it acts at once.
+     */
+    void handleSnapshotPublished(quint64 generation);
+    /** Makes `handleSnapshotPublished` the shared snapshot's publish listener until the workbench is destroyed. */
+    void listenForSnapshotPublishes();
+
+    // ---------------------------------------------------------------------
+    // Recipe snapshots for other tabs (RecipeWorkbenchSnapshots.cpp)
+    //
+    // Read from the session's "My Recipes" (and for the insights the Recipe
+    // Lab); without a session every list is empty. Showcase families are left
+    // out while the settings hide them.
+
+    /**
+     * The batch weight in kilograms, which the editor's amounts, the batch
+     * figures and the snapshots are scaled to: the factor becomes the weight
+     * over the base weight (1 while the base is not positive).
+     */
+    void setBatchWeight(double batchWeightKg);
+    /** The weight the recipe's grams per kilogram are written for, in kilograms. */
+    double baseBatchWeightKg() const { return m_baseBatchWeightKg; }
+    double batchWeightKg() const { return m_batchWeightKg; }
+    /** The batch weight over the base weight. */
+    double batchScaleFactor() const { return m_batchScaleFactor; }
+    /** The factor a batch of `batchWeightKg` would have: over the base weight, 1 while the base is not positive. */
+    double scaleFactorFor(double batchWeightKg) const;
+    /** The active version of every visible "My Recipes" family, for the batches tab. */
+    QList<RecipeVersionSnapshot> getBatchSnapshot() const;
+    /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
+    RecipeVersionSnapshot batchSnapshotForVersion(int familyIndex, int versionIndex) const;
+    /**
+     * A version's snapshot without the family fields: the kitchen's egg size,
+     * the batch weight, and unresolved lines resolved through the inventory rows.
+     */
+    RecipeVersionSnapshot makeBatchRecipeSnapshot(const RecipeVersion &version) const;
+    /** Every version of every visible "My Recipes" family as stored, for the compare tab. */
+    QList<RecipeVersionSnapshot> getCompareSnapshots() const;
+    /**
+     * The active version of every visible "My Recipes" family as a `Recipe`;
+     * families without a runtime id get one in the session first.
+     */
+    QList<Recipe> getRecipes();
+    /** `getRecipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
+    QList<Recipe> getRecipesForInsights();
+    /** A family one of whose active versions carries the exact showcase note. */
+    static bool familyIsBuiltInShowcase(const RecipeFamily &family);
+
+    // ---------------------------------------------------------------------
+    // Counters (diagnostics and tests)
+
+    /** Calls into the analysis entry (each answered by the analysis cache or a new analysis). */
+    int analysisRunCount() const { return m_analysisRunCount; }
+    int warningsBuildCount() const { return m_warningsBuildCount; }
+    int adviceBuildCount() const { return m_adviceBuildCount; }
+    /** Refreshes that handed out the kept state unchanged. */
+    int reusedRefreshCount() const { return m_reusedRefreshCount; }
+    /** Whether the last refresh handed out the kept state. */
+    bool lastRefreshReused() const { return m_lastRefreshReused; }
+    /** The reason of the last refresh that analysed. */
+    QString lastAnalysisReason() const { return m_lastAnalysisReason; }
+
+signals:
+    /** A refresh or a merged advice job built `state`; the kept state handed out again is not announced. */
+    void displayStateChanged(const RecipeDisplayState &state);
+    /** A finished advice job was merged into `state`, now the kept state (also sent as `displayStateChanged`). */
+    void adviceMerged(const RecipeDisplayState &state);
+    /** A new shared snapshot made every analysis of the old one stale (see `handleSnapshotPublished`). */
+    void sharedAnalysisInvalidated(quint64 generation);
+    /** Coalesced requests are due: the owner runs them (batch totals and `refresh`). */
+    void refreshDue(RecipesRefreshFlags flags, const QString &reason);
+
+private:
+    /**
+     * The one road of the edits: refuses when `address` points at no version
+     * ("no_version") or, with `guarded`, at an inspected earlier version
+     * ("historical_version") or a locked one ("version_locked"); otherwise
+     * applies `change` to a copy of the family's version, stores the family
+     * as an edit and moves the revision on.
+     */
+    OperationStatus editVersion(const RecipeVersionAddress &address, bool guarded,
+                                const std::function<void(RecipeVersion &)> &change);
+    /** The fields every snapshot of a version carries: names, eggs, water, batch scale, usage and profiles. */
+    RecipeVersionSnapshot versionSnapshotBase(const RecipeVersion &version) const;
+    bool familyInSnapshots(const RecipeFamily &family) const;
+    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
+                          const QString &target) const;
+    bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
+    void onRefreshTimeout();
+    void launchPendingAdvice(const RecipeRefreshContext &context);
+    /** The jobs' warm-up, run again only for another catalog, revision or shared snapshot. */
+    void warmAdviceDependencies(quint64 catalogRevision);
+    void onBindingAdviceFinished();
+    void onSolHardAdviceFinished();
+    void onSnapshotPublished(quint64 generation);
+    /** The kept state's recipe and the generations still name the job `result` ran for. */
+    template<typename Result>
+    bool resultBelongsToState(const Result &result, quint64 jobGeneration) const;
+    /** Makes a copy of the kept state changed by `change` the kept state. */
+    void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
+
+    AppSession *m_session = nullptr;
+    RecipeWorkspaceSelection m_selection;
+    RecipesWorkspaceLayoutState m_workspaceLayout;
+    bool m_editorLoading = false;
+    quint64 m_revision = 0;
+    GuidedImprovementUndo m_improvementUndo;
+    AppSettings m_settings;
+    const QList<Ingredient> *m_catalog = nullptr;
+    const IngredientIntelligenceMap *m_intelligence = nullptr;
+    QList<InventoryIngredientRow> m_inventoryRows;
+    /** Memoises failed lines, so the const readers update it too. */
+    mutable InventoryRowLookup m_inventoryLookup;
+    quint64 m_inventoryRevision = 0;
+    quint64 m_snapshotGeneration = 0;
+    double m_baseBatchWeightKg = 1.0;
+    double m_batchWeightKg = 1.0;
+    double m_batchScaleFactor = 1.0;
+
+    RecipeDisplayState m_state;
+    /** What the kept state was built from, besides its content key. */
+    RecipeRefreshContext m_stateContext;
+    AppSettings m_stateSettings;
+    quint64 m_stateCatalogRevision = 0;
+    quint64 m_stateInventoryRevision = 0;
+    const void *m_stateCatalog = nullptr;
+    bool m_stateValid = false;
+
+    DebounceTimer *m_refreshTimer = nullptr;
+    RecipesRefreshFlags m_pendingFlags;
+    QString m_pendingReason;
+
+    BindingAdviceWorker m_bindingWorker;
+    SolHardAdviceWorker m_solHardWorker;
+    QFutureWatcher<BindingAdviceAsyncResult> *m_bindingWatcher = nullptr;
+    QFutureWatcher<SolHardAdviceAsyncResult> *m_solHardWatcher = nullptr;
+    AdviceCancelFlag m_bindingCancelFlag;
+    AdviceCancelFlag m_solHardCancelFlag;
+    quint64 m_bindingGeneration = 0;
+    quint64 m_solHardGeneration = 0;
+    bool m_listensForPublishes = false;
+    const void *m_warmedCatalog = nullptr;
+    quint64 m_warmedCatalogRevision = 0;
+    quint64 m_warmedSnapshotGeneration = 0;
+
+    int m_analysisRunCount = 0;
+    int m_warningsBuildCount = 0;
+    int m_adviceBuildCount = 0;
+    int m_reusedRefreshCount = 0;
+    bool m_lastRefreshReused = false;
+    QString m_lastAnalysisReason;
+};

@@ -1,0 +1,277 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "analysis/metrics/GoalProfile.h"
+#include "platform/Clock.h"
+
+#include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+/** A finite amount not below zero: what a line, an egg count or a water amount may hold. */
+bool usableAmount(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+
+// Exact and untranslated: the note is part of the version's stored history.
+const QString kLockedAfterProduction = QStringLiteral("Locked after production");
+
+} // namespace
+
+OperationStatus RecipeWorkbench::editVersion(const RecipeVersionAddress &address, bool guarded,
+                                             const std::function<void(RecipeVersion &)> &change)
+{
+    const RecipeVersion *stored = m_selection.versionAt(address);
+    if (!m_session || !stored)
+        return OperationStatus::failure(QStringLiteral("no_version"), tr("No recipe version is open for editing."));
+    if (guarded) {
+        const bool shown = address == m_selection.versionAddress();
+        if (shown && m_selection.inspectingHistoricalVersion())
+            return OperationStatus::failure(
+                QStringLiteral("historical_version"),
+                tr("This is an earlier version, kept as it was. Switch to the active version to make changes."));
+        if (stored->isLocked)
+            return OperationStatus::failure(
+                QStringLiteral("version_locked"),
+                tr("This version is locked. Unlock it or create a new version to apply changes."));
+    }
+    RecipeVersion version = *stored;
+    change(version);
+    m_selection.storeVersion(address, version, RecipeStoreMode::Edit);
+    bumpRevision();
+    return OperationStatus::success();
+}
+
+OperationStatus RecipeWorkbench::setLineAmount(int line, double gramsPerKg)
+{
+    const RecipeVersion *shown = m_selection.version();
+    if (shown && (line < 0 || line >= shown->items.size()))
+        return OperationStatus::failure(QStringLiteral("no_line"),
+                                        tr("That ingredient is no longer in the recipe."));
+    if (!std::isfinite(gramsPerKg))
+        return OperationStatus::failure(QStringLiteral("not_finite"),
+                                        tr("An amount must be a number; the previous value is kept."));
+    if (gramsPerKg < 0.0)
+        return OperationStatus::failure(QStringLiteral("negative"),
+                                        tr("An amount cannot be below zero; the previous value is kept."));
+    return editVersion(m_selection.versionAddress(), true,
+                       [line, gramsPerKg](RecipeVersion &version) { version.items[line].gramsPerKg = gramsPerKg; });
+}
+
+OperationStatus RecipeWorkbench::addLine(const RecipeLine &line)
+{
+    if (!usableAmount(line.gramsPerKg))
+        return OperationStatus::failure(QStringLiteral("negative"),
+                                        tr("An amount cannot be below zero; the previous value is kept."));
+    return editVersion(m_selection.versionAddress(), true,
+                       [&line](RecipeVersion &version) { version.items.append(line); });
+}
+
+OperationStatus RecipeWorkbench::removeLine(int line)
+{
+    const RecipeVersion *shown = m_selection.version();
+    if (shown && (line < 0 || line >= shown->items.size()))
+        return OperationStatus::failure(QStringLiteral("no_line"),
+                                        tr("That ingredient is no longer in the recipe."));
+    return editVersion(m_selection.versionAddress(), true,
+                       [line](RecipeVersion &version) { version.items.removeAt(line); });
+}
+
+OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)
+{
+    if (!usableAmount(eggsPerKg))
+        return OperationStatus::failure(QStringLiteral("negative"),
+                                        tr("The egg count must be a number of 0 or more."));
+    return editVersion(m_selection.versionAddress(), true,
+                       [eggsPerKg](RecipeVersion &version) { setVersionEggsPerKg(version, eggsPerKg); });
+}
+
+OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
+{
+    if (!usableAmount(mlPerKg))
+        return OperationStatus::failure(QStringLiteral("negative"),
+                                        tr("The extra water must be a number of 0 ml or more."));
+    return editVersion(m_selection.versionAddress(), true,
+                       [mlPerKg](RecipeVersion &version) { version.extraWaterMlPerKg = mlPerKg; });
+}
+
+OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
+{
+    return editVersion(m_selection.versionAddress(), true, [&](RecipeVersion &version) {
+        applyEggSourceMode(version, mode, explicitSelection, m_settings);
+    });
+}
+
+OperationStatus RecipeWorkbench::confirmMixedEggSource()
+{
+    return editVersion(m_selection.versionAddress(), true, [this](RecipeVersion &version) {
+        version.eggSourceMode = EggSourceMode::Mixed;
+        version.eggSourceExplicitlySelected = true;
+        version.eggSourceModeSet = true;
+        version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, EggSourceMode::Mixed, m_settings);
+    });
+}
+
+EggSourceEditorState RecipeWorkbench::followShownEggSource(const Recipe &recipe, bool readOnly)
+{
+    const RecipeVersionAddress address = m_selection.versionAddress();
+    const RecipeVersion *shown = m_selection.versionAt(address);
+    if (!shown)
+        return eggSourceState(recipe, m_settings, readOnly);
+    RecipeVersion followed = *shown;
+    const EggSourceEditorState state = followEggSource(followed, recipe, m_settings, readOnly);
+    if (followed.eggSourceMode != shown->eggSourceMode
+        || followed.eggSourceReviewRequired != shown->eggSourceReviewRequired)
+        storeVersion(address, followed, RecipeStoreMode::Quiet);
+    return state;
+}
+
+OperationStatus RecipeWorkbench::setLines(const QList<RecipeLine> &lines)
+{
+    for (const RecipeLine &line : lines) {
+        if (!usableAmount(line.gramsPerKg))
+            return OperationStatus::failure(QStringLiteral("negative"),
+                                            tr("An amount cannot be below zero; the previous value is kept."));
+    }
+    return editVersion(m_selection.versionAddress(), true,
+                       [&lines](RecipeVersion &version) { version.items = lines; });
+}
+
+OperationStatus RecipeWorkbench::setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg)
+{
+    return setDoughAt(m_selection.versionAddress(), lines, eggsPerKg, extraWaterMlPerKg);
+}
+
+OperationStatus RecipeWorkbench::setDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines,
+                                            double eggsPerKg, double extraWaterMlPerKg)
+{
+    bool usable = usableAmount(eggsPerKg) && usableAmount(extraWaterMlPerKg);
+    for (const RecipeLine &line : lines)
+        usable = usable && usableAmount(line.gramsPerKg);
+    if (!usable)
+        return OperationStatus::failure(QStringLiteral("negative"),
+                                        tr("An amount cannot be below zero; the previous value is kept."));
+    return editVersion(address, true, [&](RecipeVersion &version) {
+        version.items = lines;
+        version.eggsPerKg = eggsPerKg;
+        version.extraWaterMlPerKg = extraWaterMlPerKg;
+    });
+}
+
+OperationStatus RecipeWorkbench::setNotes(const QString &notes)
+{
+    return editVersion(m_selection.versionAddress(), true, [&notes](RecipeVersion &version) { version.notes = notes; });
+}
+
+OperationStatus RecipeWorkbench::renameRecipe(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return OperationStatus::failure(QStringLiteral("blank_name"), tr("A recipe needs a name."));
+    const RecipeVersionAddress address = m_selection.versionAddress();
+    const RecipeVersion *shown = m_selection.versionAt(address);
+    if (!shown)
+        return OperationStatus::failure(QStringLiteral("no_version"), tr("No recipe version is open for editing."));
+    // The family name is the list's; the version keeps the name it is shown under.
+    RecipeFamily family = m_selection.familiesOf(address.workspace).at(address.family);
+    family.familyName = name;
+    family.versions[address.version].name = name;
+    m_selection.storeFamily(address.workspace, address.family, family, RecipeStoreMode::Edit);
+    bumpRevision();
+    return OperationStatus::success();
+}
+
+OperationStatus RecipeWorkbench::setVersionLocked(bool locked)
+{
+    if (m_selection.inspectingHistoricalVersion())
+        return OperationStatus::failure(
+            QStringLiteral("historical_version"),
+            tr("This is an earlier version, kept as it was. Switch to the active version to make changes."));
+    const RecipeVersion *active = m_selection.activeVersion();
+    if (active && active->isLocked == locked)
+        return OperationStatus::success();
+    return editVersion(m_selection.activeVersionAddress(), false, [locked](RecipeVersion &version) {
+        version.isLocked = locked;
+        version.lockedAt = locked ? Clock::instance().currentUtc() : QDateTime();
+    });
+}
+
+OperationStatus RecipeWorkbench::setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
+                                                                const ReferenceProfileSelection &selection)
+{
+    return editVersion(address, true,
+                       [&selection](RecipeVersion &version) { version.referenceProfileSelection = selection; });
+}
+
+OperationStatus RecipeWorkbench::setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId)
+{
+    const QString id = GoalProfile::canonicalId(goalProfileId.trimmed());
+    return editVersion(address, true, [&id](RecipeVersion &version) { version.goalProfileId = id; });
+}
+
+bool RecipeWorkbench::storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version,
+                                   RecipeStoreMode mode)
+{
+    return m_selection.storeVersion(address, version, mode);
+}
+
+OperationStatus RecipeWorkbench::lockProducedVersion(int familyIndex, int versionIndex)
+{
+    const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
+    if (!m_session || !m_selection.versionAt(address))
+        return OperationStatus::failure(QStringLiteral("no_version"), tr("No recipe version is open for editing."));
+    RecipeFamily family = m_selection.familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
+    family.ensureValidIds();
+
+    RecipeVersion &produced = family.versions[versionIndex];
+    const QDateTime now = Clock::instance().currentUtc();
+    produced.isLocked = true;
+    produced.lockedAt = now;
+    if (!produced.versionNote.contains(kLockedAfterProduction))
+        produced.versionNote += QLatin1Char('\n') + kLockedAfterProduction;
+    produced.isActive = false;
+
+    int firstUnlocked = -1;
+    for (int i = 0; i < family.versions.size(); ++i) {
+        if (!family.versions.at(i).isLocked) {
+            firstUnlocked = i;
+            break;
+        }
+    }
+    if (firstUnlocked >= 0) {
+        for (int i = 0; i < family.versions.size(); ++i)
+            family.versions[i].isActive = i == firstUnlocked;
+    } else {
+        // Production goes on from an editable copy of what was made.
+        RecipeVersion draft = family.versions.at(versionIndex);
+        draft.versionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        draft.versionNumber = family.nextVersionNumber();
+        draft.createdAt = now;
+        draft.isLocked = false;
+        draft.lockedAt = QDateTime();
+        draft.isActive = true;
+        draft.versionNote = QStringLiteral("Draft created after production");
+        family.versions.append(draft);
+    }
+    family.normalizeActiveVersion();
+    m_selection.storeFamily(RecipeWorkspace::MyRecipes, familyIndex, family, RecipeStoreMode::Edit);
+    bumpRevision();
+    return OperationStatus::success();
+}
+
+int RecipeWorkbench::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)
+{
+    QList<RecipeFamily> families = m_selection.familiesOf(workspace);
+    families.append(family);
+    return m_selection.storeFamilies(workspace, families, RecipeStoreMode::Edit) ? int(families.size()) - 1 : -1;
+}
+
+OperationStatus RecipeWorkbench::undoImprovement()
+{
+    if (!m_improvementUndo.active)
+        return OperationStatus::failure(QStringLiteral("nothing_to_undo"), QString());
+    const GuidedImprovementUndo undo = m_improvementUndo;
+    return editVersion(m_selection.activeVersionAddress(), true,
+                       [&undo](RecipeVersion &version) { undo.restoreInto(version); });
+}

@@ -1,0 +1,230 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "advisor/DecisionExplanationBuilders.h"
+#include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/eggs/EggSourceInference.h"
+#include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/nutrition/NutritionCoverage.h"
+#include "analysis/results/SharedAnalysisDataSnapshot.h"
+#include "core/BaitType.h"
+#include "core/RecipeVersion.h"
+#include "reference/ReferenceProfileLibrary.h"
+
+InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
+{
+    InsightConfig config;
+    config.eggLiquidMl = settings.effectiveEggLiquidMl();
+    config.catalog = m_catalog;
+    config.catalogRevision = catalogRevision();
+    config.language = displayLanguage();
+    // Pop-ups and wafters are scored without a purpose, whatever the record carries.
+    config.usagePurpose = recipe.baitType == BaitType::Boilie ? recipe.usagePurpose : QString();
+    return config;
+}
+
+RecipeCompositionInsight RecipeWorkbench::analyzeUncached(const Recipe &recipe, const InsightConfig &request) const
+{
+    return RecipeInsightsService::analyzeComposition(recipe, m_inventoryRows, request, false);
+}
+
+QList<LiquidCompositionRow> RecipeWorkbench::liquidCompositionRows(const Recipe &recipe) const
+{
+    return MoistureModel::classifyLiquidLines(recipe, m_inventoryRows, m_catalog);
+}
+
+DryNutritionResult RecipeWorkbench::nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
+                                              double finishedMass_g) const
+{
+    return RecipeMath::computeDryNutrition(recipe, m_inventoryRows, m_catalog, mlPerEgg, basis, finishedMass_g);
+}
+
+bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &result)
+{
+    if (m_selection.editingBlocked())
+        return false;
+    const RecipeVersionAddress address = m_selection.versionAddress();
+    const RecipeVersion *shown = m_selection.versionAt(address);
+    if (!shown)
+        return false;
+    RecipeVersion recorded = *shown;
+    // The same density pair as the production log freezes, so both records read alike.
+    recorded.analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
+    // Derived from the content, like the calculation stamps: written with the next save, not a save of its own.
+    return storeVersion(address, recorded, RecipeStoreMode::Quiet);
+}
+
+MoistureResult RecipeWorkbench::airDried(const Recipe &recipe, const AppSettings &settings) const
+{
+    return MoistureModel::computeResult(MoistureModel::computeInputs(recipe, settings, m_inventoryRows, m_catalog),
+                                        int(DryingProfile::AirDry));
+}
+
+WorkabilityState RecipeWorkbench::workability(const Recipe &recipe, const AppSettings &settings,
+                                              double extraWaterOverride_ml) const
+{
+    return MoistureModel::computeWorkability(recipe, settings, m_inventoryRows, m_catalog, extraWaterOverride_ml);
+}
+
+PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
+{
+    // The lift model reads the ingredient knowledge of the pinned snapshot.
+    (void)SharedAnalysisDataSnapshot::ensurePublished();
+    const SharedAnalysisDataSnapshot::ScopedPin pin(nullptr);
+    return RecipeInsightsService::popupRawLift(recipe);
+}
+
+EggSourceEditorState RecipeWorkbench::eggSourceState(const Recipe &recipe, const AppSettings &settings,
+                                                     bool readOnly) const
+{
+    return RecipeMath::evaluateEggSourceMode(recipe, settings, m_inventoryRows, m_catalog, readOnly);
+}
+
+DryMassAccounting RecipeWorkbench::dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const
+{
+    return RecipeMath::computeDryMassAccounting(recipe, settings, m_inventoryRows, m_catalog, recipe.massAccountingMode);
+}
+
+bool RecipeWorkbench::isEggSystemDryLine(const RecipeLine &line) const
+{
+    return RecipeMath::isEggSystemDryLine(line, m_inventoryRows, m_catalog);
+}
+
+RecipeAmountEntry::Result RecipeWorkbench::typedAmountEntry(const RecipeVersion &version, int row, double typed,
+                                                            bool percentMode) const
+{
+    return RecipeAmountEntry::gramsForTypedAmount(version, row, typed, percentMode, m_batchScaleFactor,
+                                                  [this](const RecipeLine &line) { return isEggSystemDryLine(line); });
+}
+
+EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, double scale,
+                                                      const AppSettings &settings) const
+{
+    return RecipeMath::eggPreparationForRecipe(recipe, scale, settings, m_inventoryRows, m_catalog);
+}
+
+HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const
+{
+    return diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, m_intelligence), context);
+}
+
+HookbaitPerformancePresentation RecipeWorkbench::hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
+                                                                     const QString &targetProfileKey) const
+{
+    HookbaitPerformanceInput input;
+    input.snapshot = snapshot;
+    if (!targetProfileKey.isEmpty()) {
+        if (const ReferenceProfile *profile = ReferenceProfileLibrary::instance().findProfile(targetProfileKey))
+            input.target = hookbaitTargetFromReferenceProfile(*profile);
+    }
+    return HookbaitPerformancePresentationBuilder::build(input);
+}
+
+RecipeCharacterProfileResult RecipeWorkbench::characterProfile(RecipeCharacterCache &cache, const Recipe &recipe,
+                                                               const QString &key) const
+{
+    return RecipeCharacter::profileForRecipe(cache, &recipe, key, m_catalog);
+}
+
+IngredientEffectMap RecipeWorkbench::ingredientEffects(DiagnosisMetric metric, const RecipeDisplayState &state,
+                                                       const Recipe &recipe) const
+{
+    return MetricExplanation::explainIngredients(metric, state->insight, state->attributions, recipe, m_inventoryRows,
+                                                 m_catalog, displayLanguage());
+}
+
+RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacterProfile &before,
+                                                           const RecipeCharacterProfile &after)
+{
+    return RecipeCharacter::compare(before, after);
+}
+
+EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, const Recipe &recipe,
+                                                      const AppSettings &settings, bool readOnly) const
+{
+    const EggSourceEditorState state = eggSourceState(recipe, settings, readOnly);
+    if (!readOnly) {
+        version.eggSourceReviewRequired = state.needsReview && !version.eggSourceExplicitlySelected;
+        if (!version.eggSourceExplicitlySelected)
+            version.eggSourceMode = state.effectiveMode;
+    }
+    return state;
+}
+
+DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const
+{
+    DryLineTotal total;
+    total.grams = RecipeMath::dryGramsOfRecipe(recipe);
+    total.deviatesFromKilogram = RecipeMath::dryTotalDeviatesFromKilogram(total.grams);
+    total.farFromKilogram = RecipeMath::dryTotalFarFromKilogram(total.grams);
+    return total;
+}
+
+void RecipeWorkbench::setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg)
+{
+    version.eggsPerKg = eggsPerKg;
+    if (version.eggSourceExplicitlySelected)
+        return;
+    version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
+    version.eggSourceReviewRequired = version.eggSourceMode == EggSourceMode::Mixed;
+    version.eggSourceModeSet = false;
+}
+
+bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
+                                                 const AppSettings &settings) const
+{
+    Recipe recipe;
+    recipe.eggsPerKg = version.eggsPerKg;
+    recipe.mlPerEgg = version.mlPerEgg;
+    recipe.extraWaterMlPerKg = version.extraWaterMlPerKg;
+    recipe.eggSourceMode = mode;
+    recipe.eggSourceExplicitlySelected = true;
+    recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    recipe.eggSourceModeSet = true;
+    recipe.items = version.items;
+    return !eggSourceState(recipe, settings, false).issues.isEmpty();
+}
+
+void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
+                                         const AppSettings &settings) const
+{
+    version.eggSourceMode = mode;
+    version.eggSourceExplicitlySelected = explicitSelection;
+    if (!explicitSelection)
+        return;
+    version.eggSourceModeSet = true;
+    version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, mode, settings);
+    // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
+    if (mode != EggSourceMode::None)
+        version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+}
+
+RecommendationMutationPlan RecipeWorkbench::planImprovement(const RecipeImprovementItem &suggestion,
+                                                            const Recipe &recipe) const
+{
+    bool found = false;
+    const double baseline = metricValueForSuggestion(suggestion, &found);
+    return planRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), baseline,
+                                      found);
+}
+
+RecommendationMutationApplyResult RecipeWorkbench::applyImprovement(const RecipeImprovementItem &suggestion,
+                                                                    const Recipe &recipe) const
+{
+    return applyRecommendationMutation(suggestion, recipe, currentAnalysisKey(), analysisCacheKey(recipe), true);
+}
+
+OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const RecipeImprovementItem &suggestion,
+                                                                       const Recipe &recipe,
+                                                                       const RecipeCompositionInsight &insight,
+                                                                       quint64 revision) const
+{
+    DecisionExplanationContext context;
+    context.recipe = &recipe;
+    context.insight = &insight;
+    context.settings = m_settings;
+    context.catalog = m_catalog;
+    context.options.eggLiquidMl = m_settings.effectiveEggLiquidMl();
+    context.options.catalog = m_catalog;
+    context.generation = qint64(revision);
+    return OptimizerDecisionExplanation::explainRecipeImprovement(suggestion, context);
+}

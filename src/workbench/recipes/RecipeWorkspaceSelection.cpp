@@ -1,0 +1,241 @@
+#include "workbench/recipes/RecipeWorkspaceSelection.h"
+
+#include "session/AppSession.h"
+
+namespace {
+
+const QList<RecipeFamily> &noFamilies()
+{
+    static const QList<RecipeFamily> families;
+    return families;
+}
+
+bool sameFamily(const RecipeFamily &a, const RecipeFamily &b)
+{
+    const QString idA = a.recipeId.trimmed();
+    const QString idB = b.recipeId.trimmed();
+    if (!idA.isEmpty() || !idB.isEmpty())
+        return idA.compare(idB, Qt::CaseInsensitive) == 0;
+    return a.familyName.trimmed().compare(b.familyName.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool RecipeWorkspaceSelection::setWorkspace(RecipeWorkspace workspace)
+{
+    if (workspace == m_workspace)
+        return false;
+    m_workspace = workspace;
+    m_picks[slot(workspace)].version = -1;
+    return true;
+}
+
+const QList<RecipeFamily> &RecipeWorkspaceSelection::familiesOf(RecipeWorkspace workspace) const
+{
+    if (!m_session)
+        return noFamilies();
+    return workspace == RecipeWorkspace::RecipeLab ? m_session->recipeLabFamilies() : m_session->myRecipeFamilies();
+}
+
+bool RecipeWorkspaceSelection::storeFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &families,
+                                             RecipeStoreMode mode)
+{
+    if (!m_session)
+        return false;
+    const bool lab = workspace == RecipeWorkspace::RecipeLab;
+    if (mode == RecipeStoreMode::Quiet) {
+        if (lab)
+            m_session->installRecipeLabFamilies(families);
+        else
+            m_session->installMyRecipeFamilies(families);
+    } else if (lab) {
+        m_session->setLabRecipeFamilies(families);
+    } else {
+        m_session->setRecipeFamilies(families);
+    }
+    return true;
+}
+
+bool RecipeWorkspaceSelection::storeFamily(RecipeWorkspace workspace, int index, const RecipeFamily &family,
+                                           RecipeStoreMode mode)
+{
+    if (!m_session)
+        return false;
+    return m_session->storeRecipeFamily(workspace == RecipeWorkspace::RecipeLab ? AppSession::RecipeList::RecipeLab
+                                                                                : AppSession::RecipeList::MyRecipes,
+                                        index, family, mode == RecipeStoreMode::Edit);
+}
+
+bool RecipeWorkspaceSelection::storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version,
+                                            RecipeStoreMode mode)
+{
+    if (!m_session)
+        return false;
+    return m_session->storeRecipeVersion(address.workspace == RecipeWorkspace::RecipeLab
+                                             ? AppSession::RecipeList::RecipeLab
+                                             : AppSession::RecipeList::MyRecipes,
+                                         address.family, address.version, version, mode == RecipeStoreMode::Edit);
+}
+
+const RecipeVersion *RecipeWorkspaceSelection::versionAt(const RecipeVersionAddress &address) const
+{
+    const QList<RecipeFamily> &list = familiesOf(address.workspace);
+    if (address.family < 0 || address.family >= list.size())
+        return nullptr;
+    const RecipeFamily &owner = list.at(address.family);
+    return address.version >= 0 && address.version < owner.versions.size() ? &owner.versions.at(address.version)
+                                                                            : nullptr;
+}
+
+int RecipeWorkspaceSelection::familyIndexIn(RecipeWorkspace workspace) const
+{
+    const int index = m_picks[slot(workspace)].family;
+    return index >= 0 && index < familiesOf(workspace).size() ? index : -1;
+}
+
+void RecipeWorkspaceSelection::selectFamilyIn(RecipeWorkspace workspace, int index)
+{
+    m_picks[slot(workspace)].family = index < 0 ? -1 : index;
+}
+
+void RecipeWorkspaceSelection::selectActiveVersion()
+{
+    const RecipeFamily *picked = family();
+    selectVersion(picked ? picked->activeFlagIndex() : -1);
+}
+
+const RecipeFamily *RecipeWorkspaceSelection::family() const
+{
+    const int index = familyIndex();
+    return index >= 0 ? &families().at(index) : nullptr;
+}
+
+const RecipeVersion *RecipeWorkspaceSelection::activeVersion() const
+{
+    const RecipeVersionAddress address = activeVersionAddress();
+    return address.isSet() ? versionAt(address) : nullptr;
+}
+
+const RecipeVersion *RecipeWorkspaceSelection::version() const
+{
+    const RecipeVersionAddress address = versionAddress();
+    return address.isSet() ? versionAt(address) : nullptr;
+}
+
+RecipeVersionAddress RecipeWorkspaceSelection::versionAddress() const
+{
+    const RecipeFamily *picked = family();
+    if (!picked || picked->versions.isEmpty())
+        return {m_workspace, -1, -1};
+    const int index = versionIndex();
+    if (index >= 0 && index < picked->versions.size())
+        return {m_workspace, familyIndex(), index};
+    return activeVersionAddress();
+}
+
+RecipeVersionAddress RecipeWorkspaceSelection::activeVersionAddress() const
+{
+    const RecipeFamily *picked = family();
+    const int active = picked ? picked->activeFlagIndex() : -1;
+    return active >= 0 ? RecipeVersionAddress{m_workspace, familyIndex(), active}
+                       : RecipeVersionAddress{m_workspace, -1, -1};
+}
+
+bool RecipeWorkspaceSelection::inspectingHistoricalVersion() const
+{
+    const RecipeFamily *picked = family();
+    if (!picked)
+        return false;
+    const int active = picked->activeFlagIndex();
+    // An index outside the versions still counts: the editor then shows the
+    // active version, but the pick says another one was asked for.
+    return active >= 0 && versionIndex() >= 0 && versionIndex() != active;
+}
+
+bool RecipeWorkspaceSelection::editingBlocked() const
+{
+    if (inspectingHistoricalVersion())
+        return true;
+    const RecipeFamily *picked = family();
+    const int active = picked ? picked->activeFlagIndex() : -1;
+    return active >= 0 && picked->versions.at(active).isLocked;
+}
+
+void RecipeWorkspaceSelection::replaceFamilies(RecipeWorkspace workspace, const QList<RecipeFamily> &families)
+{
+    Pick &pick = m_picks[slot(workspace)];
+    const int former = familyIndexIn(workspace);
+    const RecipeFamily shown = former >= 0 ? familiesOf(workspace).at(former) : RecipeFamily();
+    // A load: whoever installs announces it when it is one.
+    storeFamilies(workspace, families, RecipeStoreMode::Quiet);
+    pick.version = -1;
+    pick.family = -1;
+    if (former < 0)
+        return;
+    for (int index = 0; index < families.size(); ++index) {
+        if (sameFamily(families.at(index), shown)) {
+            pick.family = index;
+            return;
+        }
+    }
+}
+
+bool RecipeWorkspaceSelection::removeFamily(int index)
+{
+    QList<RecipeFamily> list = families();
+    if (!m_session || index < 0 || index >= list.size())
+        return false;
+    list.removeAt(index);
+    storeFamilies(m_workspace, list, RecipeStoreMode::Edit);
+    Pick &pick = m_picks[slot(m_workspace)];
+    pick.family = list.isEmpty() ? -1 : qMin(index, int(list.size()) - 1);
+    pick.version = -1;
+    return true;
+}
+
+bool RecipeWorkspaceSelection::removeVersion(int index)
+{
+    const RecipeFamily *shown = family();
+    if (!shown || index < 0 || index >= shown->versions.size() || shown->versions.size() < 2)
+        return false;
+    RecipeFamily picked = *shown;
+    const bool wasActive = picked.versions.at(index).isActive;
+    picked.versions.removeAt(index);
+    if (wasActive) {
+        const int successor = qMin(index, int(picked.versions.size()) - 1);
+        for (int i = 0; i < picked.versions.size(); ++i)
+            picked.versions[i].isActive = i == successor;
+    }
+    picked.normalizeActiveVersion();
+    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
+    selectActiveVersion();
+    return true;
+}
+
+int RecipeWorkspaceSelection::appendActiveVersion(const RecipeVersion &version)
+{
+    const RecipeFamily *shown = family();
+    if (!shown)
+        return -1;
+    RecipeFamily picked = *shown;
+    picked.versions.append(version);
+    const int index = int(picked.versions.size()) - 1;
+    picked.setActiveVersion(index);
+    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
+    selectVersion(index);
+    return index;
+}
+
+int RecipeWorkspaceSelection::appendVersionCopy(int sourceIndex, const QString &note)
+{
+    const RecipeFamily *shown = family();
+    if (!shown)
+        return -1;
+    RecipeFamily picked = *shown;
+    const int index = picked.appendActiveCopy(sourceIndex, note);
+    if (index < 0)
+        return -1;
+    storeFamily(m_workspace, familyIndex(), picked, RecipeStoreMode::Edit);
+    selectVersion(index);
+    return index;
+}

@@ -1,0 +1,149 @@
+#include "workbench/recipes/RecipeAmountEntry.h"
+
+#include "core/RecipeVersion.h"
+#include "support/Builders.h"
+
+#include <QtTest>
+
+namespace {
+
+/** Fish meal at 600 g/kg, egg powder at 100 g/kg, water at 200 g/kg; `row` 0 … 2. */
+RecipeVersion amountEntryVersion(bool splitEggSystem)
+{
+    RecipeVersion version;
+    version.massAccountingMode =
+        splitEggSystem ? MassAccountingMode::BasePlusEggSystem : MassAccountingMode::LegacyUnified;
+    version.items = {TestSupport::recipeLine(QStringLiteral("Fish Meal"), 600.0),
+                     TestSupport::recipeLine(QStringLiteral("Whole Egg Powder"), 100.0),
+                     TestSupport::recipeLine(QStringLiteral("Water"), 200.0, QStringLiteral("liquid"))};
+    return version;
+}
+
+bool eggPowder(const RecipeLine &line)
+{
+    return line.name == QLatin1String("Whole Egg Powder");
+}
+
+} // namespace
+
+class TestRecipeAmountEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void baseMixTypes_data();
+    void baseMixTypes();
+    void typedAmount_data();
+    void typedAmount();
+    void emptyBaseMixRefusesAPercentOfIt();
+    void refusedNumbers_data();
+    void refusedNumbers();
+};
+
+void TestRecipeAmountEntry::baseMixTypes_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("counts");
+    QTest::addRow("empty") << QString() << true;
+    QTest::addRow("dry") << QStringLiteral("dry") << true;
+    QTest::addRow("flavour") << QStringLiteral("flavour") << true;
+    QTest::addRow("liquid") << QStringLiteral("liquid") << false;
+    QTest::addRow("other case") << QStringLiteral("Dry") << false;
+    QTest::addRow("spaces") << QStringLiteral(" dry") << false;
+}
+
+void TestRecipeAmountEntry::baseMixTypes()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, counts);
+    QCOMPARE(RecipeAmountEntry::countsTowardBaseMix(type), counts);
+}
+
+void TestRecipeAmountEntry::typedAmount_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<bool>("capped");
+    QTest::addColumn<double>("allowed");
+    QTest::addRow("batch amount at twice the kilogram") << false << 0 << 1000.0 << false << 2.0 << 500.0 << false
+                                                        << 100.0;
+    QTest::addRow("batch amount without a scale") << false << 0 << 700.0 << false << 0.0 << 700.0 << false << 100.0;
+    QTest::addRow("percent within room") << false << 0 << 50.0 << true << 1.0 << 500.0 << false << 90.0;
+    // Egg powder (10 %) counts toward the Base Mix when the egg system is not split off.
+    QTest::addRow("percent over room is capped") << false << 0 << 95.0 << true << 1.0 << 900.0 << true << 90.0;
+    QTest::addRow("split egg system leaves room") << true << 0 << 95.0 << true << 1.0 << 950.0 << false << 100.0;
+    QTest::addRow("over 100 is held to 100 first") << false << 1 << 150.0 << true << 1.0 << 400.0 << true << 40.0;
+    QTest::addRow("egg solids are not capped") << true << 1 << 80.0 << true << 1.0 << 800.0 << false << 100.0;
+    // Water is a percent of the Base Mix: 700 g/kg combined, 600 g/kg with the egg powder split off.
+    QTest::addRow("liquid percent of the Base Mix") << false << 2 << 10.0 << true << 1.0 << 70.0 << false << 100.0;
+    QTest::addRow("liquid percent, egg system split") << true << 2 << 10.0 << true << 1.0 << 60.0 << false << 100.0;
+}
+
+void TestRecipeAmountEntry::typedAmount()
+{
+    QFETCH(bool, split);
+    QFETCH(int, row);
+    QFETCH(double, typed);
+    QFETCH(bool, percent);
+    QFETCH(double, scale);
+    QFETCH(double, grams);
+    QFETCH(bool, capped);
+    QFETCH(double, allowed);
+    const RecipeAmountEntry::Result result =
+        RecipeAmountEntry::gramsForTypedAmount(amountEntryVersion(split), row, typed, percent, scale, eggPowder);
+    QVERIFY(result.accepted);
+    QVERIFY2(qAbs(result.gramsPerKg - grams) < 1e-9,
+             qPrintable(QStringLiteral("%1 g/kg, expected %2").arg(result.gramsPerKg).arg(grams)));
+    QCOMPARE(result.capped, capped);
+    QVERIFY2(qAbs(result.allowedPercent - allowed) < 1e-9,
+             qPrintable(QStringLiteral("%1 %, expected %2").arg(result.allowedPercent).arg(allowed)));
+}
+
+void TestRecipeAmountEntry::emptyBaseMixRefusesAPercentOfIt()
+{
+    RecipeVersion version = amountEntryVersion(true);
+    version.items.removeFirst();
+    // Only egg powder is left and it is split off: a water percent has nothing to be a percent of.
+    QVERIFY(!RecipeAmountEntry::gramsForTypedAmount(version, 1, 10.0, true, 1.0, eggPowder).accepted);
+    QCOMPARE(RecipeAmountEntry::baseMixMass(version, eggPowder), 0.0);
+    // In batch mode the same cell is a plain amount.
+    QVERIFY(RecipeAmountEntry::gramsForTypedAmount(version, 1, 10.0, false, 1.0, eggPowder).accepted);
+}
+
+void TestRecipeAmountEntry::refusedNumbers_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<bool>("percent");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("refusal");
+    const int negative = int(RecipeAmountEntry::Refusal::Negative);
+    const int notFinite = int(RecipeAmountEntry::Refusal::NotFinite);
+    QTest::addRow("-5 g") << -5.0 << false << 0 << negative;
+    QTest::addRow("-5 percent, not turned into 0") << -5.0 << true << 0 << negative;
+    QTest::addRow("-5 percent of the Base Mix for water") << -5.0 << true << 2 << negative;
+    QTest::addRow("a hair below zero") << -0.0001 << false << 0 << negative;
+    QTest::addRow("infinity") << qInf() << false << 0 << notFinite;
+    QTest::addRow("not a number") << qQNaN() << true << 0 << notFinite;
+}
+
+void TestRecipeAmountEntry::refusedNumbers()
+{
+    QFETCH(double, typed);
+    QFETCH(bool, percent);
+    QFETCH(int, row);
+    QFETCH(int, refusal);
+    const RecipeAmountEntry::Result result =
+        RecipeAmountEntry::gramsForTypedAmount(amountEntryVersion(false), row, typed, percent, 1.0, eggPowder);
+    QVERIFY(!result.accepted);
+    QCOMPARE(int(result.refusal), refusal);
+    // Zero is an amount like any other: a line may be emptied.
+    QVERIFY(RecipeAmountEntry::gramsForTypedAmount(amountEntryVersion(false), row, 0.0, percent, 1.0, eggPowder)
+                .accepted);
+}
+
+QTEST_GUILESS_MAIN(TestRecipeAmountEntry)
+#include "TestRecipeAmountEntry.moc"

@@ -1,0 +1,302 @@
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include "session/AppSession.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+RecipeLine line(const QString &name, double gramsPerKg)
+{
+    RecipeLine l;
+    l.name = name;
+    l.ingredientId = name.toLower();
+    l.type = QStringLiteral("dry");
+    l.gramsPerKg = gramsPerKg;
+    return l;
+}
+
+/** "Carp mix": version 1 (inactive), version 2 active with 600 g semolina, 300 g fishmeal, 4 eggs, 20 ml water. */
+RecipeFamily carpMix(bool activeLocked)
+{
+    RecipeFamily family;
+    family.familyName = QStringLiteral("Carp mix");
+    for (int number = 1; number <= 2; ++number) {
+        RecipeVersion version;
+        version.versionNumber = number;
+        version.name = family.familyName;
+        version.isActive = number == 2;
+        version.isLocked = number == 2 && activeLocked;
+        version.items = {line(QStringLiteral("Semolina"), 600.0), line(QStringLiteral("Fishmeal"), 300.0)};
+        version.eggsPerKg = 4.0;
+        version.extraWaterMlPerKg = 20.0;
+        family.versions.append(version);
+    }
+    return family;
+}
+
+enum class Shown { Active, Locked, Historical, Nothing };
+
+} // namespace
+
+using Command = std::function<OperationStatus(RecipeWorkbench &)>;
+using VersionCheck = std::function<bool(const RecipeVersion &)>;
+Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(VersionCheck)
+
+/**
+ * The recipe edits as calls on the workbench, over a session and without a
+ * widget: what each refuses and why, and that an accepted one reaches the
+ * session as an announced change of a new revision.
+ */
+class TestRecipeWorkbenchCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusalsChangeNothing_data();
+    void refusalsChangeNothing();
+    void acceptedEditsReachTheSession_data();
+    void acceptedEditsReachTheSession();
+    void insightsEditsAreAddressed();
+    void lockingFollowsTheActiveVersion();
+    void producedVersionIsLockedAndProductionGoesOn();
+
+private:
+    /** Installs `family` in "My Recipes" and picks it as `shown` says. */
+    void show(Shown shown);
+    const RecipeVersion &stored(int version) const { return m_session->myRecipeFamilies().at(0).versions.at(version); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<RecipeWorkbench> m_workbench;
+};
+
+
+void TestRecipeWorkbenchCommands::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_session = std::make_unique<AppSession>();
+    m_session->setDataDirectory(m_dir->path());
+    m_workbench = std::make_unique<RecipeWorkbench>();
+    m_workbench->setSession(m_session.get());
+}
+
+void TestRecipeWorkbenchCommands::cleanup()
+{
+    m_workbench.reset();
+    m_session.reset();
+    m_dir.reset();
+}
+
+void TestRecipeWorkbenchCommands::show(Shown shown)
+{
+    m_session->installMyRecipeFamilies({carpMix(shown == Shown::Locked)});
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    selection.setWorkspace(RecipeWorkspace::MyRecipes);
+    selection.selectFamily(shown == Shown::Nothing ? -1 : 0);
+    selection.selectVersion(shown == Shown::Historical ? 0 : -1);
+}
+
+void TestRecipeWorkbenchCommands::refusalsChangeNothing_data()
+{
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("code");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::addRow("negative grams") << Shown::Active << Command([](RecipeWorkbench &w) { return w.setLineAmount(0, -5.0); })
+                                    << "negative";
+    QTest::addRow("NaN grams") << Shown::Active << Command([nan](RecipeWorkbench &w) { return w.setLineAmount(1, nan); })
+                               << "not_finite";
+    QTest::addRow("infinite grams")
+        << Shown::Active << Command([infinity](RecipeWorkbench &w) { return w.setLineAmount(1, infinity); })
+        << "not_finite";
+    QTest::addRow("a line past the end") << Shown::Active
+                                         << Command([](RecipeWorkbench &w) { return w.setLineAmount(2, 10.0); })
+                                         << "no_line";
+    QTest::addRow("removing a line past the end")
+        << Shown::Active << Command([](RecipeWorkbench &w) { return w.removeLine(-1); }) << "no_line";
+    QTest::addRow("an added line below zero")
+        << Shown::Active << Command([](RecipeWorkbench &w) { return w.addLine(line(QStringLiteral("Salt"), -1.0)); })
+        << "negative";
+    QTest::addRow("NaN eggs") << Shown::Active << Command([nan](RecipeWorkbench &w) { return w.setEggsPerKg(nan); })
+                              << "negative";
+    QTest::addRow("water below zero") << Shown::Active
+                                      << Command([](RecipeWorkbench &w) { return w.setExtraWater(-0.5); })
+                                      << "negative";
+    QTest::addRow("a dough with a negative line")
+        << Shown::Active
+        << Command([](RecipeWorkbench &w) { return w.setDough({line(QStringLiteral("Semolina"), -600.0)}, 4.0, 0.0); })
+        << "negative";
+    QTest::addRow("a blank name") << Shown::Active
+                                  << Command([](RecipeWorkbench &w) { return w.renameRecipe(QStringLiteral("  ")); })
+                                  << "blank_name";
+
+    // The version is a record of what was made: every edit of its content is refused.
+    const QList<std::pair<const char *, Command>> edits{
+        {"amount", [](RecipeWorkbench &w) { return w.setLineAmount(0, 500.0); }},
+        {"added line", [](RecipeWorkbench &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); }},
+        {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }},
+        {"eggs", [](RecipeWorkbench &w) { return w.setEggsPerKg(2.0); }},
+        {"water", [](RecipeWorkbench &w) { return w.setExtraWater(50.0); }},
+        {"egg source", [](RecipeWorkbench &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); }},
+        {"notes", [](RecipeWorkbench &w) { return w.setNotes(QStringLiteral("softer")); }},
+        {"dough", [](RecipeWorkbench &w) { return w.setDough({line(QStringLiteral("Semolina"), 900.0)}, 0.0, 0.0); }},
+    };
+    for (const auto &[name, command] : edits) {
+        QTest::addRow("locked version: %s", name) << Shown::Locked << command << "version_locked";
+        QTest::addRow("earlier version: %s", name) << Shown::Historical << command << "historical_version";
+        QTest::addRow("nothing picked: %s", name) << Shown::Nothing << command << "no_version";
+    }
+}
+
+void TestRecipeWorkbenchCommands::refusalsChangeNothing()
+{
+    QFETCH(Shown, shown);
+    QFETCH(Command, command);
+    QFETCH(QString, code);
+    show(shown);
+    const QJsonObject before = m_session->myRecipeFamilies().at(0).toJson();
+    const quint64 revision = m_workbench->revision();
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+
+    const OperationStatus status = command(*m_workbench);
+
+    QVERIFY(!status.ok);
+    QCOMPARE(status.code, code);
+    // The reason is what the editor shows: never empty for a refused edit.
+    QVERIFY2(!status.message.trimmed().isEmpty(), qPrintable(code));
+    QCOMPARE(m_session->myRecipeFamilies().at(0).toJson(), before);
+    QCOMPARE(m_workbench->revision(), revision);
+    QCOMPARE(announced.count(), 0);
+}
+
+void TestRecipeWorkbenchCommands::acceptedEditsReachTheSession_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<VersionCheck>("applied");
+
+    QTest::addRow("amount") << Command([](RecipeWorkbench &w) { return w.setLineAmount(1, 250.0); })
+                            << VersionCheck(
+                                   [](const RecipeVersion &v) { return v.items.at(1).gramsPerKg == 250.0; });
+    QTest::addRow("zero is an amount") << Command([](RecipeWorkbench &w) { return w.setLineAmount(0, 0.0); })
+                                       << VersionCheck(
+                                              [](const RecipeVersion &v) { return v.items.at(0).gramsPerKg == 0.0; });
+    QTest::addRow("added line")
+        << Command([](RecipeWorkbench &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); })
+        << VersionCheck(
+               [](const RecipeVersion &v) { return v.items.size() == 3 && v.items.at(2).name == QLatin1String("Salt"); });
+    QTest::addRow("removed line") << Command([](RecipeWorkbench &w) { return w.removeLine(0); })
+                                  << VersionCheck([](const RecipeVersion &v) {
+                                         return v.items.size() == 1 && v.items.at(0).name == QLatin1String("Fishmeal");
+                                     });
+    QTest::addRow("water") << Command([](RecipeWorkbench &w) { return w.setExtraWater(45.5); })
+                           << VersionCheck(
+                                  [](const RecipeVersion &v) { return v.extraWaterMlPerKg == 45.5; });
+    QTest::addRow("explicit egg source")
+        << Command([](RecipeWorkbench &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); })
+        << VersionCheck([](const RecipeVersion &v) {
+               return v.eggSourceMode == EggSourceMode::FreshEggs && v.eggSourceExplicitlySelected;
+           });
+    QTest::addRow("notes") << Command([](RecipeWorkbench &w) { return w.setNotes(QStringLiteral("Roll at 18 mm")); })
+                           << VersionCheck(
+                                  [](const RecipeVersion &v) { return v.notes == QLatin1String("Roll at 18 mm"); });
+}
+
+void TestRecipeWorkbenchCommands::acceptedEditsReachTheSession()
+{
+    QFETCH(Command, command);
+    QFETCH(VersionCheck, applied);
+    show(Shown::Active);
+    const RecipeVersion earlier = stored(0);
+    const quint64 revision = m_workbench->revision();
+    QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
+
+    const OperationStatus status = command(*m_workbench);
+
+    QVERIFY2(status.ok, qPrintable(status.message));
+    QVERIFY(applied(stored(1)));
+    // Only the shown version changes; the record of version 1 stays as it was.
+    QCOMPARE(stored(0).toJson(), earlier.toJson());
+    QCOMPARE(m_workbench->revision(), revision + 1);
+    QCOMPARE(announced.count(), 1);
+}
+
+void TestRecipeWorkbenchCommands::insightsEditsAreAddressed()
+{
+    show(Shown::Active);
+    RecipeWorkspaceSelection &selection = m_workbench->selection();
+    // The insights address a version whatever the editor shows.
+    selection.selectFamily(-1);
+    const RecipeVersionAddress active{RecipeWorkspace::MyRecipes, 0, 1};
+    QVERIFY(m_workbench->setGoalProfileAt(active, QStringLiteral("  digestibility ")).ok);
+    QCOMPARE(stored(1).goalProfileId, QStringLiteral("digestibility"));
+    QVERIFY(m_workbench->setDoughAt(active, {line(QStringLiteral("Tiger nut"), 1000.0)}, 0.0, 0.0).ok);
+    QCOMPARE(stored(1).items.size(), 1);
+
+    const OperationStatus nowhere = m_workbench->setGoalProfileAt({RecipeWorkspace::MyRecipes, 0, 5}, QString());
+    QCOMPARE(nowhere.code, QStringLiteral("no_version"));
+
+    m_session->installMyRecipeFamilies({carpMix(true)});
+    const OperationStatus locked = m_workbench->setDoughAt(active, {}, 0.0, 0.0);
+    QCOMPARE(locked.code, QStringLiteral("version_locked"));
+    QCOMPARE(stored(1).items.size(), 2);
+}
+
+void TestRecipeWorkbenchCommands::lockingFollowsTheActiveVersion()
+{
+    show(Shown::Active);
+    QVERIFY(m_workbench->setVersionLocked(true).ok);
+    QVERIFY(stored(1).isLocked);
+    QVERIFY(stored(1).lockedAt.isValid());
+    QCOMPARE(m_workbench->setLineAmount(0, 1.0).code, QStringLiteral("version_locked"));
+    QVERIFY(m_workbench->setVersionLocked(false).ok);
+    QVERIFY(!stored(1).isLocked);
+    QVERIFY(!stored(1).lockedAt.isValid());
+    QVERIFY(m_workbench->setLineAmount(0, 1.0).ok);
+
+    // While an earlier version is inspected the lock button means nothing.
+    m_workbench->selection().selectVersion(0);
+    QCOMPARE(m_workbench->setVersionLocked(true).code, QStringLiteral("historical_version"));
+    QVERIFY(!stored(1).isLocked);
+}
+
+void TestRecipeWorkbenchCommands::producedVersionIsLockedAndProductionGoesOn()
+{
+    show(Shown::Active);
+    // Version 1 is unlocked: it becomes the active one.
+    QVERIFY(m_workbench->lockProducedVersion(0, 1).ok);
+    QVERIFY(stored(1).isLocked);
+    QVERIFY(!stored(1).isActive);
+    QVERIFY(stored(1).versionNote.contains(QStringLiteral("Locked after production")));
+    QVERIFY(stored(0).isActive);
+
+    // Every version locked: an editable draft of the produced one carries production on.
+    QVERIFY(m_workbench->lockProducedVersion(0, 0).ok);
+    const RecipeFamily &family = m_session->myRecipeFamilies().at(0);
+    QCOMPARE(family.versions.size(), 3);
+    const RecipeVersion &draft = family.versions.at(2);
+    QVERIFY(draft.isActive);
+    QVERIFY(!draft.isLocked);
+    QCOMPARE(draft.versionNumber, 3);
+    QCOMPARE(draft.items.size(), family.versions.at(0).items.size());
+
+    QCOMPARE(m_workbench->lockProducedVersion(0, 7).code, QStringLiteral("no_version"));
+}
+
+QTEST_GUILESS_MAIN(TestRecipeWorkbenchCommands)
+#include "TestRecipeWorkbenchCommands.moc"
