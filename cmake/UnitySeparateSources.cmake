@@ -202,8 +202,8 @@ set(QVN_UNITY_SEPARATE_SOURCES
     ui/insights/HookbaitSignalAdvantageCard.cpp
     ui/insights/HookbaitTimeModelCard.cpp
     ui/insights/WafterDevelopmentRecommendationCard.cpp
-    workbench/InsightsMetricCards.cpp
-    workbench/InsightsOptimizationPreview.cpp
-    workbench/InsightsShelfCards.cpp
-    workbench/InsightsTextCards.cpp
+    workbench/insights/InsightsMetricCards.cpp
+    workbench/insights/InsightsOptimizationPreview.cpp
+    workbench/insights/InsightsShelfCards.cpp
+    workbench/insights/InsightsTextCards.cpp
 )

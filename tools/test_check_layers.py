@@ -55,7 +55,7 @@ class CheckLayersTest(unittest.TestCase):
             ("analysis/AnalysisLog.cpp", '#include "storage/StorageLog.h"', "higher services layer"),
             ("catalog/CatalogLog.cpp", '#include "ui/UiLog.h"', "higher ui layer"),
             ("session/AppSession.cpp", '#include "workbench/recipes/RecipeWorkbench.h"', "higher workbench layer"),
-            ("workbench/RecipeWorkbench.cpp", '#include "models/RecipeDisplaySupport.h"', "higher models layer"),
+            ("workbench/recipes/RecipeWorkbench.cpp", '#include "models/RecipeDisplaySupport.h"', "higher models layer"),
         ]
         for file, include, expected in cases:
             with self.subTest(file=file):
