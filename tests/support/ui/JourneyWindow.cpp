@@ -215,6 +215,28 @@ QWidget *JourneyWindow::openTab(int index)
     return tabs->widget(index);
 }
 
+void JourneyWindow::walkTabs(const std::function<void(QWidget *page, const QString &where)> &visit)
+{
+    QTabWidget *tabs = m_window->tabs();
+    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
+        QWidget *page = openTab(tab);
+        // The recipes and insights tabs analyse after they are shown; the others only lay out.
+        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
+        const QString title = tabs->tabText(tab);
+        visit(page, title);
+        for (QTabWidget *inner : page->findChildren<QTabWidget *>()) {
+            if (!inner->isVisibleTo(page))
+                continue;
+            for (int i = 1; i < inner->count(); ++i) {
+                inner->setCurrentIndex(i);
+                QTest::qWait(300);
+                visit(page, title + QStringLiteral(" / ") + inner->tabText(i));
+            }
+            inner->setCurrentIndex(0);
+        }
+    }
+}
+
 bool JourneyWindow::switchLanguage(const QString &code, int width, int height)
 {
     QComboBox *combo = nullptr;

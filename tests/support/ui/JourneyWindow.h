@@ -88,6 +88,13 @@ public:
     /** Makes tab `index` current, as a click on its title does, and returns its page. */
     QWidget *openTab(int index);
     /**
+     * Opens every tab in order, and in each the pages of its own visible tab widgets
+     * (the inventory's price dashboard), as a user clicking through does. After each
+     * opening has settled, `visit` gets the tab's page and where the user is ("Recipes",
+     * "Inventory / Price Dashboard"). The inner tab widgets are set back to their first page.
+     */
+    void walkTabs(const std::function<void(QWidget *page, const QString &where)> &visit);
+    /**
      * Chooses the interface language `code` ("de", "pl", …) in the settings tab as a user
      * does, says "Later" to the restart it offers and starts again at `width`×`height`, so
      * the window is built in that language. False when the language is not offered or the

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
@@ -245,29 +244,11 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
 
     QVERIFY(journey.switchLanguage(QStringLiteral("de")));
     QStringList found;
-    const auto look = [&](int tab, const QString &where) {
-        QWidget *page = journey.window()->tabs()->widget(tab);
+    const auto look = [&found](QWidget *page, const QString &where) {
         for (const QString &line : englishIn(visibleTexts(page), true))
             found << where + QStringLiteral(": ") + line;
     };
-    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
-        journey.openTab(tab);
-        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
-        const QString title = journey.window()->tabs()->tabText(tab);
-        look(tab, title);
-        // The pages inside a tab (the inventory's price dashboard) are walked as well.
-        QWidget *page = journey.window()->tabs()->widget(tab);
-        for (QTabWidget *inner : page->findChildren<QTabWidget *>()) {
-            if (!inner->isVisibleTo(page))
-                continue;
-            for (int i = 1; i < inner->count(); ++i) {
-                inner->setCurrentIndex(i);
-                QTest::qWait(300);
-                look(tab, title + QStringLiteral(" / ") + inner->tabText(i));
-            }
-            inner->setCurrentIndex(0);
-        }
-    }
+    journey.walkTabs(look);
 
     // The pop-up's hook-bait cards, on the recipes tab and in the insights.
     QWidget *recipes = journey.openTab(MainWindow::RecipesTab);
@@ -277,10 +258,10 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
     QVERIFY2(!rows.isEmpty(), "the pop-up is not in the recipe list");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
     QTest::qWait(1500);
-    look(MainWindow::RecipesTab, popup.familyName);
-    journey.openTab(MainWindow::InsightsTab);
+    look(recipes, popup.familyName);
+    QWidget *insights = journey.openTab(MainWindow::InsightsTab);
     QTest::qWait(1500);
-    look(MainWindow::InsightsTab, popup.familyName);
+    look(insights, popup.familyName);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -7,7 +7,6 @@
 #include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionHeader>
-#include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
 #include <QtTest>
@@ -118,24 +117,7 @@ void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
     QVERIFY(journey.start());
     QVERIFY(journey.switchLanguage(language));
     QStringList cut;
-    for (int tab = 0; tab < MainWindow::TabCount; ++tab) {
-        journey.openTab(tab);
-        QTest::qWait(tab == MainWindow::RecipesTab || tab == MainWindow::InsightsTab ? 1500 : 300);
-        QWidget *page = journey.window()->tabs()->widget(tab);
-        const QString title = journey.window()->tabs()->tabText(tab);
-        cut << cutTitles(page, title);
-        // The pages inside a tab (the inventory's price dashboard) are read as well.
-        for (QTabWidget *inner : page->findChildren<QTabWidget *>()) {
-            if (!inner->isVisibleTo(page))
-                continue;
-            for (int i = 1; i < inner->count(); ++i) {
-                inner->setCurrentIndex(i);
-                QTest::qWait(300);
-                cut << cutTitles(page, title + QStringLiteral(" / ") + inner->tabText(i));
-            }
-            inner->setCurrentIndex(0);
-        }
-    }
+    journey.walkTabs([&cut](QWidget *page, const QString &where) { cut << cutTitles(page, where); });
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
