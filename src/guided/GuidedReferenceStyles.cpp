@@ -264,7 +264,7 @@ QList<GuidedReferenceStyle> guidedReferenceStyles()
                    QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")}));
     guidedAddReferenceStyle(
         styles,
-        makeStyle("boilie_fruit_feeding", QT_TRANSLATE_NOOP("RecipesTab", "Fruit / sweet fruit"), 0,
+        makeStyle("boilie_fruit_feeding", QT_TRANSLATE_NOOP("RecipesTab", "Fruity / sweet"), 0,
                   {{"Semolina", 200},
                    {"Maize Flour", 120},
                    {"Rice Flour", 100},

@@ -75,7 +75,7 @@ constexpr std::array<IssueSentence, 14> kIssueSentences = {{
     {"cross_unit_comparison_limited",
      QT_TRANSLATE_NOOP("RecipeCharacter", "Dry and liquid amounts are not fully comparable.")},
     {"processing_classification_pending_phase8",
-     QT_TRANSLATE_NOOP("RecipeCharacter", "Processing classification is pending a later data review.")},
+     QT_TRANSLATE_NOOP("RecipeCharacter", "LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.")},
     {"yeast_processing_classification_uncertain",
      QT_TRANSLATE_NOOP("RecipeCharacter", "Yeast processing classification is uncertain.")},
     {"hydrolysate_classification_uncertain",

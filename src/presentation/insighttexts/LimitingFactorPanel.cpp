@@ -84,7 +84,7 @@ LimitingFactorRow severityText(const LimitingFactorFinding &finding, const Limit
     row.title = DecisionEvidence::limitingFactorCoverageText(unavailableText(finding.titleKey), state);
     row.detail = unavailableText(finding.detailKey);
     if (finding.status == QLatin1String("tentative"))
-        appendSentence(row.detail, LimitingFactor::tr("Tentative finding") + QStringLiteral(" \u2014 ") + LimitingFactor::tr("Based on incomplete data"));
+        appendSentence(row.detail, LimitingFactor::tr("Tentative finding — based on incomplete data"));
     if (state == CoverageState::Partial || state == CoverageState::Unavailable || state == CoverageState::LegacyUnknown) {
         const auto eligibility = static_cast<DecisionEligibility>(finding.eligibility);
         appendSentence(row.detail, DecisionEvidence::summaryText(finding.evidence, eligibility).label);

@@ -93,7 +93,7 @@ void GuidedImprovementPreviewDialog::setPreview(const RecipeSuggestedImprovement
         lines << GuidedText::tr("Target metric") + QStringLiteral(": ") + metric;
     lines << QString() << GuidedText::tr("Per 1 kg dry mix") + QLatin1Char(':') << addLine(plan.candidateDose, added)
           << reduceLine(plan.donorDose, reduced) << QString()
-          << GuidedText::tr("For this recipe") + QStringLiteral(" (%1 g dry):").arg(previewGramsText(plan.dryMassGrams))
+          << GuidedText::tr("For this recipe (%1 g dry):").arg(previewGramsText(plan.dryMassGrams))
           << addLine(plan.candidateGrams, added) << reduceLine(plan.donorGrams, reduced);
     if (plan.hasBaseline) {
         const double change = plan.predictedDelta;

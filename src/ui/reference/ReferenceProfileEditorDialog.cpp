@@ -34,9 +34,7 @@ ReferenceProfileEditorDialog::ReferenceProfileEditorDialog(const ReferenceProfil
     , m_working(profile)
     , m_readOnly(readOnly || !profile.isUserEditable())
 {
-    setWindowTitle(m_readOnly
-                       ? Text::tr("Edit Profile") + QStringLiteral(" (") + Text::tr("Built-in") + QLatin1Char(')')
-                       : Text::tr("Edit Profile"));
+    setWindowTitle(m_readOnly ? Text::tr("Edit Profile (Built-in)") : Text::tr("Edit Profile"));
     setMinimumSize(520, 480);
 
     auto *layout = new QVBoxLayout(this);

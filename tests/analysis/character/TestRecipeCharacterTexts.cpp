@@ -221,8 +221,8 @@ void TestRecipeCharacterTexts::issueText_data()
     QTest::addRow("trailing blank") << QStringLiteral("dominance_tie ") << additional;
     QTest::addRow("capitals") << QStringLiteral("DOMINANCE_TIE") << additional;
     QTest::addRow("cross bait type") << QStringLiteral("cross_bait_type_functional_context") << additional;
-    QTest::addRow("pending phase") << QStringLiteral("processing_classification_pending_phase8")
-                                   << QStringLiteral("Processing classification is pending a later data review.");
+    QTest::addRow("lt94 processing") << QStringLiteral("processing_classification_pending_phase8")
+        << QStringLiteral("LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.");
     QTest::addRow("empty mass") << QStringLiteral("empty_recipe_mass")
                                 << QStringLiteral("The recipe has no measurable ingredient mass.");
     QTest::addRow("coverage") << QStringLiteral("insufficient_character_coverage")

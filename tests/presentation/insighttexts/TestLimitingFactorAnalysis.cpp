@@ -612,7 +612,7 @@ void TestLimitingFactorAnalysis::panelRowTexts_data()
     tentative.detailKey = QStringLiteral("Detail.");
     QTest::addRow("tentative")
         << tentative << false << "Title of a.b (based on partial ingredient data)"
-        << "Detail. Tentative finding \u2014 Based on incomplete data Recommendation based on partial data"
+        << "Detail. Tentative finding \u2014 based on incomplete data Recommendation based on partial data"
         << "Amino analysis";
 
     LimitingFactorFinding noDetail = limitation(QStringLiteral("a.b"));
