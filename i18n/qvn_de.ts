@@ -1341,22 +1341,22 @@ Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten
         <translation>Die Datei Ihrer Referenzprofile ist beschädigt und konnte nicht beiseitegelegt werden. Es werden nur die eingebauten Profile angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="342"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Zutat %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 im Bestand, %3 im Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="351"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Bestand und Verlauf stimmten nicht überein</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1413,7 +1413,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
 <context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="26"/>
         <source>These files could not be written:
 %1</source>
         <translation>Diese Dateien konnten nicht geschrieben werden:
@@ -1423,17 +1423,17 @@ Prüfen Sie diese Mengen im Lager.</translation>
 <context>
     <name>BaitType</name>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="23"/>
+        <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="24"/>
+        <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="25"/>
+        <location filename="../src/core/BaitType.cpp" line="26"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -1624,31 +1624,16 @@ Prüfen Sie diese Mengen im Lager.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
         <translation>Stil: %1 | Ködertyp: %2 | Ausgangsleistung: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="47"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
         <translation>Stil: %1 | Ködertyp: %2 | Ausgangsgleichgewicht: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
         <translation>Stil: %1 | Ködertyp: %2 | Ausgangsrezeptqualität: %3</translation>
     </message>
@@ -2108,147 +2093,147 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Wet (kg)</source>
         <translation>Nass (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Yield (kg)</source>
         <translation>Ausbeute (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>WEP</source>
         <translation>VEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>Actual extra water</source>
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="96"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Chargen-ID: %1
 Hergestellt von: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
         <source>
 Lot: %1</source>
         <translation>
 Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>
 Note: %1</source>
         <translation>
 Notiz: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="135"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Wählen Sie zuerst eine gebuchte Charge in der Verlaufsliste.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="171"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Air dry (standard)</source>
         <translation>Lufttrocknung (Standard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Freezer bait</source>
         <translation>Tiefkühlköder</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Dehydrator</source>
         <translation>Dörrgerät</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Shelf-stable hard</source>
         <translation>Haltbar und hart</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Kein Rezept gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Ungültige Rezeptauswahl.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="168"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Das Rezept hat keine Zutaten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Die Zutat „%1“ ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Charge buchen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
         <source>(Not in inventory)</source>
         <translation>(Nicht im Lager)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1089"/>
         <source>Ingredient #%1</source>
         <translation>Zutat Nr. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="201"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 und %n weitere</numerusform>
@@ -2256,51 +2241,51 @@ Notiz: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Diese Charge greift auf Beispielbestand zurück, den Sie nicht eingegeben haben: %1. Entfernen Sie den Beispielbestand in Mein Lager und geben Sie Ihren eigenen ein, bevor Sie eine echte Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="235"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>%1 %2 zu wenig: %3 %2 auf Lager, die Charge braucht %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="252"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 Stk.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Gesamtkosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Die trockenen Zeilen des Rezepts ergeben %1 g pro kg, eine Charge von %2 kg sind also %3 kg Trockenmix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Diese Mischung bildet keinen Teig: Hydration %1 % (Eier und Flüssigkeit), knetbar ab %2 %. Fertiggewicht, Ausbeute und Trocknungszeit setzen einen Teig voraus, der hält.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="302"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Trockenzeit
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2309,20 +2294,20 @@ Ausbeute: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Feuchte (geschätzt): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: %1%</source>
         <translation>Befeuchtung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 %1 g</source>
@@ -2330,7 +2315,7 @@ Feuchte (geschätzt): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2338,17 +2323,17 @@ Feuchte (geschätzt): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="313"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Frische Eier: %1  •  Flüssigkeit: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nicht genug Bestand für diese Charge:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="355"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
@@ -2942,53 +2927,53 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
 <context>
     <name>BoilieToWafterAdvisorSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Wafter Development Advisor</source>
         <translation>Wafter-Entwicklungsberater</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="108"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
         <translation>Nur analytische Vorschau. Es wurden keine Rezeptänderungen angewendet. Verarbeitung, Trocknung und Dichte beeinflussen das echte Wafter-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="111"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
         <translation>Schreibgeschützte Entwicklungsempfehlungen (Balanced und HNV) für die gewählte Analyse als Boilie-Wafter-Kandidat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="118"/>
         <source>Available</source>
         <translation>Verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="121"/>
         <source>Confidence limited</source>
         <translation>Sicherheit begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="124"/>
         <source>Insufficient evidence</source>
         <translation>Zu wenige Belege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="127"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="132"/>
         <source>Availability: %1 · Confidence: %2%</source>
         <translation>Verfügbarkeit: %1 · Sicherheit: %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritisches Hindernis: Zuerst muss die mechanische Tauglichkeit verbessert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="138"/>
         <source>Additional analytical limitation</source>
         <translation>Weitere analytische Einschränkung</translation>
     </message>
@@ -3046,27 +3031,27 @@ Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</transla
 <context>
     <name>CarpAttractionDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="226"/>
         <source>Exceptional</source>
         <translation>Außergewöhnlich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="228"/>
         <source>Very Strong</source>
         <translation>Sehr stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="230"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="234"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
@@ -3738,254 +3723,254 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Kontrollierte Zutatenanalyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Remove ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Add ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
         <source>Change ingredient amount</source>
         <translation>Zutatenmenge ändern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
         <source>Replace ingredient</source>
         <translation>Zutat ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
         <source>Step-by-step amount increase</source>
         <translation>Schrittweise Mengenerhöhung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
         <source>Major recipe presence</source>
         <translation>Großer Anteil im Rezept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
         <source>Meaningful inclusion</source>
         <translation>Nennenswerter Anteil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Supporting inclusion</source>
         <translation>Unterstützender Anteil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Trace inclusion</source>
         <translation>Spurenanteil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly higher</source>
         <translation>etwas höher</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly higher</source>
         <translation>deutlich höher</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly lower</source>
         <translation>etwas niedriger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly lower</source>
         <translation>deutlich niedriger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Digestibility index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Fat and oil load</source>
         <translation>Fett- und Öllast</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Attraction signal</source>
         <translation>Locksignal</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Blend balance</source>
         <translation>Mischungsgleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
         <source>Derived</source>
         <translation>Abgeleitet</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
         <source>Residual</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
         <source>Exact</source>
         <translation>Genau</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Recipe:</source>
         <translation>Rezept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Change:</source>
         <translation>Änderung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Replacement:</source>
         <translation>Ersatz:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Before:</source>
         <translation>Vorher:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>After:</source>
         <translation>Nachher:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Quality band</source>
         <translation>Qualitätsstufe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
         <source>Recipe presence</source>
         <translation>Anteil im Rezept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Datensicherheit: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(wie viel der Analyse auf Katalogdaten statt Standardwerten beruht; kein Qualitätsurteil)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Die Ausgangslage enthält ungeklärte oder geschätzte Zutatendaten; die Änderungen bleiben zahlenmäßig, aber die stützenden Belege sind unsicherer.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
         <source>Recipe profile changes:</source>
         <translation>Änderungen am Rezeptprofil:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
         <source>Formula effects:</source>
         <translation>Auswirkungen auf die Rezeptur:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>Additional amount keeps helping:</source>
         <translation>Zusätzliche Menge hilft weiter:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>no — extra amount adds less and less</source>
         <translation>nein — zusätzliche Menge bringt immer weniger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
         <source>Warning:</source>
         <translation>Warnung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Advanced diagnostics</source>
         <translation>Erweiterte Diagnose</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>Delta:</source>
         <translation>Änderung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
         <source>Largest score-stage changes:</source>
         <translation>Größte Änderungen der Bewertungsstufen:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
         <source>Attribution:</source>
         <translation>Zuordnung:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
         <source>Diminishing returns:</source>
         <translation>Abnehmender Nutzen:</translation>
     </message>
@@ -3995,17 +3980,17 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Entfernen analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Mengenänderung analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Ersetzen analysieren</translation>
     </message>
@@ -4490,324 +4475,324 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>EggSystemTexts</name>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Whole egg powder</source>
         <translation>Volleipulver</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="57"/>
         <source>Mixed egg source</source>
         <translation>Gemischte Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="61"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="130"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="188"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
         <source>Not recorded</source>
         <translation>Nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="68"/>
         <source>Egg preparation</source>
         <translation>Eizubereitung</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Egg source: %1</source>
         <translation>Eiquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <source>Fresh eggs: %1</source>
         <translation>Frische Eier: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Volleipulver: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Volleiäquivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound: %1 g</source>
         <translation>Eimischung: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Eimischungsäquivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumin: %1 g — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <source>Structural support</source>
         <translation>Strukturunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Yolk powder: %1 g</source>
         <translation>Eigelbpulver: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1 ml</source>
         <translation>Geplantes Zusatzwasser: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <source>Planned extra water: %1</source>
         <translation>Geplantes Zusatzwasser: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Tatsächliches Zusatzwasser: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="92"/>
         <source>Actual extra water: %1</source>
         <translation>Tatsächliches Zusatzwasser: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Empfohlenes Wasser für VEP: %1 ml — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="96"/>
         <source>Advisory only</source>
         <translation>Nur Hinweis</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Das tatsächliche Zusatzwasser übersteigt die VEP-Empfehlung um %1 ml.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Verbleibende Empfehlung: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Wirksames Volleiäquivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg data source: %1</source>
         <translation>Quelle der Eidaten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
         <source>Egg policy version: %1</source>
         <translation>Version der Eiregeln: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Eikosten pro Einheit beim Buchen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Kosten frischer Eier beim Buchen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Stored</source>
         <translation>Gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Frozen snapshot</source>
         <translation>Eingefrorener Stand</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Exact recipe version</source>
         <translation>Genaue Rezeptversion</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Aus Zutatenzeilen rekonstruiert</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Egg Source Mode</source>
         <translation>Eiquellenmodus</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Effective Egg Source</source>
         <translation>Wirksame Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Fresh Eggs</source>
         <translation>Frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Whole Egg Powder g</source>
         <translation>Volleipulver g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>WEP Egg Equivalent</source>
         <translation>VEP-Eiäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound g</source>
         <translation>Eimischung g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Egg Compound Equivalent</source>
         <translation>Eimischungsäquivalent</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Albumin g</source>
         <translation>Albumin g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Yolk Powder g</source>
         <translation>Eigelbpulver g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Actual Extra Water ml</source>
         <translation>Tatsächliches Zusatzwasser ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommended WEP Water ml</source>
         <translation>Empfohlenes VEP-Wasser ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Remaining Recommendation ml</source>
         <translation>Verbleibende Empfehlung ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Recommendation Status</source>
         <translation>Status der Empfehlung</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Data Source</source>
         <translation>Quelle der Eidaten</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Policy Version</source>
         <translation>Version der Eiregeln</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Eikosten pro Einheit beim Buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Kosten frischer Eier beim Buchen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
         <source>Planned Extra Water ml</source>
         <translation>Geplantes Zusatzwasser ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Empfehlung verfügbar (tatsächliches Wasser nicht erfasst)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Über der Empfehlung (%1 ml zu viel)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Matched recommendation</source>
         <translation>Entspricht der Empfehlung</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Unter der Empfehlung (%1 ml verbleibend)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Egg system</source>
         <translation>Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Source: %1</source>
         <translation>Quelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Gemischte Quelle: Frische Eier und Volleiersatz werden kombiniert, ohne Flüssigkeiten doppelt zu zählen.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Structural support only</source>
         <translation>Nur strukturelle Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Advisory</source>
         <translation>Hinweis</translation>
     </message>
@@ -4820,17 +4805,17 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Zu viel Eipulver (Struktur zu hart / gummiartig)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="130"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
         <translation>Pop-up-Mixe verwenden normalerweise Wasser statt Eiern. Vorgeschlagene Flüssigkeit: ~%1 ml Wasser.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="150"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
         <translation>Boilie-Empfehlung: strukturelle Grundlage (~7 Eier) mit kleiner Anpassung für Befeuchtung und Trockenmixlast (Binder/Getreide, Protein, Vogelfutter, Faser); leichte Korrektur für Bindung/Öl → %1 Eier (~%2 ml Flüssigphase).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="153"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Empfohlene Eier: %1 (~%2 ml Flüssigphase)</translation>
     </message>
@@ -5336,86 +5321,86 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Die Belege der Funktionssysteme sind unvollständig; fehlende Belege gelten nicht als Versagen eines Systems.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="568"/>
         <source>System is not applicable for the current bait type.</source>
         <translation>Das System ist für den aktuellen Ködertyp nicht zutreffend.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="569"/>
         <source>The %1 system is not applicable for this bait type.</source>
         <translation>Das System %1 ist für diesen Ködertyp nicht zutreffend.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="586"/>
         <source>No evaluable evidence for system %1.</source>
         <translation>Keine bewertbaren Belege für das System %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="609"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
         <translation>Sicherheit nicht verfügbar, weil relevante analytische Belege fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
         <translation>Die Sicherheit ist verringert, weil die stützenden Belege zu Zusammenhängen experimentell sind.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
         <translation>Die Sicherheit ist gering, weil die Abdeckung mit Belegen begrenzt ist.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
         <translation>Die Sicherheit ist mittel, weil die Abdeckung mit Belegen teilweise ist.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
         <translation>Die Sicherheit wird durch Belege aktiver Zutatenwechselwirkungen in den Bereichen Lockwirkung oder Löslichkeit gestützt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
         <translation>Die Sicherheit ist hoch, weil die analytische Abdeckung dieses Systems vollständig ist.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="624"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
         <translation>Die Sicherheit ist nach den verfügbaren analytischen Belegen mittel.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="672"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
         <translation>Abdeckung: %1 vollständige, %2 teilweise, %3 begrenzte Systeme.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="677"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <source>Overall functional-system confidence is %1.</source>
         <translation>Die Gesamtsicherheit der Funktionssysteme ist %1.</translation>
     </message>
@@ -6452,8 +6437,8 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
-        <source>For this recipe</source>
-        <translation>Für dieses Rezept</translation>
+        <source>For this recipe (%1 g dry):</source>
+        <translation>Für dieses Rezept (%1 g trocken):</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
@@ -7279,57 +7264,52 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>HookbaitComparePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="34"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="63"/>
         <source>%1: Not applicable</source>
         <translation>%1: Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 type %2</source>
         <translation>%1 Typ %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 lift %2</source>
         <translation>%1 Auftrieb %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="68"/>
         <source>%1 buoyancy %2 percent</source>
         <translation>%1 Auftrieb %2 Prozent</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 physics confidence %2</source>
         <translation>%1 physikalische Sicherheit %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="71"/>
         <source>%1 target %2</source>
         <translation>%1 Ziel %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="91"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
         <translation>Pop-up- und Wafter-Ziele beschreiben unterschiedliches beabsichtigtes Verhalten, daher werden ihre Zielstatus getrennt gezeigt und nicht gegeneinander gereiht. Aktuelle Werte, Sicherheit und Belege bleiben verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="95"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
         <translation>Die Zielverträglichkeit wird je Rezept gezeigt, wo ein übernommenes Ziel existiert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="98"/>
         <source>Hookbait comparison</source>
         <translation>Hakenködervergleich</translation>
     </message>
@@ -7382,660 +7362,660 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>HookbaitExplanationCard</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>Why this result?</source>
         <translation>Warum dieses Ergebnis?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>What changed?</source>
         <translation>Was hat sich geändert?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this Wafter candidate behaves this way</source>
         <translation>Warum sich dieser Wafter-Kandidat so verhält</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="35"/>
         <source>Why this change helps</source>
         <translation>Warum diese Änderung hilft</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="37"/>
         <source>No material analytical trade-off was detected.</source>
         <translation>Es wurde kein wesentlicher analytischer Zielkonflikt erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>Analytical preview only.</source>
         <translation>Nur analytische Vorschau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>No recipe changes were applied.</source>
         <translation>Es wurden keine Rezeptänderungen angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="41"/>
         <source>Release is not the same as structural breakdown.</source>
         <translation>Freisetzung ist nicht dasselbe wie struktureller Zerfall.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="44"/>
         <source>Mechanical viability remains limited.</source>
         <translation>Die mechanische Tauglichkeit bleibt begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="46"/>
         <source>Biological Performance remains effectively unchanged.</source>
         <translation>Die biologische Leistung bleibt praktisch unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="48"/>
         <source>Candidate analysis only — no recipe conversion.</source>
         <translation>Nur Kandidatenanalyse — keine Rezeptumwandlung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>No conversion is implied.</source>
         <translation>Es ist keine Umwandlung gemeint.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>Unresolved limitation</source>
         <translation>Ungelöste Einschränkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="53"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
         <translation>Eine verbindliche Schwelle begrenzt die mechanische Leistung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="56"/>
         <source>Strongest Mechanical contribution group.</source>
         <translation>Stärkste mechanische Beitragsgruppe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="58"/>
         <source>Weakest Mechanical contribution group.</source>
         <translation>Schwächste mechanische Beitragsgruppe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="60"/>
         <source>Strongest Biological contribution group.</source>
         <translation>Stärkste biologische Beitragsgruppe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="62"/>
         <source>Weakest Biological contribution group.</source>
         <translation>Schwächste biologische Beitragsgruppe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="64"/>
         <source>Intended analytical goal of this recommendation.</source>
         <translation>Beabsichtigtes analytisches Ziel dieser Empfehlung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="66"/>
         <source>The proposed formulation changes drive the projected result.</source>
         <translation>Die vorgeschlagenen Rezepturänderungen bestimmen das erwartete Ergebnis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="68"/>
         <source>The proposed operation drives the projected result.</source>
         <translation>Der vorgeschlagene Vorgang bestimmt das erwartete Ergebnis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="70"/>
         <source>Main projected improvement from existing before/after evidence.</source>
         <translation>Wichtigste erwartete Verbesserung aus den vorhandenen Vorher/Nachher-Belegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="72"/>
         <source>The mandatory gate changes based on the projected summary.</source>
         <translation>Die verbindliche Schwelle ändert sich nach der erwarteten Zusammenfassung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <source>Opposing meaningful metric changes were detected.</source>
         <translation>Gegenläufige wesentliche Änderungen von Kennzahlen wurden erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Profilreife nach verbindlichen Schwellen und Belegen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="76"/>
         <source>Mandatory profile gates are not met.</source>
         <translation>Verbindliche Profilschwellen sind nicht erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="78"/>
         <source>Largest advisory target deviation.</source>
         <translation>Größte empfohlene Zielabweichung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="80"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
         <translation>Bereits passend — keine unnötigen Änderungen vorgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="82"/>
         <source>No safe improvement was found under existing safeguards.</source>
         <translation>Unter den bestehenden Schutzregeln wurde keine sichere Verbesserung gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="84"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
         <translation>Das mechanische Hindernis muss vor den Entwicklungsschritten gelöst werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="86"/>
         <source>Confidence limited.</source>
         <translation>Sicherheit begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Zusammenfassung des Signalvorteil-Vergleichs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="90"/>
         <source>An active score adjustment is limiting the result.</source>
         <translation>Eine aktive Bewertungsanpassung begrenzt das Ergebnis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="93"/>
         <source>High soluble release with low structural breakdown risk.</source>
         <translation>Hohe lösliche Freisetzung bei geringem Risiko strukturellen Zerfalls.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="96"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
         <translation>Hohe lösliche Freisetzung bei erhöhtem Risiko strukturellen Zerfalls.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="99"/>
         <source>Low soluble release with strong structural retention.</source>
         <translation>Geringe lösliche Freisetzung bei starkem strukturellem Rückhalt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="102"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
         <translation>Nur analytische Vorschau. Es wurden keine Rezeptänderungen angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
         <source>Primary strength</source>
         <translation>Hauptstärke</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="105"/>
         <source>Primary limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Not field calibrated.</source>
         <translation>Nicht im Feld kalibriert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Finished density was not measured.</source>
         <translation>Die Enddichte wurde nicht gemessen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="109"/>
         <source>Four-checkpoint analytical model.</source>
         <translation>Analytisches Modell mit vier Prüfpunkten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>Initial</source>
         <translation>Anfang</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>6 hours</source>
         <translation>6 Stunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>12 hours</source>
         <translation>12 Stunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>24 hours</source>
         <translation>24 Stunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>Confidence capped at 55%.</source>
         <translation>Sicherheit auf 55% begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No exact-duration guarantee.</source>
         <translation>Keine Garantie für eine genaue Dauer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="117"/>
         <source>No fish-response prediction.</source>
         <translation>Keine Vorhersage der Fischreaktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Low breakdown risk</source>
         <translation>Geringes Zerfallsrisiko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Limited breakdown risk</source>
         <translation>Begrenztes Zerfallsrisiko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural retention</source>
         <translation>Starker struktureller Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong structural matrix</source>
         <translation>Starke Strukturmatrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong retention evidence</source>
         <translation>Starke Rückhaltebelege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Strong soluble release potential</source>
         <translation>Starkes lösliches Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Meaningful release quality</source>
         <translation>Nennenswerte Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Release-compatible structure</source>
         <translation>Freisetzungsverträgliche Struktur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Suitable hookbait balance</source>
         <translation>Passendes Hakenköder-Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Strong popup lift</source>
         <translation>Starker Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Stable popup buoyancy</source>
         <translation>Stabiler Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak binding</source>
         <translation>Schwache Bindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Weak structure</source>
         <translation>Schwache Struktur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Elevated breakdown risk</source>
         <translation>Erhöhtes Zerfallsrisiko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Weak retention evidence</source>
         <translation>Schwache Rückhaltebelege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Ungeeignetes Hakenköder-Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Insufficient popup lift</source>
         <translation>Zu wenig Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Weak popup stability</source>
         <translation>Schwache Pop-up-Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble biological signal</source>
         <translation>Starkes lösliches biologisches Signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong soluble amino signal</source>
         <translation>Starkes lösliches Aminosignal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong hydrolysate signal</source>
         <translation>Starkes Hydrolysatsignal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong nutritional quality</source>
         <translation>Starke Nährwertqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Strong amino quality</source>
         <translation>Starke Aminoqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Meaningful release availability</source>
         <translation>Nennenswerte Verfügbarkeit der Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Low natural attractor density</source>
         <translation>Geringe Dichte natürlicher Lockstoffe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete amino evidence</source>
         <translation>Unvollständige Aminobelege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Unvollständige Nährwertbelege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Weak release availability</source>
         <translation>Schwache Verfügbarkeit der Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
         <translation>Von Flavours beherrschtes Profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
         <translation>Signal nur aus Flavours</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Strong natural attraction</source>
         <translation>Starke natürliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="150"/>
         <source>Weak soluble biological signal</source>
         <translation>Schwaches lösliches biologisches Signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Hair retention is not modeled</source>
         <translation>Der Halt am Haar wird nicht modelliert</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Shape retention is not modeled</source>
         <translation>Der Formerhalt wird nicht modelliert</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Mass retention is not modeled</source>
         <translation>Der Masseerhalt wird nicht modelliert</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Surface versus core separation unavailable</source>
         <translation>Trennung von Oberfläche und Kern nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Time-based predictions unavailable</source>
         <translation>Zeitbasierte Vorhersagen nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Insufficient physical or release evidence.</source>
         <translation>Zu wenige physikalische oder Freisetzungsbelege.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Biological evidence is limited.</source>
         <translation>Die biologischen Belege sind begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="159"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
         <translation>Relativer Auftriebserhalt bei einer Ausgangslage von null nicht definiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact mass-loss claim.</source>
         <translation>Keine Aussage über genauen Masseverlust.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No exact-duration claim.</source>
         <translation>Keine Aussage über eine genaue Dauer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="163"/>
         <source>No hair-retention metric exists in the repository.</source>
         <translation>Es gibt keine Kennzahl für den Halt am Haar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="165"/>
         <source>No shape-retention metric exists in the repository.</source>
         <translation>Es gibt keine Kennzahl für den Formerhalt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="167"/>
         <source>No mass-retention metric exists in the repository.</source>
         <translation>Es gibt keine Kennzahl für den Masseerhalt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires future calibrated time model.</source>
         <translation>Erfordert ein künftiges kalibriertes Zeitmodell.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
         <source>Requires a future calibrated time model.</source>
         <translation>Erfordert ein künftiges kalibriertes Zeitmodell.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
         <source>Soluble release potential</source>
         <translation>Lösliches Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
         <source>Structural breakdown risk</source>
         <translation>Risiko strukturellen Zerfalls</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
         <source>Structural retention evidence</source>
         <translation>Belege für strukturellen Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Release quality</source>
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Physics suitability</source>
         <translation>Physikalische Eignung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Structural matrix</source>
         <translation>Strukturmatrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
         <source>Retention and breakdown control</source>
         <translation>Steuerung von Rückhalt und Zerfall</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Release compatibility</source>
         <translation>Freisetzungsverträglichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Soluble biological signal</source>
         <translation>Lösliches biologisches Signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Natural attraction</source>
         <translation>Natürliche Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
         <source>Nutritional and amino quality</source>
         <translation>Nährwert- und Aminoqualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Release availability</source>
         <translation>Verfügbarkeit der Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Physics balance</source>
         <translation>Physikalisches Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup lift</source>
         <translation>Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
         <source>Popup stability</source>
         <translation>Pop-up-Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
         <source>Main limitation</source>
         <translation>Haupteinschränkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
         <source>Mandatory blocker</source>
         <translation>Verbindliches Hindernis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
         <source>Gate repaired</source>
         <translation>Schwelle behoben</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
         <source>Projected improvement</source>
         <translation>Erwartete Verbesserung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
         <source>Trade-off</source>
         <translation>Zielkonflikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
         <source>Remains effectively unchanged</source>
         <translation>Bleibt praktisch unverändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
         <source>Confidence limited</source>
         <translation>Sicherheit begrenzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
         <source>Unsupported claim withheld</source>
         <translation>Nicht gestützte Aussage zurückgehalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
         <source>Intended analytical goal</source>
         <translation>Beabsichtigtes analytisches Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
         <source>Secondary effect</source>
         <translation>Nebenwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
         <source>Analytical preview only</source>
         <translation>Nur analytische Vorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
         <source>Explanation</source>
         <translation>Erklärung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
         <source>Evidence note unavailable</source>
         <translation>Hinweis zu den Belegen nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
         <source>Confidence: %1%</source>
         <translation>Sicherheit: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: Beitrag %2 → %3 Pkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: Beitrag %2 Pkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
         <source>Gate: %1</source>
         <translation>Schwelle: %1</translation>
     </message>
@@ -8346,20 +8326,10 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="182"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -8576,68 +8546,68 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Die Vorhersage ist qualitativ. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relative Auftriebsneigung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Predicted lift support</source>
         <translation>Erwartete Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="216"/>
         <source>Buoyancy tendency</source>
         <translation>Auftriebsneigung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="218"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>Die Auftriebsneigung wird nur als informative Größe gezeigt. Es ist kein aktives maßgebliches Ziel verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Nur qualitative Vorhersage. Die genaue Auftriebskraft wird nicht berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Hook weight is not modelled.</source>
         <translation>Das Hakengewicht wird nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Bait diameter is not included.</source>
         <translation>Der Köderdurchmesser ist nicht enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>Limited ingredient physics data.</source>
         <translation>Begrenzte physikalische Zutatendaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>Die meisten physikalischen Zutatenwerte sind geschätzt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="240"/>
         <source>No calibrated target is available.</source>
         <translation>Es ist kein kalibriertes Ziel verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="242"/>
         <source>Qualitative prediction only.</source>
         <translation>Nur qualitative Vorhersage.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="253"/>
         <source>Qualitative prediction</source>
         <translation>Qualitative Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>hook and diameter are not modelled</source>
         <translation>Haken und Durchmesser werden nicht modelliert</translation>
     </message>
@@ -8790,7 +8760,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
@@ -8861,111 +8831,102 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Erfordert ein künftiges kalibriertes Zeitmodell.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
-        <source>Reserved for Phase 4.10F.</source>
-        <translation>Vorbehalten für Phase 4.10F.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
-        <source>Reserved for Phase 4.10f.</source>
-        <translation>Vorbehalten für Phase 4.10f.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="146"/>
         <source>Evidence note unavailable</source>
         <translation>Hinweis zu den Belegen nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Die absolute Stufe beschreibt, wo der Wert auf der allgemeinen Skala 0–100 liegt (für alle Ködertypen gleich): Sehr niedrig &lt;%1%%, Niedrig %1–&lt;%2%%, Mittel %2–&lt;%3%%, Hoch %3–&lt;%4%%, Sehr hoch ≥%4%%. Die Zielpassung beschreibt, ob der Wert für das geltende Hakenköder-Zielprofil (Balanced/HNV) passt. Der Rückhalt bestimmt nicht die absolute Stufe der löslichen Freisetzung. Das Optimierungsprofil ist getrennt und ändert diese Belegwerte nicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Absolute Stufe: %1 · Zielpassung: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Absolute Stufe: %1 · Zielpassung: %2 (Balanced und HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
         <source>Absolute level: %1</source>
         <translation>Absolute Stufe: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Nur absolute Stufe — die Eignung hängt vom gewählten Zielprofil ab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and Structure Evidence</source>
         <translation>Belege zu Freisetzung und Struktur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Kennzahlen zu Freisetzung und Struktur mit getrennten Angaben zu absoluter Stufe und Zielpassung für lösliche Freisetzung, Zerfallsrisiko, Rückhalt und Freisetzungsqualität.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Absolute Stufe = allgemeine Größe 0–100. Zielpassung = Eignung für das Hakenköder-Zielprofil (siehe Balanced/HNV unten). Nicht das Optimierungsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Strengths</source>
         <translation>Stärken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Issues</source>
         <translation>Probleme</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
         <source>Limitations</source>
         <translation>Einschränkungen</translation>
     </message>
@@ -8973,89 +8934,79 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relative Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Erwartete Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Nur qualitative Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>kein Haken- oder Durchmessermodell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Begrenzte physikalische Zutatendaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>Die meisten physikalischen Zutatenwerte sind geschätzt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Qualitative Schätzung</translation>
     </message>
@@ -9253,52 +9204,52 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Der Signalvorteil wird bei der Analyse als Wafter-Kandidat nicht gezeigt, weil die Zusammensetzung gegenüber dem ursprünglichen Boilie unverändert ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="101"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
         <translation>%1 — Hakenköder %2, Futter %3, Differenz %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="121"/>
         <source>Biological Signal Advantage</source>
         <translation>Biologischer Signalvorteil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="123"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
         <translation>Vergleichen Sie das biologische Signalprofil dieses Hakenköders mit einem gewählten Futterboilie. Wählen Sie unten ein Futter, um den Vergleich zu ermöglichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="125"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
         <translation>Die Futterauswahl wird getrennt gezeigt. Noch kein Futter gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Advantage index: %1</source>
         <translation>Vorteilsindex: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Confidence: %1</source>
         <translation>Sicherheit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="140"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
         <translation>Mechanische Einschränkung: Die mechanische Tauglichkeit des Hakenköders schränkt die Deutung des biologischen Signalvorteils ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="144"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
         <translation>Status des Signalvorteils %1, Index %2, Sicherheit %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="147"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
         <translation>Der Vergleich des biologischen Signalvorteils ist inaktiv, bis ein Futter gewählt ist.</translation>
     </message>
@@ -9306,42 +9257,42 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
 <context>
     <name>HookbaitTargetBandWidget</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
         <source>Physics balance</source>
         <translation>Physikalisches Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
         <source>Soluble release</source>
         <translation>Lösliche Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
         <source>Structural breakdown</source>
         <translation>Struktureller Zerfall</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
         <source>Structural retention</source>
         <translation>Struktureller Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
         <source>Release quality</source>
         <translation>Freisetzungsqualität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
         <source>Popup lift</source>
         <translation>Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
         <source>Popup stability</source>
         <translation>Pop-up-Stabilität</translation>
     </message>
@@ -9428,13 +9379,13 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Zielkennzahl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
@@ -9450,7 +9401,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Aktuell: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="189"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
         <translation>nicht verfügbar</translation>
@@ -10058,7 +10009,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
@@ -12075,23 +12026,23 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Haltbarkeitsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
         <source>Not enough recipe data to explain the score yet.</source>
         <translation>Noch nicht genug Rezeptdaten, um die Bewertung zu erklären.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
         <source>Strengths</source>
         <translation>Stärken</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Watch-outs</source>
         <translation>Worauf zu achten ist</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
         <source>Data notes</source>
         <translation>Hinweise zu den Daten</translation>
@@ -13910,7 +13861,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>12+ Monate haltbar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="47"/>
         <source>Feeding boilie</source>
         <translation>Futterboilie</translation>
     </message>
@@ -14002,7 +13953,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Worauf zu achten ist:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="595"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Rezept aus dem Rezeptlabor: nur Analyse. Vor der Produktion als Mein Rezept speichern.</translation>
     </message>
@@ -14085,27 +14036,27 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Dichte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
         <source>Add ingredients to detect the bait profile.</source>
         <translation>Zutaten hinzufügen, um das Köderprofil zu erkennen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
         <source>Detected profile:</source>
         <translation>Erkanntes Profil:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
         <source>Main signals</source>
         <translation>Hauptsignale</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
         <source>Support</source>
         <translation>Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -15340,82 +15291,82 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="31"/>
         <source>Manage lots — %1</source>
         <translation>Lose verwalten — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="213"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="255"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Remaining</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Expiry</source>
         <translation>Ablaufdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="55"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Für diese Zutat sind keine Lose erfasst. Legen Sie ein Los an oder übernehmen Sie den aktuellen Bestand in ein Eröffnungslos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Aktuellen Bestand in ein Eröffnungslos übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Ein Los übernimmt den ganzen aktuellen Bestand; danach greifen Chargen auf Lose zu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the stock without lots to zero</source>
         <translation>Bestand ohne Lose auf null setzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Der Bestand, der in keinem Los liegt, wird auf null gesetzt; es zählen nur die Lose, die Sie erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="134"/>
         <source>In stock: %1 %2</source>
         <translation>Auf Lager: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In Losen: %1 %2 (%3 verfügbar) in %n Los</numerusform>
@@ -15423,114 +15374,114 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In keinem Los: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>Lot ID: %1</source>
         <translation>Los-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Opening lot</source>
         <translation>Eröffnungslos</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Create lot</source>
         <translation>Los anlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Edit lot</source>
         <translation>Los bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Archive lot</source>
         <translation>Los archivieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
         <source>Adjust…</source>
         <translation>Anpassen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FIFO</source>
         <translation>FIFO vorschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
         <source>Suggest FEFO</source>
         <translation>FEFO vorschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="159"/>
         <source>No expiry recorded</source>
         <translation>Kein Ablaufdatum erfasst</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="277"/>
         <source>Archive</source>
         <translation>Archivieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="293"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Adjust quantity</source>
         <translation>Menge anpassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Mengenänderung (negativ verringert den Bestand):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Adjustment reason:</source>
         <translation>Grund der Anpassung:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ein Eröffnungslos mit der Menge %1 %2 anlegen?
 Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Die %1 %2 von %3, die in keinem Los liegen, auf null setzen?
 Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderung wird im Buchungsverlauf festgehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-Vorschlag (nicht angewendet):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="376"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-Vorschlag (nicht angewendet):
@@ -15560,12 +15511,12 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Die Menge von Zutaten mit Losverfolgung wird über Lose verwalten gepflegt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15606,12 +15557,12 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15631,53 +15582,53 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Gesamtwert (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
         <translation>Kosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
         <translation>kg oder L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
         <translation>g oder ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Bestandsmenge in Millilitern.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
         <source>Stock quantity in grams.</source>
         <translation>Bestandsmenge in Gramm.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Kosten pro %1 (intern immer pro g oder ml gespeichert).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
         <source>%1 (example)</source>
         <translation>%1 (Beispiel)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Beispielbestand: beim ersten Start angelegt, damit die Showcase-Rezepte ausprobiert werden können. Es ist kein Bestand, den Sie eingegeben haben; eine eigene Menge oder ein Los macht ihn zu Ihrem.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n Artikel ist Beispielbestand, angelegt, damit die Showcase-Rezepte ausprobiert werden können. Chargen greifen darauf zu wie auf Ihren eigenen Bestand.</numerusform>
@@ -15685,52 +15636,52 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
         <source>No ingredients are currently in stock</source>
         <translation>Derzeit sind keine Zutaten vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Doppelklicken Sie im Zutatenkatalog auf eine Zutat, um Bestand hinzuzufügen, oder importieren Sie Lagerdaten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="211"/>
         <source>Import Inventory</source>
         <translation>Lager importieren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <source>No matching inventory items</source>
         <translation>Keine passenden Lagerartikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
         <source>Change the search text or filters.</source>
         <translation>Ändern Sie den Suchtext oder die Filter.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
         <source>Clear Filters</source>
         <translation>Filter löschen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Es werden nur http- und https-Webadressen geöffnet; „%1“ wurde nicht geöffnet.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
@@ -15746,7 +15697,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15771,13 +15722,13 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
@@ -15794,231 +15745,231 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="782"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="789"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="882"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="889"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Mit dem Katalog verknüpfter Zutatenname.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Quantity currently in stock.</source>
         <translation>Derzeit vorrätige Menge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten pro gewählter Einheit (Gramm oder Kilogramm).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Lagerwert aus aktueller Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Mindestmenge — darunter gilt der Bestand als niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Die Website des Lieferanten, öffnet sich per Klick. Preisprüfungen lesen sie nicht: Verknüpfen Sie die Produktseite über Preisintelligenz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="70"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Der Stand der Preisprüfung der Produktseite, die über Preisintelligenz verknüpft ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>About My Inventory</source>
         <translation>Über Mein Lager</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="264"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="272"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notizen zur gewählten Zutat…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="729"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="736"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <source>Search…</source>
         <translation>Suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Primary category</source>
         <translation>Hauptkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Secondary category</source>
         <translation>Unterkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="159"/>
         <source>Remove example stock</source>
         <translation>Beispielbestand entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Manage Lots</source>
         <translation>Lose verwalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Transaction History</source>
         <translation>Buchungsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="383"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="384"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="385"/>
         <source>Items:</source>
         <translation>Artikel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="386"/>
         <source>Low stock:</source>
         <translation>Niedriger Bestand:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="387"/>
         <source>Total value:</source>
         <translation>Gesamtwert:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wechselt zwischen Kosten pro Basiseinheit (g oder ml) und pro 1000 Einheiten (kg oder L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lose, ihr Ablaufdatum und Bestandsbewegungen der gewählten Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="405"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Jede erfasste Bestandsänderung, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="406"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Lager nach Hauptkategorie der Zutat filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="529"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="536"/>
         <source>Open supplier website</source>
         <translation>Website des Lieferanten öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="885"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="892"/>
         <source>Ingredient identity is missing.</source>
         <translation>Die Zutatenidentität fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="890"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Für Lieferantenpreis-Verknüpfungen ist eine feste Zutaten-ID erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="904"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Die Zutat ist nicht im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="685"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="692"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Die gewählten Lagerartikel entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="686"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wählen Sie eine Lagerzeile zum Entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Lot-tracked ingredient</source>
         <translation>Zutat mit Losverfolgung</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="823"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="830"/>
         <source>Manual correction</source>
         <translation>Manuelle Korrektur</translation>
     </message>
@@ -16055,7 +16006,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Wählen Sie zuerst eine Lagerzutat.</translation>
@@ -16481,94 +16432,94 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation> (storniert)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Inventory Transaction History</source>
         <translation>Buchungsverlauf des Lagers</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="24"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Schreibgeschützter Prüfpfad. Gesamt- und Losbestände werden nur durch Rücknahme / Löschen der Charge der ursprünglichen Buchung wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="32"/>
         <source>All types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
         <source>From (any)</source>
         <translation>Von (beliebig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>To</source>
         <translation>Bis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Timestamp (UTC)</source>
         <translation>Zeitstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Batch</source>
         <translation>Charge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Lots</source>
         <translation>Lose</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Quantity Δ</source>
         <translation>Menge Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Previous</source>
         <translation>Vorher</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="126"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Noch keine Lagerbewegungen erfasst. Chargen, Losänderungen, Korrekturen und Importe erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
         <source>No transactions match these filters.</source>
         <translation>Keine Buchungen passen zu diesen Filtern.</translation>
     </message>
@@ -16774,13 +16725,8 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Tentative finding</source>
-        <translation>Vorläufiger Befund</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Based on incomplete data</source>
-        <translation>Beruht auf unvollständigen Daten</translation>
+        <source>Tentative finding — based on incomplete data</source>
+        <translation>Vorläufiger Befund – beruht auf unvollständigen Daten</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
@@ -17717,7 +17663,7 @@ Datei: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="700"/>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
@@ -17864,7 +17810,7 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
@@ -20318,17 +20264,17 @@ ZUORDNUNG: Genaue Stufensummen der Rezeptqualität werden nicht auf einzelne Zut
         <translation>Aktueller Bereich: unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Target metric</source>
         <translation>Zielkennzahl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
         <source>Hookbait target profile</source>
         <translation>Hakenköder-Zielprofil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
         <source>%1: %2
 Status: %3
 %4
@@ -20695,88 +20641,88 @@ Zielquelle: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="306"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="320"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="310"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="324"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>Metric status</source>
         <translation>Status der Kennzahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="338"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>No status available</source>
         <translation>Kein Status verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
         <source>unavailable</source>
         <translation>nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="365"/>
         <source>%1 percent</source>
         <translation>%1 Prozent</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1 out of 100</source>
         <translation>%1 von 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, Einstufung %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="373"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, Status %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="378"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Der aktuelle Wert liegt in der Sicherheitsstufe %2. Die Skala enthält die Stufen Niedrig, Begrenzt, Mittel, Hoch und Sehr hoch. Die Sicherheit beschreibt die Verlässlichkeit der Daten, nicht die Rezeptqualität. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="371"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Die Markierung liegt im Lockbereich %2. Die Skala umfasst Schwach, Mittel, Stark, Sehr stark und Außergewöhnlich. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="376"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Der aktuelle Wert liegt im Rezeptbewertungsbereich %2. Die Skala enthält die Stufen Kritisch, Schwach, Annehmbar, Gut und Ausgezeichnet. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>Target range %1 to %2</source>
         <translation>Zielbereich %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="403"/>
         <source>Target point %1</source>
         <translation>Zielpunkt %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Aktueller Wert %2. Position %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="410"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Aktueller Wert %2. Status %3. Die Markierung zeigt die Größe auf einer gemeinsamen mehrfarbigen Profilskala, kein Qualitätsurteil mit Bestanden/Nicht bestanden. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="400"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="414"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Aktueller Wert %2. Status %3. %4</translation>
     </message>
@@ -20839,72 +20785,72 @@ Zielquelle: %6
         <translation>Die Befeuchtung in % beruht auf der gesamten zugegebenen Flüssigkeit. Die Endfeuchte nutzt, wo verfügbar, Daten zur Flüssigkeitszusammensetzung, z. B. liefert Calanus 53% Wasser / 47% Trockenmasse.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
         <source>this bait</source>
         <translation>diesen Köder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
         <source>Too dry</source>
         <translation>Zu trocken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm / plasticized</source>
         <translation>Fest / plastifiziert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm</source>
         <translation>Fest</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
         <source>Workable</source>
         <translation>Verarbeitbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
         <source>Soft</source>
         <translation>Weich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
         <source>Wet / sticky</source>
         <translation>Nass / klebrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Eher trocken befeuchtet, aber Feuchthaltemittel können das Rollen verbessern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>too dry for</source>
         <translation>zu trocken für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
         <source>Firm but plasticized dough</source>
         <translation>Fester, aber plastifizierter Teig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>dry / firm for</source>
         <translation>trocken / fest für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
         <source>workable for</source>
         <translation>verarbeitbar für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
         <source>soft for</source>
         <translation>weich für</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
         <source>wet / sticky for</source>
         <translation>nass / klebrig für</translation>
     </message>
@@ -21049,147 +20995,147 @@ Zielquelle: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
         <source>Add %1 g of %2</source>
         <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
         <source>Preferred %1–%2</source>
         <translation>Bevorzugt %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Bevorzugt: 60 g/kg Trockenmasse oder mehr</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
         <source>Typical target: up to 95%</source>
         <translation>Übliches Ziel: bis 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Zusammen mit Konservierung und Trocknungsprofil deuten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Der aktuelle Anteil von %1 trägt zum obigen Problem bei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="241"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Die Amino-Abdeckung ist gut, aber die stützenden Struktur- oder Katalogbelege für den vorgeschlagenen Ersatz sind unvollständig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Einige nötige Zutateneigenschaften sind nur teilweise abgedeckt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="250"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Die Richtung ist durch die Analyse gestützt, aber es wurde keine genaue Simulation ausgeführt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="254"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Die Simulation des ganzen Rezepts und die Erkennung der relevanten Zutaten stützen diese Vorhersage.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatenmetadaten ist mittel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat für Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Optimizer profile</source>
         <translation>Optimiererprofil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="277"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Es ist kein Optimiererkandidat zum Erklären verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="305"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Die erwarteten Werte vergleichen das aktuelle Rezept mit dem Optimiererkandidaten über dieselbe Analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="319"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Die Rezeptänderungen des Optimiererkandidaten anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="338"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Als der Optimiererkandidat gewählt, der das aktive Profilziel unter den aktuellen Vorgaben am besten voranbringt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="343"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Der Kandidat wurde vom Optimierer erzeugt und als ganzes Rezept neu analysiert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Structure / Hardness</source>
         <translation>Struktur / Härte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Release / Lipid balance</source>
         <translation>Gleichgewicht Freisetzung / Lipide</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Recipe improvement</source>
         <translation>Rezeptverbesserung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="384"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Für diese Erklärung war keine maßgebliche Rezeptanalyse verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="426"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Ihr Amino-/Protein- oder Funktionsprofil verbessert voraussichtlich die begrenzenden Belege bei annehmbaren Nebenwirkungen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="429"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Ihr Profil geht voraussichtlich die begrenzenden Belege an und hält die Nebenwirkungen im Vergleich zu den anderen betrachteten Möglichkeiten annehmbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="443"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Dieser Vorschlag ist ein Hinweis. Für diese Art von Aktion war keine genaue Simulation des ganzen Rezepts verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="464"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Die erwarteten Werte stammen aus einer Simulation des ganzen Rezepts mit der vorgeschlagenen Änderung. Sie sind keine Bewertungspunkte pro Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="468"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
         <source>Formulation note</source>
         <translation>Hinweis zur Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="614"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eialbumin wird hier für eine stärkere hitzegefestigte Struktur erwogen. Es gilt nicht als ernährungsphysiologisch gleichwertig zu Kasein oder Calciumkaseinat.</translation>
     </message>
@@ -21420,12 +21366,12 @@ Zielquelle: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>No production data for this period.</source>
         <translation>Keine Produktionsdaten für diesen Zeitraum.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Achtung: %n Zutat liegt unter dem Mindestbestand.</numerusform>
@@ -21433,22 +21379,22 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Die Produktionskosten sind diesen Monat gestiegen. Prüfen Sie den Zutatenverbrauch.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Die Produktionskosten haben sich gegenüber dem Vormonat verbessert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Geringe durchschnittliche Ausbeute erkannt. Prüfen Sie Trocknung oder Befeuchtung.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Zu wenige Chargen für ein Urteil über die Stabilität: %n in diesem Monat erfasst, %1 nötig.</numerusform>
@@ -21456,77 +21402,77 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Die Produktion ist stabil. Kosten und Ausbeute liegen im erwarteten Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Improve drying efficiency</source>
         <translation>Trocknung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Die durchschnittliche Ausbeute ist gering. Prüfen Sie Trockenzeit, Feuchte oder Binderzusammensetzung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Reduce production cost</source>
         <translation>Produktionskosten senken</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Die Kosten sind gegenüber dem Vormonat gestiegen. Prüfen Sie teure Zutaten oder optimieren Sie die Rezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Restock critical ingredients</source>
         <translation>Kritische Zutaten auffüllen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Einige Zutaten liegen unter dem Mindestbestand. Füllen Sie auf, um Produktionsunterbrechungen zu vermeiden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Start production</source>
         <translation>Produktion starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Diesen Monat wurden keine Chargen erfasst. Stellen Sie Chargen her, um Einblicke zu erhalten und die Leistung zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Log more batches</source>
         <translation>Weitere Chargen erfassen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Die Stabilität lässt sich ab %1 Chargen im Monat beurteilen. Erfassen Sie das Ergebnis jeder Charge.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>Production is running smoothly</source>
         <translation>Die Produktion läuft reibungslos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Keine größeren Probleme erkannt. Beobachten Sie weiter die Leistung und optimieren Sie die Rezepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n Zutat unter Mindestbestand</numerusform>
@@ -21534,7 +21480,7 @@ Zielquelle: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle Zutaten über Mindestbestand</translation>
     </message>
@@ -23527,58 +23473,58 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Zusätzliches Wasser (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="123"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Doppelte Produktionsdatensatz-ID erkannt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="124"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Prüfen Sie die Integrität des Produktionsprotokolls und die Sicherungen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Die enthaltenen Datensätze umfassen mehr als eine Rezeptversion. Die Standard-Konsistenzanalyse sollte Versionen nicht stillschweigend zusammenführen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="144"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Unterschiede zwischen Versionen können auf Rezepturänderungen statt auf Prozessschwankungen zurückgehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="145"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtern Sie auf eine einzelne Rezeptversion oder verwenden Sie die ausdrückliche versionsübergreifende Ansicht.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="157"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Die Kochmethode unterschied sich zwischen vergleichbaren Chargen (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="158"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Diese Prozessgröße unterschied sich zwischen sonst vergleichbaren Chargen und sollte bei künftiger Produktion kontrolliert werden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="169"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: tatsächlich %2 g statt geplanter %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="170"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Eine Produktionsabweichung bedeutet nicht automatisch, dass das Rezept versagt hat.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="171"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Prüfen Sie Waagen, Einheitenumrechnung und die erfassten Ist-Mengen.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n Charge verweist auf Los %1.</numerusform>
@@ -23586,117 +23532,117 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Die Loszuordnung ist beschreibend. Sehen Sie Los oder Lieferant nicht als Ursache für Ergebnisunterschiede an, ohne die Prozessgrößen zu kontrollieren. Stichprobengröße und Abdeckung begrenzen die Aussagekraft.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In dieser Vergleichsgruppe kommen mehrere Produktionslose vor.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Ein Loswechsel ist kein Qualitätswert und belegt keine Ursache.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Prüfen Sie die Prozessbedingungen zusammen mit den Losunterschieden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Innerhalb der gewählten Gruppierung vollständig vergleichbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="336"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Teilweise Identität; eingeschränkter Vergleich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="338"/>
         <source>Recipe version mismatch.</source>
         <translation>Rezeptversion stimmt nicht überein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="340"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Chargen- oder Rezeptidentität fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="342"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Unzureichende eingefrorene Produktionsnachweise.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="344"/>
         <source>Outside selected date range.</source>
         <translation>Außerhalb des gewählten Zeitraums.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="391"/>
         <source>Recipe filter mismatch.</source>
         <translation>Rezeptfilter stimmt nicht überein.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="502"/>
         <source>All recipes</source>
         <translation>Alle Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Für diese Kennzahl sind keine gemessenen oder erfassten Werte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="549"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Nur Beobachtung — für eine Aussage zur Konsistenz sind mehr vergleichbare Chargen nötig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="552"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Sehr eingeschränkter Vergleich (beobachteter Bereich %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="556"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Beobachteter Bereich %1–%2 %3 (Median %4). Nur beschreibend; kein Qualitätswert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Bezeichnen Sie einen kurzen Unterschied nicht als Trend. Es sind mindestens drei vergleichbare chronologische Werte nötig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="592"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Erster %1 → letzter %2 (n=%3). Beschreibend; keine Hochrechnung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trends sagen keine künftigen Ergebnisse voraus und sind keine statistischen Garantien.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="643"/>
         <source>No production records matched the selected scope.</source>
         <translation>Keine Produktionsdatensätze entsprechen dem gewählten Umfang.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="644"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Buchen Sie Chargen und erfassen Sie Einträge im Produktionsprotokoll, bevor Sie die Produktionsintelligenz ausführen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="693"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Nur ein Datensatz — Beobachtung, kein Konsistenzmuster.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="695"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n vergleichbarer Datensatz mit Gruppierung %1 einbezogen.</numerusform>
@@ -23704,47 +23650,47 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="699"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Die Deutung der Feuchte verwendet nur erfasste Werte und trifft keine Aussage über Lebensmittelsicherheit oder Lagerstabilität.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="702"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Die Endfeuchte wurde nicht erfasst. Die Auswertung von Feuchte und Trocknung ist eingeschränkt. Leiten Sie die Wasseraktivität nicht aus der Rezeptzusammensetzung ab.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="707"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Erfassen Sie die Endfeuchte bei vergleichbaren Chargen einheitlich.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="709"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Erfassen Sie Kochmethode und -dauer, um den Prozessvergleich zu verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="711"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Erfassen Sie das tatsächlich zugegebene Wasser, wenn die Hydratation angepasst wird.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Erfassen Sie Losnummern, wo verfügbar, für die Rückverfolgbarkeit.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Wiederholen Sie die Produktion, bevor Sie aus einer kleinen Stichprobe Schlüsse über den Prozess ziehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="719"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Untersuchen Sie Abweichungen zwischen Ist- und Plan-Mengen der Zutaten und prüfen Sie die Genauigkeit der Erfassung.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="720"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ändern Sie die Rezeptzusammensetzung nicht allein aufgrund von Produktionskorrelationen. Verwenden Sie die Rezepterklärung separat, wenn Sie Rezepturhinweise benötigen.</translation>
     </message>
@@ -23899,13 +23845,13 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Finished kg</source>
         <translation>Fertig kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Yield %</source>
         <translation>Ausbeute %</translation>
     </message>
@@ -24001,45 +23947,45 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Produced At</source>
         <translation>Hergestellt am</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Batch ID</source>
         <translation>Chargen-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Batch kg</source>
         <translation>Charge kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
@@ -24051,180 +23997,170 @@ Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Egg source</source>
         <translation>Eiquelle</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Fresh eggs used</source>
         <translation>Verwendete frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>WEP used</source>
         <translation>Verwendetes VEP</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Actual extra water</source>
         <translation>Tatsächliches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="110"/>
         <source>%1 (weighed)</source>
         <translation>%1 (gewogen)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="111"/>
         <source>%1 (estimated)</source>
         <translation>%1 (geschätzt)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Keine Produktionseinträge.
 Mit Charge buchen erfasste Chargen erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="195"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Keine passenden Produktionseinträge.
 Ändern Sie die Filter oder den Zeitraum.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische Hakenköderdaten nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Wählen Sie einen Produktionslauf, um das Hakenköder-Verhalten zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="218"/>
         <source>Hookbait performance not recorded</source>
         <translation>Hakenköder-Verhalten nicht erfasst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="219"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Für diese alte Charge nicht erfasst. Herkunft: historische Daten nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Weak</source>
         <translation>Schwach</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="236"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="255"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="244"/>
         <source>Informational</source>
         <translation>Zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Within target</source>
         <translation>Im Zielbereich</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Below target</source>
         <translation>Unter dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Above target</source>
         <translation>Über dem Ziel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Informational prediction</source>
         <translation>Vorhersage zur Information</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkunft: beim Buchen der Charge eingefroren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Auftriebsneigung: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="261"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Physikalische Belege: Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="266"/>
         <source>Target source: %1</source>
         <translation>Zielquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Qualitative Vorhersage. Hakengewicht und Köderdurchmesser werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="269"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · Auftrieb %2 · Sicherheit %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Hakenköder-Verhalten (beim Buchen der Charge eingefroren)
@@ -26111,182 +26047,182 @@ Trotzdem fortfahren?</translation>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Bait type: %1</source>
         <translation>Ködertyp: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Generated: %1</source>
         <translation>Erstellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Batch size: %1 kg</source>
         <translation>Chargengröße: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
         <source>Bait type</source>
         <translation>Ködertyp</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
         <source>Eggs total</source>
         <translation>Eier gesamt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
         <source>Extra water total</source>
         <translation>Zusatzwasser gesamt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Total dry mix</source>
         <translation>Trockenmix gesamt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Total liquids</source>
         <translation>Flüssigkeiten gesamt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Estimated wet mass</source>
         <translation>Geschätzte Nassmasse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Estimated finished mass</source>
         <translation>Geschätzte Endmasse</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Shelf life</source>
         <translation>Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
         <source>Hookbait Performance</source>
         <translation>Hakenköder-Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
         <source>Relative lift support</source>
         <translation>Relative Auftriebsunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
         <source>Buoyancy tendency</source>
         <translation>Auftriebsneigung</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Physics confidence</source>
         <translation>Physikalische Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Physics evidence</source>
         <translation>Physikalische Belege</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Target compatibility</source>
         <translation>Zielverträglichkeit</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Model limitations</source>
         <translation>Grenzen des Modells</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Recipe Character</source>
         <translation>Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Primary character</source>
         <translation>Hauptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Functional Context</source>
         <translation>Funktioneller Kontext</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Character Clarity</source>
         <translation>Charakterklarheit</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Character Complexity</source>
         <translation>Charakterkomplexität</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Character Confidence</source>
         <translation>Charaktersicherheit</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Base evidence coverage</source>
         <translation>Abdeckung der Basisbelege</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Sensory evidence coverage</source>
         <translation>Abdeckung der Sensorikbelege</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Functional evidence coverage</source>
         <translation>Abdeckung der Funktionsbelege</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
         <source>Evidence and Limitations</source>
         <translation>Belege und Einschränkungen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Egg system</source>
         <translation>Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="178"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
         <source>Notes:</source>
         <translation>Notizen:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="182"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Produktionsblatt aus Quorvane erstellt. Prüfen Sie vor der Produktion alle Maße.</translation>
     </message>
@@ -27080,8 +27016,8 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
-        <source>Processing classification is pending a later data review.</source>
-        <translation>Die Einstufung der Verarbeitung wartet auf eine spätere Datenprüfung.</translation>
+        <source>LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.</source>
+        <translation>LT94-Fischmehl zählt als Fischmehl; seine Niedertemperatur-Trocknung wird nicht eigens gewichtet.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
@@ -27772,48 +27708,48 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>RecipeCharacterMutationGuard</name>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
         <translation>Prüfung des Rezeptcharakters: Diese Änderung entfernt %1 vollständig aus dem Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>This change removes %1 completely from the recipe.</source>
         <translation>Diese Änderung entfernt %1 vollständig aus dem Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="185"/>
         <source>Review the formulation intent before applying.</source>
         <translation>Prüfen Sie vor dem Anwenden die Absicht der Rezeptur.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Ingredient: %1</source>
         <translation>Zutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="188"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
         <translation>Menge: %1 g → %2 g (entfernt %3 g)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="191"/>
         <source>This change removes %1% of this ingredient.</source>
         <translation>Diese Änderung entfernt %1% dieser Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="203"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Diese Änderung betrifft eine der Hauptzutaten des Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Diese Zutat gehört derzeit zu den fünf größten trockenen Bestandteilen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="198"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Dieser Ersatz ändert die Zutatenfamilie: %1 → %2.</translation>
     </message>
@@ -27821,147 +27757,147 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>RecipeCoach</name>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Performance Breakdown</source>
         <translation>Leistungsaufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Functional Systems</source>
         <translation>Funktionssysteme</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Reference Profile</source>
         <translation>Referenzprofil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Amino Intelligence</source>
         <translation>Aminowissen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Recipe Explainability</source>
         <translation>Rezepterklärbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Improvement Advisor</source>
         <translation>Verbesserungsberater</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Optimizer Preview</source>
         <translation>Optimierervorschau</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="128"/>
         <source>Recipe Warnings</source>
         <translation>Rezeptwarnungen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="135"/>
         <source>Controlled Analysis</source>
         <translation>Kontrollierte Analyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View performance breakdown</source>
         <translation>Leistungsaufschlüsselung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Analyze ingredient impact…</source>
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>View functional systems</source>
         <translation>Funktionssysteme anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="149"/>
         <source>View amino intelligence</source>
         <translation>Aminowissen anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="151"/>
         <source>Open optimizer preview</source>
         <translation>Optimierervorschau öffnen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="153"/>
         <source>View improvement advice</source>
         <translation>Verbesserungshinweise anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Review recipe</source>
         <translation>Rezept prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>No direct action</source>
         <translation>Keine direkte Aktion</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="165"/>
         <source>Previewed</source>
         <translation>In der Vorschau gesehen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Controlled analysis completed</source>
         <translation>Kontrollierte Analyse abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Applied</source>
         <translation>Angewendet</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="171"/>
         <source>Dismissed</source>
         <translation>Verworfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="173"/>
         <source>Not investigated</source>
         <translation>Nicht untersucht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="181"/>
         <source>Low confidence</source>
         <translation>Geringe Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Medium confidence</source>
         <translation>Mittlere Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="185"/>
         <source>High confidence</source>
         <translation>Hohe Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="187"/>
         <source>Unknown confidence</source>
         <translation>Sicherheit unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="194"/>
         <source>Expected effect not quantified</source>
         <translation>Erwartete Wirkung nicht beziffert</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Measured benefit: %1 points</source>
         <translation>Gemessener Nutzen: %1 Punkte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="201"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Erwarteter Nutzen: %1–%2 Punkte</translation>
     </message>
@@ -29393,57 +29329,57 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
         <translation>Abdeckung mit expliziten Auftriebs-, Dichte- und physikalischen Eigenschaften.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
         <source>Recipe Metadata</source>
         <translation>Rezeptmetadaten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Vollständigkeit von Zubereitung und Rezeptkontext.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="166"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>Die Analyse beruht auf einer guten Abdeckung mit Zutaten- und Nährwertdaten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="168"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>Die Analyse ist brauchbar, mit einigen Datenlücken oder geschätzten Werten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="170"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>Die Analyse stützt sich auf teilweise Belege; prüfen Sie die Datenlücken.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="174"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Die stützenden Daten sind dünn; betrachten Sie die Aussagen als vorläufig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="288"/>
         <source>Ingredient Recognition</source>
         <translation>Zutatenerkennung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Anteil der Rezeptmasse, der Katalogzutaten zugeordnet ist.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Nicht zugeordnete oder eigene Zeilen verringern die Erkennung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="298"/>
         <source>Functional Evidence</source>
         <translation>Funktionelle Belege</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="301"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Abdeckung des Zutatenwissens und Belegqualität der Funktionssysteme.</translation>
     </message>
@@ -30929,7 +30865,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="118"/>
         <source>Executive summary</source>
         <translation>Kurzfassung</translation>
     </message>
@@ -31112,22 +31048,22 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="113"/>
         <source>Bait type: %1</source>
         <translation>Ködertyp: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Primary strategy: %1</source>
         <translation>Primäre Strategie: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="116"/>
         <source>Secondary strategies: %1</source>
         <translation>Sekundäre Strategien: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="129"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
         <translation>Gesamtsicherheit: %1 | Abdeckung: %2</translation>
     </message>
@@ -31335,62 +31271,62 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Nährwertprofil stärken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="27"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
         <translation>%1 g ist die kleinste verfügbare Anpassung, die den Zielbereich erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="30"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
         <translation>Es war nur eine positive Anpassung verfügbar, daher hat QVN diese Menge verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="33"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>Die Öllast verbessert sich, bleibt aber hoch. Keine der verfügbaren Anpassungen erreicht den mittleren Bereich, daher hat QVN die kleinere positive Anpassung gewählt, um die Rezeptänderung gering zu halten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Why this amount?</source>
         <translation>Warum diese Menge?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>Recipe impact:</source>
         <translation>Wirkung auf das Rezept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Diese Änderung macht etwa %1% des Trockenmix aus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="41"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Diese Änderung entfernt etwa %1% der aktuellen Menge %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Very Low</source>
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="56"/>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
     </message>
@@ -31402,7 +31338,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="174"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Verbesserungsoptionen für die Bindung konnten für dieses Rezept nicht bewertet werden.</translation>
     </message>
@@ -31410,8 +31346,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>Improve soluble attraction</source>
         <translation>Lösliche Lockwirkung verbessern</translation>
     </message>
@@ -31429,7 +31365,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Reduce oil load</source>
         <translation>Öllast senken</translation>
     </message>
@@ -31441,7 +31377,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
         <source>Review oil load trade-off</source>
         <translation>Zielkonflikt der Öllast prüfen</translation>
     </message>
@@ -31452,8 +31388,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
         <source>Stabilize breakdown</source>
         <translation>Zerfall stabilisieren</translation>
     </message>
@@ -31479,9 +31415,9 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="404"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Improve Binding</source>
         <translation>Bindung verbessern</translation>
     </message>
@@ -31493,7 +31429,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Improve digestibility</source>
         <translation>Verdaulichkeit verbessern</translation>
     </message>
@@ -31510,7 +31446,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Increase energy signal</source>
         <translation>Energiesignal erhöhen</translation>
     </message>
@@ -31522,8 +31458,8 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="212"/>
         <source>Reduce Hardness</source>
         <translation>Härte senken</translation>
     </message>
@@ -31534,7 +31470,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Improve shelf stability support</source>
         <translation>Unterstützung der Haltbarkeit verbessern</translation>
     </message>
@@ -31545,7 +31481,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Auftrieb und Auslaugung ausgleichen</translation>
     </message>
@@ -31687,268 +31623,268 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Mehr Protein kann das Nährwertsignal stärken, aber die Kosten erhöhen und die Textur ändern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
         <translation>Erwägen Sie hydrolysiertes Fischprotein, Hefeextrakt oder einen geringeren Anteil schwerer Getreide</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>+10–20 g/kg soluble digestible source</source>
         <translation>+10–20 g/kg lösliche verdauliche Quelle</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>Die Verdaulichkeit scheint unter dem ausgewogenen Bereich zu liegen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="34"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
         <translation>Bessere Verdaulichkeit kann die Fressreaktion fördern, aber weniger Getreide kann Masse und Struktur verringern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider preservation support and reducing free water additions</source>
         <translation>Erwägen Sie Konservierung und weniger zugesetztes freies Wasser</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Consider humectant or preservative support for the finished bait</source>
         <translation>Erwägen Sie Feuchthaltemittel oder Konservierungsstoffe für den fertigen Köder</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Rezeptabhängig, kleine schrittweise Anpassungen verwenden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
         <translation>Die Stabilitätssignale des fertigen Köders deuten auf ein mögliches Konservierungsrisiko hin.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="56"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Konservierung kann die Haltbarkeit verbessern, aber Geschmack und Kosten beeinflussen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="60"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Die Haltbarmachung ist für dieses Feuchteprofil des fertigen Köders noch nicht vollständig gesichert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Verhältnis Binder/Lösliches in kleinen Schritten anpassen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Köder an der Oberfläche profitieren oft von einer genaueren Abstimmung von Struktur und Freisetzung.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Die Anpassung von Auftrieb und Auslaugung kann die Präsentation verbessern, aber das Gleichgewicht von Struktur und Freisetzung verschieben.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Zur Eiquelle passender Vorschlag</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Treat albumin as structural support only</source>
         <translation>Albumin nur als strukturelle Unterstützung betrachten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="99"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin unterstützt die Struktur, ist aber kein vollständiger Volleiersatz.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="101"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin kann die Proteinmatrix stärken und den Umgang mit Feuchtigkeit beeinflussen, ersetzt aber kein Vollei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Suggested physical extra water</source>
         <translation>Vorgeschlagenes physisches Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Zusätzliches physisches Wasser kann die Rollbarkeit verbessern. Der Wert ist ein Hinweis und wurde nicht angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="113"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Das Wasser zum Anrühren ist ein Hinweis. Das tatsächliche Wasser wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Das Anwenden des verbleibenden Wassers ist eine ausdrückliche Aktion des Eisystems, keine automatische Änderung des Beraters.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Mixed egg system</source>
         <translation>Gemischtes Eisystem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Beiträge von frischen Eiern und Pulver getrennt halten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Frische Eier und Volleipulver tragen getrennt bei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Zählen Sie Pulveräquivalente nicht zu physischen Eiern hinzu und zählen Sie Wasser nicht doppelt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Haltbares Rezept enthält frische Eier</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Review preservation and drying</source>
         <translation>Konservierung und Trocknung prüfen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="128"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Frische Eier bringen in haltbaren Rezepturen ein Risiko durch physisches Wasser; prüfen Sie Trocknung und Konservierung.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="131"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Dies ist ein Risikohinweis im Kontext, kein unbedingtes Verbot.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>Die Intensität der Öllast liegt nicht über dem Band „Mittel“. Die Öllast bewertet den Lipiddruck der Rezeptur und ist nicht dasselbe wie der ernährungsbezogene Fettanteil (%) des fertigen Köders.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>Die Öllast liegt nur leicht über dem Intensitätsband „Mittel“.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>Die Öllast bleibt deutlich über dem Intensitätsband „Mittel“.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>Die Öllast bleibt weit über dem Intensitätsband „Mittel“.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>Die Öllast bewertet den Lipiddruck der Rezeptur. Sie ist nicht dasselbe wie der ernährungsbezogene Fettanteil (%) des fertigen Köders.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Eine weitere Senkung kann den beabsichtigten Meeres-/Krillcharakter des Rezepts schwächen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>optional consideration</source>
         <translation>optionale Überlegung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Eine höhere Öllast kann die Auslaugung in kälterem Wasser verlangsamen, aber „Hoch“ ist nicht automatisch ein Mangel — bewerten Sie sie zusammen mit Freisetzung, Verdaulichkeit, Struktur und Verwendungszweck.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Weniger Öl kann die Freisetzung in kaltem Wasser verbessern, aber die Energiedichte senken und das Köderprofil verändern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="191"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Erwägen Sie, Fischöl oder fettreiche Mehle zu reduzieren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="209"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
         <source>about %1–%2 ml/kg</source>
         <translation>etwa %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="240"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Vorhergesagtes wirksames Fett der Öllast: %1% → %2% (Intensität %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Wenn etwa %1 g/kg von %2 durch eine ölärmere Trockenbasis ersetzt werden, bewegt sich die Öllast voraussichtlich Richtung „Mittel“.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Eine Senkung von %1 ändert die Öllast voraussichtlich kaum. Senken Sie lieber ölreichere Mehle oder zugesetzte Öle, wenn die Öllast Aufmerksamkeit braucht.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="273"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>Die Öllast bleibt hoch, aber eine weitere Senkung wichtiger Meereszutaten kann den beabsichtigten Charakter des Rezepts beeinträchtigen. Betrachten Sie dies als Abwägung in der Rezeptur, nicht als zwingende Korrektur.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="289"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Eine Senkung von %1 um etwa %2 g/kg (ersetzt durch eine ölärmere Trockenbasis) kann die Öllast senken, führt aber voraussichtlich nicht aus dem Band „Hoch“.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="321"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Ausgewählt, weil ihr Beitrag zur Öllast höher ist als der der anderen bewerteten Trockenzutaten, bei gleichbleibender Masse des Trockenmix.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Erwägen Sie Fischöl, Lachsöl oder Hanföl</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>Der Ölanteil wirkt für ein Energiesignal bei langen Sitzungen niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Mehr Öl kann die Energiedichte erhöhen, aber zu viel kann die Auslaugung in kaltem Wasser verlangsamen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="439"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -31969,182 +31905,182 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Geschätzte manuelle Hinweise nach den aktuellen Kennzahlen der Einblicke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="250"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="292"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="406"/>
         <source>about %1 g/kg</source>
         <translation>etwa %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="30"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
         <translation>Gezielte Verbesserung — Abwägung: Die Rezeptqualität kann leicht sinken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
         <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie, harte Binder zu reduzieren oder teilweise durch lösliche Milch-/Hefebestandteile zu ersetzen (−20–40 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
         <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie Hefeextrakt, hydrolysiertes Fischprotein oder Leberpulver (+10–25 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
         <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie Hartweizengrieß oder Eiklarpulver, um den Zerfall zu verlangsamen (+10–30 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="214"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
         <translation>Es gab keine geeigneten Kandidaten zur Härtesenkung oder zum Ersatz durch Milch/Hefe, daher konnte QVN keine genaue Härte-Empfehlung bewerten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Verbesserungsoptionen für die Härte konnten für dieses Rezept nicht bewertet werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="217"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
         <translation>Kein getesteter Trockenersatz ergab bei 20–40 g/kg eine nennenswerte Senkung der Härte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="246"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
         <translation>Die Rezeptur hat ein hohes Härtepotenzial und begünstigt stark eine feste Matrix.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="248"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
         <translation>Weniger harte Binder können die Auslaugung verbessern, aber zu starke Senkung kann die Haltbarkeit im Wasser verringern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="259"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
         <translation>Senkt die Härte voraussichtlich um %1 (simulierte Analyse des ganzen Rezepts).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="273"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
         <translation>Es gab keinen geeigneten löslichen Kandidaten, daher konnte QVN keine genaue Löslichkeits-Empfehlung bewerten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
         <translation>Verbesserungsoptionen für die Löslichkeit konnten für dieses Rezept nicht bewertet werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="276"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
         <translation>Kein getesteter Trockenersatz ergab bei 10–25 g/kg eine nennenswerte vorhergesagte Erhöhung der Löslichkeit.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Soluble / release potential looks weak.</source>
         <translation>Das Lösungs-/Freisetzungspotenzial wirkt schwach.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
         <translation>Lösliche Lockstoffe können das Freisetzungspotenzial verbessern, aber den Köder weicher machen und den Zerfall beschleunigen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="300"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="301"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
         <translation>Vorhergesagte Erhöhung der Löslichkeit: +%1 (simulierte Analyse des ganzen Rezepts).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Improve early release</source>
         <translation>Frühe Freisetzung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
         <translation>Erwägen Sie eine maßvolle lösliche Flüssigkeit oder ein Hydrolysat, wenn die Matrix es zulässt</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>+5–15 g/kg</source>
         <translation>+5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
         <translation>Auslaugung / Austritt aus der Matrix wirkt für frühe Lockwirkung gering.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="312"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
         <translation>Mehr Auslaugung kann das frühe Signal verstärken, aber übertrieben die Haltbarkeit im Wasser verringern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
         <translation>Es gab keinen geeigneten Binder-Kandidaten, daher konnte QVN keine genaue Empfehlung zur Freisetzungskontrolle bewerten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
         <translation>Optionen zur Freisetzungskontrolle konnten für dieses Rezept nicht bewertet werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="327"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
         <translation>Kein getesteter Trockenersatz ergab bei den bewerteten Dosierungen eine nennenswerte vorhergesagte Senkung der übermäßigen Freisetzung.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="344"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="345"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
         <translation>Senkt die Löslichkeit voraussichtlich um %1 (simulierte Analyse des ganzen Rezepts). Die Auslaugung blieb stabil.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="350"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="351"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
         <translation>Senkt die Auslaugung voraussichtlich um %1 (simulierte Analyse des ganzen Rezepts). Die Löslichkeit blieb stabil.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="355"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="356"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
         <translation>Stabilisiert die Freisetzung voraussichtlich (Löslichkeit und Auslaugung verbessert; simulierte Analyse des ganzen Rezepts).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
         <source>Breakdown may be too fast for longer sessions.</source>
         <translation>Der Zerfall kann für längere Sitzungen zu schnell sein.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
         <translation>Mehr Struktur kann den Zerfall verlangsamen, aber die schnelle Lockwirkung verringern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="408"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>Die Bindungsunterstützung reicht bei höherer Flüssigkeitsmenge eventuell nicht aus, sodass der Köder schneller zerfallen kann.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="409"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="410"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>Die Bindung scheint mittel; prüfen Sie das Bindergleichgewicht, wenn Flüssigkeiten erhöht werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="414"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="415"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Mehr Binder kann Rollen und Haltbarkeit im Wasser verbessern, aber zu viel kann die Auslaugung verlangsamen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="422"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="423"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Erwartete Verbesserung der Bindung: +%1 (simulierte Analyse des ganzen Rezepts).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="429"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="430"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Labkasein nutzt im aktuellen Modell den allgemeinen Funktionsweg für Binderproteine.</translation>
     </message>
@@ -32265,19 +32201,19 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="172"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Es gab keinen geeigneten Binder-Kandidaten, daher konnte QVN keine zusätzliche Empfehlung zum Binderersatz für diese Warnung bewerten.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="176"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Keine getestete Zutatenänderung ergab bei der aktuell vorgeschlagenen Dosierung eine nennenswerte Verbesserung der Bindung.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="179"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Keine geeignete Zutat konnte sicher entfernt werden, um die Rezeptmasse bei dieser Änderung gleich zu halten.</translation>
     </message>
@@ -33226,7 +33162,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Das Rezept zeigt eine gute Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>
@@ -33875,68 +33811,68 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>eggsPerKg ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Trotz normaler Befeuchtung in % verhält sich der Mix fester.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="222"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Fühlt sich durch stark aufnehmende Zutaten trocken an.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="224"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="230"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Öl verringert die wirksame Befeuchtung.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="226"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>Die Rollbarkeit liegt unter dem gedeuteten Bereich für diesen Mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="228"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>Die Rollbarkeit liegt über dem gedeuteten Bereich für diesen Mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Verarbeitbare Befeuchtung zum Rollen mit Unterstützung durch Feuchthaltemittel als Weichmacher.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="235"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Ausgewogen für einen stark aufnehmenden Mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="237"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>Die Befeuchtung zum Rollen ist für diese Aufnahmefähigkeit ausgewogen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="239"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Öl verringert die wirksame Befeuchtung leicht.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Zugesetztes Wasser gleicht trockene Zutaten aus.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="250"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Strukturgebende Flüssigkeiten tragen einen Teil der wässrigen Phase.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="252"/>
         <source>Water-dominant mix.</source>
         <translation>Wasserbetonter Mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="258"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>Die Befeuchtung ist für diese Aufnahmefähigkeit ausgewogen.</translation>
     </message>
@@ -34322,175 +34258,175 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
         <source>Popup / hookbait profile</source>
         <translation>Pop-up- / Hakenköderprofil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / ausbalancierter Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Meeres- / Fischmehlboilie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
         <source>Milk protein profile</source>
         <translation>Milchproteinprofil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
         <source>Birdfood / cereal profile</source>
         <translation>Vogelfutter- / Getreideprofil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
         <source>High-leakage attraction bait</source>
         <translation>Lockköder mit hoher Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
         <source>High-protein food-bait</source>
         <translation>Proteinreicher Futterköder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
         <source>Nut / sweet profile</source>
         <translation>Nuss- / Süßprofil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Gemischtes / allgemeines Futterköderprofil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
         <source>Protein meals</source>
         <translation>Proteinmehle</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
         <source>Cereal bulk</source>
         <translation>Getreidemasse</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
         <source>Binders</source>
         <translation>Binder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
         <source>Soluble triggers</source>
         <translation>Lösliche Auslöser</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
         <source>Oils</source>
         <translation>Öle</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
         <source>Fibre</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
         <source>Additives</source>
         <translation>Zusätze</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Fischmehl und vorverdaute Meeresproteine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
         <source>Krill / shellfish support</source>
         <translation>Krill- / Schalentierunterstützung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Lösliche Flüssigkeiten und Fressauslöser</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Milk proteins</source>
         <translation>Milchproteine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Birdfood and seed meals</source>
         <translation>Vogelfutter und Saatmehle</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Nuss-, Saat- und ölreiche Stoffe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
         <source>Cereal binder bulk</source>
         <translation>Getreidebindermasse</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Fresssignale freier Aminosäuren / Peptide</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Auftriebsstoffe für Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Birdfood and cereal structure</source>
         <translation>Vogelfutter- und Getreidestruktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
         <source>Milk proteins support firmness</source>
         <translation>Milchproteine unterstützen die Festigkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
         <source>Binder-rich structure</source>
         <translation>Binderreiche Struktur</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>Die Flüssigphase ist mittel bis hoch.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>Die Flüssigphase ist mittel bis niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
         <source>Liquid phase is moderate.</source>
         <translation>Die Flüssigphase ist mittel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Signale für haltbare Boilies erkannt</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Am besten als Lockprofil eines Futterköders zu lesen</translation>
     </message>
@@ -34498,32 +34434,32 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeQualityDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Elite</source>
         <translation>Elite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="191"/>
         <source>Very Good</source>
         <translation>Sehr gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="180"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="193"/>
         <source>Good</source>
         <translation>Gut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="182"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="195"/>
         <source>Average</source>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <source>Problematic</source>
         <translation>Problematisch</translation>
     </message>
@@ -34674,207 +34610,207 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Starkes Locksystem aus Meeresmehlen und löslichen Flüssigkeiten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Meeresprotein und Mehlanteil stützen das Fresssignal.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Gute lösliche Lockwirkung aus Hydrolysaten, Extrakten oder Hefe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Solides Profil für lösliche Lockwirkung und Auslaugung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Der Proteingehalt liegt in einem praxistauglichen Bereich für Karpfenköder.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Eine brauchbare Aminoprofil-Abdeckung stützt die Sicherheit der Nährwerte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Das Signal freier Aminosäuren / Peptide ergänzt frühe Lockwirkung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>Die Struktur liegt im bevorzugten Verarbeitungsbereich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>Die Struktur liegt unter dem bevorzugten Bereich für Verarbeitung und Zerfall.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Der Ölanteil ist mäßig und sessiontauglich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>Der Befeuchtungsbedarf wirkt für den aktuellen Mix ausgewogen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Konservierung / Haltbarmachung ist vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Das Verdaulichkeitssignal ist unterstützend.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>Die Auftriebsklasse des Pop-ups wirkt für die Zielmontage brauchbar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>Das Strukturgleichgewicht des Wafters stützt ein langsames Absinken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>Die Bindung ist mittel; der Köder kann aufweichen, wenn Flüssigkeiten erhöht werden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Weiche Härte mit höherer Auslaugung kann den Köder bei Flüssigkeitslast schneller zerfallen lassen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>Die Feuchtebindung des fertigen Köders ist für das aktuelle Trocknungsprofil erhöht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>Die Flüssigphase ist hoch; Trocknung und Konservierung sind wichtig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>Der Mix wirkt trocken; Bindung und Rollbarkeit brauchen eventuell Aufmerksamkeit.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>Die Öllast ist hoch; die Auslaugung kann in kälterem Wasser langsamer sein.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Das frühe lösliche Locksignal wirkt begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Das Proteinsignal des fertigen Köders ist für ein Futterköderprofil gering.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Der Proteingehalt ist sehr hoch; gleichen Sie ihn mit Bindern und Trägern aus.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>Die Haltbarkeitsschätzung zeigt, dass eine Haltbarmachung vorhanden ist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>Die Endfeuchte ist erhöht; die Haltbarkeit hängt von Trocknung und Konservierung ab.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>Die Haltbarkeit braucht eventuell Konservierung oder Feuchtekontrolle.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Das Verdaulichkeitssignal liegt unter dem ausgewogenen Bereich.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Der Pop-up-Auftrieb muss für eine verlässliche Präsentation eventuell abgestimmt werden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>Die Wafter-Ausbalancierung ist für die Zielmontage eventuell zu auftriebsstark oder zu schwer.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Die Details zur Aminoqualität sind für dieses Rezept begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>Die Aminoerklärung nutzt eine begrenzte Katalogabdeckung — als Anhaltspunkt betrachten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>Amino basis: %1.</source>
         <translation>Aminogrundlage: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Einige Katalogzutaten fehlen im Lager — die Bewertungen nutzen die verfügbaren Daten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>popup performance</source>
         <translation>Pop-up-Leistung</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>balance</source>
         <translation>Gleichgewicht</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>recipe quality</source>
         <translation>Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Dieses Rezept schneidet bei %1 gut ab, mit wenigen praktischen Bedenken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Dieses Rezept zeigt ein brauchbares Profil bei %1 mit einer Mischung aus Stärken und Punkten, auf die zu achten ist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Dieses Rezept hat eine mittlere %1 — achten Sie auf die Punkte unten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Dieses Rezept kann bei %1 noch zulegen — prüfen Sie Stärken und Punkte, auf die zu achten ist.</translation>
     </message>
@@ -35764,19 +35700,19 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
         <source>Improvement applied</source>
         <translation>Verbesserung angewendet</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -36912,7 +36848,6 @@ Flüssigkeitsmenge: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36965,27 +36900,14 @@ Flüssigkeitsmenge: %2 %
         <translation>den Anteil der Auftriebsbasis schützen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="21"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="61"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
@@ -36999,7 +36921,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Keine</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="41"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
@@ -37008,7 +36930,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Pop-up-Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="43"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
@@ -37017,21 +36939,21 @@ Flüssigkeitsmenge: %2 %
         <translation>Wafter-Basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Meeres- / fischmehlbetont</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="48"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Ausgewogen kommerziell</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="50"/>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
@@ -37051,14 +36973,14 @@ Flüssigkeitsmenge: %2 %
         <translation>Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="52"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Süß / cremig, Milch</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="54"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
@@ -37073,157 +36995,157 @@ Flüssigkeitsmenge: %2 %
         <translation>Nuss / Saaten</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <source>Custom guided selection</source>
         <translation>Eigene geführte Auswahl</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="63"/>
         <source>Created with Guided Recipe Builder</source>
         <translation>Mit dem geführten Rezeptaufbau erstellt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Rezeptname:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(unbenannt)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Base profile:</source>
         <translation>Basisprofil:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>Reference id: %1</source>
         <translation>Referenz-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="70"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="113"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Rezepttyp:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Verwendungszweck:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Strategy:</source>
         <translation>Strategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Primary: %1</source>
         <translation>Primär: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <source>Secondary: %1</source>
         <translation>Sekundär: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <source>Budget: %1</source>
         <translation>Budget: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Manual base replacements:</source>
         <translation>Manueller Ersatz der Basis:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Budgetbedingter Ersatz:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="82"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
         <translation>Dies sind Ersetzungen der Referenzbasis im Sparmodus, keine zusätzlichen Extras.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
         <translation>Tipp: Ersetzungen im Sparmodus sind Faustregeln; prüfen Sie das Endgleichgewicht, wenn viele Ersetzungen ähnliche Zutaten betreffen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="89"/>
         <source>Optional extras:</source>
         <translation>Optionale Extras:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="93"/>
         <source>Dry extras:</source>
         <translation>Trockene Extras:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="95"/>
         <source>Liquid extras:</source>
         <translation>Flüssige Extras:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="99"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Optionale Referenzflüssigkeiten:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Keine gewählt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Befeuchtung:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Eier pro kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
         <source>Dry base:</source>
         <translation>Trockenbasis:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Reference dry total: %1 g/kg</source>
         <translation>Referenz-Trockensumme: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="111"/>
         <source>Created with Free Experiment Lab</source>
         <translation>Mit dem freien Experimentierlabor erstellt</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>No ingredients were added automatically.</source>
         <translation>Es wurden keine Zutaten automatisch hinzugefügt.</translation>
     </message>
@@ -38139,11 +38061,6 @@ Flüssigkeitsmenge: %2 %
         <translation>Futtersignal für lange Sessions</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit</source>
-        <translation>Frucht / süße Frucht</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -38171,6 +38088,11 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Würzig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Fruchtig / süß</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
@@ -38289,7 +38211,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Keep Change</source>
         <translation>Änderung behalten</translation>
     </message>
@@ -38305,39 +38227,39 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen, bevor Sie eine Änderung anwenden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="367"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Für die aktuellen Daten ist keine Verbesserungsvorschau verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="105"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wählen Sie ein Rezept mit Diagnosedetails, um den Bericht zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Den vollständigen Diagnosebericht öffnen. Das Rezept wird dadurch nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Wählen Sie ein Rezept, um Verbesserungen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Dry</source>
         <translation>Trocken</translation>
     </message>
@@ -38368,7 +38290,7 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Liquid ingredients</source>
         <translation>Flüssige Zutaten</translation>
     </message>
@@ -38640,53 +38562,53 @@ Flüssigkeitsmenge: %2 %
         <translation>Befeuchtung %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Eggs</source>
         <translation>Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Extra water</source>
         <translation>Zusatzwasser</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Wet dough</source>
         <translation>Nassteig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Finished bait</source>
         <translation>Fertiger Köder</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="315"/>
         <source>Yield</source>
         <translation>Ausbeute</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling hydration</source>
         <translation>Befeuchtung zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="318"/>
         <source>Rolling dough</source>
         <translation>Teig zum Rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="321"/>
         <source>Coverage</source>
         <translation>Abdeckung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="366"/>
         <source>Scale factor: %1x</source>
         <translation>Skalierungsfaktor: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="305"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38694,7 +38616,7 @@ Flüssigkeitsmenge: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="307"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38702,130 +38624,130 @@ Flüssigkeitsmenge: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="430"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
         <source>Recipe analysis</source>
         <translation>Rezeptanalyse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Info</source>
         <translation>Rezeptinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information</source>
         <translation>Rezeptinformationen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe information content</source>
         <translation>Inhalt der Rezeptinformationen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restfeuchte (luftgetrocknet, geschätzt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nährwerte (Trockenmix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Total cost</source>
         <translation>Gesamtkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Recipe Diagnostics</source>
         <translation>Rezeptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Zusammenfassung der Diagnosebefunde. Nutzen Sie Ausführliche Diagnose anzeigen für den vollständigen Bericht oder Verbessern, um vorgeschlagene Anpassungen zu prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ausführliche Diagnose anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Improve</source>
         <translation>Verbessern</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Batch Scaling</source>
         <translation>Skalieren von Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vorschau der Zutaten- und Flüssigkeitsmengen für die gewählte Zielchargengröße. Nutzen Sie den Reiter Chargen zum Vorbereiten und Charge buchen für das Produktionsprotokoll.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Vorschau der Zielchargengröße. Eine Änderung dieses Werts erfasst keine Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Target hydration</source>
         <translation>Zielbefeuchtung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>Liquid Contribution</source>
         <translation>Beitrag der Flüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Geschätztes Flüssigkeitswasser und Trockenmassebeitrag ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>View Liquid Jar</source>
         <translation>Flüssigkeitsglas anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="526"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Das Flüssigkeitsglas für dieses Hakenköderrezept öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="530"/>
         <source>Accept inventory changes</source>
         <translation>Lageränderungen übernehmen</translation>
     </message>
@@ -38835,7 +38757,7 @@ Flüssigkeitsmenge: %2 %
         <translation>Dieser Vorschlag kann nicht auf das aktuelle Rezept angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Diese Version ist gesperrt. Entsperren Sie sie oder legen Sie eine neue Version an, um Änderungen anzuwenden.</translation>
     </message>
@@ -38856,42 +38778,42 @@ Flüssigkeitsmenge: %2 %
         <translation>Verbesserung anwenden</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="122"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="123"/>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="124"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="113"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dies ist eine historische Version und schreibgeschützt. Kehren Sie zur aktuellen Version zurück, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Diese Version ist gesperrt (für die Produktion freigegeben) und schreibgeschützt. Entsperren Sie sie, um Änderungen anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="118"/>
         <source>Read-only Version</source>
         <translation>Schreibgeschützte Version</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Usage %</source>
         <translation>Anteil %</translation>
     </message>
@@ -39043,72 +38965,72 @@ Flüssigkeitsmenge: %2 %
         <translation>Zutat aus dem Rezept entfernt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="24"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Please select a recipe to export.</source>
         <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="49"/>
         <source>Recipe could not be exported.</source>
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="56"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="70"/>
         <source>Recipe Import Failed</source>
         <translation>Rezeptimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="71"/>
         <source>Recipe file is invalid.</source>
         <translation>Die Rezeptdatei ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Import Compatibility Warning</source>
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="108"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39125,7 +39047,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
@@ -39341,90 +39263,90 @@ v%2 • %3</translation>
         <translation>Versuchen Sie einen anderen Suchbegriff oder heben Sie die aktiven Filter auf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="58"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Prüfen Sie die vorgeschlagenen Rezeptanpassungen. Das Anwenden braucht eine entsperrte oder eine neue Version.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="159"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Feuchtemodell (Trocknungsprofil luftgetrocknet). Endmasse und Ausbeute nutzen dasselbe Modell wie die Zeilen oben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="162"/>
         <source>Moisture model</source>
         <translation>Feuchtemodell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="165"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Feuchteschätzung nicht verfügbar (z. B. kein Trockenmix). Die Zeile Fertiger Köder zeigt die Nassteigmasse, bis eine Trocknungsschätzung verfügbar ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="187"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="109"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Für das aktuelle Rezept sind keine Diagnosedetails verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Wählen Sie ein Rezept, um die ausführliche Diagnose zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Fertiger Köder zeigt die Nassteigmasse; Trocknungsschätzung nicht verfügbar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Batch cost</source>
         <translation>Chargenkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="291"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="298"/>
         <source>incomplete</source>
         <translation>unvollständig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nicht zutreffend — fügen Sie Zutaten hinzu, um zu berechnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="350"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Rezeptsicherheit: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Kein Laborrezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Nicht zutreffend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Kein Rezept gewählt</translation>
     </message>
@@ -39452,28 +39374,28 @@ v%2 • %3</translation>
         <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
     </message>
@@ -39481,52 +39403,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="188"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="233"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="239"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Metadaten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil Rezeptdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="277"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Das PDF kann nicht exportiert werden, weil die Chargengröße größer als null sein muss.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil das gewählte Rezept keine Zutaten hat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Export Production Sheet PDF</source>
         <translation>Produktionsblatt als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="290"/>
         <source>Please select a recipe first.</source>
         <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="319"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="328"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
@@ -39547,7 +39469,7 @@ v%2 • %3</translation>
         <translation>Bitte wählen Sie zuerst ein Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="265"/>
         <source>Initial lab version</source>
         <translation>Erste Laborversion</translation>
     </message>
@@ -39834,106 +39756,106 @@ Das Rezeptlabor blendet Produktions- und Import-/Exportaktionen aus und behält 
 Buchen Sie Chargen im Reiter Chargen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="29"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Der Verlauf früherer Chargen im Produktionsprotokoll wird dadurch nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
         <source>This action cannot be undone.</source>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="66"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="135"/>
         <source>Unlock Recipe</source>
         <translation>Rezept entsperren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Diese Version ist für die Produktion freigegeben. Geben Sie %1 ein, um das Bearbeiten zu erlauben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="141"/>
         <source>Still Locked</source>
         <translation>Weiterhin gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Die Version bleibt gesperrt. Um sie zu entsperren, geben Sie genau %1 in Großbuchstaben ein.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
         <source>Version Locked</source>
         <translation>Version gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Für die Produktion freigegebene Versionen können nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
         <source>Delete Recipe</source>
         <translation>Rezept löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Rezept „%1“ löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Dadurch wird die einzige Version entfernt und das Rezept gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="234"/>
         <source>Recipe deleted</source>
         <translation>Rezept gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
         <source>Delete Version</source>
         <translation>Version löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Version v%1 aus „%2“ löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="191"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Nur diese Version wird entfernt. Andere Versionen des Rezepts bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>Version deleted</source>
         <translation>Version gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
         <source>Recipe Locked</source>
         <translation>Rezept gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39942,53 +39864,53 @@ Unlock it first to allow deletion.</source>
 Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Dadurch werden das Rezept und alle seine Versionen aus Meine Rezepte / Rezeptlabor entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Der Versionsverlauf ist in Meine Rezepte verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Eingebaute Beispielrezepte können nicht als bearbeitbare Kopien wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="361"/>
         <source>Restored from version %1</source>
         <translation>Aus Version %1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restored as v%1</source>
         <translation>Als v%1 wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="383"/>
         <source>Created from version %1</source>
         <translation>Aus Version %1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Created as v%1</source>
         <translation>Als v%1 erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="733"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
@@ -40062,8 +39984,8 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Layout zurücksetzen</translation>
     </message>
@@ -40177,111 +40099,111 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="719"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="721"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="720"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="722"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="723"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Grams</source>
         <translation>Gramm</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Percent</source>
         <translation>Prozent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Zutatenmengen in Gramm zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Zutatenmengen als Prozent zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Current Base Mix total</source>
         <translation>Aktuelle Summe des Basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Aktuelle Menge und aktueller Anteil des Basismix. Zutaten des Eisystems werden getrennt berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="732"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Eine bearbeitbare Kopie dieser Version wird zur aktuellen Version; diese bleibt unverändert gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="737"/>
         <source>Contribution:</source>
         <translation>Beitrag:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="754"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="755"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="757"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Zutaten zum Lager hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="758"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Fehlende Lagerzeilen für Zutaten dieses Laborrezepts anlegen (Menge beginnt bei null). Vorhandene Lagerartikel bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="761"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="763"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="765"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Wie vollständig und zuverlässig die verfügbaren Zutaten- und Rezeptdaten sind. Dies ist nicht die Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="769"/>
         <source>Data Confidence</source>
         <translation>Datensicherheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="814"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="816"/>
         <source>Recipe editor</source>
         <translation>Rezepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Layout des Rezeptbereichs zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout des Rezeptlabors zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Dies setzt nur das aktive Layout von Meine Rezepte zurück. Rezeptdaten bleiben unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
         <translation>Layout zurückgesetzt</translation>
     </message>
@@ -40706,7 +40628,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="183"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
@@ -40715,7 +40637,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
@@ -40725,7 +40647,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
@@ -40733,7 +40655,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
@@ -40741,7 +40663,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="191"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
@@ -42174,52 +42096,52 @@ Nutzen Sie den Geführten Aufbau als Ausgangspunkt und verfeinern Sie das Rezept
         <translation>Dieselbe Änderung wie unter „%1“ empfohlen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="93"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="94"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="98"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="99"/>
         <source>Add %1 g %2</source>
         <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="103"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="104"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="127"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="128"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Die Vorhersage setzt genau diesen Ersatz voraus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 hinzuzufügen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 hinzuzufügen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="255"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="256"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 zu erhöhen, und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="259"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Erwägen Sie, %1 zu erhöhen (%2), und gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="292"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="293"/>
         <source>the suggested range</source>
         <translation>vorgeschlagener Bereich</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="326"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="327"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Gleichen Sie den Trockenmix auf 1000 g aus. Ein genauer Ersatz wurde nicht simuliert.</translation>
     </message>
@@ -43126,7 +43048,7 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
@@ -43210,81 +43132,84 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Die unlesbare Datei wurde behalten als: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Profil bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Eingebaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Profil bearbeiten (eingebaut)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
         <source>Canonical ID</source>
         <translation>Kanonische ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Anzeigename</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Profilkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Tags</source>
         <translation>Schlagwörter</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
         <source>Analytical targets</source>
         <translation>Analytische Ziele</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Property</source>
         <translation>Eigenschaft</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Keine Zahl: Verwenden Sie Ziffern mit „.“ als Dezimaltrennzeichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
         <source>Invalid target</source>
         <translation>Ungültiges Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Prüfung</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
         <source>Save anyway?</source>
         <translation>Trotzdem speichern?</translation>
     </message>
@@ -43913,21 +43838,6 @@ Prüfen Sie, ob der Datenträger voll ist und der Datenordner beschreibbar ist; 
 <context>
     <name>ScorePresentation</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
@@ -44056,7 +43966,7 @@ Prüfen Sie, ob der Datenträger voll ist und der Datenordner beschreibbar ist; 
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="110"/>
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
@@ -44065,51 +43975,51 @@ Vergleichen Sie ihre analytischen Kennzahlen statt ihrer Gesamtbewertungen.
 Die analytischen Werte bleiben gültig, aber die Hauptbewertungen messen unterschiedliche Ziele.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="117"/>
         <source>Comparison mode: Cross-type comparison</source>
         <translation>Vergleichsmodus: typübergreifender Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="122"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
         <translation>Referenzprofile sind empfehlende Vergleiche.
 Sie ändern weder Rezeptqualität noch Hakenköder-Verhalten, sofern kein ausdrücklicher Vergleichsmodus aktiv ist.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="129"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
         <translation>Diese Bewertung beurteilt das Hakenköderverhalten. Die Nährwertqualität wird getrennt analysiert und ist nicht im Hakenköder-Verhalten enthalten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="135"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
         <translation>Dieses Rezept nutzt Wasser statt Eiern zur Befeuchtung.
 Das betrifft Zubereitung und Teigverhalten, fließt aber nicht direkt in die Bewertung %1 ein.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
         <translation>Die Auslaugung liegt unter dem bevorzugten Bereich ausgewogener Freisetzung für einen Wafter. Mehr ausgewogene Freisetzung kann das Hakenköder-Verhalten verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
         <translation>Der Beitrag ausgewogener Auslaugung liegt nahe am bevorzugten Bereich ausgewogener Freisetzung für einen Wafter. Dieser Term des Hakenköder-Verhaltens ist nicht dieselbe Kennzahl wie das lösliche Freisetzungspotenzial in %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
         <translation>Sehr hohe Auslaugung übersteigt den bevorzugten Bereich ausgewogener Freisetzung. Sie kann die Lockwirkung verbessern, erhöht aber nicht das Hakenköder-Verhalten. Dies ist nicht das lösliche Freisetzungspotenzial in %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
         <translation>Die Auslaugung liegt über dem bevorzugten Bereich ausgewogener Freisetzung für einen Wafter. Hohe Auslaugung verbessert die Lockwirkung, zählt aber weniger als ausgewogene Freisetzung. Dieser Term des Hakenköder-Verhaltens ist nicht das lösliche Freisetzungspotenzial in %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
         <translation>Für diesen Beitrag sind keine Auslaugungsdaten verfügbar.</translation>
     </message>
@@ -44592,73 +44502,73 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="299"/>
         <source>Months</source>
         <translation>Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Shelf stable</source>
         <translation>Haltbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="302"/>
         <source>Days</source>
         <translation>Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>High spoilage risk</source>
         <translation>Hohes Verderbsrisiko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="305"/>
         <source>Weeks–Months</source>
         <translation>Wochen–Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Moderate stability</source>
         <translation>Mäßige Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>1 day</source>
         <translation>1 Tag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>%1 days</source>
         <translation>%1 Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 Tage</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="334"/>
         <source>%1 weeks</source>
         <translation>%1 Wochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 Wochen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="325"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>12+ months</source>
         <translation>12+ Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>%1 months</source>
         <translation>%1 Monate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 Monate</translation>
     </message>
@@ -45170,247 +45080,247 @@ Erwartet bestandene verbindliche Schwellen: %4</translation>
 <context>
     <name>WafterDevelopmentRecommendationCard</name>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve Wafter balance suitability</source>
         <translation>Eignung der Wafter-Ausbalancierung verbessern</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="18"/>
         <source>Improve structural retention</source>
         <translation>Strukturellen Rückhalt verbessern</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="20"/>
         <source>Align soluble release with Balanced target</source>
         <translation>Lösliche Freisetzung am Ziel Balanced ausrichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Strengthen natural soluble biological signal</source>
         <translation>Natürliches lösliches biologisches Signal stärken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Review analytical evidence</source>
         <translation>Analytische Belege prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>Critical</source>
         <translation>Kritisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In recipe</source>
         <translation>Im Rezept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>In inventory</source>
         <translation>Im Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Available in catalog</source>
         <translation>Im Katalog verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="31"/>
         <source>Not currently in inventory</source>
         <translation>Derzeit nicht im Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Review data — exact amount change withheld</source>
         <translation>Daten prüfen — genaue Mengenänderung zurückgehalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="34"/>
         <source>Analytical preview only.</source>
         <translation>Nur analytische Vorschau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="36"/>
         <source>No recipe changes were applied.</source>
         <translation>Es wurden keine Rezeptänderungen angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="38"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
         <translation>Verarbeitung, Trocknung und Dichte beeinflussen das echte Wafter-Verhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="41"/>
         <source>Not a fish-response prediction.</source>
         <translation>Keine Vorhersage der Fischreaktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="43"/>
         <source>Not a measured buoyancy guarantee.</source>
         <translation>Keine Garantie eines gemessenen Auftriebs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="45"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
         <translation>Genaue Mengenänderungen an Zutaten wurden wegen zu weniger Belege zurückgehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="48"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
         <translation>Die gesamte Flüssigkeitsmenge ändert sich; die Flüssigkeitsbasis bleibt nicht erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="51"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
         <translation>Die analytischen Belege reichen für eine genaue Mengenänderung nicht aus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="54"/>
         <source>Wafter balance suitability is below the target band.</source>
         <translation>Die Eignung der Wafter-Ausbalancierung liegt unter dem Zielbereich.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="56"/>
         <source>Structural retention is below the required gate.</source>
         <translation>Der strukturelle Rückhalt liegt unter der nötigen Schwelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="58"/>
         <source>Soluble release is outside the preferred alignment band.</source>
         <translation>Die lösliche Freisetzung liegt außerhalb des bevorzugten Bereichs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="60"/>
         <source>Soluble release is above the Balanced preference.</source>
         <translation>Die lösliche Freisetzung liegt über der Balanced-Vorgabe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="62"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritisches Hindernis: Zuerst muss die mechanische Tauglichkeit verbessert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
         <translation>Belege zur Flavour-Dosierung fehlen; genaue Flüssigkeitsdosis zurückgehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
         <translation>Die Dosierungsgrenzen der Zutat sind ungültig oder ungeklärt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="79"/>
         <source>Additional analytical limitation</source>
         <translation>Weitere analytische Einschränkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="151"/>
         <source>Insufficient evidence</source>
         <translation>Zu wenige Belege</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="153"/>
         <source>Mandatory gates not met</source>
         <translation>Verbindliche Schwellen nicht erreicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="155"/>
         <source>Partially aligned</source>
         <translation>Teilweise passend</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="157"/>
         <source>Aligned</source>
         <translation>Passend</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="159"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>ml/kg</source>
         <translation>ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>g/kg</source>
         <translation>g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="175"/>
         <source>Increase</source>
         <translation>Erhöhen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="178"/>
         <source>Reduce</source>
         <translation>Verringern</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="181"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="184"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="187"/>
         <source>Review</source>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="191"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="194"/>
         <source>%1 %2 by %3 %4 (%5)</source>
         <translation>%1 %2 um %3 %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="201"/>
         <source>%1 priority recommendation</source>
         <translation>Empfehlung mit Priorität %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="220"/>
         <source>Current → projected readiness: %1 → %2
 Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
@@ -45423,12 +45333,12 @@ Verbindliche Schwelle verbessert: %7
 Verbindliche Schwelle bestanden: %8</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="226"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
         <translation>Trockenmasse erhalten: %1 · Flüssigkeitsbasis erhalten: %2 · Sicherheit: %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="242"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
         <translation>%1. %2. Die mechanische Leistung ändert sich von %3 auf %4. %5</translation>
     </message>

@@ -1341,22 +1341,22 @@ Solo se muestran los perfiles integrados; los suyos están en el archivo guardad
         <translation>El archivo de sus perfiles de referencia está dañado y no se pudo apartar. Solo se muestran los perfiles integrados.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="342"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 en stock, %3 en el historial</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="351"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>El stock y el historial no coincidían</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1413,7 +1413,7 @@ Compruebe estas cantidades en el inventario.</translation>
 <context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="26"/>
         <source>These files could not be written:
 %1</source>
         <translation>No se pudieron escribir estos archivos:
@@ -1423,17 +1423,17 @@ Compruebe estas cantidades en el inventario.</translation>
 <context>
     <name>BaitType</name>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="23"/>
+        <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="24"/>
+        <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="25"/>
+        <location filename="../src/core/BaitType.cpp" line="26"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -1624,31 +1624,16 @@ Compruebe estas cantidades en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
         <translation>Estilo: %1 | Tipo de cebo: %2 | Rendimiento inicial: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="47"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
         <translation>Estilo: %1 | Tipo de cebo: %2 | Equilibrio inicial: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
         <translation>Estilo: %1 | Tipo de cebo: %2 | Calidad inicial de la receta: %3</translation>
     </message>
@@ -2108,147 +2093,147 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Wet (kg)</source>
         <translation>Húmedo (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Yield (kg)</source>
         <translation>Rendimiento (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Secado</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Egg source</source>
         <translation>Origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>WEP</source>
         <translation>HEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>Actual extra water</source>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="96"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID del lote de fabricación: %1
 Producido por: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
         <source>
 Lot: %1</source>
         <translation>
 Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="135"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleccione primero un lote de fabricación registrado en la lista del historial.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="171"/>
         <source>Other</source>
         <translation>Otro</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Air dry (standard)</source>
         <translation>Secado al aire (estándar)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Freezer bait</source>
         <translation>Cebo para congelar</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Dehydrator</source>
         <translation>Deshidratador</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Shelf-stable hard</source>
         <translation>Duro de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>No hay ninguna receta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Selección de receta no válida.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="168"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Registrar lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
         <source>(Not in inventory)</source>
         <translation>(No está en el inventario)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1089"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="201"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 y %n más</numerusform>
@@ -2256,51 +2241,51 @@ Nota: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Este lote de fabricación usa existencias de ejemplo que usted no introdujo: %1. Quite las existencias de ejemplo en Mi inventario e introduzca las suyas antes de registrar un lote real.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="235"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Faltan %1 %2: %3 %2 en existencias, el lote necesita %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="252"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de %2 kg son %3 kg de mezcla seca.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Esta mezcla no puede formar una masa: hidratación %1 % (huevos y líquido), trabajable desde %2 %. El peso final, el rendimiento y el tiempo de secado suponen una masa que se mantiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="302"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2309,20 +2294,20 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 %1 g</source>
@@ -2330,7 +2315,7 @@ Humedad (est.): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2338,17 +2323,17 @@ Humedad (est.): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="313"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
         <translation>No hay existencias suficientes para este lote:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="355"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: necesita %2 %3, %4 %3 en existencias (faltan %5 %3)</translation>
     </message>
@@ -2942,53 +2927,53 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
 <context>
     <name>BoilieToWafterAdvisorSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Wafter Development Advisor</source>
         <translation>Asesor de desarrollo de wafters</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="108"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
         <translation>Solo vista previa analítica. No se aplicó ningún cambio a la receta. El procesado, el secado y la densidad afectan al comportamiento real del wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="111"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
         <translation>Recomendaciones de desarrollo de solo lectura (Balanced y HNV) para el análisis opcional como candidato a wafter del boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="118"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="121"/>
         <source>Confidence limited</source>
         <translation>Confianza limitada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="124"/>
         <source>Insufficient evidence</source>
         <translation>Evidencia insuficiente</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="127"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="132"/>
         <source>Availability: %1 · Confidence: %2%</source>
         <translation>Disponibilidad: %1 · Confianza: %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Bloqueo crítico: primero hay que mejorar la viabilidad mecánica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="138"/>
         <source>Additional analytical limitation</source>
         <translation>Limitación analítica adicional</translation>
     </message>
@@ -3046,27 +3031,27 @@ El historial incluye perfil de secado, rendimiento, coste y operario.</translati
 <context>
     <name>CarpAttractionDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="226"/>
         <source>Exceptional</source>
         <translation>Excepcional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="228"/>
         <source>Very Strong</source>
         <translation>Muy fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="230"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="234"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
@@ -3738,254 +3723,254 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Análisis controlado de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Remove ingredient</source>
         <translation>Quitar ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Add ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
         <source>Change ingredient amount</source>
         <translation>Cambiar cantidad del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
         <source>Replace ingredient</source>
         <translation>Sustituir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
         <source>Step-by-step amount increase</source>
         <translation>Aumento de cantidad paso a paso</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
         <source>Major recipe presence</source>
         <translation>Presencia principal en la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
         <source>Meaningful inclusion</source>
         <translation>Inclusión significativa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Supporting inclusion</source>
         <translation>Inclusión de apoyo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Trace inclusion</source>
         <translation>Inclusión traza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly higher</source>
         <translation>algo más alto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly higher</source>
         <translation>claramente más alto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly lower</source>
         <translation>algo más bajo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly lower</source>
         <translation>claramente más bajo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Digestibility index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Fat and oil load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Attraction signal</source>
         <translation>Señal de atracción</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Blend balance</source>
         <translation>Equilibrio de la mezcla</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
         <source>Derived</source>
         <translation>Derivado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
         <source>Residual</source>
         <translation>Residual</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
         <source>Exact</source>
         <translation>Exacto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Recipe:</source>
         <translation>Receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Change:</source>
         <translation>Cambio:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Replacement:</source>
         <translation>Sustituto:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Before:</source>
         <translation>Antes:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>After:</source>
         <translation>Después:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Quality band</source>
         <translation>Banda de calidad</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
         <source>Recipe presence</source>
         <translation>Presencia en la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Confianza de los datos: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(cuánto del análisis se basa en datos del catálogo en lugar de valores por defecto; no es un juicio de calidad)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>El estado inicial contiene datos de ingredientes sin resolver o estimados; las diferencias siguen siendo numéricas, pero la evidencia de apoyo es menos segura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
         <source>Recipe profile changes:</source>
         <translation>Cambios en el perfil de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
         <source>Formula effects:</source>
         <translation>Efectos en la fórmula:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>Additional amount keeps helping:</source>
         <translation>La cantidad adicional sigue ayudando:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>no — extra amount adds less and less</source>
         <translation>no — cada cantidad adicional aporta cada vez menos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
         <source>Warning:</source>
         <translation>Advertencia:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Advanced diagnostics</source>
         <translation>Diagnóstico avanzado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Test:</source>
         <translation>Prueba:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>Delta:</source>
         <translation>Diferencia:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
         <source>Largest score-stage changes:</source>
         <translation>Mayores cambios en las etapas de puntuación:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
         <source>Attribution:</source>
         <translation>Atribución:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
         <source>Diminishing returns:</source>
         <translation>Rendimientos decrecientes:</translation>
     </message>
@@ -3995,17 +3980,17 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Analizar eliminación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Analizar cambio de cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Analizar sustitución</translation>
     </message>
@@ -4490,324 +4475,324 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>EggSystemTexts</name>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Whole egg powder</source>
         <translation>Huevo entero en polvo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="57"/>
         <source>Mixed egg source</source>
         <translation>Origen de huevo mixto</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="61"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="130"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="188"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="68"/>
         <source>Egg preparation</source>
         <translation>Preparación del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Egg source: %1</source>
         <translation>Origen del huevo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Huevo entero en polvo: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Equivalente en huevos enteros: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound: %1 g</source>
         <translation>Compuesto de huevo: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Equivalente de compuesto de huevo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albúmina: %1 g — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <source>Structural support</source>
         <translation>Soporte estructural</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Yolk powder: %1 g</source>
         <translation>Yema en polvo: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1 ml</source>
         <translation>Agua extra prevista: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <source>Planned extra water: %1</source>
         <translation>Agua extra prevista: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Agua extra real: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="92"/>
         <source>Actual extra water: %1</source>
         <translation>Agua extra real: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Agua recomendada para HEP: %1 ml — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="96"/>
         <source>Advisory only</source>
         <translation>Solo orientativo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>El agua extra real supera la recomendación de HEP en %1 ml.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Recomendación restante: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Equivalente efectivo en huevos enteros: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg data source: %1</source>
         <translation>Origen de los datos de huevo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
         <source>Egg policy version: %1</source>
         <translation>Versión de las reglas de huevo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Coste del huevo por unidad al registrar: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Coste del huevo fresco al registrar: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Stored</source>
         <translation>Guardado</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Frozen snapshot</source>
         <translation>Estado congelado</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Exact recipe version</source>
         <translation>Versión exacta de la receta</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Reconstruido a partir de las líneas de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Egg Source Mode</source>
         <translation>Modo de origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Effective Egg Source</source>
         <translation>Origen efectivo del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Fresh Eggs</source>
         <translation>Huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Whole Egg Powder g</source>
         <translation>Huevo entero en polvo g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>WEP Egg Equivalent</source>
         <translation>Equivalente en huevos HEP</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound g</source>
         <translation>Compuesto de huevo g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Egg Compound Equivalent</source>
         <translation>Equivalente de compuesto de huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Albumin g</source>
         <translation>Albúmina g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Yolk Powder g</source>
         <translation>Yema en polvo g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Actual Extra Water ml</source>
         <translation>Agua extra real ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommended WEP Water ml</source>
         <translation>Agua HEP recomendada ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Remaining Recommendation ml</source>
         <translation>Recomendación restante ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Recommendation Status</source>
         <translation>Estado de la recomendación</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Data Source</source>
         <translation>Origen de los datos de huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Policy Version</source>
         <translation>Versión de las reglas de huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Coste del huevo por unidad al registrar</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Coste del huevo fresco al registrar</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
         <source>Planned Extra Water ml</source>
         <translation>Agua extra prevista ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Recomendación disponible (agua real no registrada)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Por encima de la recomendación (%1 ml de exceso)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Matched recommendation</source>
         <translation>Coincide con la recomendación</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Por debajo de la recomendación (quedan %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Egg system</source>
         <translation>Sistema de huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Source: %1</source>
         <translation>Origen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Origen mixto: los huevos frescos y el sustituto de huevo entero se combinan sin contar dos veces los líquidos.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Structural support only</source>
         <translation>Solo soporte estructural</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Advisory</source>
         <translation>Orientativo</translation>
     </message>
@@ -4820,17 +4805,17 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Demasiado huevo en polvo (estructura demasiado dura / gomosa)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="130"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
         <translation>Los mixes para pop-ups suelen usar agua en lugar de huevos. Líquido sugerido: ~%1 ml de agua.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="150"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
         <translation>Recomendación para boilies: base estructural (~7 huevos) con un pequeño ajuste de hidratación y carga del mix seco (aglutinante/cereal, proteína, pasta para pájaros, fibra); ligero recorte por aglutinación/aceite → %1 huevos (~%2 ml de fase líquida).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="153"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Huevos recomendados: %1 (~%2 ml de fase líquida)</translation>
     </message>
@@ -5336,86 +5321,86 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La evidencia de los sistemas funcionales está incompleta; la ausencia de evidencia no se trata como fallo del sistema.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="568"/>
         <source>System is not applicable for the current bait type.</source>
         <translation>El sistema no es aplicable al tipo de cebo actual.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="569"/>
         <source>The %1 system is not applicable for this bait type.</source>
         <translation>El sistema %1 no es aplicable a este tipo de cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="586"/>
         <source>No evaluable evidence for system %1.</source>
         <translation>No hay evidencia evaluable para el sistema %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="609"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
         <translation>Confianza no disponible porque falta evidencia analítica relevante.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
         <translation>La confianza se reduce porque la evidencia de relaciones de apoyo es experimental.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
         <translation>La confianza es baja porque la cobertura de evidencia es limitada.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
         <translation>La confianza es moderada porque la cobertura de evidencia es parcial.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
         <translation>La confianza se apoya en evidencia de interacciones activas entre ingredientes en los ámbitos de atracción o solubilidad.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
         <translation>La confianza es alta porque la cobertura analítica de este sistema es completa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="624"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
         <translation>La confianza es moderada según la evidencia analítica disponible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="672"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
         <translation>Cobertura: %1 sistemas completos, %2 parciales, %3 limitados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="677"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Muy baja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <source>Overall functional-system confidence is %1.</source>
         <translation>La confianza global de los sistemas funcionales es %1.</translation>
     </message>
@@ -6452,8 +6437,8 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
-        <source>For this recipe</source>
-        <translation>Para esta receta</translation>
+        <source>For this recipe (%1 g dry):</source>
+        <translation>Para esta receta (%1 g en seco):</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
@@ -7279,57 +7264,52 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>HookbaitComparePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="34"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="63"/>
         <source>%1: Not applicable</source>
         <translation>%1: no aplicable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 type %2</source>
         <translation>%1 tipo %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 lift %2</source>
         <translation>%1 flotación %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="68"/>
         <source>%1 buoyancy %2 percent</source>
         <translation>%1 flotabilidad %2 por ciento</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 physics confidence %2</source>
         <translation>%1 confianza física %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="71"/>
         <source>%1 target %2</source>
         <translation>%1 objetivo %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="91"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
         <translation>Los objetivos de pop-up y wafter describen comportamientos previstos distintos, por lo que sus estados se muestran por separado y no se clasifican entre sí. Los valores actuales, la confianza y la evidencia siguen disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="95"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
         <translation>La compatibilidad con el objetivo se muestra por receta cuando existe un objetivo aceptado.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="98"/>
         <source>Hookbait comparison</source>
         <translation>Comparación de cebos de anzuelo</translation>
     </message>
@@ -7382,660 +7362,660 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>HookbaitExplanationCard</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>Why this result?</source>
         <translation>¿Por qué este resultado?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>What changed?</source>
         <translation>¿Qué cambió?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this Wafter candidate behaves this way</source>
         <translation>Por qué este candidato a wafter se comporta así</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="35"/>
         <source>Why this change helps</source>
         <translation>Por qué ayuda este cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="37"/>
         <source>No material analytical trade-off was detected.</source>
         <translation>No se detectó ningún compromiso analítico relevante.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>Analytical preview only.</source>
         <translation>Solo vista previa analítica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>No recipe changes were applied.</source>
         <translation>No se aplicó ningún cambio a la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="41"/>
         <source>Release is not the same as structural breakdown.</source>
         <translation>La liberación no es lo mismo que la descomposición estructural.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="44"/>
         <source>Mechanical viability remains limited.</source>
         <translation>La viabilidad mecánica sigue siendo limitada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="46"/>
         <source>Biological Performance remains effectively unchanged.</source>
         <translation>El rendimiento biológico prácticamente no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="48"/>
         <source>Candidate analysis only — no recipe conversion.</source>
         <translation>Solo análisis del candidato — sin conversión de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>No conversion is implied.</source>
         <translation>No se implica ninguna conversión.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>Unresolved limitation</source>
         <translation>Limitación sin resolver</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="53"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
         <translation>Un umbral obligatorio limita el rendimiento mecánico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="56"/>
         <source>Strongest Mechanical contribution group.</source>
         <translation>Grupo de contribución mecánica más fuerte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="58"/>
         <source>Weakest Mechanical contribution group.</source>
         <translation>Grupo de contribución mecánica más débil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="60"/>
         <source>Strongest Biological contribution group.</source>
         <translation>Grupo de contribución biológica más fuerte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="62"/>
         <source>Weakest Biological contribution group.</source>
         <translation>Grupo de contribución biológica más débil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="64"/>
         <source>Intended analytical goal of this recommendation.</source>
         <translation>Objetivo analítico previsto de esta recomendación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="66"/>
         <source>The proposed formulation changes drive the projected result.</source>
         <translation>Los cambios de formulación propuestos determinan el resultado previsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="68"/>
         <source>The proposed operation drives the projected result.</source>
         <translation>La operación propuesta determina el resultado previsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="70"/>
         <source>Main projected improvement from existing before/after evidence.</source>
         <translation>Principal mejora prevista según la evidencia existente de antes/después.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="72"/>
         <source>The mandatory gate changes based on the projected summary.</source>
         <translation>El umbral obligatorio cambia según el resumen previsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <source>Opposing meaningful metric changes were detected.</source>
         <translation>Se detectaron cambios significativos opuestos en las métricas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Madurez del perfil según umbrales obligatorios y evidencia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="76"/>
         <source>Mandatory profile gates are not met.</source>
         <translation>No se cumplen los umbrales obligatorios del perfil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="78"/>
         <source>Largest advisory target deviation.</source>
         <translation>Mayor desviación orientativa respecto al objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="80"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
         <translation>Ya alineado — no se sugieren cambios innecesarios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="82"/>
         <source>No safe improvement was found under existing safeguards.</source>
         <translation>No se encontró ninguna mejora segura con las salvaguardas existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="84"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
         <translation>Hay que resolver el bloqueo mecánico antes de los pasos de desarrollo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="86"/>
         <source>Confidence limited.</source>
         <translation>Confianza limitada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Resumen de la comparación de ventaja de señal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="90"/>
         <source>An active score adjustment is limiting the result.</source>
         <translation>Un ajuste activo de la puntuación limita el resultado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="93"/>
         <source>High soluble release with low structural breakdown risk.</source>
         <translation>Liberación soluble alta con bajo riesgo de descomposición estructural.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="96"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
         <translation>Liberación soluble alta con riesgo elevado de descomposición estructural.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="99"/>
         <source>Low soluble release with strong structural retention.</source>
         <translation>Liberación soluble baja con fuerte retención estructural.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="102"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
         <translation>Solo vista previa analítica. No se aplicó ningún cambio a la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
         <source>Primary strength</source>
         <translation>Punto fuerte principal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="105"/>
         <source>Primary limitation</source>
         <translation>Limitación principal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Not field calibrated.</source>
         <translation>No calibrado en campo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Finished density was not measured.</source>
         <translation>No se midió la densidad final.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="109"/>
         <source>Four-checkpoint analytical model.</source>
         <translation>Modelo analítico de cuatro puntos de control.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>Initial</source>
         <translation>Inicial</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>6 hours</source>
         <translation>6 horas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>12 hours</source>
         <translation>12 horas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>24 hours</source>
         <translation>24 horas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>Confidence capped at 55%.</source>
         <translation>Confianza limitada al 55%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No exact-duration guarantee.</source>
         <translation>Sin garantía de duración exacta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="117"/>
         <source>No fish-response prediction.</source>
         <translation>Sin predicción de la respuesta de los peces.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Low breakdown risk</source>
         <translation>Riesgo de descomposición bajo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Limited breakdown risk</source>
         <translation>Riesgo de descomposición limitado</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural retention</source>
         <translation>Retención estructural fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong structural matrix</source>
         <translation>Matriz estructural fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong retention evidence</source>
         <translation>Evidencia de retención fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Strong soluble release potential</source>
         <translation>Potencial de liberación soluble fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Meaningful release quality</source>
         <translation>Calidad de liberación significativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Release-compatible structure</source>
         <translation>Estructura compatible con la liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Suitable hookbait balance</source>
         <translation>Equilibrio adecuado del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Strong popup lift</source>
         <translation>Flotación del pop-up fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Stable popup buoyancy</source>
         <translation>Flotabilidad estable del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak binding</source>
         <translation>Aglutinación débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Weak structure</source>
         <translation>Estructura débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Elevated breakdown risk</source>
         <translation>Riesgo de descomposición elevado</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Weak retention evidence</source>
         <translation>Evidencia de retención débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Equilibrio inadecuado del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Insufficient popup lift</source>
         <translation>Flotación del pop-up insuficiente</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Weak popup stability</source>
         <translation>Estabilidad del pop-up débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble biological signal</source>
         <translation>Señal biológica soluble fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong soluble amino signal</source>
         <translation>Señal soluble de aminoácidos fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong hydrolysate signal</source>
         <translation>Señal de hidrolizado fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong nutritional quality</source>
         <translation>Calidad nutricional fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Strong amino quality</source>
         <translation>Calidad de aminoácidos fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Meaningful release availability</source>
         <translation>Disponibilidad de liberación significativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Low natural attractor density</source>
         <translation>Baja densidad de atrayentes naturales</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete amino evidence</source>
         <translation>Evidencia de aminoácidos incompleta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Evidencia nutricional incompleta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Weak release availability</source>
         <translation>Disponibilidad de liberación débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
         <translation>Perfil dominado por aromas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
         <translation>Señal solo de aromas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Strong natural attraction</source>
         <translation>Atracción natural fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="150"/>
         <source>Weak soluble biological signal</source>
         <translation>Señal biológica soluble débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Hair retention is not modeled</source>
         <translation>No se modela la sujeción en el pelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Shape retention is not modeled</source>
         <translation>No se modela la conservación de la forma</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Mass retention is not modeled</source>
         <translation>No se modela la conservación de la masa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Surface versus core separation unavailable</source>
         <translation>Separación entre superficie y núcleo no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Time-based predictions unavailable</source>
         <translation>Predicciones temporales no disponibles</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Insufficient physical or release evidence.</source>
         <translation>Evidencia física o de liberación insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Biological evidence is limited.</source>
         <translation>La evidencia biológica es limitada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="159"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
         <translation>Retención relativa de flotabilidad no definida con un estado inicial de cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact mass-loss claim.</source>
         <translation>Sin afirmación de pérdida de masa exacta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No exact-duration claim.</source>
         <translation>Sin afirmación de duración exacta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="163"/>
         <source>No hair-retention metric exists in the repository.</source>
         <translation>No existe ninguna métrica de sujeción en el pelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="165"/>
         <source>No shape-retention metric exists in the repository.</source>
         <translation>No existe ninguna métrica de conservación de la forma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="167"/>
         <source>No mass-retention metric exists in the repository.</source>
         <translation>No existe ninguna métrica de conservación de la masa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires future calibrated time model.</source>
         <translation>Requiere un futuro modelo temporal calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
         <source>Requires a future calibrated time model.</source>
         <translation>Requiere un futuro modelo temporal calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
         <source>Soluble release potential</source>
         <translation>Potencial de liberación soluble</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
         <source>Structural breakdown risk</source>
         <translation>Riesgo de descomposición estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
         <source>Structural retention evidence</source>
         <translation>Evidencia de retención estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Release quality</source>
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Evidence confidence</source>
         <translation>Confianza de la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Physics suitability</source>
         <translation>Idoneidad física</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Structural matrix</source>
         <translation>Matriz estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
         <source>Retention and breakdown control</source>
         <translation>Control de retención y descomposición</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Release compatibility</source>
         <translation>Compatibilidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Soluble biological signal</source>
         <translation>Señal biológica soluble</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Natural attraction</source>
         <translation>Atracción natural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
         <source>Nutritional and amino quality</source>
         <translation>Calidad nutricional y de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Release availability</source>
         <translation>Disponibilidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Physics balance</source>
         <translation>Equilibrio físico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup lift</source>
         <translation>Flotación del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
         <source>Popup stability</source>
         <translation>Estabilidad del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
         <source>Main limitation</source>
         <translation>Limitación principal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
         <source>Mandatory blocker</source>
         <translation>Bloqueo obligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
         <source>Gate repaired</source>
         <translation>Umbral corregido</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
         <source>Projected improvement</source>
         <translation>Mejora prevista</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
         <source>Trade-off</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
         <source>Remains effectively unchanged</source>
         <translation>Prácticamente sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
         <source>Confidence limited</source>
         <translation>Confianza limitada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
         <source>Unsupported claim withheld</source>
         <translation>Afirmación no respaldada retenida</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
         <source>Intended analytical goal</source>
         <translation>Objetivo analítico previsto</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
         <source>Secondary effect</source>
         <translation>Efecto secundario</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
         <source>Analytical preview only</source>
         <translation>Solo vista previa analítica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
         <source>Explanation</source>
         <translation>Explicación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
         <source>Evidence note unavailable</source>
         <translation>Nota sobre la evidencia no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
         <source>Confidence: %1%</source>
         <translation>Confianza: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: contribución %2 → %3 pts</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: contribución %2 pts</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
         <source>Gate: %1</source>
         <translation>Umbral: %1</translation>
     </message>
@@ -8346,20 +8326,10 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="182"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -8576,68 +8546,68 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La predicción es cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Relative buoyancy tendency</source>
         <translation>Tendencia relativa de flotación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Predicted lift support</source>
         <translation>Soporte de flotación previsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="216"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencia de flotación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="218"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>La tendencia de flotación se muestra solo como magnitud informativa. No hay ningún objetivo de referencia activo disponible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Solo predicción cualitativa. No se calcula la fuerza de flotación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Hook weight is not modelled.</source>
         <translation>No se modela el peso del anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Bait diameter is not included.</source>
         <translation>No se incluye el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>Limited ingredient physics data.</source>
         <translation>Datos físicos de ingredientes limitados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>La mayoría de los datos físicos de los ingredientes son estimados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="240"/>
         <source>No calibrated target is available.</source>
         <translation>No hay ningún objetivo calibrado disponible.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="242"/>
         <source>Qualitative prediction only.</source>
         <translation>Solo predicción cualitativa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="253"/>
         <source>Qualitative prediction</source>
         <translation>Predicción cualitativa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>hook and diameter are not modelled</source>
         <translation>no se modelan el anzuelo ni el diámetro</translation>
     </message>
@@ -8790,7 +8760,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
@@ -8861,111 +8831,102 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Requiere un futuro modelo temporal calibrado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
-        <source>Reserved for Phase 4.10F.</source>
-        <translation>Reservado para la fase 4.10F.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
-        <source>Reserved for Phase 4.10f.</source>
-        <translation>Reservado para la fase 4.10f.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="146"/>
         <source>Evidence note unavailable</source>
         <translation>Nota sobre la evidencia no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>El nivel absoluto describe dónde se sitúa el valor en la escala genérica 0–100 (común a todos los tipos de cebo): muy bajo &lt;%1%%, bajo %1–&lt;%2%%, moderado %2–&lt;%3%%, alto %3–&lt;%4%%, muy alto ≥%4%%. El ajuste al objetivo describe si el valor es adecuado para el perfil objetivo de cebo de anzuelo aplicable (Balanced/HNV). La retención no fija la banda absoluta de liberación soluble. El perfil de optimización es independiente y no cambia estos valores de evidencia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
         <source>Within target</source>
         <translation>Dentro del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Below target</source>
         <translation>Por debajo del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Above target</source>
         <translation>Por encima del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Nivel absoluto: %1 · Ajuste al objetivo: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Nivel absoluto: %1 · Ajuste al objetivo: %2 (Balanced y HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
         <source>Absolute level: %1</source>
         <translation>Nivel absoluto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Solo nivel absoluto — la idoneidad depende del perfil objetivo seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and Structure Evidence</source>
         <translation>Evidencia de liberación y estructura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Métricas de evidencia de liberación y estructura con etiquetas separadas de nivel absoluto y ajuste al objetivo para liberación soluble, riesgo de descomposición, retención y calidad de liberación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Nivel absoluto = magnitud genérica 0–100. Ajuste al objetivo = idoneidad para el perfil objetivo de cebo de anzuelo (ver Balanced/HNV abajo). No es el perfil de optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Strengths</source>
         <translation>Puntos fuertes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Issues</source>
         <translation>Problemas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
         <source>Limitations</source>
         <translation>Limitaciones</translation>
     </message>
@@ -8973,89 +8934,79 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Soporte relativo de flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Soporte de flotación previsto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Solo predicción cualitativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>sin modelo de anzuelo ni de diámetro</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Datos físicos de ingredientes limitados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>La mayoría de los datos físicos de los ingredientes son estimados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Estimación cualitativa</translation>
     </message>
@@ -9253,52 +9204,52 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <translation>La ventaja de señal no se muestra en el análisis como candidato a wafter porque la composición no cambia respecto al boilie original.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="101"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
         <translation>%1 — cebo de anzuelo %2, cebado %3, diferencia %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="121"/>
         <source>Biological Signal Advantage</source>
         <translation>Ventaja de señal biológica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="123"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
         <translation>Compare el perfil de señal biológica de este cebo de anzuelo con un boilie de cebado seleccionado. Seleccione un cebado abajo para activar la comparación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="125"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
         <translation>El selector de cebado se muestra aparte. Aún no hay ningún cebado seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Status: %1</source>
         <translation>Estado: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Advantage index: %1</source>
         <translation>Índice de ventaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Confidence: %1</source>
         <translation>Confianza: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="140"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
         <translation>Limitación mecánica: la viabilidad mecánica del cebo de anzuelo condiciona la interpretación de la ventaja de señal biológica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="144"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
         <translation>Estado de la ventaja de señal %1, índice %2, confianza %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="147"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
         <translation>La comparación de ventaja de señal biológica está inactiva hasta que se seleccione un cebado.</translation>
     </message>
@@ -9306,42 +9257,42 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 <context>
     <name>HookbaitTargetBandWidget</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
         <source>Physics balance</source>
         <translation>Equilibrio físico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
         <source>Soluble release</source>
         <translation>Liberación soluble</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
         <source>Structural breakdown</source>
         <translation>Descomposición estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
         <source>Structural retention</source>
         <translation>Retención estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
         <source>Release quality</source>
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
         <source>Evidence confidence</source>
         <translation>Confianza de la evidencia</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
         <source>Popup lift</source>
         <translation>Flotación del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
         <source>Popup stability</source>
         <translation>Estabilidad del pop-up</translation>
     </message>
@@ -9428,13 +9379,13 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <translation>Métrica objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
         <translation>Necesario</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
@@ -9450,7 +9401,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <translation>Actual: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="189"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
         <translation>no disponible</translation>
@@ -10058,7 +10009,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Conocimiento funcional</translation>
     </message>
@@ -12075,23 +12026,23 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Apoyo a la vida útil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
         <source>Not enough recipe data to explain the score yet.</source>
         <translation>Aún no hay datos suficientes de la receta para explicar la puntuación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
         <source>Strengths</source>
         <translation>Puntos fuertes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Watch-outs</source>
         <translation>A tener en cuenta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
         <source>Data notes</source>
         <translation>Notas sobre los datos</translation>
@@ -13910,7 +13861,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Larga conservación de 12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="47"/>
         <source>Feeding boilie</source>
         <translation>Boilie de cebado</translation>
     </message>
@@ -14002,7 +13953,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>A tener en cuenta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="595"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receta del laboratorio de recetas: solo análisis. Guárdela como Mi receta antes de usarla en producción.</translation>
     </message>
@@ -14085,27 +14036,27 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Densidad</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
         <source>Add ingredients to detect the bait profile.</source>
         <translation>Añada ingredientes para detectar el perfil del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
         <source>Detected profile:</source>
         <translation>Perfil detectado:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
         <source>Main signals</source>
         <translation>Señales principales</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -15340,82 +15291,82 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="31"/>
         <source>Manage lots — %1</source>
         <translation>Gestionar lotes — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="213"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="255"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Remaining</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Expiry</source>
         <translation>Caducidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="55"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>No hay lotes registrados para este ingrediente. Cree un lote o pase las existencias actuales a un lote de apertura.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Pasar las existencias actuales a un lote de apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lote recoge todas las existencias actuales; a partir de ahí los lotes de fabricación usan lotes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the stock without lots to zero</source>
         <translation>Poner a cero las existencias sin lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Las existencias que no están en ningún lote se ponen a cero; solo cuentan los lotes que reciba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="134"/>
         <source>In stock: %1 %2</source>
         <translation>En existencias: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>En lotes: %1 %2 (%3 disponibles) en %n lote</numerusform>
@@ -15423,114 +15374,114 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>Not in any lot: %1 %2</source>
         <translation>En ningún lote: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>Lot ID: %1</source>
         <translation>ID de lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Opening lot</source>
         <translation>Lote de apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Create lot</source>
         <translation>Crear lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Edit lot</source>
         <translation>Editar lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Archive lot</source>
         <translation>Archivar lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
         <source>Adjust…</source>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FIFO</source>
         <translation>Sugerir FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
         <source>Suggest FEFO</source>
         <translation>Sugerir FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="159"/>
         <source>No expiry recorded</source>
         <translation>Sin caducidad registrada</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="277"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="293"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Adjust quantity</source>
         <translation>Ajustar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variación de cantidad (negativa reduce las existencias):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Adjustment reason:</source>
         <translation>Motivo del ajuste:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>¿Crear un lote de apertura con la cantidad %1 %2?
 No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>¿Poner a cero los %1 %2 de %3 que no están en ningún lote?
 Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda registrado en el historial de movimientos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FIFO (no aplicada):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="376"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FEFO (no aplicada):
@@ -15560,12 +15511,12 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>La cantidad de los ingredientes con seguimiento por lotes se gestiona en Gestionar lotes.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15606,12 +15557,12 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15631,53 +15582,53 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Valor total (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
         <translation>Coste: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
         <translation>kg o L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
         <translation>g o ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente desconocido</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Cantidad en existencias en mililitros.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
         <source>Stock quantity in grams.</source>
         <translation>Cantidad en existencias en gramos.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Coste por %1 (internamente siempre se guarda por g o por ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
         <source>%1 (example)</source>
         <translation>%1 (ejemplo)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Existencias de ejemplo: añadidas en el primer inicio para poder probar las recetas de muestra. No son existencias que usted haya introducido; una cantidad propia o un lote las hace suyas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n artículo es existencia de ejemplo, añadida para poder probar las recetas de muestra. Los lotes de fabricación la usan como sus propias existencias.</numerusform>
@@ -15685,52 +15636,52 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
         <source>No ingredients are currently in stock</source>
         <translation>No hay ingredientes en existencias</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Haga doble clic en un ingrediente del catálogo de ingredientes para añadir existencias, o importe datos de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="211"/>
         <source>Import Inventory</source>
         <translation>Importar inventario</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <source>No matching inventory items</source>
         <translation>No hay artículos de inventario coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
         <source>Change the search text or filters.</source>
         <translation>Cambie el texto de búsqueda o los filtros.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
         <source>Clear Filters</source>
         <translation>Quitar filtros</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Solo se abren direcciones web http y https; no se abrió «%1».</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
     </message>
@@ -15746,7 +15697,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
@@ -15771,13 +15722,13 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Min</source>
         <translation>Mín.</translation>
     </message>
@@ -15794,231 +15745,231 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="782"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="789"/>
         <source>Supplier Website</source>
         <translation>Sitio web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="882"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="889"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nombre del ingrediente vinculado al catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Quantity currently in stock.</source>
         <translation>Cantidad actual en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coste por la unidad seleccionada (gramo o kilogramo).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valor del inventario según la cantidad y el coste actuales.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Cantidad mínima — por debajo se consideran existencias bajas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>El sitio web del proveedor; se abre con un clic. Las comprobaciones de precio no lo leen: vincule la página del producto en Inteligencia de precios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="70"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>El estado de la comprobación de precio de la página del producto vinculada en Inteligencia de precios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>About My Inventory</source>
         <translation>Acerca de Mi inventario</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="264"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="272"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notas del ingrediente seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="729"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="736"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <source>Search…</source>
         <translation>Buscar…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Primary category</source>
         <translation>Categoría principal</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Secondary category</source>
         <translation>Categoría secundaria</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="159"/>
         <source>Remove example stock</source>
         <translation>Quitar existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Manage Lots</source>
         <translation>Gestionar lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Transaction History</source>
         <translation>Historial de transacciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Import</source>
         <translation>Importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="383"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="384"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="385"/>
         <source>Items:</source>
         <translation>Artículos:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="386"/>
         <source>Low stock:</source>
         <translation>Existencias bajas:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="387"/>
         <source>Total value:</source>
         <translation>Valor total:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Cambia entre coste por unidad base (g o ml) y por 1000 unidades (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotes, su caducidad y los movimientos de existencias del ingrediente seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="405"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Cada cambio de existencias registrado, del más reciente al más antiguo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="406"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrar el inventario por categoría principal del ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="529"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="536"/>
         <source>Open supplier website</source>
         <translation>Abrir la web del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="885"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="892"/>
         <source>Ingredient identity is missing.</source>
         <translation>Falta la identidad del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="890"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Se requiere un ID de ingrediente estable para los enlaces de precios de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="904"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>El ingrediente no está en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="685"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="692"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Quitar los artículos de inventario seleccionados.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="686"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleccione una fila de inventario para quitarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente con seguimiento por lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="823"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="830"/>
         <source>Manual correction</source>
         <translation>Corrección manual</translation>
     </message>
@@ -16055,7 +16006,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleccione primero un ingrediente del inventario.</translation>
@@ -16481,94 +16432,94 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation> (anulada)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Inventory Transaction History</source>
         <translation>Historial de transacciones del inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="24"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Registro de auditoría de solo lectura. Los saldos agregados y por lote solo se restauran mediante la reversión / eliminación del lote de fabricación de la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="32"/>
         <source>All types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
         <source>From (any)</source>
         <translation>Desde (cualquiera)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Timestamp (UTC)</source>
         <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Lots</source>
         <translation>Lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Quantity Δ</source>
         <translation>Cantidad Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="126"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
         <source>No transactions match these filters.</source>
         <translation>Ninguna transacción coincide con estos filtros.</translation>
     </message>
@@ -16774,13 +16725,8 @@ Ctrl+Z → deshacer la última eliminación</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Tentative finding</source>
-        <translation>Hallazgo provisional</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Based on incomplete data</source>
-        <translation>Basado en datos incompletos</translation>
+        <source>Tentative finding — based on incomplete data</source>
+        <translation>Hallazgo provisional: basado en datos incompletos</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
@@ -17717,7 +17663,7 @@ Archivo: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="700"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
@@ -17864,7 +17810,7 @@ Reponga este ingrediente antes de registrar el lote de fabricación.</translatio
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
     </message>
@@ -20318,17 +20264,17 @@ ATRIBUCIÓN: los totales exactos de las etapas de calidad de la receta no se rep
         <translation>Rango actual: desconocido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Target metric</source>
         <translation>Métrica objetivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
         <source>Hookbait target profile</source>
         <translation>Perfil objetivo de cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
         <source>%1: %2
 Status: %3
 %4
@@ -20695,88 +20641,88 @@ Origen del objetivo: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="306"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="320"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="310"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="324"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>Metric status</source>
         <translation>Estado de la métrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="338"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>No status available</source>
         <translation>Sin estado disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
         <source>unavailable</source>
         <translation>no disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="365"/>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1 out of 100</source>
         <translation>%1 de 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, valoración %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="373"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, estado %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="378"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. El valor actual está en la banda de confianza %2. La escala contiene las bandas baja, limitada, moderada, alta y muy alta. La confianza describe la fiabilidad de los datos, no la calidad de la receta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="371"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. El marcador está en el rango de atracción %2. La escala incluye débil, moderada, fuerte, muy fuerte y excepcional. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="376"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. El valor actual está en el rango de valoración de la receta %2. La escala contiene las bandas crítica, débil, aceptable, buena y excelente. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>Target range %1 to %2</source>
         <translation>Rango objetivo de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="403"/>
         <source>Target point %1</source>
         <translation>Punto objetivo %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Valor actual %2. Posición %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="410"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Valor actual %2. Estado %3. El marcador muestra la magnitud en una escala de perfil multicolor común, no un veredicto de calidad apto/no apto. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="400"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="414"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Valor actual %2. Estado %3. %4</translation>
     </message>
@@ -20839,72 +20785,72 @@ Origen del objetivo: %6
         <translation>El % de hidratación se basa en el líquido total añadido. La humedad final usa datos de composición del líquido cuando los hay; p. ej., el Calanus aporta un 53% de agua / 47% de materia seca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
         <source>this bait</source>
         <translation>este cebo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
         <source>Too dry</source>
         <translation>Demasiado seca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm / plasticized</source>
         <translation>Firme / plastificada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm</source>
         <translation>Firme</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
         <source>Workable</source>
         <translation>Manejable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
         <source>Soft</source>
         <translation>Blando</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
         <source>Wet / sticky</source>
         <translation>Húmeda / pegajosa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hidratación del lado seco, pero los humectantes pueden mejorar el rodado</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>too dry for</source>
         <translation>demasiado seca para</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
         <source>Firm but plasticized dough</source>
         <translation>Masa firme pero plastificada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>dry / firm for</source>
         <translation>seca / firme para</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
         <source>workable for</source>
         <translation>manejable para</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
         <source>soft for</source>
         <translation>blanda para</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
         <source>wet / sticky for</source>
         <translation>húmeda / pegajosa para</translation>
     </message>
@@ -21049,147 +20995,147 @@ Origen del objetivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
         <source>Add %1 g of %2</source>
         <translation>Añadir %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
         <source>Preferred %1–%2</source>
         <translation>Preferido %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
         <source>Typical target: up to 95%</source>
         <translation>Objetivo habitual: hasta el 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretar junto con el apoyo a la conservación y el perfil de secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>La inclusión actual de %1 contribuye al problema indicado arriba.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="241"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La cobertura de aminoácidos es buena, pero la evidencia estructural o del catálogo para el sustituto propuesto está incompleta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Algunas propiedades necesarias de los ingredientes solo están cubiertas en parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="250"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>El análisis respalda la dirección, pero no se ejecutó una simulación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="254"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulación de toda la receta y el reconocimiento de los ingredientes relevantes respaldan esta predicción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato de Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Optimizer profile</source>
         <translation>Perfil del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="277"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>No hay ningún candidato del optimizador que explicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="305"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Los valores previstos comparan la receta actual con el candidato del optimizador mediante el mismo análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="319"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Aplicar los cambios de receta del candidato del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="338"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Seleccionado como el candidato del optimizador que mejor avanza el objetivo del perfil activo con las restricciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="343"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>El optimizador generó el candidato y se volvió a analizar como receta completa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Structure / Hardness</source>
         <translation>Estructura / dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Release / Lipid balance</source>
         <translation>Equilibrio de liberación / lípidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Recipe improvement</source>
         <translation>Mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="384"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>No había un análisis de referencia de la receta disponible para esta explicación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="426"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína o funcional mejore la evidencia limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="429"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Se prevé que su perfil aborde la evidencia limitante manteniendo efectos secundarios aceptables frente a las demás opciones consideradas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="443"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Esta sugerencia es orientativa. No había una simulación exacta de toda la receta para este tipo de acción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="464"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Los valores previstos proceden de una simulación de toda la receta con el cambio propuesto. No son puntos de puntuación por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="468"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
         <source>Formulation note</source>
         <translation>Nota de formulación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="614"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Aquí se considera la albúmina de huevo para una estructura fraguada por calor más fuerte. No se trata como equivalente nutricional de la caseína o el caseinato cálcico.</translation>
     </message>
@@ -21420,12 +21366,12 @@ Origen del objetivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>No production data for this period.</source>
         <translation>No hay datos de producción para este periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Atención: %n ingrediente está por debajo de las existencias mínimas.</numerusform>
@@ -21433,22 +21379,22 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>El coste de producción aumentó este mes. Revise el consumo de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production cost improved compared to last month.</source>
         <translation>El coste de producción mejoró respecto al mes pasado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Se detectó un rendimiento medio bajo. Revise el secado o la hidratación.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
@@ -21456,77 +21402,77 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La producción es estable. Costes y rendimiento dentro del rango esperado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Improve drying efficiency</source>
         <translation>Mejorar la eficiencia del secado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>El rendimiento medio es bajo. Revise el tiempo de secado, la humedad o la composición de aglutinantes.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Reduce production cost</source>
         <translation>Reducir el coste de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Los costes aumentaron respecto al mes pasado. Revise los ingredientes caros u optimice la fórmula.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Restock critical ingredients</source>
         <translation>Reponer ingredientes críticos</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Algunos ingredientes están por debajo de las existencias mínimas. Repóngalos para evitar interrupciones de la producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Start production</source>
         <translation>Iniciar la producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>No hay lotes de fabricación registrados este mes. Produzca lotes para obtener perspectivas y seguir el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Log more batches</source>
         <translation>Registrar más lotes</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>La estabilidad se puede juzgar a partir de %1 lotes al mes. Registre el resultado de cada lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>Production is running smoothly</source>
         <translation>La producción funciona con normalidad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>No se detectaron problemas importantes. Siga vigilando el rendimiento y optimizando las recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente por debajo de las existencias mínimas</numerusform>
@@ -21534,7 +21480,7 @@ Origen del objetivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
         <source>All ingredients above minimum stock</source>
         <translation>Todos los ingredientes por encima de las existencias mínimas</translation>
     </message>
@@ -23527,58 +23473,58 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Agua adicional (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="123"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Se detectó un ID de registro de producción duplicado.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="124"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Verifique la integridad del Registro de producción y las copias de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Los registros incluidos abarcan más de una versión de la receta. El análisis de consistencia predeterminado no debe fusionar versiones sin avisar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="144"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Las diferencias entre versiones pueden deberse a cambios de formulación y no a variaciones del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="145"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtre por una sola versión de la receta o use la vista explícita entre versiones.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="157"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>El método de cocción varió entre lotes de fabricación comparables (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="158"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Esta variable del proceso varió entre lotes de fabricación por lo demás comparables y puede convenir controlarla en producciones futuras.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="169"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: real %2 g frente a %3 g previstos.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="170"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Una desviación de producción no implica automáticamente un fallo de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="171"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Verifique las básculas, la conversión de unidades y las cantidades reales registradas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n lote de fabricación hace referencia al lote %1.</numerusform>
@@ -23586,117 +23532,117 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>La asociación de lotes es descriptiva. No trate el lote ni el proveedor como causa de las diferencias de resultado sin controlar las variables del proceso. El tamaño de la muestra y la cobertura limitan la confianza.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>En este grupo de comparación aparecen varios lotes de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Un cambio de lote no es una puntuación de calidad y no implica causalidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Revise las condiciones del proceso junto con las diferencias de lote.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Totalmente comparable dentro de la agrupación seleccioneda.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="336"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Identidad parcial; comparación limitada.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="338"/>
         <source>Recipe version mismatch.</source>
         <translation>La versión de la receta no coincide.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="340"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Falta la identidad del lote de fabricación o de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="342"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Evidencia de producción congelada insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="344"/>
         <source>Outside selected date range.</source>
         <translation>Fuera del intervalo de fechas seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="391"/>
         <source>Recipe filter mismatch.</source>
         <translation>No coincide con el filtro de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="502"/>
         <source>All recipes</source>
         <translation>Todas las recetas</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>No hay valores medidos ni registrados para esta métrica.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="549"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Solo observación: se necesitan más lotes de fabricación comparables para describir la consistencia.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="552"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Comparación muy limitada (intervalo observado %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="556"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Intervalo observado %1–%2 %3 (mediana %4). Solo descriptivo; no es una puntuación de calidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>No llame tendencia a una diferencia corta. Se requieren al menos tres valores cronológicos comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="592"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Primero %1 → último %2 (n=%3). Descriptivo; sin extrapolación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Las tendencias no predicen resultados futuros y no son garantías estadísticas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="643"/>
         <source>No production records matched the selected scope.</source>
         <translation>Ningún registro de producción coincide con el alcance seleccionedo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="644"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Confirme lotes de fabricación y registra entradas en el Registro de producción antes de ejecutar la Inteligencia de producción.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="693"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Un solo registro: observación, no un patrón de consistencia.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="695"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n registro comparable incluido con la agrupación %1.</numerusform>
@@ -23704,47 +23650,47 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="699"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Las interpretaciones de la humedad usan solo valores registrados y no afirman nada sobre seguridad alimentaria ni estabilidad en almacenamiento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="702"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>No se registró la humedad final. El análisis de humedad y secado es limitado. No deduzca la actividad de agua a partir de la composición de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="707"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Registre la humedad final de forma constante en los lotes de fabricación comparables.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="709"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Registre el método y la duración de cocción para mejorar la comparación del proceso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="711"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Registre el agua adicional real cuando se ajuste la hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Registre los números de lote cuando estén disponibles para la trazabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Repita la producción antes de sacar conclusiones sobre el proceso a partir de una muestra pequeña.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="719"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Investigue las desviaciones entre las cantidades reales y previstas de ingredientes y verifica la precisión del registro.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="720"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>No cambie la composición de la receta solo por correlaciones de producción. Use la Explicabilidad de la receta por separado cuando necesite consejos de formulación.</translation>
     </message>
@@ -23899,13 +23845,13 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Finished kg</source>
         <translation>Kg terminados</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Yield %</source>
         <translation>Rendimiento %</translation>
     </message>
@@ -24001,45 +23947,45 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Produced At</source>
         <translation>Producido el</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Batch kg</source>
         <translation>Lote de fabricación kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operario</translation>
@@ -24051,180 +23997,170 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Valoración</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Egg source</source>
         <translation>Origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Fresh eggs used</source>
         <translation>Huevos frescos usados</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>WEP used</source>
         <translation>HEP usado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Actual extra water</source>
         <translation>Agua extra real</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="110"/>
         <source>%1 (weighed)</source>
         <translation>%1 (pesado)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="111"/>
         <source>%1 (estimated)</source>
         <translation>%1 (estimado)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>No hay registros de producción.
 Los lotes de fabricación registrados con Registrar lote de fabricación aparecerán aquí.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="195"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>No hay registros de producción coincidentes.
 Cambie los filtros o el rango de fechas.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Datos históricos del cebo de anzuelo no disponibles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Seleccione una tanda de producción para ver el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="218"/>
         <source>Hookbait performance not recorded</source>
         <translation>Rendimiento del cebo de anzuelo no registrado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="219"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>No registrado para este lote de fabricación antiguo. Procedencia: datos históricos no disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Weak</source>
         <translation>Débil</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="236"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="255"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="244"/>
         <source>Informational</source>
         <translation>Informativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Within target</source>
         <translation>Dentro del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Below target</source>
         <translation>Por debajo del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Above target</source>
         <translation>Por encima del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Informational prediction</source>
         <translation>Predicción informativa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Procedencia: congelado al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Tendencia de flotación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="261"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Evidencia física: explícita %1 · estimada %2 · ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="266"/>
         <source>Target source: %1</source>
         <translation>Origen del objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Predicción cualitativa. No se modelan el peso del anzuelo ni el diámetro del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="269"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · flotación %2 · confianza %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Rendimiento del cebo de anzuelo (congelado al registrar el lote de fabricación)
@@ -26111,182 +26047,182 @@ Esto puede afectar al análisis de la receta.
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Bait type: %1</source>
         <translation>Tipo de cebo: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Version: %1</source>
         <translation>Versión: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Generated: %1</source>
         <translation>Generado: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Batch size: %1 kg</source>
         <translation>Tamaño del lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
         <source>Bait type</source>
         <translation>Tipo de cebo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
         <source>Eggs total</source>
         <translation>Huevos totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
         <source>Extra water total</source>
         <translation>Agua extra total</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Total dry mix</source>
         <translation>Mix seco total</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Total liquids</source>
         <translation>Líquidos totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Estimated wet mass</source>
         <translation>Masa húmeda estimada</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Estimated finished mass</source>
         <translation>Masa final estimada</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
         <source>Hookbait Performance</source>
         <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
         <source>Relative lift support</source>
         <translation>Soporte de flotación relativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencia de flotación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Physics confidence</source>
         <translation>Confianza física</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Physics evidence</source>
         <translation>Evidencia física</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Target compatibility</source>
         <translation>Compatibilidad con el objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Model limitations</source>
         <translation>Limitaciones del modelo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Egg system</source>
         <translation>Sistema de huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="178"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
         <source>Notes:</source>
         <translation>Notas:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="182"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Hoja de producción generada con Quorvane. Compruebe todas las medidas antes de producir.</translation>
     </message>
@@ -27080,8 +27016,8 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
-        <source>Processing classification is pending a later data review.</source>
-        <translation>La clasificación del procesado está pendiente de una revisión posterior de datos.</translation>
+        <source>LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.</source>
+        <translation>La harina de pescado LT94 cuenta como harina de pescado; su procesado a baja temperatura no se valora por separado.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
@@ -27772,48 +27708,48 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCharacterMutationGuard</name>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
         <translation>Revisión del carácter de la receta: este cambio quita %1 por completo de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>This change removes %1 completely from the recipe.</source>
         <translation>Este cambio quita %1 por completo de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="185"/>
         <source>Review the formulation intent before applying.</source>
         <translation>Revise la intención de la fórmula antes de aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Ingredient: %1</source>
         <translation>Ingrediente: %1</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="188"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
         <translation>Cantidad: %1 g → %2 g (quita %3 g)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="191"/>
         <source>This change removes %1% of this ingredient.</source>
         <translation>Este cambio quita el %1% de este ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="203"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Este cambio afecta a uno de los ingredientes principales de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Este ingrediente está ahora entre los cinco componentes secos más grandes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="198"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Esta sustitución cambia la familia del ingrediente: %1 → %2.</translation>
     </message>
@@ -27821,147 +27757,147 @@ Esto puede afectar al análisis de la receta.
 <context>
     <name>RecipeCoach</name>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Performance Breakdown</source>
         <translation>Desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Functional Systems</source>
         <translation>Sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Reference Profile</source>
         <translation>Perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Amino Intelligence</source>
         <translation>Conocimiento de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Recipe Explainability</source>
         <translation>Explicabilidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Improvement Advisor</source>
         <translation>Asesor de mejoras</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Optimizer Preview</source>
         <translation>Vista previa del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="128"/>
         <source>Recipe Warnings</source>
         <translation>Advertencias de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="135"/>
         <source>Controlled Analysis</source>
         <translation>Análisis controlado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View performance breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analizar el impacto de un ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>View functional systems</source>
         <translation>Ver sistemas funcionales</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="149"/>
         <source>View amino intelligence</source>
         <translation>Ver conocimiento de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="151"/>
         <source>Open optimizer preview</source>
         <translation>Abrir vista previa del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="153"/>
         <source>View improvement advice</source>
         <translation>Ver consejos de mejora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Review recipe</source>
         <translation>Revisar receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>No direct action</source>
         <translation>Sin acción directa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="165"/>
         <source>Previewed</source>
         <translation>Previsualizado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Controlled analysis completed</source>
         <translation>Análisis controlado completado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Applied</source>
         <translation>Aplicado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="171"/>
         <source>Dismissed</source>
         <translation>Descartado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="173"/>
         <source>Not investigated</source>
         <translation>No investigado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="181"/>
         <source>Low confidence</source>
         <translation>Confianza baja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Medium confidence</source>
         <translation>Confianza media</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="185"/>
         <source>High confidence</source>
         <translation>Confianza alta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="187"/>
         <source>Unknown confidence</source>
         <translation>Confianza desconocida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="194"/>
         <source>Expected effect not quantified</source>
         <translation>Efecto esperado no cuantificado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Measured benefit: %1 points</source>
         <translation>Beneficio medido: %1 puntos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="201"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Beneficio esperado: %1–%2 puntos</translation>
     </message>
@@ -29393,57 +29329,57 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <translation>Cobertura explícita de flotabilidad, densidad y propiedades físicas.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
         <source>Recipe Metadata</source>
         <translation>Metadatos de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Integridad de la preparación y del contexto de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="166"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>El análisis se basa en una buena cobertura de ingredientes y nutrición.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="168"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>El análisis es utilizable, con algunas lagunas de datos o valores estimados.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="170"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>El análisis se basa en evidencia parcial; revise las lagunas de datos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="174"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Los datos de apoyo son escasos; trate las conclusiones como provisionales.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="288"/>
         <source>Ingredient Recognition</source>
         <translation>Reconocimiento de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Proporción de la masa de la receta resuelta con ingredientes del catálogo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Las filas sin resolver o personalizadas reducen el reconocimiento.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="298"/>
         <source>Functional Evidence</source>
         <translation>Evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="301"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Cobertura del conocimiento de ingredientes y calidad de la evidencia de los sistemas funcionales.</translation>
     </message>
@@ -30929,7 +30865,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="118"/>
         <source>Executive summary</source>
         <translation>Resumen ejecutivo</translation>
     </message>
@@ -31112,22 +31048,22 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="113"/>
         <source>Bait type: %1</source>
         <translation>Tipo de cebo: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Primary strategy: %1</source>
         <translation>Estrategia principal: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="116"/>
         <source>Secondary strategies: %1</source>
         <translation>Estrategias secundarias: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="129"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
         <translation>Confianza global: %1 | Cobertura: %2</translation>
     </message>
@@ -31335,62 +31271,62 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Reforzar el perfil nutricional</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="27"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
         <translation>%1 g es el ajuste disponible más pequeño que alcanza el rango objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="30"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
         <translation>Solo había un ajuste positivo disponible, así que QVN usó esa cantidad.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="33"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>La carga de aceite mejora pero sigue siendo alta. Ninguno de los ajustes disponibles alcanza el rango moderado, por lo que QVN eligió el ajuste positivo menor para limitar el cambio en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Why this amount?</source>
         <translation>¿Por qué esta cantidad?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>Recipe impact:</source>
         <translation>Impacto en la receta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Este cambio supone aproximadamente el %1% del mix seco.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="41"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Este cambio quita aproximadamente el %1% de la cantidad actual de %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Moderate</source>
         <translation>Moderado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Very Low</source>
         <translation>Muy baja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="56"/>
         <source>Very High</source>
         <translation>Muy alta</translation>
     </message>
@@ -31402,7 +31338,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="174"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de mejora de la aglutinación para esta receta.</translation>
     </message>
@@ -31410,8 +31346,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>Improve soluble attraction</source>
         <translation>Mejorar la atracción soluble</translation>
     </message>
@@ -31429,7 +31365,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Reduce oil load</source>
         <translation>Reducir la carga de aceite</translation>
     </message>
@@ -31441,7 +31377,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
         <source>Review oil load trade-off</source>
         <translation>Revisar el compromiso de la carga de aceite</translation>
     </message>
@@ -31452,8 +31388,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
         <source>Stabilize breakdown</source>
         <translation>Estabilizar la descomposición</translation>
     </message>
@@ -31479,9 +31415,9 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="404"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Improve Binding</source>
         <translation>Mejorar la aglutinación</translation>
     </message>
@@ -31493,7 +31429,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Improve digestibility</source>
         <translation>Mejorar la digestibilidad</translation>
     </message>
@@ -31510,7 +31446,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Increase energy signal</source>
         <translation>Aumentar la señal energética</translation>
     </message>
@@ -31522,8 +31458,8 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="212"/>
         <source>Reduce Hardness</source>
         <translation>Reducir la dureza</translation>
     </message>
@@ -31534,7 +31470,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Improve shelf stability support</source>
         <translation>Mejorar el apoyo a la vida útil</translation>
     </message>
@@ -31545,7 +31481,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Equilibrar flotabilidad y exudación</translation>
     </message>
@@ -31687,268 +31623,268 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Añadir proteína puede reforzar la señal nutricional, pero puede subir el coste y cambiar la textura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
         <translation>Considere proteína de pescado hidrolizada, extracto de levadura o reducir la fracción de cereal pesado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>+10–20 g/kg soluble digestible source</source>
         <translation>+10–20 g/kg de fuente soluble y digestible</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>La digestibilidad parece estar por debajo del rango equilibrado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="34"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
         <translation>Mejorar la digestibilidad puede favorecer la respuesta alimentaria, pero reducir cereales puede disminuir volumen y estructura.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider preservation support and reducing free water additions</source>
         <translation>Considere apoyo a la conservación y reducir los añadidos de agua libre</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Consider humectant or preservative support for the finished bait</source>
         <translation>Considere un humectante o conservante para el cebo terminado</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Depende de la receta; use ajustes pequeños y graduales</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
         <translation>Las señales de estabilidad del cebo terminado sugieren un posible riesgo de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="56"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Añadir apoyo a la conservación puede mejorar la vida útil, pero puede afectar al sabor y al coste.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="60"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>El apoyo a la larga conservación aún no está totalmente asegurado para este perfil de humedad del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Ajuste la relación aglutinante/soluble en pasos pequeños</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Los cebos de superficie suelen beneficiarse de un ajuste más fino entre estructura y liberación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Ajustar la flotabilidad y la exudación puede mejorar la presentación, pero los cambios pueden desplazar el equilibrio entre estructura y liberación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Sugerencia compatible con el origen del huevo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Treat albumin as structural support only</source>
         <translation>Trate la albúmina solo como soporte estructural</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="99"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>La albúmina favorece la estructura, pero no es un sustituto completo del huevo entero.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="101"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>La albúmina puede reforzar la matriz proteica e influir en el manejo de la humedad, pero no sustituye al huevo entero.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Suggested physical extra water</source>
         <translation>Agua extra física sugerida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Más agua física puede mejorar la manejabilidad para el rodado. El valor es orientativo y no se ha aplicado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="113"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>El agua de reconstitución es orientativa. El agua real no se ha cambiado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Aplicar el agua restante es una acción explícita del sistema de huevo, no un cambio automático del asesor.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Mixed egg system</source>
         <translation>Sistema de huevo mixto</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Mantenga separados los aportes de huevos frescos y de polvo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Los huevos frescos y el huevo entero en polvo contribuyen por separado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>No sume equivalentes de polvo a los huevos físicos ni cuente el agua dos veces.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>La receta de larga conservación contiene huevos frescos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Review preservation and drying</source>
         <translation>Revise la conservación y el secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="128"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Los huevos frescos añaden riesgo por agua física en fórmulas de larga conservación; revise el secado y el apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="131"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Es una presión de riesgo según el contexto, no una prohibición incondicional.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>La intensidad de la carga de aceite no supera la banda «Media». La carga de aceite evalúa la presión lipídica de la formulación y no es lo mismo que el % de grasa nutricional del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>La carga de aceite solo supera ligeramente la banda de intensidad «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>La carga de aceite sigue claramente por encima de la banda de intensidad «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>La carga de aceite sigue muy por encima de la banda de intensidad «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>La carga de aceite evalúa la presión lipídica de la formulación. No es lo mismo que el % de grasa nutricional del cebo terminado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Reducir más puede debilitar el carácter marino/de krill previsto de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>optional consideration</source>
         <translation>consideración opcional</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Una carga de aceite más alta puede ralentizar la exudación en agua más fría, pero «Alta» no es automáticamente un defecto: interprétela junto con la liberación, la digestibilidad, la estructura y el uso previsto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Reducir el aceite puede mejorar la liberación en agua fría, pero puede bajar la densidad energética y cambiar el perfil del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="191"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Considere reducir el aceite de pescado o las harinas ricas en grasa</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="209"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
         <source>about %1–%2 ml/kg</source>
         <translation>unos %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="240"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Grasa efectiva prevista de la carga de aceite: %1% → %2% (intensidad %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Se prevé que sustituir unos %1 g/kg de %2 por una base seca con menos aceite acerque la carga de aceite a «Media».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>No se prevé que reducir %1 cambie de forma significativa la carga de aceite. Si la carga de aceite requiere atención, reduzca preferentemente las harinas más oleosas o los aceites añadidos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="273"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>La carga de aceite sigue alta, pero reducir más los ingredientes marinos clave puede comprometer el carácter previsto de la receta. Trátelo como un compromiso de formulación y no como una corrección obligatoria.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="289"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Reducir %1 en unos %2 g/kg (sustituido por una base seca con menos aceite) puede bajar la carga de aceite, pero no se espera que salga de la banda «Alta».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="321"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Seleccionado porque su aporte a la carga de aceite es mayor que el de los demás ingredientes secos evaluados, manteniendo la masa del mix seco.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Considere aceite de pescado, aceite de salmón o aceite de cáñamo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>El aporte de aceite parece bajo para una señal energética en sesiones largas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Añadir aceite puede aumentar la densidad energética, pero demasiado puede ralentizar la exudación en agua fría.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="439"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -31969,182 +31905,182 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Orientación manual estimada según las métricas actuales de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="250"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="292"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="406"/>
         <source>about %1 g/kg</source>
         <translation>unos %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="30"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
         <translation>Mejora específica; compromiso: la calidad de la receta puede bajar ligeramente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
         <translation>MANUAL_ADVISORY (sin cambio previsto): considere reducir los aglutinantes duros o sustituir una parte por componentes solubles de leche/levadura (−20–40 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
         <translation>MANUAL_ADVISORY (sin cambio previsto): considere extracto de levadura, proteína de pescado hidrolizada o hígado en polvo (+10–25 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
         <translation>MANUAL_ADVISORY (sin cambio previsto): considere sémola o albúmina de huevo para ralentizar la desintegración (+10–30 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="214"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
         <translation>No había candidatos aptos para reducir la dureza ni sustitutos de leche/levadura, por lo que QVN no pudo evaluar una recomendación exacta de dureza.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de mejora de la dureza para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="217"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
         <translation>Ninguna sustitución seca probada produjo una reducción significativa de la dureza a 20–40 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="246"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
         <translation>La formulación tiene un alto potencial de dureza y favorece mucho una matriz firme.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="248"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
         <translation>Reducir los aglutinantes duros puede mejorar la exudación, pero reducirlos demasiado puede restar durabilidad.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="259"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
         <translation>Se prevé que reduzca la dureza en %1 (análisis simulado de toda la receta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="273"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
         <translation>No había ningún candidato soluble apto, por lo que QVN no pudo evaluar una recomendación exacta de solubilidad.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de mejora de la solubilidad para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="276"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
         <translation>Ninguna sustitución seca probada produjo un aumento previsto significativo de la solubilidad a 10–25 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Soluble / release potential looks weak.</source>
         <translation>El potencial de solubilidad/liberación parece débil.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
         <translation>Añadir atrayentes solubles puede mejorar el potencial de liberación, pero puede ablandar el cebo y acelerar su desintegración.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="300"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="301"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
         <translation>Aumento previsto de la solubilidad: +%1 (análisis simulado de toda la receta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Improve early release</source>
         <translation>Mejorar la liberación temprana</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
         <translation>Considere un líquido soluble moderado o un hidrolizado si la matriz lo permite</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>+5–15 g/kg</source>
         <translation>+5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
         <translation>La exudación / salida de la matriz parece baja para una atracción temprana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="312"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
         <translation>Mejorar la exudación puede aumentar la señal temprana, pero puede reducir la durabilidad si se exagera.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
         <translation>No había ningún candidato aglutinante apto, por lo que QVN no pudo evaluar una recomendación exacta de control de la liberación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
         <translation>No se pudieron evaluar las opciones de control de la liberación para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="327"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
         <translation>Ninguna sustitución seca probada produjo una reducción prevista significativa de la liberación excesiva en las dosis evaluadas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="344"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="345"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
         <translation>Se prevé que reduzca la solubilidad en %1 (análisis simulado de toda la receta). La exudación se mantuvo estable.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="350"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="351"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
         <translation>Se prevé que reduzca la exudación en %1 (análisis simulado de toda la receta). La solubilidad se mantuvo estable.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="355"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="356"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
         <translation>Se prevé que estabilice la liberación (mejoraron la solubilidad y la exudación; análisis simulado de toda la receta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
         <source>Breakdown may be too fast for longer sessions.</source>
         <translation>La desintegración puede ser demasiado rápida para sesiones más largas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
         <translation>Añadir estructura puede ralentizar la desintegración, pero puede reducir la atracción rápida.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="408"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>El soporte de aglutinación puede ser insuficiente con una carga líquida mayor, por lo que el cebo puede deshacerse más rápido.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="409"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="410"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>La aglutinación parece moderada; revise el equilibrio de aglutinantes si aumenta los líquidos.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="414"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="415"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Añadir aglutinante puede mejorar el rodado y la durabilidad, pero en exceso puede ralentizar la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="422"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="423"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Mejora prevista de la aglutinación: +%1 (análisis simulado de toda la receta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="429"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="430"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>La caseína de cuajo usa la vía funcional genérica de proteína aglutinante en el modelo actual.</translation>
     </message>
@@ -32265,19 +32201,19 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="172"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>No había ningún candidato aglutinante apto, por lo que QVN no pudo evaluar una recomendación adicional de sustitución para la aglutinación ante esta advertencia.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="176"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Ningún cambio de ingrediente probado produjo una mejora significativa de la aglutinación con la dosis sugerida actual.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="179"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>No se pudo retirar con seguridad ningún ingrediente apto para conservar la masa de la receta en este cambio.</translation>
     </message>
@@ -33226,7 +33162,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>La receta muestra una buena vida útil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
@@ -33875,68 +33811,68 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>eggsPerKg no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>A pesar de un % de hidratación normal, el mix se comporta más compacto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="222"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Se nota seco por ingredientes de alta absorción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="224"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="230"/>
         <source>Oil reduces effective hydration.</source>
         <translation>El aceite reduce la hidratación efectiva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="226"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>La manejabilidad para el rodado está por debajo del rango interpretado para este mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="228"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>La manejabilidad para el rodado está por encima del rango interpretado para este mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Hidratación para el rodado manejable con apoyo de humectante como plastificante.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="235"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Equilibrado para un mix de alta absorción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="237"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>La hidratación para el rodado está equilibrada para este nivel de absorción.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="239"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>El aceite reduce ligeramente la hidratación efectiva.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>El agua añadida compensa los ingredientes secos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="250"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Los líquidos estructurales aportan parte de la fase acuosa.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="252"/>
         <source>Water-dominant mix.</source>
         <translation>Mix con predominio de agua.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="258"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>La hidratación está equilibrada para este nivel de absorción.</translation>
     </message>
@@ -34322,175 +34258,175 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
         <source>Popup / hookbait profile</source>
         <translation>Perfil de pop-up / cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / cebo de anzuelo equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Boilie marino / de harina de pescado</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
         <source>Milk protein profile</source>
         <translation>Perfil de proteína láctea</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
         <source>Birdfood / cereal profile</source>
         <translation>Perfil de pasta para pájaros / cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
         <source>High-leakage attraction bait</source>
         <translation>Cebo de atracción con exudación alta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
         <source>High-protein food-bait</source>
         <translation>Cebo de cebado alto en proteína</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
         <source>Nut / sweet profile</source>
         <translation>Perfil de frutos secos / dulce</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Perfil de cebado mixto / general</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
         <source>Protein meals</source>
         <translation>Harinas proteicas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
         <source>Birdfood</source>
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
         <source>Cereal bulk</source>
         <translation>Volumen de cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
         <source>Binders</source>
         <translation>Aglutinantes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
         <source>Soluble triggers</source>
         <translation>Desencadenantes solubles</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
         <source>Oils</source>
         <translation>Aceites</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
         <source>Fibre</source>
         <translation>Fibra</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
         <source>Additives</source>
         <translation>Aditivos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Harina de pescado y proteínas marinas predigeridas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
         <source>Krill / shellfish support</source>
         <translation>Apoyo de krill / marisco</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Líquidos solubles y desencadenantes alimentarios</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Milk proteins</source>
         <translation>Proteínas lácteas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Birdfood and seed meals</source>
         <translation>Pasta para pájaros y harinas de semillas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Materiales ricos en frutos secos, semillas y aceite</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
         <source>Cereal binder bulk</source>
         <translation>Volumen de aglutinante de cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Señales alimentarias de aminoácidos libres / péptidos</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materiales de flotación y flotabilidad para cebos de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Birdfood and cereal structure</source>
         <translation>Estructura de pasta para pájaros y cereal</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
         <source>Milk proteins support firmness</source>
         <translation>Las proteínas lácteas favorecen la firmeza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
         <source>Binder-rich structure</source>
         <translation>Estructura rica en aglutinantes</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>La fase líquida es moderada-alta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>La fase líquida es moderada-baja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
         <source>Liquid phase is moderate.</source>
         <translation>La fase líquida es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Se detectaron señales de boilie de larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Se interpreta mejor como perfil de atracción de un cebo de cebado</translation>
     </message>
@@ -34498,32 +34434,32 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeQualityDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Elite</source>
         <translation>Élite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="191"/>
         <source>Very Good</source>
         <translation>Muy bueno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="180"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="193"/>
         <source>Good</source>
         <translation>Bueno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="182"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="195"/>
         <source>Average</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <source>Problematic</source>
         <translation>Problemático</translation>
     </message>
@@ -34674,207 +34610,207 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Sistema de atracción fuerte gracias a harinas marinas y líquidos solubles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>El contenido de proteína y harina marinas respalda la señal alimentaria.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Buena atracción soluble gracias a hidrolizados, extractos o levadura.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Perfil sólido de atracción soluble y exudación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>El nivel de proteína está en un rango práctico para cebos de carpa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Una cobertura utilizable de perfiles de aminoácidos respalda la confianza nutricional.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>La señal de aminoácidos libres / péptidos añade atracción temprana.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>La estructura está dentro del rango de manejo preferido.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>La estructura está por debajo del rango preferido para el manejo y la descomposición.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>El nivel de aceite es moderado y adecuado para la sesión.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>La demanda de hidratación parece equilibrada para el mix actual.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Hay apoyo a la conservación / larga conservación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
         <source>Digestibility signal is supportive.</source>
         <translation>La señal de digestibilidad es favorable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>La clase de flotabilidad del pop-up parece adecuada para el montaje objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>El equilibrio estructural del wafter favorece un hundimiento lento.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>La aglutinación es moderada; el cebo puede ablandarse si se aumentan los líquidos.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Una dureza blanda con más exudación puede hacer que el cebo se deshaga antes con carga líquida.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>La retención de humedad del cebo terminado es elevada para el perfil de secado actual.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>La fase líquida es alta; el secado y la conservación son importantes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>El mix parece seco; puede que haya que vigilar la aglutinación y el rodado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>La carga de aceite es alta; la exudación puede ralentizarse en agua más fría.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>La señal de atracción soluble temprana parece limitada.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>La señal proteica del cebo terminado es baja para un perfil de cebo de cebado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>El nivel de proteína es muy alto; equilíbrelo con aglutinantes y soportes.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>La estimación de vida útil indica que hay apoyo a la estabilización.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>La humedad final es elevada; la vida útil depende del secado y la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>La vida útil puede necesitar apoyo de conservación o control de humedad.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>La señal de digestibilidad está por debajo del rango equilibrado.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>La flotabilidad del pop-up puede necesitar ajuste para una presentación fiable.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>El equilibrio del wafter puede ser demasiado flotante o demasiado pesado para el montaje objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>El detalle de la calidad de aminoácidos es limitado para esta receta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>La explicación de aminoácidos usa una cobertura limitada del catálogo — tómela como indicativa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>Amino basis: %1.</source>
         <translation>Base de aminoácidos: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Faltan algunos ingredientes del catálogo en el inventario — las puntuaciones usan los datos disponibles.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>popup performance</source>
         <translation>rendimiento del pop-up</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>balance</source>
         <translation>equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>recipe quality</source>
         <translation>calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Esta receta puntúa bien en %1 con pocas preocupaciones prácticas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Esta receta muestra un perfil de %1 viable, con una mezcla de puntos fuertes y aspectos a vigilar.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Esta receta tiene %1 moderado — céntrese en los aspectos a vigilar de abajo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Esta receta puede mejorar en %1 — revise los puntos fuertes y los aspectos a vigilar.</translation>
     </message>
@@ -35764,19 +35700,19 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
         <source>Improvement applied</source>
         <translation>Mejora aplicada</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -36912,7 +36848,6 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36965,27 +36900,14 @@ Carga líquida: %2 %
         <translation>proteger el porcentaje de base de flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="21"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="61"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
@@ -36999,7 +36921,7 @@ Carga líquida: %2 %
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="41"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
@@ -37008,7 +36930,7 @@ Carga líquida: %2 %
         <translation>Base de pop-up</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="43"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
@@ -37017,21 +36939,21 @@ Carga líquida: %2 %
         <translation>Base de wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Marino / con mucha harina de pescado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="48"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Comercial equilibrado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="50"/>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
@@ -37051,14 +36973,14 @@ Carga líquida: %2 %
         <translation>Pasta para pájaros</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="52"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Lácteo dulce / cremoso</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="54"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
@@ -37073,157 +36995,157 @@ Carga líquida: %2 %
         <translation>Frutos secos / semillas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <source>Custom guided selection</source>
         <translation>Selección guiada personalizada</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="63"/>
         <source>Created with Guided Recipe Builder</source>
         <translation>Creada con el constructor guiado de recetas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Nombre de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(sin nombre)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Base profile:</source>
         <translation>Perfil base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>Reference id: %1</source>
         <translation>ID de referencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="70"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="113"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Tipo de receta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Uso previsto:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Strategy:</source>
         <translation>Estrategia:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Primary: %1</source>
         <translation>Principal: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <source>Secondary: %1</source>
         <translation>Secundaria: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <source>Budget: %1</source>
         <translation>Presupuesto: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Manual base replacements:</source>
         <translation>Sustituciones manuales de la base:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Sustituciones por presupuesto:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="82"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
         <translation>Son sustituciones de la base de referencia del modo económico, no extras añadidos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
         <translation>Consejo: las sustituciones económicas son heurísticas; revise el equilibrio final si muchas afectan a ingredientes parecidos.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="89"/>
         <source>Optional extras:</source>
         <translation>Extras opcionales:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="93"/>
         <source>Dry extras:</source>
         <translation>Extras secos:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="95"/>
         <source>Liquid extras:</source>
         <translation>Extras líquidos:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="99"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Líquidos de referencia opcionales:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Ninguno seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hidratación:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Huevos por kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
         <source>Dry base:</source>
         <translation>Base seca:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Reference dry total: %1 g/kg</source>
         <translation>Total seco de referencia: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="111"/>
         <source>Created with Free Experiment Lab</source>
         <translation>Creada con el laboratorio de experimento libre</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>No ingredients were added automatically.</source>
         <translation>No se añadió ningún ingrediente automáticamente.</translation>
     </message>
@@ -38139,11 +38061,6 @@ Carga líquida: %2 %
         <translation>Señal alimentaria para sesiones largas</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit</source>
-        <translation>Fruta / fruta dulce</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -38171,6 +38088,11 @@ Carga líquida: %2 %
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Especiado</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Afrutado / dulce</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
@@ -38289,7 +38211,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Keep Change</source>
         <translation>Mantener el cambio</translation>
     </message>
@@ -38305,39 +38227,39 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Revise los ajustes sugeridos de la receta antes de aplicar cualquier cambio.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="367"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>No hay vista previa de mejoras disponible para los datos actuales.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="105"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleccione una receta con detalle de diagnóstico para abrir el informe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Abrir el informe de diagnóstico completo. No cambia la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Seleccione una receta para revisar mejoras.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
@@ -38368,7 +38290,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Liquid ingredients</source>
         <translation>Ingredientes líquidos</translation>
     </message>
@@ -38640,53 +38562,53 @@ Carga líquida: %2 %
         <translation>Hidratación %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Eggs</source>
         <translation>Huevos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Wet dough</source>
         <translation>Pasta húmeda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Finished bait</source>
         <translation>Cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="315"/>
         <source>Yield</source>
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling hydration</source>
         <translation>Hidratación para el rodado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="318"/>
         <source>Rolling dough</source>
         <translation>Masa para rodar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="321"/>
         <source>Coverage</source>
         <translation>Cobertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="366"/>
         <source>Scale factor: %1x</source>
         <translation>Factor de escala: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="305"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38694,7 +38616,7 @@ Carga líquida: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="307"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38702,130 +38624,130 @@ Carga líquida: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="430"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
         <source>Recipe analysis</source>
         <translation>Análisis de la receta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Info</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information</source>
         <translation>Información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe information content</source>
         <translation>Contenido de la información de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Humedad residual (secado al aire, est.)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Nutrition (dry mix):</source>
         <translation>Nutrición (mix seco):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Total cost</source>
         <translation>Coste total</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnóstico de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Resumen de los hallazgos del diagnóstico. Use Ver diagnóstico detallado para el informe completo o Mejorar para revisar los ajustes sugeridos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <source>View Detailed Diagnostics</source>
         <translation>Ver diagnóstico detallado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Improve</source>
         <translation>Mejorar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Batch Scaling</source>
         <translation>Escalado del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Vista previa de las cantidades de ingredientes y líquidos para el tamaño objetivo seleccionado. Use la pestaña Lotes de fabricación para preparar y Registrar lote de fabricación para anotarlo en el registro de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Tamaño objetivo de la vista previa. Cambiar este valor no registra producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Target hydration</source>
         <translation>Hidratación objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>Liquid Contribution</source>
         <translation>Contribución de los líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Ver el agua líquida estimada y la contribución de materia seca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>View Liquid Jar</source>
         <translation>Ver tarro de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="526"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Abrir el tarro de contribución de líquidos de esta receta de cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="530"/>
         <source>Accept inventory changes</source>
         <translation>Aceptar cambios de inventario</translation>
     </message>
@@ -38835,7 +38757,7 @@ Carga líquida: %2 %
         <translation>Esta sugerencia no se puede aplicar a la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Esta versión está bloqueada. Desbloquéela o cree una versión nueva para aplicar cambios.</translation>
     </message>
@@ -38856,42 +38778,42 @@ Carga líquida: %2 %
         <translation>Aplicar mejora</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="122"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="123"/>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="124"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="113"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Es una versión histórica y de solo lectura. Vuelva a la versión actual para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Esta versión está bloqueada (aprobada para producción) y es de solo lectura. Desbloquéela para aplicar cambios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="118"/>
         <source>Read-only Version</source>
         <translation>Versión de solo lectura</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -39043,72 +38965,72 @@ Carga líquida: %2 %
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="24"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleccione una receta para exportar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Could not resolve active recipe version.</source>
         <translation>No se pudo determinar la versión activa de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="49"/>
         <source>Recipe could not be exported.</source>
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="56"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Archivos de receta QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="70"/>
         <source>Recipe Import Failed</source>
         <translation>Error al importar la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="71"/>
         <source>Recipe file is invalid.</source>
         <translation>El archivo de receta no es válido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Import Compatibility Warning</source>
         <translation>Advertencia de compatibilidad de la importación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="108"/>
         <source>Import Completed with Warnings</source>
         <translation>Importación completada con advertencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredientes importados sin resolver</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39125,7 +39047,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Recipe imported</source>
         <translation>Receta importada</translation>
     </message>
@@ -39341,90 +39263,90 @@ v%2 • %3</translation>
         <translation>Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="58"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Revise los ajustes sugeridos de la receta. Aplicar cambios requiere una versión desbloqueada o una versión nueva.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="159"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Modelo de humedad (perfil de secado al aire). La masa final y el rendimiento usan el mismo modelo que las líneas de arriba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="162"/>
         <source>Moisture model</source>
         <translation>Modelo de humedad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="165"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Estimación de humedad no disponible (p. ej., sin mix seco). La línea del cebo terminado muestra la masa de la pasta húmeda hasta que haya una estimación de secado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="187"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="109"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>No hay detalle de diagnóstico disponible para la receta actual.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Seleccione una receta para abrir el diagnóstico detallado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>El cebo terminado muestra la masa de la pasta húmeda; estimación de secado no disponible.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Batch cost</source>
         <translation>Coste del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="291"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="298"/>
         <source>incomplete</source>
         <translation>incompleto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>No aplicable — añada ingredientes para calcular.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="350"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Confianza de la receta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Ninguna receta de laboratorio seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>No aplicable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Ninguna receta seleccionada</translation>
     </message>
@@ -39452,28 +39374,28 @@ v%2 • %3</translation>
         <translation>No se pudo guardar el archivo de Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
@@ -39481,52 +39403,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="188"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="233"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="239"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="277"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="290"/>
         <source>Please select a recipe first.</source>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="319"/>
         <source>Could not create PDF production sheet.</source>
         <translation>No se pudo crear la hoja de producción en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="328"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
@@ -39547,7 +39469,7 @@ v%2 • %3</translation>
         <translation>Seleccione primero una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="265"/>
         <source>Initial lab version</source>
         <translation>Versión inicial de laboratorio</translation>
     </message>
@@ -39834,106 +39756,106 @@ El laboratorio de recetas oculta las acciones de producción y de importación/e
 Registre los lotes de fabricación desde la pestaña Lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="29"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Esta acción no elimina el historial del registro de producción de lotes anteriores.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
         <source>This action cannot be undone.</source>
         <translation>Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="66"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="135"/>
         <source>Unlock Recipe</source>
         <translation>Desbloquear receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Esta versión está aprobada para producción. Escriba %1 para permitir la edición.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="141"/>
         <source>Still Locked</source>
         <translation>Sigue bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>La versión sigue bloqueada. Para desbloquearla, escriba %1 exactamente, en mayúsculas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
         <source>Version Locked</source>
         <translation>Versión bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Las versiones aprobadas para producción no se pueden eliminar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
         <source>Delete Recipe</source>
         <translation>Eliminar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>¿Eliminar la receta «%1»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Esto quita la única versión y elimina la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="234"/>
         <source>Recipe deleted</source>
         <translation>Receta eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
         <source>Delete Version</source>
         <translation>Eliminar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>¿Eliminar la versión v%1 de «%2»?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="191"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Solo se quitará esta versión. Las demás versiones de la receta se mantienen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>Version deleted</source>
         <translation>Versión eliminada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
         <source>Recipe Locked</source>
         <translation>Receta bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39942,53 +39864,53 @@ Unlock it first to allow deletion.</source>
 Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Esto quita la receta y todas sus versiones de Mis recetas / laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History</source>
         <translation>Historial de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History is available in My Recipes.</source>
         <translation>El historial de versiones está disponible en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
         <source>Restore Version</source>
         <translation>Restaurar versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Las recetas de ejemplo integradas no se pueden restaurar como copias editables.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="361"/>
         <source>Restored from version %1</source>
         <translation>Restaurada desde la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restored as v%1</source>
         <translation>Restaurada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="383"/>
         <source>Created from version %1</source>
         <translation>Creada desde la versión %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Created as v%1</source>
         <translation>Creada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="733"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
     </message>
@@ -40062,8 +39984,8 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Restablecer diseño</translation>
     </message>
@@ -40177,111 +40099,111 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="719"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="721"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="720"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="722"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="723"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Grams</source>
         <translation>Gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Current Base Mix total</source>
         <translation>Total actual del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="732"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia editable de esta versión pasa a ser la versión actual; esta sigue bloqueada tal como está.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="737"/>
         <source>Contribution:</source>
         <translation>Contribución:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="754"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="755"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="757"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="758"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="761"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="763"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="765"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Lo completos y fiables que son los datos disponibles de ingredientes y de la receta. No es la calidad de la receta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="769"/>
         <source>Data Confidence</source>
         <translation>Confianza de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="814"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="816"/>
         <source>Recipe editor</source>
         <translation>Editor de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>¿Restablecer el diseño del espacio de recetas?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo del laboratorio de recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Esto restablece solo el diseño activo de Mis recetas. Los datos de las recetas no cambian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
         <translation>Diseño restablecido</translation>
     </message>
@@ -40706,7 +40628,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="183"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
@@ -40715,7 +40637,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
@@ -40725,7 +40647,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
@@ -40733,7 +40655,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
@@ -40741,7 +40663,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="191"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
@@ -42174,52 +42096,52 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
         <translation>El mismo cambio recomendado en «%1».</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="93"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="94"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente desconocido</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="98"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="99"/>
         <source>Add %1 g %2</source>
         <translation>Añadir %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="103"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="104"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="127"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="128"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>La predicción supone exactamente esta sustitución.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere añadir %1 y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere añadir %1 (%2) y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="255"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="256"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere aumentar %1 y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="259"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Considere aumentar %1 (%2) y reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="292"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="293"/>
         <source>the suggested range</source>
         <translation>rango sugerido</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="326"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="327"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Reequilibre el mix seco para mantener 1000 g. No se simuló la sustitución exacta.</translation>
     </message>
@@ -43126,7 +43048,7 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
@@ -43210,81 +43132,84 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>El archivo ilegible se conservó como: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Editar perfil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Integrado</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Editar perfil (integrado)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
         <source>Canonical ID</source>
         <translation>ID canónico</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Nombre visible</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Categoría del perfil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Tags</source>
         <translation>Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
         <source>Analytical targets</source>
         <translation>Objetivos analíticos</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Property</source>
         <translation>Propiedad</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>No es un número: use cifras con «.» como separador decimal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Los perfiles integrados no se pueden editar</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
         <source>Invalid target</source>
         <translation>Objetivo no válido</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Validación</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
         <source>Save anyway?</source>
         <translation>¿Guardar de todos modos?</translation>
     </message>
@@ -43913,21 +43838,6 @@ Compruebe que el disco no esté lleno y que se pueda escribir en la carpeta de d
 <context>
     <name>ScorePresentation</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
@@ -44056,7 +43966,7 @@ Compruebe que el disco no esté lleno y que se pueda escribir en la carpeta de d
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="110"/>
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
@@ -44065,51 +43975,51 @@ Compare sus métricas analíticas en lugar de sus puntuaciones globales.
 Los valores analíticos siguen siendo válidos, pero las puntuaciones principales miden objetivos distintos.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="117"/>
         <source>Comparison mode: Cross-type comparison</source>
         <translation>Modo de comparación: comparación entre tipos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="122"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
         <translation>Los perfiles de referencia son comparaciones orientativas.
 No modifican la calidad de la receta ni el rendimiento del cebo de anzuelo salvo que esté activo un modo de comparación explícito.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="129"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
         <translation>Esta puntuación evalúa el comportamiento del cebo de anzuelo. La calidad nutricional se analiza aparte y no se incluye en el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="135"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
         <translation>Esta receta usa agua en lugar de huevos para la hidratación.
 Afecta a la preparación y al comportamiento de la masa, pero no se incluye directamente en la puntuación %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
         <translation>La exudación está por debajo del rango preferido de liberación equilibrada para un wafter. Aumentar la liberación equilibrada puede mejorar el rendimiento del cebo de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
         <translation>La contribución de exudación equilibrada está cerca del rango preferido de liberación equilibrada para un wafter. Este término del rendimiento del cebo de anzuelo no es la misma métrica que el % de potencial de liberación soluble.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
         <translation>Una exudación muy alta supera el rango preferido de liberación equilibrada. Puede mejorar la atracción, pero no aumenta el rendimiento del cebo de anzuelo. No es el % de potencial de liberación soluble.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
         <translation>La exudación está por encima del rango preferido de liberación equilibrada para un wafter. Una exudación alta mejora la atracción, pero puntúa menos como liberación equilibrada. Este término del rendimiento del cebo de anzuelo no es el % de potencial de liberación soluble.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
         <translation>No hay datos de exudación para esta contribución.</translation>
     </message>
@@ -44592,73 +44502,73 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="299"/>
         <source>Months</source>
         <translation>Meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Shelf stable</source>
         <translation>Larga conservación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="302"/>
         <source>Days</source>
         <translation>Días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>High spoilage risk</source>
         <translation>Riesgo de deterioro alto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="305"/>
         <source>Weeks–Months</source>
         <translation>Semanas–meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Moderate stability</source>
         <translation>Estabilidad moderada</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>1 day</source>
         <translation>1 día</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>%1 days</source>
         <translation>%1 días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 días</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="334"/>
         <source>%1 weeks</source>
         <translation>%1 semanas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 semanas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="325"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>12+ months</source>
         <translation>12+ meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>%1 months</source>
         <translation>%1 meses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 meses</translation>
     </message>
@@ -45169,247 +45079,247 @@ Umbrales obligatorios superados previstos: %4</translation>
 <context>
     <name>WafterDevelopmentRecommendationCard</name>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve Wafter balance suitability</source>
         <translation>Mejorar la idoneidad del equilibrio del wafter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="18"/>
         <source>Improve structural retention</source>
         <translation>Mejorar la retención estructural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="20"/>
         <source>Align soluble release with Balanced target</source>
         <translation>Alinear la liberación soluble con el objetivo Balanced</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Strengthen natural soluble biological signal</source>
         <translation>Reforzar la señal biológica soluble natural</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Review analytical evidence</source>
         <translation>Revisar la evidencia analítica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>Critical</source>
         <translation>Crítico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>High</source>
         <translation>Alta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Medium</source>
         <translation>Media</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In recipe</source>
         <translation>En la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>In inventory</source>
         <translation>En el inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Available in catalog</source>
         <translation>Disponible en el catálogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="31"/>
         <source>Not currently in inventory</source>
         <translation>No está ahora en el inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Review data — exact amount change withheld</source>
         <translation>Revisar datos — se retiene el cambio exacto de cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="34"/>
         <source>Analytical preview only.</source>
         <translation>Solo vista previa analítica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="36"/>
         <source>No recipe changes were applied.</source>
         <translation>No se aplicó ningún cambio a la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="38"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
         <translation>El procesado, el secado y la densidad afectan al comportamiento real del wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="41"/>
         <source>Not a fish-response prediction.</source>
         <translation>No es una predicción de la respuesta de los peces.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="43"/>
         <source>Not a measured buoyancy guarantee.</source>
         <translation>No es una garantía de flotabilidad medida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="45"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
         <translation>Se retienen las operaciones exactas de cantidad de ingredientes por evidencia insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="48"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
         <translation>La carga líquida total cambia; la base líquida no se conserva.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="51"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
         <translation>La evidencia analítica es insuficiente para un cambio exacto de cantidad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="54"/>
         <source>Wafter balance suitability is below the target band.</source>
         <translation>La idoneidad del equilibrio del wafter está por debajo de la banda objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="56"/>
         <source>Structural retention is below the required gate.</source>
         <translation>La retención estructural está por debajo del umbral necesario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="58"/>
         <source>Soluble release is outside the preferred alignment band.</source>
         <translation>La liberación soluble está fuera de la banda de alineación preferida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="60"/>
         <source>Soluble release is above the Balanced preference.</source>
         <translation>La liberación soluble está por encima de la preferencia Balanced.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="62"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Bloqueo crítico: primero hay que mejorar la viabilidad mecánica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
         <translation>Falta evidencia de la dosis de aroma; se retiene la dosis exacta de líquido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
         <translation>Los límites de dosificación del ingrediente no son válidos o están sin resolver.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="79"/>
         <source>Additional analytical limitation</source>
         <translation>Limitación analítica adicional</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="151"/>
         <source>Insufficient evidence</source>
         <translation>Evidencia insuficiente</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="153"/>
         <source>Mandatory gates not met</source>
         <translation>Umbrales obligatorios no cumplidos</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="155"/>
         <source>Partially aligned</source>
         <translation>Parcialmente alineado</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="157"/>
         <source>Aligned</source>
         <translation>Alineado</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="159"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>ml/kg</source>
         <translation>ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>g/kg</source>
         <translation>g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="175"/>
         <source>Increase</source>
         <translation>Aumentar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="178"/>
         <source>Reduce</source>
         <translation>Reducir</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="181"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="184"/>
         <source>Replace</source>
         <translation>Sustituir</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="187"/>
         <source>Review</source>
         <translation>Revisar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="191"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="194"/>
         <source>%1 %2 by %3 %4 (%5)</source>
         <translation>%1 %2 en %3 %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="201"/>
         <source>%1 priority recommendation</source>
         <translation>Recomendación de prioridad %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="220"/>
         <source>Current → projected readiness: %1 → %2
 Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
@@ -45422,12 +45332,12 @@ Umbral obligatorio mejorado: %7
 Umbral obligatorio superado: %8</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="226"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
         <translation>Masa seca conservada: %1 · Base líquida conservada: %2 · Confianza: %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="242"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
         <translation>%1. %2. El rendimiento mecánico cambia de %3 a %4. %5</translation>
     </message>

@@ -1341,22 +1341,22 @@ Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translatio
         <translation>Datoteka vaših referentnih profila je oštećena i nije se mogla skloniti u stranu. Prikazuju se samo ugrađeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="342"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Sastojak %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalihi, %3 u povijesti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="351"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Zaliha i povijest nisu se slagale</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1413,7 +1413,7 @@ Provjerite te količine u zalihi.</translation>
 <context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="26"/>
         <source>These files could not be written:
 %1</source>
         <translation>Ove datoteke nije bilo moguće zapisati:
@@ -1423,17 +1423,17 @@ Provjerite te količine u zalihi.</translation>
 <context>
     <name>BaitType</name>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="23"/>
+        <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="24"/>
+        <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="25"/>
+        <location filename="../src/core/BaitType.cpp" line="26"/>
         <source>Boilie</source>
         <translation>Boili</translation>
     </message>
@@ -1626,31 +1626,16 @@ Provjerite te količine u zalihi.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
         <translation>Stil: %1 | Vrsta mamca: %2 | Osnovne performanse: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="47"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
         <translation>Stil: %1 | Vrsta mamca: %2 | Osnovna ravnoteža: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
         <translation>Stil: %1 | Vrsta mamca: %2 | Osnovna kvaliteta recepta: %3</translation>
     </message>
@@ -2111,147 +2096,147 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Wet (kg)</source>
         <translation>Mokro (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Yield (kg)</source>
         <translation>Prinos (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Time</source>
         <translation>Vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>WEP</source>
         <translation>CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>Actual extra water</source>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="96"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>
 Note: %1</source>
         <translation>
 Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="135"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="171"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Freezer bait</source>
         <translation>Mamac za zamrzivač</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Dehydrator</source>
         <translation>Dehidrator</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Shelf-stable hard</source>
         <translation>Tvrdi, trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Nije odabran recept.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Nevaljan odabir recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="168"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potvrdi proizvodnu seriju: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
         <source>(Not in inventory)</source>
         <translation>(Nije u zalihi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1089"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="201"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 i još %n</numerusform>
@@ -2260,51 +2245,51 @@ Bilješka: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ova proizvodna serija troši primjer zalihe koju niste unijeli: %1. Uklonite primjer zalihe u Moja zaliha i unesite svoju prije nego što potvrdite pravu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="235"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Nedostaje %1 %2: %3 %2 na zalihi, serija treba %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="252"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Ukupni trošak
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhi redovi recepta daju %1 g po kg, pa je serija od %2 kg zapravo %3 kg suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ova smjesa ne može oblikovati tijesto: hidratacija %1 % (jaja i tekućina), obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="302"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2313,20 +2298,20 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 %1 g</source>
@@ -2334,7 +2319,7 @@ Vlaga (procjena): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2342,17 +2327,17 @@ Vlaga (procjena): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="313"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nema dovoljno zalihe za ovu seriju:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="355"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
@@ -2946,53 +2931,53 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Wafter Development Advisor</source>
         <translation>Savjetnik za razvoj waftera</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="108"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
         <translation>Samo analitički pregled. Nisu primijenjene promjene recepta. Obrada, sušenje i gustoća utječu na stvarno ponašanje waftera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="111"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
         <translation>Uravnotežene i HNV razvojne preporuke samo za čitanje za odabranu analizu boilija kao kandidata za wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="118"/>
         <source>Available</source>
         <translation>Dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="121"/>
         <source>Confidence limited</source>
         <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="124"/>
         <source>Insufficient evidence</source>
         <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="127"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="132"/>
         <source>Availability: %1 · Confidence: %2%</source>
         <translation>Dostupnost: %1 · Pouzdanost: %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritična prepreka: najprije treba poboljšati mehaničku upotrebljivost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="138"/>
         <source>Additional analytical limitation</source>
         <translation>Dodatno analitičko ograničenje</translation>
     </message>
@@ -3050,27 +3035,27 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
 <context>
     <name>CarpAttractionDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="226"/>
         <source>Exceptional</source>
         <translation>Iznimno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="228"/>
         <source>Very Strong</source>
         <translation>Vrlo snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="230"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="234"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
@@ -3742,254 +3727,254 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Kontrolirana analiza sastojka</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Remove ingredient</source>
         <translation>Ukloni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Add ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
         <source>Change ingredient amount</source>
         <translation>Promijeni količinu sastojka</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
         <source>Replace ingredient</source>
         <translation>Zamijeni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
         <source>Step-by-step amount increase</source>
         <translation>Postupno povećanje količine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
         <source>Major recipe presence</source>
         <translation>Velika prisutnost u receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
         <source>Meaningful inclusion</source>
         <translation>Značajan udio</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Supporting inclusion</source>
         <translation>Potporni udio</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Trace inclusion</source>
         <translation>Udio u tragovima</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly higher</source>
         <translation>malo više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly higher</source>
         <translation>jasno više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly lower</source>
         <translation>malo niže</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly lower</source>
         <translation>jasno niže</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Digestibility index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Fat and oil load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Attraction signal</source>
         <translation>Signal privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Blend balance</source>
         <translation>Ravnoteža smjese</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
         <source>Derived</source>
         <translation>Izvedeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
         <source>Residual</source>
         <translation>Ostatak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
         <source>Exact</source>
         <translation>Točno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Change:</source>
         <translation>Promjena:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Replacement:</source>
         <translation>Zamjena:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Before:</source>
         <translation>Prije:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>After:</source>
         <translation>Poslije:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Quality band</source>
         <translation>Raspon kvalitete</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
         <source>Recipe presence</source>
         <translation>Prisutnost u receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Pouzdanost podataka: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(koliki se dio analize oslanja na podatke iz kataloga, a ne na zadane vrijednosti; nije ocjena kvalitete)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Osnovica sadrži nerazriješene ili procijenjene podatke o sastojcima; razlike učinka ostaju brojčane, ali potporni dokazi su manje sigurni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
         <source>Recipe profile changes:</source>
         <translation>Promjene profila recepta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
         <source>Formula effects:</source>
         <translation>Učinci formule:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatna količina i dalje pomaže:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>no — extra amount adds less and less</source>
         <translation>ne — dodatna količina donosi sve manje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>yes</source>
         <translation>da</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
         <source>Warning:</source>
         <translation>Upozorenje:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Advanced diagnostics</source>
         <translation>Napredna dijagnostika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>Delta:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
         <source>Largest score-stage changes:</source>
         <translation>Najveće promjene po fazama ocjene:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
         <source>Attribution:</source>
         <translation>Pripisivanje:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
         <source>Diminishing returns:</source>
         <translation>Opadajući povrat:</translation>
     </message>
@@ -3999,17 +3984,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Analiziraj učinak sastojka…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Analiziraj uklanjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Analiziraj promjenu količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Analiziraj zamjenu</translation>
     </message>
@@ -4494,324 +4479,324 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>EggSystemTexts</name>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Whole egg powder</source>
         <translation>Cijelo jaje u prahu</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="57"/>
         <source>Mixed egg source</source>
         <translation>Miješani izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="61"/>
         <source>None</source>
         <translation>Ništa</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="130"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="188"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="68"/>
         <source>Egg preparation</source>
         <translation>Priprema jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Egg source: %1</source>
         <translation>Izvor jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Cijelo jaje u prahu: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Ekvivalent cijelog jajeta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound: %1 g</source>
         <translation>Jajčani spoj: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Ekvivalent jajčanog spoja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumin: %1 g — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <source>Structural support</source>
         <translation>Strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Yolk powder: %1 g</source>
         <translation>Žumanjak u prahu: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1 ml</source>
         <translation>Planirana dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <source>Planned extra water: %1</source>
         <translation>Planirana dodatna voda: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Stvarna dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="92"/>
         <source>Actual extra water: %1</source>
         <translation>Stvarna dodatna voda: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Preporučena voda za CJP: %1 ml — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="96"/>
         <source>Advisory only</source>
         <translation>Samo savjetodavno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Stvarna dodatna voda premašuje preporuku za CJP za %1 ml.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Preostala preporuka: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Učinkoviti ekvivalent cijelog jajeta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg data source: %1</source>
         <translation>Izvor podataka o jajima: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
         <source>Egg policy version: %1</source>
         <translation>Verzija politike jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Trošak jaja po jedinici pri potvrdi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Trošak svježih jaja pri potvrdi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Stored</source>
         <translation>Pohranjeno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Frozen snapshot</source>
         <translation>Zamrznuta snimka</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Exact recipe version</source>
         <translation>Točna verzija recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Rekonstruirano iz redaka sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Egg Source Mode</source>
         <translation>Način izvora jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Effective Egg Source</source>
         <translation>Učinkoviti izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Fresh Eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Whole Egg Powder g</source>
         <translation>Cijelo jaje u prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>WEP Egg Equivalent</source>
         <translation>Ekvivalent jaja CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound g</source>
         <translation>Jajčani spoj g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Egg Compound Equivalent</source>
         <translation>Ekvivalent jajčanog spoja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Albumin g</source>
         <translation>Albumin g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Yolk Powder g</source>
         <translation>Žumanjak u prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Actual Extra Water ml</source>
         <translation>Stvarna dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommended WEP Water ml</source>
         <translation>Preporučena voda za CJP ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Remaining Recommendation ml</source>
         <translation>Preostala preporuka ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Recommendation Status</source>
         <translation>Stanje preporuke</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Data Source</source>
         <translation>Izvor podataka o jajima</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Policy Version</source>
         <translation>Verzija politike jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Trošak jaja po jedinici pri potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Trošak svježih jaja pri potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
         <source>Planned Extra Water ml</source>
         <translation>Planirana dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Preporuka dostupna (stvarna voda nije zabilježena)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Iznad preporuke (%1 ml viška)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Matched recommendation</source>
         <translation>Odgovara preporuci</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Ispod preporuke (preostalo %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Egg system</source>
         <translation>Sustav jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Source: %1</source>
         <translation>Izvor: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Miješani izvor: svježa jaja i zamjena za cijelo jaje kombiniraju se bez dvostrukog brojanja tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Structural support only</source>
         <translation>Samo strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Advisory</source>
         <translation>Savjetodavno</translation>
     </message>
@@ -4824,17 +4809,17 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Previše jajeta u prahu (struktura pretvrda / gumasta)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="130"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
         <translation>Pop-up smjese obično koriste vodu umjesto jaja. Predložena tekućina: ~%1 ml vode.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="150"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
         <translation>Preporuka za boili: strukturna osnovica (~7 jaja) s malom prilagodbom hidratacije i opterećenjem suhe smjese (vezivo/žitarice, proteini, hrana za ptice, vlakna); blago podešavanje vezanja/ulja → %1 jaja (~%2 ml tekuće faze).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="153"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Preporučena jaja: %1 (~%2 ml tekuće faze)</translation>
     </message>
@@ -5340,86 +5325,86 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Dokazi funkcionalnih sustava nisu potpuni; odsutnost dokaza ne smatra se neuspjehom sustava.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="568"/>
         <source>System is not applicable for the current bait type.</source>
         <translation>Sustav nije primjenjiv za trenutnu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="569"/>
         <source>The %1 system is not applicable for this bait type.</source>
         <translation>Sustav %1 nije primjenjiv za ovu vrstu mamca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="586"/>
         <source>No evaluable evidence for system %1.</source>
         <translation>Nema dokaza koji se mogu procijeniti za sustav %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="609"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
         <translation>Pouzdanost nije dostupna jer nedostaju relevantni analitički dokazi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
         <translation>Pouzdanost je smanjena jer su potporni dokazi o odnosima eksperimentalni.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
         <translation>Pouzdanost je niska jer je pokrivenost dokazima ograničena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
         <translation>Pouzdanost je umjerena jer je pokrivenost dokazima djelomična.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
         <translation>Pouzdanost podržavaju dokazi o aktivnoj interakciji sastojaka u domenama privlačnosti ili topljivosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
         <translation>Pouzdanost je visoka jer je analitička pokrivenost ovog sustava potpuna.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="624"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
         <translation>Pouzdanost je umjerena na temelju dostupnih analitičkih dokaza.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="672"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
         <translation>Pokrivenost: potpuni sustavi %1, djelomični %2, ograničeni %3.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="677"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Vrlo nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <source>Overall functional-system confidence is %1.</source>
         <translation>Ukupna pouzdanost funkcionalnih sustava: %1.</translation>
     </message>
@@ -6456,8 +6441,8 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
-        <source>For this recipe</source>
-        <translation>Za ovaj recept</translation>
+        <source>For this recipe (%1 g dry):</source>
+        <translation>Za ovaj recept (%1 g suhe tvari):</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
@@ -7283,57 +7268,52 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>HookbaitComparePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="34"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="63"/>
         <source>%1: Not applicable</source>
         <translation>%1: nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 type %2</source>
         <translation>%1 vrsta %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 lift %2</source>
         <translation>%1 uzgon %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="68"/>
         <source>%1 buoyancy %2 percent</source>
         <translation>%1 plovnost %2 posto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 physics confidence %2</source>
         <translation>%1 fizikalna pouzdanost %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="71"/>
         <source>%1 target %2</source>
         <translation>%1 cilj %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="91"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
         <translation>Ciljevi za pop-up i wafter opisuju različito namjeravano ponašanje, pa se njihova stanja cilja prikazuju zasebno umjesto da se međusobno rangiraju. Trenutne vrijednosti, pouzdanost i dokazi ostaju dostupni.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="95"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
         <translation>Usklađenost s ciljem prikazuje se po receptu gdje postoji prihvaćeni cilj.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="98"/>
         <source>Hookbait comparison</source>
         <translation>Usporedba mamaca za udicu</translation>
     </message>
@@ -7386,660 +7366,660 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>HookbaitExplanationCard</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>Why this result?</source>
         <translation>Zašto ovaj rezultat?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>What changed?</source>
         <translation>Što se promijenilo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this Wafter candidate behaves this way</source>
         <translation>Zašto se ovaj kandidat za wafter ponaša ovako</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="35"/>
         <source>Why this change helps</source>
         <translation>Zašto ova promjena pomaže</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="37"/>
         <source>No material analytical trade-off was detected.</source>
         <translation>Nije otkriven značajan analitički kompromis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>Analytical preview only.</source>
         <translation>Samo analitički pregled.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>No recipe changes were applied.</source>
         <translation>Nisu primijenjene promjene recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="41"/>
         <source>Release is not the same as structural breakdown.</source>
         <translation>Otpuštanje nije isto što i strukturno raspadanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="44"/>
         <source>Mechanical viability remains limited.</source>
         <translation>Mehanička upotrebljivost ostaje ograničena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="46"/>
         <source>Biological Performance remains effectively unchanged.</source>
         <translation>Biološke performanse ostaju praktički nepromijenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="48"/>
         <source>Candidate analysis only — no recipe conversion.</source>
         <translation>Samo analiza kandidata — bez pretvorbe recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>No conversion is implied.</source>
         <translation>Ne podrazumijeva se pretvorba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>Unresolved limitation</source>
         <translation>Neriješeno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="53"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
         <translation>Obavezni uvjet ograničava mehaničke performanse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="56"/>
         <source>Strongest Mechanical contribution group.</source>
         <translation>Najjača skupina mehaničkog doprinosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="58"/>
         <source>Weakest Mechanical contribution group.</source>
         <translation>Najslabija skupina mehaničkog doprinosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="60"/>
         <source>Strongest Biological contribution group.</source>
         <translation>Najjača skupina biološkog doprinosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="62"/>
         <source>Weakest Biological contribution group.</source>
         <translation>Najslabija skupina biološkog doprinosa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="64"/>
         <source>Intended analytical goal of this recommendation.</source>
         <translation>Namjeravani analitički cilj ove preporuke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="66"/>
         <source>The proposed formulation changes drive the projected result.</source>
         <translation>Predložene promjene formulacije pokreću projicirani rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="68"/>
         <source>The proposed operation drives the projected result.</source>
         <translation>Predložena radnja pokreće projicirani rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="70"/>
         <source>Main projected improvement from existing before/after evidence.</source>
         <translation>Glavno projicirano poboljšanje iz postojećih dokaza prije/poslije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="72"/>
         <source>The mandatory gate changes based on the projected summary.</source>
         <translation>Obavezni uvjet mijenja se na temelju projiciranog sažetka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <source>Opposing meaningful metric changes were detected.</source>
         <translation>Otkrivene su suprotne značajne promjene metrika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Spremnost profila na temelju obaveznih uvjeta i dokaza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="76"/>
         <source>Mandatory profile gates are not met.</source>
         <translation>Obavezni uvjeti profila nisu ispunjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="78"/>
         <source>Largest advisory target deviation.</source>
         <translation>Najveće savjetodavno odstupanje od cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="80"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
         <translation>Već usklađeno — nisu predložene nepotrebne promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="82"/>
         <source>No safe improvement was found under existing safeguards.</source>
         <translation>Uz postojeće zaštitne mjere nije pronađeno sigurno poboljšanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="84"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
         <translation>Mehanička prepreka mora se riješiti prije razvojnih koraka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="86"/>
         <source>Confidence limited.</source>
         <translation>Pouzdanost je ograničena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Sažetak usporedbe prednosti signala.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="90"/>
         <source>An active score adjustment is limiting the result.</source>
         <translation>Aktivna prilagodba ocjene ograničava rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="93"/>
         <source>High soluble release with low structural breakdown risk.</source>
         <translation>Visoko topljivo otpuštanje uz nizak rizik od strukturnog raspadanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="96"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
         <translation>Visoko topljivo otpuštanje uz povišen rizik od strukturnog raspadanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="99"/>
         <source>Low soluble release with strong structural retention.</source>
         <translation>Nisko topljivo otpuštanje uz snažno strukturno zadržavanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="102"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
         <translation>Samo analitički pregled. Nisu primijenjene promjene recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
         <source>Primary strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="105"/>
         <source>Primary limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Not field calibrated.</source>
         <translation>Nije kalibrirano na terenu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Finished density was not measured.</source>
         <translation>Gustoća gotovog mamca nije izmjerena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="109"/>
         <source>Four-checkpoint analytical model.</source>
         <translation>Analitički model s četiri kontrolne točke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>Initial</source>
         <translation>Početno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>6 hours</source>
         <translation>6 sati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>12 hours</source>
         <translation>12 sati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>24 hours</source>
         <translation>24 sata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>Confidence capped at 55%.</source>
         <translation>Pouzdanost ograničena na 55%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No exact-duration guarantee.</source>
         <translation>Nema jamstva točnog trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="117"/>
         <source>No fish-response prediction.</source>
         <translation>Nema predviđanja reakcije riba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Low breakdown risk</source>
         <translation>Nizak rizik od raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Limited breakdown risk</source>
         <translation>Ograničen rizik od raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural retention</source>
         <translation>Snažno strukturno zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong structural matrix</source>
         <translation>Snažna strukturna matrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong retention evidence</source>
         <translation>Snažni dokazi zadržavanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Strong soluble release potential</source>
         <translation>Snažan potencijal topljivog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Meaningful release quality</source>
         <translation>Značajna kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Release-compatible structure</source>
         <translation>Struktura kompatibilna s otpuštanjem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Suitable hookbait balance</source>
         <translation>Prikladna ravnoteža mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Strong popup lift</source>
         <translation>Snažan uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Stable popup buoyancy</source>
         <translation>Stabilna plovnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak binding</source>
         <translation>Slabo vezanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Weak structure</source>
         <translation>Slaba struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Elevated breakdown risk</source>
         <translation>Povišen rizik od raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Weak retention evidence</source>
         <translation>Slabi dokazi zadržavanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Neprikladna ravnoteža mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Insufficient popup lift</source>
         <translation>Nedovoljan uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Weak popup stability</source>
         <translation>Slaba stabilnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble biological signal</source>
         <translation>Snažan topljivi biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong soluble amino signal</source>
         <translation>Snažan topljivi aminokiselinski signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong hydrolysate signal</source>
         <translation>Snažan signal hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong nutritional quality</source>
         <translation>Snažna nutritivna kvaliteta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Strong amino quality</source>
         <translation>Snažna kvaliteta aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Meaningful release availability</source>
         <translation>Značajna dostupnost otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Low natural attractor density</source>
         <translation>Mala gustoća prirodnih atraktora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete amino evidence</source>
         <translation>Nepotpuni dokazi o aminokiselinama</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Nepotpuni nutritivni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Weak release availability</source>
         <translation>Slaba dostupnost otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
         <translation>Profil kojim dominira aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
         <translation>Signal samo od arome</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Strong natural attraction</source>
         <translation>Snažna prirodna privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="150"/>
         <source>Weak soluble biological signal</source>
         <translation>Slab topljivi biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Hair retention is not modeled</source>
         <translation>Zadržavanje na kosi nije modelirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Shape retention is not modeled</source>
         <translation>Zadržavanje oblika nije modelirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Mass retention is not modeled</source>
         <translation>Zadržavanje mase nije modelirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Surface versus core separation unavailable</source>
         <translation>Razdvajanje površine i jezgre nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Time-based predictions unavailable</source>
         <translation>Vremenska predviđanja nisu dostupna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Insufficient physical or release evidence.</source>
         <translation>Nedovoljno fizikalnih dokaza ili dokaza o otpuštanju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Biological evidence is limited.</source>
         <translation>Biološki dokazi su ograničeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="159"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
         <translation>Relativno zadržavanje plovnosti nedefinirano je uz nultu osnovicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact mass-loss claim.</source>
         <translation>Nema tvrdnje o točnom gubitku mase.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No exact-duration claim.</source>
         <translation>Nema tvrdnje o točnom trajanju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="163"/>
         <source>No hair-retention metric exists in the repository.</source>
         <translation>U spremištu ne postoji metrika zadržavanja na kosi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="165"/>
         <source>No shape-retention metric exists in the repository.</source>
         <translation>U spremištu ne postoji metrika zadržavanja oblika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="167"/>
         <source>No mass-retention metric exists in the repository.</source>
         <translation>U spremištu ne postoji metrika zadržavanja mase.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires future calibrated time model.</source>
         <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
         <source>Requires a future calibrated time model.</source>
         <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
         <source>Soluble release potential</source>
         <translation>Potencijal topljivog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
         <source>Structural breakdown risk</source>
         <translation>Rizik od strukturnog raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
         <source>Structural retention evidence</source>
         <translation>Dokazi strukturnog zadržavanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Release quality</source>
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Physics suitability</source>
         <translation>Fizikalna prikladnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Structural matrix</source>
         <translation>Strukturna matrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
         <source>Retention and breakdown control</source>
         <translation>Kontrola zadržavanja i raspadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Release compatibility</source>
         <translation>Kompatibilnost otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Soluble biological signal</source>
         <translation>Topljivi biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Natural attraction</source>
         <translation>Prirodna privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
         <source>Nutritional and amino quality</source>
         <translation>Nutritivna i aminokiselinska kvaliteta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Release availability</source>
         <translation>Dostupnost otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Physics balance</source>
         <translation>Fizikalna ravnoteža</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup lift</source>
         <translation>Uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
         <source>Main limitation</source>
         <translation>Glavno ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
         <source>Mandatory blocker</source>
         <translation>Obavezna prepreka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
         <source>Gate repaired</source>
         <translation>Uvjet popravljen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
         <source>Projected improvement</source>
         <translation>Projicirano poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
         <source>Remains effectively unchanged</source>
         <translation>Ostaje praktički nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
         <source>Confidence limited</source>
         <translation>Ograničena pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
         <source>Unsupported claim withheld</source>
         <translation>Nepodržana tvrdnja je uskraćena</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
         <source>Intended analytical goal</source>
         <translation>Namjeravani analitički cilj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
         <source>Secondary effect</source>
         <translation>Sekundarni učinak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
         <source>Analytical preview only</source>
         <translation>Samo analitički pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
         <source>Explanation</source>
         <translation>Objašnjenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
         <source>Evidence note unavailable</source>
         <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
         <source>Confidence: %1%</source>
         <translation>Pouzdanost: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: doprinos %2 → %3 bod.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: doprinos %2 bod.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
         <source>Gate: %1</source>
         <translation>Uvjet: %1</translation>
     </message>
@@ -8350,20 +8330,10 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="182"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
@@ -8580,68 +8550,68 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Predviđanje je kvalitativno. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relativna sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Predicted lift support</source>
         <translation>Predviđena podrška uzgonu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="216"/>
         <source>Buoyancy tendency</source>
         <translation>Sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="218"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>Sklonost plovnosti prikazuje se samo kao informativna veličina. Nije dostupan aktivni mjerodavni cilj.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Samo kvalitativno predviđanje. Točna sila plutanja ne izračunava se.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Hook weight is not modelled.</source>
         <translation>Težina udice nije modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Bait diameter is not included.</source>
         <translation>Promjer mamca nije uključen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>Limited ingredient physics data.</source>
         <translation>Ograničeni fizikalni podaci sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>Većina fizikalnih podataka sastojaka je procijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="240"/>
         <source>No calibrated target is available.</source>
         <translation>Nije dostupan kalibrirani cilj.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="242"/>
         <source>Qualitative prediction only.</source>
         <translation>Samo kvalitativno predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="253"/>
         <source>Qualitative prediction</source>
         <translation>Kvalitativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>hook and diameter are not modelled</source>
         <translation>udica i promjer nisu modelirani</translation>
     </message>
@@ -8794,7 +8764,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
         <source>Unavailable</source>
         <translation>Nedostupno</translation>
     </message>
@@ -8865,111 +8835,102 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Zahtijeva budući kalibrirani vremenski model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
-        <source>Reserved for Phase 4.10F.</source>
-        <translation>Rezervirano za fazu 4.10F.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
-        <source>Reserved for Phase 4.10f.</source>
-        <translation>Rezervirano za fazu 4.10f.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="146"/>
         <source>Evidence note unavailable</source>
         <translation>Napomena o dokazima nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Apsolutna razina opisuje gdje se vrijednost nalazi na općoj ljestvici 0–100 (zajedničkoj za sve vrste mamaca): vrlo nisko &lt;%1%%, nisko %1–&lt;%2%%, umjereno %2–&lt;%3%%, visoko %3–&lt;%4%%, vrlo visoko ≥%4%%. Usklađenost s ciljem opisuje je li vrijednost prikladna za primjenjivi ciljni profil mamca za udicu (uravnoteženi/HNV). Zadržavanje ne određuje apsolutni raspon topljivog otpuštanja. Profil optimizacije je zaseban i ne mijenja ove vrijednosti dokaza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Apsolutna razina: %1 · Usklađenost s ciljem: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Apsolutna razina: %1 · Usklađenost s ciljem: %2 (uravnoteženi i HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
         <source>Absolute level: %1</source>
         <translation>Apsolutna razina: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Samo apsolutna razina — prikladnost ovisi o odabranom ciljnom profilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and Structure Evidence</source>
         <translation>Dokazi o otpuštanju i strukturi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Metrike dokaza o otpuštanju i strukturi s odvojenim oznakama apsolutne razine i usklađenosti s ciljem za topljivo otpuštanje, rizik od raspadanja, zadržavanje i kvalitetu otpuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Apsolutna razina = opća veličina 0–100. Usklađenost s ciljem = prikladnost ciljnog profila mamca za udicu (vidi uravnoteženi/HNV u nastavku). Nije profil optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Strengths</source>
         <translation>Prednosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Issues</source>
         <translation>Problemi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
         <source>Limitations</source>
         <translation>Ograničenja</translation>
     </message>
@@ -8977,89 +8938,79 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relativna podrška plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Predviđena podrška uzgonu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Samo kvalitativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>bez modela udice ili promjera</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Ograničeni fizikalni podaci sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>Većina fizikalnih podataka sastojaka je procijenjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Kvalitativna procjena</translation>
     </message>
@@ -9257,52 +9208,52 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Prednost signala ne prikazuje se za analizu kandidata za wafter jer je sastav nepromijenjen u odnosu na izvorni boili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="101"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
         <translation>%1 — mamac za udicu %2, hrana %3, razlika %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="121"/>
         <source>Biological Signal Advantage</source>
         <translation>Prednost biološkog signala</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="123"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
         <translation>Usporedite profil biološkog signala ovog mamca za udicu s odabranim boilijem za hranjenje. Odaberite hranu u nastavku kako biste omogućili usporedbu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="125"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
         <translation>Odabir hrane prikazuje se zasebno. Hrana još nije odabrana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Advantage index: %1</source>
         <translation>Indeks prednosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Confidence: %1</source>
         <translation>Pouzdanost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="140"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
         <translation>Mehaničko ograničenje: mehanička upotrebljivost mamca za udicu ograničava tumačenje prednosti biološkog signala.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="144"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
         <translation>Stanje prednosti signala %1, indeks %2, pouzdanost %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="147"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
         <translation>Usporedba prednosti biološkog signala neaktivna je dok se ne odabere hrana.</translation>
     </message>
@@ -9310,42 +9261,42 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
 <context>
     <name>HookbaitTargetBandWidget</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
         <source>Physics balance</source>
         <translation>Fizikalna ravnoteža</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
         <source>Soluble release</source>
         <translation>Topljivo otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
         <source>Structural breakdown</source>
         <translation>Strukturno raspadanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
         <source>Structural retention</source>
         <translation>Strukturno zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
         <source>Release quality</source>
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
         <source>Popup lift</source>
         <translation>Uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
@@ -9432,13 +9383,13 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Ciljna metrika</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
@@ -9454,7 +9405,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Trenutno: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="189"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
         <translation>nedostupno</translation>
@@ -10062,7 +10013,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -12080,23 +12031,23 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Podrška trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
         <source>Not enough recipe data to explain the score yet.</source>
         <translation>Još nema dovoljno podataka o receptu za objašnjenje ocjene.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
         <source>Strengths</source>
         <translation>Prednosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Watch-outs</source>
         <translation>Na što paziti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
         <source>Data notes</source>
         <translation>Napomene o podacima</translation>
@@ -13915,7 +13866,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Trajno na polici 12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="47"/>
         <source>Feeding boilie</source>
         <translation>Boili za hranjenje</translation>
     </message>
@@ -14007,7 +13958,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Na što paziti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="595"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija recepata: samo analiza. Prije proizvodne upotrebe spremite ga kao Moj recept.</translation>
     </message>
@@ -14090,27 +14041,27 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Gustoća</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
         <source>Add ingredients to detect the bait profile.</source>
         <translation>Dodajte sastojke kako bi se prepoznao profil mamca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
         <source>Detected profile:</source>
         <translation>Prepoznati profil:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
         <source>Main signals</source>
         <translation>Glavni signali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
         <source>Support</source>
         <translation>Podrška</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
@@ -15361,82 +15312,82 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="31"/>
         <source>Manage lots — %1</source>
         <translation>Upravljanje serijama — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="213"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="255"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Remaining</source>
         <translation>Preostalo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="55"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Za ovaj sastojak nisu zabilježene serije. Stvorite seriju ili prebacite trenutačnu zalihu u početnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Prebaci trenutačnu zalihu u početnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Jedna serija preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz serija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the stock without lots to zero</source>
         <translation>Postavi zalihu bez serija na nulu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Zaliha koja nije ni u jednoj seriji postavlja se na nulu; broje se samo serije koje zaprimite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="134"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalihi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>U serijama: %1 %2 (%3 dostupno) u %n seriji</numerusform>
@@ -15445,114 +15396,114 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Izvan serija: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>Lot ID: %1</source>
         <translation>ID serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Opening lot</source>
         <translation>Početna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Create lot</source>
         <translation>Izradi seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Edit lot</source>
         <translation>Uredi seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Archive lot</source>
         <translation>Arhiviraj seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
         <source>Adjust…</source>
         <translation>Prilagodi…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FIFO</source>
         <translation>Predloži FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
         <source>Suggest FEFO</source>
         <translation>Predloži FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="159"/>
         <source>No expiry recorded</source>
         <translation>Nije zabilježen rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="277"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="293"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Promjena količine (negativna smanjuje zalihu):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagodbe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Izraditi jednu početnu seriju s količinom %1 %2?
 Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Postaviti na nulu %1 %2 sastojka %3 koji nisu ni u jednoj seriji?
 Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promjena se bilježi u povijesti transakcija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO prijedlog (nije primijenjen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="376"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO prijedlog (nije primijenjen):
@@ -15582,12 +15533,12 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Količinom sastojaka koji se prate po serijama upravlja se putem Upravljanja serijama.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15628,12 +15579,12 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15653,53 +15604,53 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Ukupna vrijednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
         <translation>Trošak: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
         <translation>kg ili L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
         <translation>g ili ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Nepoznat sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Količina zalihe u mililitrima.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
         <source>Stock quantity in grams.</source>
         <translation>Količina zalihe u gramima.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Trošak po %1 (interno se uvijek pohranjuje po g ili po ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
         <source>%1 (example)</source>
         <translation>%1 (primjer)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati pokazni recepti. To nije zaliha koju ste unijeli; vlastita količina ili serija čini je vašom.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n stavka je primjer zalihe, dodana za isprobavanje pokaznih recepata. Proizvodne serije troše je kao vašu zalihu.</numerusform>
@@ -15708,52 +15659,52 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
         <source>No ingredients are currently in stock</source>
         <translation>Trenutno nema sastojaka na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dvaput kliknite sastojak u katalogu sastojaka kako biste dodali zalihu ili uvezite podatke o zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="211"/>
         <source>Import Inventory</source>
         <translation>Uvezi zalihu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <source>No matching inventory items</source>
         <translation>Nema odgovarajućih stavki zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
         <source>Change the search text or filters.</source>
         <translation>Promijenite tekst pretraživanja ili filtre.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
         <source>Clear Filters</source>
         <translation>Očisti filtre</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Otvaraju se samo http i https web-adrese; „%1” nije otvoreno.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
@@ -15769,7 +15720,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
@@ -15794,13 +15745,13 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15817,231 +15768,231 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="782"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="789"/>
         <source>Supplier Website</source>
         <translation>Web-stranica dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="882"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="889"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Naziv sastojka povezan s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina trenutno na zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Trošak po odabranoj jedinici (gram ili kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrijednost zalihe prema trenutnoj količini i trošku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna količina — ispod ove razine zaliha se smatra niskom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Web-stranica dobavljača, otvara se klikom. Provjere cijena je ne čitaju: povežite stranicu proizvoda u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="70"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje provjere cijene stranice proizvoda povezane u Cjenovnoj analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>About My Inventory</source>
         <translation>O mojoj zalihi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="264"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="272"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Bilješke za odabrani sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="729"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="736"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <source>Search…</source>
         <translation>Pretraži…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Primary category</source>
         <translation>Primarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="159"/>
         <source>Remove example stock</source>
         <translation>Ukloni primjer zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Manage Lots</source>
         <translation>Upravljanje serijama</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Transaction History</source>
         <translation>Povijest transakcija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Import</source>
         <translation>Uvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="383"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="384"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="385"/>
         <source>Items:</source>
         <translation>Stavke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="386"/>
         <source>Low stock:</source>
         <translation>Niska zaliha:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="387"/>
         <source>Total value:</source>
         <translation>Ukupna vrijednost:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Prebacuje između troška po osnovnoj jedinici (g ili ml) i po 1000 jedinica (kg ili L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Serije, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="405"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Svaka zabilježena promjena zalihe, najnovije prvo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="406"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalihu prema primarnoj kategoriji sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="529"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="536"/>
         <source>Open supplier website</source>
         <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="885"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="892"/>
         <source>Ingredient identity is missing.</source>
         <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="890"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="904"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sastojak nije u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="685"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="692"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Ukloni odabrane stavke zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="686"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
         <source>Select an inventory row to remove.</source>
         <translation>Odaberite redak zalihe za uklanjanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sastojak praćen po serijama</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="823"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="830"/>
         <source>Manual correction</source>
         <translation>Ručna korekcija</translation>
     </message>
@@ -16078,7 +16029,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprije odaberite sastojak iz zalihe.</translation>
@@ -16509,94 +16460,94 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation> (poništeno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Inventory Transaction History</source>
         <translation>Povijest transakcija zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="24"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja serija vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="32"/>
         <source>All types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
         <source>From (any)</source>
         <translation>Od (bilo koji)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Timestamp (UTC)</source>
         <translation>Vremenska oznaka (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Lots</source>
         <translation>Serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Previous</source>
         <translation>Prethodno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="126"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene serija sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
         <source>No transactions match these filters.</source>
         <translation>Nijedna transakcija ne odgovara ovim filtrima.</translation>
     </message>
@@ -16802,13 +16753,8 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Tentative finding</source>
-        <translation>Privremeni nalaz</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Based on incomplete data</source>
-        <translation>Na temelju nepotpunih podataka</translation>
+        <source>Tentative finding — based on incomplete data</source>
+        <translation>Privremeni nalaz – na temelju nepotpunih podataka</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
@@ -17753,7 +17699,7 @@ Datoteka: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="700"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
@@ -17900,7 +17846,7 @@ Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 potvrđena (serija %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
     </message>
@@ -20355,17 +20301,17 @@ PRIPISIVANJE: točni zbrojevi faza kvalitete recepta ne raspodjeljuju se na poje
         <translation>Trenutni raspon: nepoznat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Target metric</source>
         <translation>Ciljna metrika</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
         <source>Hookbait target profile</source>
         <translation>Ciljni profil mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
         <source>%1: %2
 Status: %3
 %4
@@ -20732,88 +20678,88 @@ Izvor cilja: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="306"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="320"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="310"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="324"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>Metric status</source>
         <translation>Stanje metrike</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="338"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>No status available</source>
         <translation>Stanje nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
         <source>unavailable</source>
         <translation>nedostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="365"/>
         <source>%1 percent</source>
         <translation>%1 posto</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1 out of 100</source>
         <translation>%1 od 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocjena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="373"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stanje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="378"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Trenutna vrijednost je u rasponu pouzdanosti %2. Vizualna ljestvica sadrži raspone niska, ograničena, umjerena, visoka i vrlo visoka. Pouzdanost opisuje pouzdanost podataka, a ne kvalitetu recepta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="371"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Oznaka je u rasponu privlačnosti %2. Ljestvica uključuje slabo, umjereno, snažno, vrlo snažno i iznimno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="376"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Trenutna vrijednost je u rasponu ocjene recepta %2. Vizualna ljestvica sadrži raspone kritično, slabo, prihvatljivo, dobro i izvrsno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>Target range %1 to %2</source>
         <translation>Ciljni raspon %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="403"/>
         <source>Target point %1</source>
         <translation>Ciljna točka %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Trenutna vrijednost %2. Položaj %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="410"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Trenutna vrijednost %2. Stanje %3. Oznaka prikazuje veličinu na zajedničkoj višebojnoj ljestvici profila, a ne ocjenu kvalitete prolaz/pad. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="400"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="414"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Trenutna vrijednost %2. Stanje %3. %4</translation>
     </message>
@@ -20876,72 +20822,72 @@ Izvor cilja: %6
         <translation>Postotak hidratacije temelji se na ukupno dodanoj tekućini. Vlaga gotovog mamca koristi podatke o sastavu tekućine gdje su dostupni, npr. Calanus doprinosi 53% vode / 47% suhe tvari.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
         <source>this bait</source>
         <translation>ovaj mamac</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
         <source>Too dry</source>
         <translation>Presuho</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm / plasticized</source>
         <translation>Čvrsto / plastificirano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
         <source>Workable</source>
         <translation>Obradivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
         <source>Soft</source>
         <translation>Mekano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
         <source>Wet / sticky</source>
         <translation>Mokro / ljepljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hidratacija na suhoj strani, ali humektanti mogu poboljšati valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>too dry for</source>
         <translation>presuho za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
         <source>Firm but plasticized dough</source>
         <translation>Čvrsto, ali plastificirano tijesto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>dry / firm for</source>
         <translation>suho / čvrsto za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
         <source>workable for</source>
         <translation>obradivo za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
         <source>soft for</source>
         <translation>mekano za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
         <source>wet / sticky for</source>
         <translation>mokro / ljepljivo za</translation>
     </message>
@@ -21086,147 +21032,147 @@ Izvor cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
         <source>Preferred %1–%2</source>
         <translation>Preferirano %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferirano: 60 g/kg suhe tvari ili više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
         <source>Typical target: up to 95%</source>
         <translation>Uobičajeni cilj: do 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Tumačite zajedno s podrškom konzerviranju i profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni udio sastojka %1 doprinosi gore navedenom problemu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="241"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokrivenost aminokiselinama je snažna, ali potporni strukturni dokazi ili dokazi iz kataloga za predloženu zamjenu nisu potpuni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Neka potrebna svojstva sastojaka samo su djelomično pokrivena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="250"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smjer je podržan analizom, ali točna simulacija nije pokrenuta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="254"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija cijelog recepta i prepoznavanje relevantnih sastojaka podržavaju ovo predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat za Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="277"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nema dostupnog kandidata optimizatora za objašnjenje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="305"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Predviđene vrijednosti uspoređuju trenutni recept s kandidatom optimizatora koristeći isti analitički tijek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="319"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Primijenite promjene recepta kandidata optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="338"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Odabrano kao kandidat optimizatora koji najbolje unapređuje cilj aktivnog profila uz trenutna ograničenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="343"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je izradio optimizator i ponovno je analiziran kao cijeli recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Release / Lipid balance</source>
         <translation>Otpuštanje / ravnoteža lipida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Recipe improvement</source>
         <translation>Poboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="384"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Za ovo objašnjenje nije bila dostupna mjerodavna analiza recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="426"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Predviđa se da će njegov aminokiselinski/proteinski ili funkcionalni profil poboljšati ograničavajuće dokaze uz prihvatljive sekundarne učinke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="429"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Predviđa se da će njegov profil riješiti ograničavajuće dokaze uz prihvatljive sekundarne učinke u usporedbi s ostalim razmotrenim opcijama.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="443"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ovaj prijedlog je savjetodavan. Točna simulacija cijelog recepta nije bila dostupna za ovu vrstu radnje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="464"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Predviđene vrijednosti dolaze iz simulacije predložene promjene na cijelom receptu. Nisu bodovi ocjene po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="468"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
         <source>Formulation note</source>
         <translation>Napomena o formulaciji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="614"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Albumin jajeta ovdje se razmatra radi jače strukture stvrdnute toplinom. Ne smatra se nutritivnim ekvivalentom kazeina ili kalcijevog kazeinata.</translation>
     </message>
@@ -21457,12 +21403,12 @@ Izvor cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>No production data for this period.</source>
         <translation>Nema podataka o proizvodnji za ovo razdoblje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: %n sastojak je ispod minimalne zalihe.</numerusform>
@@ -21471,22 +21417,22 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Trošak proizvodnje povećao se ovaj mjesec. Pregledajte potrošnju sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Trošak proizvodnje poboljšao se u odnosu na prošli mjesec.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Otkriven nizak prosječni prinos. Provjerite postupak sušenja ili hidrataciju.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježena ovaj mjesec, potrebno %1.</numerusform>
@@ -21495,77 +21441,77 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Troškovi i prinos unutar su očekivanog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Improve drying efficiency</source>
         <translation>Poboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Prosječni prinos je nizak. Provjerite vrijeme sušenja, razinu vlage ili sastav veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Reduce production cost</source>
         <translation>Smanjite trošak proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Troškovi su porasli u odnosu na prošli mjesec. Pregledajte skupe sastojke ili optimizirajte formulaciju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Restock critical ingredients</source>
         <translation>Nadopunite ključne sastojke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Neki sastojci su ispod minimalne zalihe. Nadopunite ih kako biste izbjegli prekide proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Start production</source>
         <translation>Započnite proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ovaj mjesec nije zabilježena nijedna proizvodna serija. Proizvedite serije kako biste dobili uvide i pratili performanse.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Log more batches</source>
         <translation>Zabilježite više serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilnost se može procijeniti od %1 serija mjesečno. Zabilježite ishod svake serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče glatko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nisu otkriveni veći problemi. Nastavite pratiti performanse i optimizirati recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n sastojak ispod minimalne zalihe</numerusform>
@@ -21574,7 +21520,7 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
         <source>All ingredients above minimum stock</source>
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
@@ -23575,58 +23521,58 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="123"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Otkriven je dvostruki ID zapisa proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="124"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Provjerite cjelovitost dnevnika proizvodnje i sigurnosne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Uključeni zapisi obuhvaćaju više od jedne verzije recepta. Zadana analiza dosljednosti ne bi smjela prešutno spajati verzije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="144"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike između verzija mogu odražavati promjene formulacije, a ne varijacije postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="145"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na jednu verziju recepta ili koristite izričit prikaz između verzija.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="157"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja razlikovao se između usporedivih proizvodnih serija (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="158"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ova varijabla postupka razlikovala se između inače usporedivih proizvodnih serija i možda je vrijedi kontrolirati u budućoj proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="169"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: stvarno %2 g naspram planiranih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="170"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstupanje u proizvodnji ne znači automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="171"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Provjerite vage, pretvorbu jedinica i zabilježene stvarne količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n proizvodna serija upućuje na seriju %1.</numerusform>
@@ -23635,117 +23581,117 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezanost sa serijom je opisna. Ne smatrajte seriju ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>U ovoj skupini za usporedbu pojavljuje se više proizvodnih serija sirovina.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Promjena serije nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Pregledajte uvjete postupka zajedno s razlikama među serijama.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Potpuno usporedivo unutar odabranog grupiranja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="336"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Djelomičan identitet; ograničena usporedba.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="338"/>
         <source>Recipe version mismatch.</source>
         <translation>Nepodudaranje verzije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="340"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Nedostaje identitet proizvodne serije ili recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="342"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Nedovoljno zamrznutih dokaza o proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="344"/>
         <source>Outside selected date range.</source>
         <translation>Izvan odabranog raspona datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="391"/>
         <source>Recipe filter mismatch.</source>
         <translation>Nepodudaranje s filtrom recepata.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="502"/>
         <source>All recipes</source>
         <translation>Svi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za ovaj pokazatelj nisu dostupne izmjerene ni zabilježene vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="549"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje — potrebno je više usporedivih proizvodnih serija prije opisivanja dosljednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="552"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Vrlo ograničena usporedba (opaženi raspon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="556"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi raspon %1–%2 %3 (medijan %4). Samo opisno; nije ocjena kvalitete.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratku razliku ne nazivajte trendom. Potrebne su najmanje tri usporedive kronološke vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="592"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → najnovija %2 (n=%3). Opisno; bez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendovi ne predviđaju buduće ishode i nisu statistička jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="643"/>
         <source>No production records matched the selected scope.</source>
         <translation>Nijedan zapis proizvodnje ne odgovara odabranom opsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="644"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Prije pokretanja analize proizvodnje potvrdite proizvodne serije i unesite zapise u dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="693"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo jedan zapis — opažanje, a ne obrazac dosljednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="695"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Uključen je %n usporediv zapis uz grupiranje %1.</numerusform>
@@ -23754,47 +23700,47 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="699"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Tumačenja vlage koriste samo zabilježene vrijednosti i ne tvrde ništa o sigurnosti hrane ni trajnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="702"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Konačna vlaga nije zabilježena. Analiza vlage i sušenja je ograničena. Ne izvodite aktivitet vode iz sastava recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="707"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Dosljedno bilježite konačnu vlagu za usporedive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="709"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Bilježite način i trajanje kuhanja radi bolje usporedbe postupka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="711"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Bilježite stvarnu dodatnu vodu kada se hidratacija prilagođava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Gdje je moguće, unesite brojeve serija radi sljedivosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Ponovite proizvodnju prije donošenja zaključaka o postupku iz malog uzorka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="719"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Istražite odstupanja sastojaka između stvarnog i planiranog te provjerite točnost bilježenja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="720"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Ne mijenjajte sastav recepta samo na temelju korelacije u proizvodnji. Kada trebate savjet o formulaciji, zasebno koristite objašnjenje recepta.</translation>
     </message>
@@ -23949,13 +23895,13 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Finished kg</source>
         <translation>Gotovo kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Yield %</source>
         <translation>Prinos %</translation>
     </message>
@@ -24051,45 +23997,45 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Operater</translation>
@@ -24101,180 +24047,170 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Fresh eggs used</source>
         <translation>Utrošena svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>WEP used</source>
         <translation>Utrošeno CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Actual extra water</source>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="110"/>
         <source>%1 (weighed)</source>
         <translation>%1 (izvagano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="111"/>
         <source>%1 (estimated)</source>
         <translation>%1 (procijenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Nema zapisa o proizvodnji.
 Proizvodne serije zabilježene naredbom Potvrdi proizvodnu seriju pojavit će se ovdje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="195"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Nema odgovarajućih zapisa o proizvodnji.
 Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="218"/>
         <source>Hookbait performance not recorded</source>
         <translation>Performanse mamca za udicu nisu zabilježene</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="219"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Nije zabilježeno za ovu naslijeđenu proizvodnu seriju. Podrijetlo: povijesni podaci nisu dostupni.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Weak</source>
         <translation>Slabo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Strong</source>
         <translation>Snažno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="236"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="255"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="244"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Within target</source>
         <translation>Unutar cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Below target</source>
         <translation>Ispod cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Above target</source>
         <translation>Iznad cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Informational prediction</source>
         <translation>Informativno predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Podrijetlo: zamrznuto pri potvrdi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Sklonost plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="261"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izričito %1 · procijenjeno %2 · nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="266"/>
         <source>Target source: %1</source>
         <translation>Izvor cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativno predviđanje. Težina udice i promjer mamca nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="269"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · uzgon %2 · pouzdanost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Performanse mamca za udicu (zamrznuto pri potvrdi proizvodne serije)
@@ -26161,182 +26097,182 @@ Ipak nastaviti?</translation>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Bait type: %1</source>
         <translation>Vrsta mamca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Version: %1</source>
         <translation>Verzija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Generated: %1</source>
         <translation>Izrađeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Batch size: %1 kg</source>
         <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
         <source>Bait type</source>
         <translation>Vrsta mamca</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
         <source>Eggs total</source>
         <translation>Ukupno jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
         <source>Extra water total</source>
         <translation>Ukupno dodatne vode</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Total dry mix</source>
         <translation>Ukupna suha smjesa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Total liquids</source>
         <translation>Ukupno tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Estimated wet mass</source>
         <translation>Procijenjena mokra masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Estimated finished mass</source>
         <translation>Procijenjena gotova masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
         <source>Hookbait Performance</source>
         <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
         <source>Relative lift support</source>
         <translation>Relativna podrška uzgonu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
         <source>Buoyancy tendency</source>
         <translation>Sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Physics confidence</source>
         <translation>Fizikalna pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Target compatibility</source>
         <translation>Usklađenost s ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Model limitations</source>
         <translation>Ograničenja modela</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Primary character</source>
         <translation>Primarni karakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Character Clarity</source>
         <translation>Jasnoća karaktera</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Character Complexity</source>
         <translation>Složenost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Character Confidence</source>
         <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Base evidence coverage</source>
         <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Egg system</source>
         <translation>Sustav jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="178"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
         <source>Notes:</source>
         <translation>Bilješke:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="182"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
     </message>
@@ -27131,8 +27067,8 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
-        <source>Processing classification is pending a later data review.</source>
-        <translation>Razvrstavanje obrade čeka kasniji pregled podataka.</translation>
+        <source>LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.</source>
+        <translation>Riblje brašno LT94 računa se kao riblje brašno; njegova niskotemperaturna obrada ne vrednuje se zasebno.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
@@ -27823,48 +27759,48 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCharacterMutationGuard</name>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
         <translation>Pregled karaktera recepta: ova promjena potpuno uklanja %1 iz recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>This change removes %1 completely from the recipe.</source>
         <translation>Ova promjena potpuno uklanja %1 iz recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="185"/>
         <source>Review the formulation intent before applying.</source>
         <translation>Prije primjene pregledajte namjeru formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Ingredient: %1</source>
         <translation>Sastojak: %1</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="188"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
         <translation>Količina: %1 g → %2 g (uklanja %3 g)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="191"/>
         <source>This change removes %1% of this ingredient.</source>
         <translation>Ova promjena uklanja %1% ovog sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="203"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Ova promjena utječe na jedan od glavnih sastojaka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Ovaj sastojak trenutno je među pet najvećih suhih komponenti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="198"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Ova zamjena mijenja obitelj sastojka: %1 → %2.</translation>
     </message>
@@ -27872,147 +27808,147 @@ Ipak nastaviti?</translation>
 <context>
     <name>RecipeCoach</name>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Performance Breakdown</source>
         <translation>Raščlamba performansi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sustavi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Reference Profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Amino Intelligence</source>
         <translation>Analiza aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Recipe Explainability</source>
         <translation>Objašnjivost recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Improvement Advisor</source>
         <translation>Savjetnik za poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Optimizer Preview</source>
         <translation>Pregled optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="128"/>
         <source>Recipe Warnings</source>
         <translation>Upozorenja recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="135"/>
         <source>Controlled Analysis</source>
         <translation>Kontrolirana analiza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View performance breakdown</source>
         <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analiziraj učinak sastojka…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>View functional systems</source>
         <translation>Prikaži funkcionalne sustave</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="149"/>
         <source>View amino intelligence</source>
         <translation>Prikaži analizu aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="151"/>
         <source>Open optimizer preview</source>
         <translation>Otvori pregled optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="153"/>
         <source>View improvement advice</source>
         <translation>Prikaži savjete za poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Review recipe</source>
         <translation>Pregledaj recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>No direct action</source>
         <translation>Nema izravne radnje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="165"/>
         <source>Previewed</source>
         <translation>Pregledano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Controlled analysis completed</source>
         <translation>Kontrolirana analiza dovršena</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Applied</source>
         <translation>Primijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="171"/>
         <source>Dismissed</source>
         <translation>Odbačeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="173"/>
         <source>Not investigated</source>
         <translation>Nije istraženo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="181"/>
         <source>Low confidence</source>
         <translation>Niska pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Medium confidence</source>
         <translation>Srednja pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="185"/>
         <source>High confidence</source>
         <translation>Visoka pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="187"/>
         <source>Unknown confidence</source>
         <translation>Nepoznata pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="194"/>
         <source>Expected effect not quantified</source>
         <translation>Očekivani učinak nije kvantificiran</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Measured benefit: %1 points</source>
         <translation>Izmjerena korist: %1 bodova</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="201"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Očekivana korist: %1–%2 bodova</translation>
     </message>
@@ -29444,57 +29380,57 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <translation>Pokrivenost izričitim podacima o plovnosti, gustoći i fizikalnim svojstvima.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
         <source>Recipe Metadata</source>
         <translation>Metapodaci recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Potpunost konteksta pripreme i recepta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="166"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>Analiza se temelji na snažnoj pokrivenosti sastojcima i prehranom.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="168"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>Analiza je upotrebljiva, uz neke nedostatke podataka ili procijenjene vrijednosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="170"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>Analiza se oslanja na djelomične dokaze; pregledajte nedostatke podataka.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="174"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Potporni podaci su oskudni; zaključke smatrajte privremenima.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="288"/>
         <source>Ingredient Recognition</source>
         <translation>Prepoznavanje sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Udio mase recepta povezan sa sastojcima iz kataloga.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Nepovezani ili prilagođeni retci smanjuju prepoznavanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="298"/>
         <source>Functional Evidence</source>
         <translation>Funkcionalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="301"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Pokrivenost analizom i kvaliteta dokaza funkcionalnih sustava.</translation>
     </message>
@@ -30984,7 +30920,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="118"/>
         <source>Executive summary</source>
         <translation>Sažetak</translation>
     </message>
@@ -31167,22 +31103,22 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="113"/>
         <source>Bait type: %1</source>
         <translation>Vrsta mamca: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Primary strategy: %1</source>
         <translation>Primarna strategija: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="116"/>
         <source>Secondary strategies: %1</source>
         <translation>Sekundarne strategije: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="129"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
         <translation>Ukupna pouzdanost: %1 | Pokrivenost: %2</translation>
     </message>
@@ -31390,62 +31326,62 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Ojačaj nutritivni profil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="27"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
         <translation>%1 g najmanja je dostupna prilagodba koja doseže ciljni raspon.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="30"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
         <translation>Bila je dostupna samo jedna pozitivna prilagodba, pa je QVN upotrijebio tu količinu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="33"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>Opterećenje uljem se poboljšava, ali ostaje visoko. Nijedna dostupna prilagodba ne doseže umjereni raspon, pa je QVN odabrao manju pozitivnu prilagodbu kako bi ograničio opseg promjene recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Why this amount?</source>
         <translation>Zašto ova količina?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>Recipe impact:</source>
         <translation>Utjecaj na recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Ova promjena čini oko %1% suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="41"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Ova promjena uklanja oko %1% trenutne količine sastojka %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Very Low</source>
         <translation>Vrlo nisko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="56"/>
         <source>Very High</source>
         <translation>Vrlo visoko</translation>
     </message>
@@ -31457,7 +31393,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="174"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Mogućnosti poboljšanja vezanja nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
@@ -31465,8 +31401,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>Improve soluble attraction</source>
         <translation>Poboljšaj topljivu privlačnost</translation>
     </message>
@@ -31484,7 +31420,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Reduce oil load</source>
         <translation>Smanji opterećenje uljem</translation>
     </message>
@@ -31496,7 +31432,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
         <source>Review oil load trade-off</source>
         <translation>Preispitaj kompromis opterećenja uljem</translation>
     </message>
@@ -31507,8 +31443,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
         <source>Stabilize breakdown</source>
         <translation>Stabiliziraj razgradnju</translation>
     </message>
@@ -31534,9 +31470,9 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="404"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Improve Binding</source>
         <translation>Poboljšaj vezanje</translation>
     </message>
@@ -31548,7 +31484,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Improve digestibility</source>
         <translation>Poboljšaj probavljivost</translation>
     </message>
@@ -31565,7 +31501,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Increase energy signal</source>
         <translation>Pojačaj energetski signal</translation>
     </message>
@@ -31577,8 +31513,8 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="212"/>
         <source>Reduce Hardness</source>
         <translation>Smanji tvrdoću</translation>
     </message>
@@ -31589,7 +31525,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Improve shelf stability support</source>
         <translation>Poboljšaj podršku trajnosti na polici</translation>
     </message>
@@ -31600,7 +31536,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Uravnoteži plovnost i otpuštanje</translation>
     </message>
@@ -31742,268 +31678,268 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Dodavanje proteina može ojačati nutritivni signal, ali može povećati trošak i promijeniti teksturu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
         <translation>Razmislite o hidroliziranom ribljem proteinu, ekstraktu kvasca ili smanjenju teškog udjela žitarica</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>+10–20 g/kg soluble digestible source</source>
         <translation>+10–20 g/kg topljivog probavljivog izvora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>Probavljivost se čini ispod uravnoteženog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="34"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
         <translation>Poboljšanje probavljivosti može pojačati odziv na hranu, ali smanjenje žitarica može smanjiti volumen i strukturu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider preservation support and reducing free water additions</source>
         <translation>Razmislite o podršci konzerviranju i smanjenju dodane slobodne vode</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Consider humectant or preservative support for the finished bait</source>
         <translation>Razmislite o humektantu ili konzervansu za gotov mamac</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Ovisi o receptu, koristite male postupne prilagodbe</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
         <translation>Signali stabilnosti gotovog mamca upućuju na mogući rizik za konzerviranje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="56"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Dodavanje podrške konzerviranju može poboljšati trajnost na polici, ali može utjecati na okus i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="60"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Podrška stabilizaciji za trajnost na polici još nije u potpunosti uspostavljena za ovaj profil vlage gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Prilagodite omjer veziva i topljivih sastojaka u malim koracima</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Učinkovitost površinskih mamaca često ima koristi od preciznijeg usklađivanja strukture i ispuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Prilagodba plovnosti i otpuštanja može izoštriti prezentaciju, ali promjene mogu pomaknuti ravnotežu strukture i ispuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Prijedlog usklađen s izvorom jaja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Treat albumin as structural support only</source>
         <translation>Albumin smatrajte samo strukturnom podrškom</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="99"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin podržava strukturu, ali nije potpuna zamjena za cijelo jaje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="101"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin može ojačati proteinsku matricu i utjecati na rukovanje vlagom, ali ne zamjenjuje cijelo jaje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Suggested physical extra water</source>
         <translation>Predložena fizička dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Dodatna fizička voda može poboljšati valjanje. Vrijednost je savjetodavna i nije primijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="113"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Voda za rekonstituciju savjetodavna je. Stvarna voda nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Dodavanje preostale vode izričita je radnja sustava jaja, a ne automatska promjena savjetnika.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Mixed egg system</source>
         <translation>Mješoviti sustav jaja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Doprinose svježih jaja i praha držite odvojeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Svježa jaja i cijelo jaje u prahu doprinose odvojeno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Ne dodajte ekvivalente praha fizičkim jajima i ne računajte vodu dvaput.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Recept za dugu trajnost sadrži svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Review preservation and drying</source>
         <translation>Preispitajte konzerviranje i sušenje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="128"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Svježa jaja u formulacijama za dugu trajnost dodaju rizik fizičke vode; preispitajte sušenje i podršku konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="131"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Ovo je kontekstualni pritisak rizika, a ne bezuvjetna zabrana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>Intenzitet opterećenja uljem nije iznad umjerenog raspona. Opterećenje uljem procjenjuje lipidni pritisak na razini formulacije i nije isto što i nutritivni % masti gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>Opterećenje uljem tek je malo iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>Opterećenje uljem i dalje je jasno iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>Opterećenje uljem i dalje je znatno iznad umjerenog raspona intenziteta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>Opterećenje uljem procjenjuje lipidni pritisak na razini formulacije. Nije isto što i nutritivni % masti gotovog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Daljnje smanjenje može oslabiti namjeravani morski karakter ili karakter krila u receptu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>optional consideration</source>
         <translation>neobavezan prijedlog</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Veće opterećenje uljem može usporiti otpuštanje u hladnijoj vodi, ali razina Visoko nije automatski nedostatak — tumačite je zajedno s otpuštanjem topljivih tvari, probavljivošću, strukturom i namjenom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Smanjenje ulja može poboljšati otpuštanje u hladnoj vodi, ali može smanjiti energetsku gustoću i promijeniti profil mamca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="191"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Razmislite o smanjenju ribljeg ulja ili brašna s visokim udjelom masti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="209"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
         <source>about %1–%2 ml/kg</source>
         <translation>oko %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="240"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Predviđena efektivna mast opterećenja uljem: %1% → %2% (intenzitet %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Predviđa se da će zamjena oko %1 g/kg sastojka %2 suhom osnovom s manje ulja pomaknuti opterećenje uljem prema umjerenom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Ne predviđa se da će smanjenje sastojka %1 značajno promijeniti opterećenje uljem. Ako opterećenje uljem treba korigirati, radije smanjite brašna s više ulja ili sama ulja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="273"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>Opterećenje uljem ostaje visoko, ali daljnje smanjenje ključnih morskih sastojaka moglo bi narušiti namjeravani karakter recepta. Smatrajte to kompromisom formulacije, a ne obaveznom korekcijom.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="289"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Smanjenje sastojka %1 za oko %2 g/kg (zamjenom suhom osnovom s manje ulja) može smanjiti opterećenje uljem, ali se ne očekuje izlazak iz visokog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="321"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Odabrano jer je njegov doprinos opterećenju uljem veći od doprinosa ostalih procijenjenih suhih sastojaka, uz očuvanje mase suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Razmislite o ribljem ulju, ulju lososa ili konopljinom ulju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>Doprinos ulja čini se niskim za energetski signal tijekom dugih sesija.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Dodavanje ulja može povećati energetsku gustoću, ali previše ulja može usporiti otpuštanje u hladnoj vodi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="439"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -32024,182 +31960,182 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Procijenjene ručne smjernice na temelju trenutnih pokazatelja uvida.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="250"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="292"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="406"/>
         <source>about %1 g/kg</source>
         <translation>oko %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="30"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
         <translation>Ciljano poboljšanje — kompromis: kvaliteta recepta može se malo smanjiti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
         <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o smanjenju tvrdih veziva ili zamjeni dijela topljivim mliječnim/kvaščevim sastojcima (−20–40 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
         <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o ekstraktu kvasca, hidroliziranom ribljem proteinu ili jetri u prahu (+10–25 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
         <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o grizu od tvrde pšenice ili albuminu jajeta za sporije raspadanje (+10–30 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="214"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
         <translation>Nije bilo prikladnih kandidata za smanjenje tvrdoće ni za zamjenu mliječnim/kvaščevim sastojcima, pa QVN nije mogao procijeniti točnu preporuku za tvrdoću.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Mogućnosti poboljšanja tvrdoće nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="217"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
         <translation>Nijedna ispitana suha zamjena nije dala značajno smanjenje tvrdoće pri 20–40 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="246"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
         <translation>Formulacija ima visok potencijal tvrdoće i snažno pogoduje čvrstoj matrici.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="248"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
         <translation>Smanjenje tvrdih veziva može poboljšati otpuštanje, ali preveliko smanjenje može smanjiti izdržljivost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="259"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
         <translation>Predviđeno smanjenje tvrdoće za %1 (simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="273"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
         <translation>Nije bilo prikladnog topljivog kandidata, pa QVN nije mogao procijeniti točnu preporuku za topljivost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
         <translation>Mogućnosti poboljšanja topljivosti nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="276"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
         <translation>Nijedna ispitana suha zamjena nije dala značajno predviđeno povećanje topljivosti pri 10–25 g/kg.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Soluble / release potential looks weak.</source>
         <translation>Potencijal topljivosti / otpuštanja čini se slabim.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
         <translation>Dodavanje topljivih atraktora može poboljšati potencijal otpuštanja, ali može omekšati mamac i ubrzati raspadanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="300"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="301"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
         <translation>Predviđeno povećanje topljivosti: +%1 (simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Improve early release</source>
         <translation>Poboljšaj rano otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
         <translation>Razmislite o umjerenoj količini topljive tekućine ili hidrolizata ako matrica to dopušta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>+5–15 g/kg</source>
         <translation>+5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
         <translation>Otpuštanje / izlazak iz matrice čini se niskim za ranu privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="312"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
         <translation>Poboljšanje otpuštanja može pojačati rani signal, ali pretjerano može smanjiti izdržljivost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
         <translation>Nije bilo prikladnog kandidata za vezivo, pa QVN nije mogao procijeniti točnu preporuku za kontrolu otpuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
         <translation>Mogućnosti poboljšanja kontrole otpuštanja nije bilo moguće procijeniti za ovaj recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="327"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
         <translation>Nijedna ispitana suha zamjena nije dala značajno predviđeno smanjenje prekomjernog otpuštanja pri procijenjenim doziranjima.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="344"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="345"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
         <translation>Predviđeno smanjenje topljivosti za %1 (simulirana analiza cijelog recepta). Otpuštanje je ostalo stabilno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="350"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="351"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
         <translation>Predviđeno smanjenje otpuštanja za %1 (simulirana analiza cijelog recepta). Topljivost je ostala stabilna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="355"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="356"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
         <translation>Predviđena stabilizacija otpuštanja (poboljšane su i topljivost i brzina otpuštanja; simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
         <source>Breakdown may be too fast for longer sessions.</source>
         <translation>Raspadanje bi moglo biti prebrzo za duže sesije.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
         <translation>Jačanje strukture može usporiti raspadanje, ali može smanjiti brzu privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="408"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>Podrška vezanju možda nije dovoljna pri većem opterećenju tekućinom, pa se mamac može brže raspasti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="409"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="410"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>Vezanje se čini umjerenim; preispitajte ravnotežu veziva ako povećavate tekućine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="414"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="415"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Dodavanje veziva može poboljšati valjanje i izdržljivost, ali previše može usporiti otpuštanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="422"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="423"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Predviđeno poboljšanje vezanja: +%1 (simulirana analiza cijelog recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="429"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="430"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Sirilni kazein u trenutnom modelu koristi opći funkcionalni put proteinskog veziva.</translation>
     </message>
@@ -32320,19 +32256,19 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="172"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Nije bilo prikladnog kandidata za vezivo, pa QVN nije mogao procijeniti dodatnu preporuku zamjene za vezanje za ovo upozorenje.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="176"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Nijedna ispitana promjena sastojka nije dala značajno poboljšanje vezanja pri trenutno predloženom doziranju.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="179"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Nijedan prikladan sastojak nije se mogao sigurno ukloniti tako da masa recepta pri ovoj promjeni ostane očuvana.</translation>
     </message>
@@ -33281,7 +33217,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Recept pokazuje dobru stabilnost trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
@@ -33930,68 +33866,68 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>eggsPerKg nije valjan.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Unatoč normalnom postotku hidratacije, smjesa se ponaša zbijenije.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="222"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Djeluje suho zbog sastojaka koji jako upijaju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="224"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="230"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Ulje smanjuje učinkovitu hidrataciju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="226"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>Obradivost pri valjanju ispod je protumačenog raspona za ovu smjesu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="228"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>Obradivost pri valjanju iznad je protumačenog raspona za ovu smjesu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Obradiva hidratacija za valjanje uz podršku humektanta kao plastifikatora.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="235"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Uravnoteženo za smjesu koja jako upija.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="237"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>Hidratacija za valjanje uravnotežena je za ovu razinu upijanja.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="239"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Ulje malo smanjuje učinkovitu hidrataciju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Dodana voda nadoknađuje suhe sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="250"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Strukturne tekućine nose dio vodene faze.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="252"/>
         <source>Water-dominant mix.</source>
         <translation>Smjesa u kojoj prevladava voda.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="258"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>Hidratacija je uravnotežena za ovu razinu upijanja.</translation>
     </message>
@@ -34377,175 +34313,175 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
         <source>Popup / hookbait profile</source>
         <translation>Profil pop-upa / mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / uravnoteženi mamac za udicu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Morski boili / boili s ribljim brašnom</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
         <source>Milk protein profile</source>
         <translation>Profil mliječnih proteina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
         <source>Birdfood / cereal profile</source>
         <translation>Profil hrane za ptice / žitarica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
         <source>High-leakage attraction bait</source>
         <translation>Mamac visoke privlačnosti s velikim otpuštanjem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
         <source>High-protein food-bait</source>
         <translation>Hranidbeni mamac s visokim udjelom proteina</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
         <source>Nut / sweet profile</source>
         <translation>Profil orašastih plodova / slatki profil</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Mješoviti / opći profil hranidbenog mamca</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
         <source>Protein meals</source>
         <translation>Proteinska brašna</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
         <source>Cereal bulk</source>
         <translation>Žitarice kao masa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
         <source>Soluble triggers</source>
         <translation>Topljivi okidači</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
         <source>Oils</source>
         <translation>Ulja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
         <source>Fibre</source>
         <translation>Vlakna</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
         <source>Additives</source>
         <translation>Aditivi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Riblje brašno i predprobavljeni morski proteini</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
         <source>Krill / shellfish support</source>
         <translation>Podrška krilom / školjkašima</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Topljive tekućine i okidači hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Milk proteins</source>
         <translation>Mliječni proteini</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Birdfood and seed meals</source>
         <translation>Hrana za ptice i brašna sjemenki</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Materijali bogati orašastim plodovima, sjemenkama i uljem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
         <source>Cereal binder bulk</source>
         <translation>Žitarice kao vezivna masa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Signali hranjenja slobodnim aminokiselinama / peptidima</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materijali za uzgon i plovnost mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Birdfood and cereal structure</source>
         <translation>Struktura od hrane za ptice i žitarica</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
         <source>Milk proteins support firmness</source>
         <translation>Mliječni proteini podržavaju čvrstoću</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
         <source>Binder-rich structure</source>
         <translation>Struktura bogata vezivom</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>Tekuća faza je umjereno visoka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>Tekuća faza je umjereno niska.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
         <source>Liquid phase is moderate.</source>
         <translation>Tekuća faza je umjerena.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Otkriveni signali boilija trajnog na polici</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Najbolje se tumači kao profil privlačnosti hranidbenog mamca</translation>
     </message>
@@ -34553,32 +34489,32 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeQualityDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Elite</source>
         <translation>Elitno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="191"/>
         <source>Very Good</source>
         <translation>Vrlo dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="180"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="193"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="182"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="195"/>
         <source>Average</source>
         <translation>Prosječno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <source>Problematic</source>
         <translation>Problematično</translation>
     </message>
@@ -34729,207 +34665,207 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Snažan sustav privlačnosti iz morskih brašna i topljivih tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Morski proteini i brašna podržavaju signal hranjenja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Dobra topljiva privlačnost iz hidrolizata, ekstrakata ili kvasca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Solidan profil topljive privlačnosti i otpuštanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Razina proteina u praktičnom je rasponu za mamce za šarane.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Upotrebljiva pokrivenost aminokiselinskim profilom podržava nutritivnu pouzdanost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Signal slobodnih aminokiselina / peptida dodaje ranu privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>Struktura je unutar preferiranog raspona za rukovanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>Struktura je ispod preferiranog raspona za rukovanje i raspadanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Razina ulja je umjerena i prikladna za sesije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>Potreba za hidratacijom izgleda uravnoteženo za trenutnu smjesu.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Prisutna je podrška konzerviranju / stabilizaciji trajnosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Signal probavljivosti je povoljan.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>Klasa plovnosti pop-upa izgleda upotrebljivo za ciljni sistem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>Strukturna ravnoteža waftera podržava sporo tonjenje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>Vezanje je umjereno; mamac se može omekšati ako se poveća udio tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Mala tvrdoća uz veće otpuštanje može uzrokovati brže raspadanje mamca pod tekućim opterećenjem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>Zadržavanje vlage u gotovom mamcu povišeno je za trenutni profil sušenja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>Tekuća faza je visoka; sušenje i konzerviranje su važni.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>Smjesa izgleda suho; vezanje i valjanje možda trebaju pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>Opterećenje uljem je visoko; otpuštanje se može usporiti u hladnijoj vodi.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Rani topljivi signal privlačnosti izgleda ograničeno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Proteinski signal gotovog mamca nizak je za profil hranidbenog mamca.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Razina proteina je vrlo visoka; uravnotežite je vezivima i nosačima.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>Procjena roka trajanja pokazuje da je prisutna podrška stabilizaciji.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>Vlaga gotovog mamca je povišena; rok trajanja ovisi o sušenju i konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>Rok trajanja možda zahtijeva podršku konzerviranjem ili kontrolom vlage.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Signal probavljivosti ispod je uravnoteženog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Plovnost pop-upa možda treba podesiti za pouzdanu prezentaciju.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>Ravnoteža waftera možda je preplovna ili preteška za ciljni sistem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Pojedinosti o kvaliteti aminokiselina ograničene su za ovaj recept.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>Objašnjenje aminokiselina koristi ograničenu pokrivenost katalogom — smatrajte ga okvirnim.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>Amino basis: %1.</source>
         <translation>Osnova aminokiselina: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Neki sastojci iz kataloga nedostaju u zalihi — ocjene koriste dostupne podatke.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>popup performance</source>
         <translation>performanse pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>balance</source>
         <translation>ravnoteža</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>recipe quality</source>
         <translation>kvaliteta recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Ovaj recept postiže dobre rezultate (%1) uz malo praktičnih problema.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Ovaj recept pokazuje upotrebljiv profil (%1) s mješavinom prednosti i stvari na koje treba paziti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Ovaj recept ima umjerenu razinu (%1) — usredotočite se na upozorenja u nastavku.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Ovaj recept ima prostora za poboljšanje (%1) — pregledajte prednosti i upozorenja.</translation>
     </message>
@@ -35819,19 +35755,19 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
         <source>Improvement applied</source>
         <translation>Poboljšanje primijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Undo</source>
         <translation>Poništi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -36967,7 +36903,6 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -37020,27 +36955,14 @@ Tekuće opterećenje: %2 %
         <translation>zaštitite postotak baze za plovnost</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="21"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="61"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
@@ -37054,7 +36976,7 @@ Tekuće opterećenje: %2 %
         <translation>Ništa</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="41"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
@@ -37063,7 +36985,7 @@ Tekuće opterećenje: %2 %
         <translation>Pop-up baza</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="43"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
@@ -37072,21 +36994,21 @@ Tekuće opterećenje: %2 %
         <translation>Wafter baza</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Naglašeno morsko / riblje brašno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="48"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Uravnoteženo komercijalno</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="50"/>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
@@ -37106,14 +37028,14 @@ Tekuće opterećenje: %2 %
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="52"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Slatko / kremasto mlijeko</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="54"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
@@ -37128,157 +37050,157 @@ Tekuće opterećenje: %2 %
         <translation>Orašasti plodovi / sjemenke</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <source>Custom guided selection</source>
         <translation>Prilagođeni vođeni odabir</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="63"/>
         <source>Created with Guided Recipe Builder</source>
         <translation>Izrađeno vođenim graditeljem recepata</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Naziv recepta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(bez naziva)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Base profile:</source>
         <translation>Osnovni profil:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>Reference id: %1</source>
         <translation>Referentni ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="70"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="113"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Namjena:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Strategy:</source>
         <translation>Strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Primary: %1</source>
         <translation>Primarna: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <source>Secondary: %1</source>
         <translation>Sekundarna: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <source>Budget: %1</source>
         <translation>Budžet: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Manual base replacements:</source>
         <translation>Ručne zamjene baze:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Zamjene radi budžeta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="82"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
         <translation>Ovo su zamjene referentne baze u ekonomičnom načinu, a ne dodatni sastojci.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
         <translation>Savjet: ekonomične zamjene su heurističke; pregledajte konačnu ravnotežu ako mnoge zamjene ciljaju slične sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="89"/>
         <source>Optional extras:</source>
         <translation>Neobavezni dodaci:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="93"/>
         <source>Dry extras:</source>
         <translation>Suhi dodaci:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="95"/>
         <source>Liquid extras:</source>
         <translation>Tekući dodaci:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="99"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Neobavezne referentne tekućine:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Ništa nije odabrano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hidratacija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Jaja po kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
         <source>Dry base:</source>
         <translation>Suha baza:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Reference dry total: %1 g/kg</source>
         <translation>Referentni ukupni suhi udio: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="111"/>
         <source>Created with Free Experiment Lab</source>
         <translation>Izrađeno u slobodnom eksperimentalnom laboratoriju</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>No ingredients were added automatically.</source>
         <translation>Nijedan sastojak nije dodan automatski.</translation>
     </message>
@@ -38194,11 +38116,6 @@ Tekuće opterećenje: %2 %
         <translation>Signal hrane za duge sesije</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit</source>
-        <translation>Voće / slatko voće</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -38226,6 +38143,11 @@ Tekuće opterećenje: %2 %
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Začinjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Voćno / slatko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
@@ -38344,7 +38266,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Keep Change</source>
         <translation>Zadrži promjenu</translation>
     </message>
@@ -38360,39 +38282,39 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Pregledajte predložene prilagodbe recepta prije primjene bilo kakve promjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="367"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Za trenutne podatke nije dostupan pregled poboljšanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="105"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Otvorite potpuno dijagnostičko izvješće. Ovo ne mijenja recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Odaberite recept kako biste pregledali poboljšanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
@@ -38423,7 +38345,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Liquid ingredients</source>
         <translation>Tekući sastojci</translation>
     </message>
@@ -38695,53 +38617,53 @@ Tekuće opterećenje: %2 %
         <translation>Hidratacija %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Eggs</source>
         <translation>Jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Wet dough</source>
         <translation>Mokro tijesto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Finished bait</source>
         <translation>Gotov mamac</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="315"/>
         <source>Yield</source>
         <translation>Prinos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling hydration</source>
         <translation>Hidratacija za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="318"/>
         <source>Rolling dough</source>
         <translation>Valjanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="321"/>
         <source>Coverage</source>
         <translation>Pokrivenost</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="366"/>
         <source>Scale factor: %1x</source>
         <translation>Faktor skaliranja: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="305"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38749,7 +38671,7 @@ Tekuće opterećenje: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="307"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38757,130 +38679,130 @@ Tekuće opterećenje: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="430"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
         <source>Recipe analysis</source>
         <translation>Analiza recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Info</source>
         <translation>Podaci o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information</source>
         <translation>Podaci o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe information content</source>
         <translation>Sadržaj podataka o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (procjena za sušenje na zraku)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Nutrition (dry mix):</source>
         <translation>Prehrana (suha smjesa):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Total cost</source>
         <translation>Ukupni trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Recipe Diagnostics</source>
         <translation>Dijagnostika recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Sažetak dijagnostičkih nalaza. Za potpuno izvješće koristite Prikaži detaljnu dijagnostiku, a za pregled predloženih prilagodbi Poboljšaj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <source>View Detailed Diagnostics</source>
         <translation>Prikaži detaljnu dijagnostiku</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Improve</source>
         <translation>Poboljšaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Batch Scaling</source>
         <translation>Skaliranje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Pregledajte količine sastojaka i tekućina za odabranu ciljnu veličinu proizvodne serije. Za pripremu koristite karticu Proizvodne serije, a Potvrdi proizvodnu seriju za upis u dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Pregled ciljne veličine proizvodne serije. Promjena ove vrijednosti ne bilježi proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Target hydration</source>
         <translation>Ciljna hidratacija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>Liquid Contribution</source>
         <translation>Doprinos tekućina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Prikaži procijenjeni doprinos vode i suhe tvari iz tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>View Liquid Jar</source>
         <translation>Prikaži posudu tekućina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="526"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="530"/>
         <source>Accept inventory changes</source>
         <translation>Prihvati promjene zalihe</translation>
     </message>
@@ -38890,7 +38812,7 @@ Tekuće opterećenje: %2 %
         <translation>Ovaj prijedlog ne može se primijeniti na trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ova verzija je zaključana. Otključajte je ili izradite novu verziju kako biste primijenili promjene.</translation>
     </message>
@@ -38911,42 +38833,42 @@ Tekuće opterećenje: %2 %
         <translation>Primijeni poboljšanje</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="122"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="123"/>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="124"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="113"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Ovo je povijesna verzija i samo je za čitanje. Vratite se na trenutnu verziju kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ova verzija je zaključana (odobrena za proizvodnju) i samo je za čitanje. Otključajte je kako biste primijenili promjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="118"/>
         <source>Read-only Version</source>
         <translation>Verzija samo za čitanje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
@@ -39098,72 +39020,72 @@ Tekuće opterećenje: %2 %
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="24"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Please select a recipe to export.</source>
         <translation>Odaberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Nije moguće utvrditi aktivnu verziju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="49"/>
         <source>Recipe could not be exported.</source>
         <translation>Recept nije bilo moguće izvesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="56"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN datoteke recepata (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="70"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="71"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta nije valjana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Import Compatibility Warning</source>
         <translation>Upozorenje o kompatibilnosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="108"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz dovršen s upozorenjima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Unresolved imported ingredients</source>
         <translation>Neriješeni uvezeni sastojci</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39184,7 +39106,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Recipe imported</source>
         <translation>Recept uvezen</translation>
     </message>
@@ -39401,90 +39323,90 @@ v%2 • %3</translation>
         <translation>Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="58"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Pregledajte predložene prilagodbe recepta. Za primjenu promjena potrebna je otključana ili nova verzija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="159"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Model vlage (profil sušenja na zraku). Gotova masa i prinos koriste isti model kao gornji retci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="162"/>
         <source>Moisture model</source>
         <translation>Model vlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="165"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Procjena vlage nije dostupna (npr. nema suhe smjese). Redak gotovog mamca prikazuje masu mokrog tijesta dok procjena sušenja ne postane dostupna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="187"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="109"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept nisu dostupne dijagnostičke pojedinosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Odaberite recept kako biste otvorili detaljnu dijagnostiku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Gotov mamac prikazuje masu mokrog tijesta; procjena sušenja nije dostupna.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Batch cost</source>
         <translation>Trošak proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="291"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="298"/>
         <source>incomplete</source>
         <translation>nepotpuno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Nije primjenjivo — dodajte sastojke za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="350"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Pouzdanost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Nije odabran laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Nije primjenjivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Nije odabran recept</translation>
     </message>
@@ -39512,28 +39434,28 @@ v%2 • %3</translation>
         <translation>Nije moguće spremiti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrijednosti sustava jaja sažetak su unakrsne reference. Fizičke količine sastojaka ostaju na popisu sastojaka. Preporučena voda za rekonstituciju savjetodavna je i ne uključuje se automatski osim ako se ne pojavi u stvarnoj dodatnoj vodi.</translation>
     </message>
@@ -39541,52 +39463,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="188"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="233"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="239"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="277"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvezi PDF proizvodnog lista</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="290"/>
         <source>Please select a recipe first.</source>
         <translation>Najprije odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="319"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Nije moguće izraditi PDF proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="328"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
     </message>
@@ -39607,7 +39529,7 @@ v%2 • %3</translation>
         <translation>Najprije odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="265"/>
         <source>Initial lab version</source>
         <translation>Početna laboratorijska verzija</translation>
     </message>
@@ -39894,106 +39816,106 @@ Laboratorij recepata skriva radnje proizvodnje i uvoza/izvoza te zadržava Sprem
 Proizvodne serije potvrđujte na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="29"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>Ova radnja ne briše povijest prošlih proizvodnih serija u dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
         <source>This action cannot be undone.</source>
         <translation>Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="66"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="135"/>
         <source>Unlock Recipe</source>
         <translation>Otključaj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Ova verzija je odobrena za proizvodnju. Upišite %1 kako biste omogućili uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="141"/>
         <source>Still Locked</source>
         <translation>I dalje zaključano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Verzija ostaje zaključana. Za otključavanje upišite točno %1, velikim slovima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
         <source>Version Locked</source>
         <translation>Verzija zaključana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Verzije odobrene za proizvodnju ne mogu se izbrisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrisati recept „%1”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Time se uklanja jedina verzija i briše recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="234"/>
         <source>Recipe deleted</source>
         <translation>Recept izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
         <source>Delete Version</source>
         <translation>Izbriši verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrisati verziju v%1 iz „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="191"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Uklonit će se samo ova verzija. Ostale verzije recepta ostaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>Version deleted</source>
         <translation>Verzija izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
         <source>Recipe Locked</source>
         <translation>Recept zaključan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -40002,53 +39924,53 @@ Unlock it first to allow deletion.</source>
 Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Time se recept i sve njegove verzije uklanjaju iz Mojih recepata / Laboratorija recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History</source>
         <translation>Povijest verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Povijest verzija dostupna je u Mojim receptima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
         <source>Restore Version</source>
         <translation>Vrati verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ugrađeni ogledni recepti ne mogu se vratiti kao kopije za uređivanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="361"/>
         <source>Restored from version %1</source>
         <translation>Vraćeno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restored as v%1</source>
         <translation>Vraćeno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="383"/>
         <source>Created from version %1</source>
         <translation>Stvoreno iz verzije %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Created as v%1</source>
         <translation>Stvoreno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="733"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
     </message>
@@ -40122,8 +40044,8 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Vrati raspored</translation>
     </message>
@@ -40237,111 +40159,111 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="719"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="721"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="720"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="722"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="723"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Percent</source>
         <translation>Postotak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sastojaka u gramima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sastojaka kao postotke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Current Base Mix total</source>
         <translation>Trenutni ukupni bazni mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="732"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Uređiva kopija ove verzije postaje trenutačna verzija; ova ostaje zaključana kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="737"/>
         <source>Contribution:</source>
         <translation>Doprinos:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="754"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="755"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="757"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sastojke u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="758"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="761"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="763"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="765"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Koliko su potpuni i pouzdani dostupni podaci o sastojcima i receptu. Ovo nije kvaliteta recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="769"/>
         <source>Data Confidence</source>
         <translation>Pouzdanost podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="814"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="816"/>
         <source>Recipe editor</source>
         <translation>Uređivač recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Vratiti raspored radnog prostora Recepti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Time se vraća samo aktivni raspored Laboratorija recepata. Podaci recepta nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Time se vraća samo aktivni raspored Mojih recepata. Podaci recepta nisu promijenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
         <translation>Raspored vraćen</translation>
     </message>
@@ -40766,7 +40688,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="183"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
@@ -40775,7 +40697,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
@@ -40785,7 +40707,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
@@ -40793,7 +40715,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
@@ -40801,7 +40723,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="191"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
@@ -42234,52 +42156,52 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
         <translation>Ista promjena kao ona preporučena pod „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="93"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="94"/>
         <source>Unknown ingredient</source>
         <translation>Nepoznat sastojak</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="98"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="99"/>
         <source>Add %1 g %2</source>
         <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="103"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="104"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="127"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="128"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Predviđanje pretpostavlja upravo ovu zamjenu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodavanju sastojka %1 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodavanju sastojka %1 unutar %2 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="255"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="256"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povećanju sastojka %1 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="259"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povećanju sastojka %1 unutar %2 i ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="292"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="293"/>
         <source>the suggested range</source>
         <translation>predloženog raspona</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="326"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="327"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Ponovno uravnotežite suhu smjesu kako bi ostala 1000 g. Točna zamjena nije simulirana.</translation>
     </message>
@@ -43186,7 +43108,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
@@ -43270,81 +43192,84 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Nečitljiva datoteka zadržana je kao: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Uredi profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Ugrađeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Uredi profil (ugrađeni)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
         <source>Canonical ID</source>
         <translation>Kanonski ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Prikazni naziv</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Kategorija profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Tags</source>
         <translation>Oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
         <source>Analytical targets</source>
         <translation>Analitički ciljevi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Property</source>
         <translation>Svojstvo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Nije broj: koristite znamenke s „.” kao decimalnim zarezom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Ugrađeni profili ne mogu se uređivati</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
         <source>Invalid target</source>
         <translation>Nevaljan cilj</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Provjera valjanosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
         <source>Save anyway?</source>
         <translation>Ipak spremiti?</translation>
     </message>
@@ -43973,21 +43898,6 @@ Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeć
 <context>
     <name>ScorePresentation</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
@@ -44116,7 +44026,7 @@ Provjerite da disk nije pun i da se u mapu podataka može pisati; vaša sljedeć
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="110"/>
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
@@ -44125,51 +44035,51 @@ Usporedite njihove analitičke metrike, a ne ukupne ocjene.
 Analitičke vrijednosti ostaju valjane, ali glavne ocjene mjere različite ciljeve.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="117"/>
         <source>Comparison mode: Cross-type comparison</source>
         <translation>Način usporedbe: usporedba različitih vrsta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="122"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
         <translation>Referentni profili savjetodavne su usporedbe.
 Ne mijenjaju kvalitetu recepta ni performanse mamca za udicu osim ako nije aktivan izričit način usporedbe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="129"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
         <translation>Ova ocjena procjenjuje ponašanje mamca za udicu. Nutritivna kvaliteta analizira se zasebno i nije uključena u performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="135"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
         <translation>Ovaj recept za hidrataciju koristi vodu umjesto jaja.
 To utječe na pripremu i ponašanje tijesta, ali nije izravno uključeno u ocjenu %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
         <translation>Otpuštanje je ispod preferiranog raspona uravnoteženog otpuštanja za wafter. Povećanje uravnoteženog otpuštanja može poboljšati performanse mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
         <translation>Doprinos uravnoteženog otpuštanja blizu je preferiranog raspona uravnoteženog otpuštanja za wafter. Ovaj pojam performansi mamca za udicu nije ista metrika kao potencijal topljivog otpuštanja %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
         <translation>Vrlo veliko otpuštanje premašuje preferirani raspon uravnoteženog otpuštanja. Može poboljšati privlačnost, ali ne povećava performanse mamca za udicu. Ovo nije potencijal topljivog otpuštanja %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
         <translation>Otpuštanje je iznad preferiranog raspona uravnoteženog otpuštanja za wafter. Veliko otpuštanje poboljšava privlačnost, ali se kao uravnoteženo otpuštanje boduje manje. Ovaj pojam performansi mamca za udicu nije potencijal topljivog otpuštanja %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
         <translation>Podaci o otpuštanju nisu dostupni za ovaj doprinos.</translation>
     </message>
@@ -44652,73 +44562,73 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="299"/>
         <source>Months</source>
         <translation>Mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Shelf stable</source>
         <translation>Trajan na polici</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="302"/>
         <source>Days</source>
         <translation>Dani</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>High spoilage risk</source>
         <translation>Visok rizik od kvarenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="305"/>
         <source>Weeks–Months</source>
         <translation>Tjedni–mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Moderate stability</source>
         <translation>Umjerena stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>1 day</source>
         <translation>1 dan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>%1 days</source>
         <translation>%1 dana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="334"/>
         <source>%1 weeks</source>
         <translation>%1 tjedana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 tjedana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="325"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>12+ months</source>
         <translation>12+ mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>%1 months</source>
         <translation>%1 mjeseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mjeseci</translation>
     </message>
@@ -45229,247 +45139,247 @@ Projicirano ispunjeni obavezni uvjeti: %4</translation>
 <context>
     <name>WafterDevelopmentRecommendationCard</name>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve Wafter balance suitability</source>
         <translation>Poboljšaj prikladnost ravnoteže waftera</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="18"/>
         <source>Improve structural retention</source>
         <translation>Poboljšaj strukturno zadržavanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="20"/>
         <source>Align soluble release with Balanced target</source>
         <translation>Uskladi topljivo otpuštanje s uravnoteženim ciljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Strengthen natural soluble biological signal</source>
         <translation>Ojačaj prirodni topljivi biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Review analytical evidence</source>
         <translation>Pregledaj analitičke dokaze</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>Critical</source>
         <translation>Kritično</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In recipe</source>
         <translation>U receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>In inventory</source>
         <translation>U zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Available in catalog</source>
         <translation>Dostupno u katalogu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="31"/>
         <source>Not currently in inventory</source>
         <translation>Trenutno nije u zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Review data — exact amount change withheld</source>
         <translation>Pregledajte podatke — točna promjena količine je uskraćena</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="34"/>
         <source>Analytical preview only.</source>
         <translation>Samo analitički pregled.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="36"/>
         <source>No recipe changes were applied.</source>
         <translation>Nisu primijenjene promjene recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="38"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
         <translation>Obrada, sušenje i gustoća utječu na stvarno ponašanje waftera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="41"/>
         <source>Not a fish-response prediction.</source>
         <translation>Nije predviđanje reakcije riba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="43"/>
         <source>Not a measured buoyancy guarantee.</source>
         <translation>Nije jamstvo izmjerene plovnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="45"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
         <translation>Radnje s točnim količinama sastojaka uskraćene su zbog nedovoljno dokaza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="48"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
         <translation>Ukupno tekuće opterećenje se mijenja; tekuća osnova nije sačuvana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="51"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
         <translation>Analitički dokazi nisu dovoljni za točnu promjenu količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="54"/>
         <source>Wafter balance suitability is below the target band.</source>
         <translation>Prikladnost ravnoteže waftera ispod je ciljnog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="56"/>
         <source>Structural retention is below the required gate.</source>
         <translation>Strukturno zadržavanje ispod je potrebnog praga.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="58"/>
         <source>Soluble release is outside the preferred alignment band.</source>
         <translation>Topljivo otpuštanje izvan je preferiranog raspona usklađenosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="60"/>
         <source>Soluble release is above the Balanced preference.</source>
         <translation>Topljivo otpuštanje iznad je uravnotežene preferencije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="62"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritična prepreka: najprije treba poboljšati mehaničku upotrebljivost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
         <translation>Nedostaju dokazi o doziranju arome; točna doza tekućine je uskraćena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
         <translation>Granice doziranja sastojka nisu valjane ili nisu razriješene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="79"/>
         <source>Additional analytical limitation</source>
         <translation>Dodatno analitičko ograničenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>No</source>
         <translation>Ne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="151"/>
         <source>Insufficient evidence</source>
         <translation>Nedovoljno dokaza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="153"/>
         <source>Mandatory gates not met</source>
         <translation>Obavezni uvjeti nisu ispunjeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="155"/>
         <source>Partially aligned</source>
         <translation>Djelomično usklađeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="157"/>
         <source>Aligned</source>
         <translation>Usklađeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="159"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>ml/kg</source>
         <translation>ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>g/kg</source>
         <translation>g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="175"/>
         <source>Increase</source>
         <translation>Povećaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="178"/>
         <source>Reduce</source>
         <translation>Smanji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="181"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="184"/>
         <source>Replace</source>
         <translation>Zamijeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="187"/>
         <source>Review</source>
         <translation>Pregledaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="191"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="194"/>
         <source>%1 %2 by %3 %4 (%5)</source>
         <translation>%1 %2 za %3 %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="201"/>
         <source>%1 priority recommendation</source>
         <translation>Preporuka prioriteta %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="220"/>
         <source>Current → projected readiness: %1 → %2
 Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
@@ -45482,12 +45392,12 @@ Obavezni uvjet poboljšan: %7
 Obavezni uvjet ispunjen: %8</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="226"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
         <translation>Suha masa sačuvana: %1 · Tekuća osnova sačuvana: %2 · Pouzdanost: %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="242"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
         <translation>%1. %2. Mehaničke performanse mijenjaju se s %3 na %4. %5</translation>
     </message>

@@ -1341,22 +1341,22 @@ Alleen de ingebouwde profielen worden getoond; de jouwe staan in het bewaarde be
         <translation>Het bestand met je referentieprofielen is beschadigd en kon niet opzij worden gezet. Alleen de ingebouwde profielen worden getoond.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="342"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Ingrediënt %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 op voorraad, %3 in de geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="351"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Voorraad en geschiedenis kwamen niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1413,7 +1413,7 @@ Controleer deze hoeveelheden in de voorraad.</translation>
 <context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="26"/>
         <source>These files could not be written:
 %1</source>
         <translation>Deze bestanden konden niet worden geschreven:
@@ -1423,17 +1423,17 @@ Controleer deze hoeveelheden in de voorraad.</translation>
 <context>
     <name>BaitType</name>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="23"/>
+        <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="24"/>
+        <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="25"/>
+        <location filename="../src/core/BaitType.cpp" line="26"/>
         <source>Boilie</source>
         <translation>Boilie</translation>
     </message>
@@ -1624,31 +1624,16 @@ Controleer deze hoeveelheden in de voorraad.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
         <translation>Stijl: %1 | Aastype: %2 | Basisprestatie: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="47"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
         <translation>Stijl: %1 | Aastype: %2 | Basisbalans: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
         <translation>Stijl: %1 | Aastype: %2 | Basisreceptkwaliteit: %3</translation>
     </message>
@@ -2108,147 +2093,147 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Wet (kg)</source>
         <translation>Nat (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Yield (kg)</source>
         <translation>Opbrengst (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Egg source</source>
         <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>Actual extra water</source>
         <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="96"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Batch-ID: %1
 Geproduceerd door: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
         <source>
 Lot: %1</source>
         <translation>
 Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>
 Note: %1</source>
         <translation>
 Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="135"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Kies eerst een vastgelegde batch in de geschiedenislijst.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="171"/>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Air dry (standard)</source>
         <translation>Aan de lucht drogen (standaard)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Freezer bait</source>
         <translation>Vriezeraas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Dehydrator</source>
         <translation>Droogoven</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Shelf-stable hard</source>
         <translation>Houdbaar hard</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Geen recept gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Ongeldige receptkeuze.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="168"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Batch vastleggen: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
         <source>(Not in inventory)</source>
         <translation>(Niet in voorraad)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1089"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="201"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 en %n andere</numerusform>
@@ -2256,51 +2241,51 @@ Notitie: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Deze batch gebruikt voorbeeldvoorraad die u niet hebt ingevoerd: %1. Verwijder de voorbeeldvoorraad in Mijn voorraad en voer uw eigen voorraad in voordat u een echte batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="235"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>%1 %2 te weinig: %3 %2 op voorraad, de batch heeft %4 %2 nodig.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="252"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 st.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Totale kosten
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>De droge regels van het recept komen op %1 g per kg, dus een batch van %2 kg is %3 kg droge mix.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Deze mix vormt geen deeg: hydratatie %1 % (eieren en vloeistof), kneedbaar vanaf %2 %. Eindgewicht, opbrengst en droogtijd gaan uit van een deeg dat bij elkaar blijft.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="302"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Droogtijd
 %1 u</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2309,20 +2294,20 @@ Opbrengst: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vocht (schatting): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 %1 g</source>
@@ -2330,7 +2315,7 @@ Vocht (schatting): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2338,17 +2323,17 @@ Vocht (schatting): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="313"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Verse eieren: %1  •  Vloeistof: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
         <translation>Niet genoeg voorraad voor deze batch:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="355"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: nodig %2 %3, %4 %3 op voorraad (%5 %3 te weinig)</translation>
     </message>
@@ -2942,53 +2927,53 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
 <context>
     <name>BoilieToWafterAdvisorSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Wafter Development Advisor</source>
         <translation>Wafter-ontwikkeladviseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="108"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
         <translation>Alleen analytisch voorbeeld. Er zijn geen receptwijzigingen toegepast. Verwerking, drogen en dichtheid beïnvloeden het werkelijke gedrag van de wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="111"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
         <translation>Alleen-lezen ontwikkeladviezen voor Balanced en HNV voor de ingeschakelde analyse van de boilie als wafterkandidaat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="118"/>
         <source>Available</source>
         <translation>Beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="121"/>
         <source>Confidence limited</source>
         <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="124"/>
         <source>Insufficient evidence</source>
         <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="127"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="132"/>
         <source>Availability: %1 · Confidence: %2%</source>
         <translation>Beschikbaarheid: %1 · Betrouwbaarheid: %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritieke blokkade: eerst moet de mechanische levensvatbaarheid worden verbeterd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="138"/>
         <source>Additional analytical limitation</source>
         <translation>Extra analytische beperking</translation>
     </message>
@@ -3046,27 +3031,27 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
 <context>
     <name>CarpAttractionDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="226"/>
         <source>Exceptional</source>
         <translation>Uitzonderlijk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="228"/>
         <source>Very Strong</source>
         <translation>Zeer sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="230"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="234"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
@@ -3738,254 +3723,254 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Gecontroleerde ingrediëntanalyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Add ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
         <source>Change ingredient amount</source>
         <translation>Hoeveelheid ingrediënt wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
         <source>Replace ingredient</source>
         <translation>Ingrediënt vervangen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
         <source>Step-by-step amount increase</source>
         <translation>Hoeveelheid stap voor stap verhogen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
         <source>Major recipe presence</source>
         <translation>Groot aandeel in het recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
         <source>Meaningful inclusion</source>
         <translation>Wezenlijke dosering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Supporting inclusion</source>
         <translation>Ondersteunende dosering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Trace inclusion</source>
         <translation>Sporendosering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly higher</source>
         <translation>iets hoger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly higher</source>
         <translation>duidelijk hoger</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly lower</source>
         <translation>iets lager</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly lower</source>
         <translation>duidelijk lager</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Digestibility index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Leakage</source>
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Fat and oil load</source>
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Attraction signal</source>
         <translation>Aantrekkingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Blend balance</source>
         <translation>Mengbalans</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
         <source>Derived</source>
         <translation>Afgeleid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
         <source>Residual</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
         <source>Exact</source>
         <translation>Exact</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Change:</source>
         <translation>Wijziging:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Replacement:</source>
         <translation>Vervanging:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Before:</source>
         <translation>Voor:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>After:</source>
         <translation>Na:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Quality band</source>
         <translation>Kwaliteitsband</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
         <source>Recipe presence</source>
         <translation>Aandeel in het recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Gegevensbetrouwbaarheid: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(hoeveel van de analyse op cataloguswaarden rust in plaats van op standaardwaarden; geen kwaliteitsoordeel)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>De basis bevat onopgeloste of geschatte ingrediëntgegevens; de verschillen blijven numeriek, maar het ondersteunende bewijs is minder zeker.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
         <source>Recipe profile changes:</source>
         <translation>Wijzigingen in het receptprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
         <source>Formula effects:</source>
         <translation>Effecten op de formule:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>Additional amount keeps helping:</source>
         <translation>Extra hoeveelheid blijft helpen:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>no — extra amount adds less and less</source>
         <translation>nee — extra hoeveelheid levert steeds minder op</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
         <source>Warning:</source>
         <translation>Waarschuwing:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Advanced diagnostics</source>
         <translation>Geavanceerde diagnose</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Test:</source>
         <translation>Test:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>Delta:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
         <source>Largest score-stage changes:</source>
         <translation>Grootste wijzigingen per scorefase:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
         <source>Attribution:</source>
         <translation>Toewijzing:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
         <source>Diminishing returns:</source>
         <translation>Afnemende meeropbrengst:</translation>
     </message>
@@ -3995,17 +3980,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Verwijderen analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Hoeveelheidswijziging analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Vervanging analyseren</translation>
     </message>
@@ -4490,324 +4475,324 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>EggSystemTexts</name>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Whole egg powder</source>
         <translation>Heel-eipoeder</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="57"/>
         <source>Mixed egg source</source>
         <translation>Gemengde eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="61"/>
         <source>None</source>
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="130"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="188"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="68"/>
         <source>Egg preparation</source>
         <translation>Eibereiding</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Egg source: %1</source>
         <translation>Eibron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Heel-eipoeder: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Heel-ei-equivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound: %1 g</source>
         <translation>Eicompound: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Eicompound-equivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumine: %1 g — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <source>Structural support</source>
         <translation>Structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Yolk powder: %1 g</source>
         <translation>Dooierpoeder: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1 ml</source>
         <translation>Gepland extra water: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <source>Planned extra water: %1</source>
         <translation>Gepland extra water: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Werkelijk extra water: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="92"/>
         <source>Actual extra water: %1</source>
         <translation>Werkelijk extra water: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Aanbevolen WEP-water: %1 ml — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="96"/>
         <source>Advisory only</source>
         <translation>Alleen advies</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Het werkelijke extra water overschrijdt het WEP-advies met %1 ml.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Resterend advies: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Effectief heel-ei-equivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg data source: %1</source>
         <translation>Bron eigegevens: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
         <source>Egg policy version: %1</source>
         <translation>Versie eibeleid: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Eikosten per eenheid bij vastleggen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Kosten verse eieren bij vastleggen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Stored</source>
         <translation>Opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Frozen snapshot</source>
         <translation>Bevroren momentopname</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Exact recipe version</source>
         <translation>Exacte receptversie</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Gereconstrueerd uit ingrediëntregels</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Egg Source Mode</source>
         <translation>Modus eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Effective Egg Source</source>
         <translation>Effectieve eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Fresh Eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Whole Egg Powder g</source>
         <translation>Heel-eipoeder g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>WEP Egg Equivalent</source>
         <translation>WEP-ei-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound g</source>
         <translation>Eicompound g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Egg Compound Equivalent</source>
         <translation>Eicompound-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Albumin g</source>
         <translation>Albumine g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Yolk Powder g</source>
         <translation>Dooierpoeder g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Actual Extra Water ml</source>
         <translation>Werkelijk extra water ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommended WEP Water ml</source>
         <translation>Aanbevolen WEP-water ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Remaining Recommendation ml</source>
         <translation>Resterend advies ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Recommendation Status</source>
         <translation>Status advies</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Data Source</source>
         <translation>Bron eigegevens</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Policy Version</source>
         <translation>Versie eibeleid</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Eikosten per eenheid bij vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Kosten verse eieren bij vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
         <source>Planned Extra Water ml</source>
         <translation>Gepland extra water ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Advies beschikbaar (werkelijk water niet vastgelegd)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Boven advies (%1 ml te veel)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Matched recommendation</source>
         <translation>Advies gevolgd</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Onder advies (%1 ml resterend)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Egg system</source>
         <translation>Eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Source: %1</source>
         <translation>Bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Gemengde bron: verse eieren en vervanging door heel ei worden gecombineerd zonder vloeistoffen dubbel te tellen.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Structural support only</source>
         <translation>Alleen structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Advisory</source>
         <translation>Advies</translation>
     </message>
@@ -4820,17 +4805,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Te veel eipoeder (structuur te hard / rubberachtig)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="130"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
         <translation>Pop-upmixen gebruiken normaal water in plaats van eieren. Voorgestelde vloeistof: ~%1 ml water.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="150"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
         <translation>Boilie-advies: structurele basis (~7 eieren) met een kleine hydratatiecorrectie en droge-mixlading (bindmiddel/graan, eiwit, vogelvoer, vezels); lichte correctie voor binding/olie → %1 eieren (~%2 ml vloeibare fase).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="153"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Aanbevolen eieren: %1 (~%2 ml vloeibare fase)</translation>
     </message>
@@ -5336,86 +5321,86 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Het bewijs voor functionele systemen is onvolledig; afwezigheid van bewijs wordt niet als falen van het systeem behandeld.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="568"/>
         <source>System is not applicable for the current bait type.</source>
         <translation>Het systeem is niet van toepassing op het huidige aastype.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="569"/>
         <source>The %1 system is not applicable for this bait type.</source>
         <translation>Het systeem %1 is niet van toepassing op dit aastype.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="586"/>
         <source>No evaluable evidence for system %1.</source>
         <translation>Geen beoordeelbaar bewijs voor systeem %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="609"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
         <translation>Betrouwbaarheid niet beschikbaar omdat relevant analytisch bewijs ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
         <translation>De betrouwbaarheid is verlaagd omdat het ondersteunende bewijs over relaties experimenteel is.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
         <translation>De betrouwbaarheid is laag omdat de dekking van het bewijs beperkt is.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
         <translation>De betrouwbaarheid is matig omdat de dekking van het bewijs gedeeltelijk is.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
         <translation>De betrouwbaarheid wordt ondersteund door actief bewijs van ingrediëntinteracties in de domeinen aantrekkingskracht of oplosbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
         <translation>De betrouwbaarheid is hoog omdat de analytische dekking voor dit systeem volledig is.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="624"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
         <translation>De betrouwbaarheid is matig op basis van het beschikbare analytische bewijs.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="672"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
         <translation>Dekking: %1 volledig, %2 gedeeltelijk, %3 beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="677"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <source>Overall functional-system confidence is %1.</source>
         <translation>De algemene betrouwbaarheid van de functionele systemen is %1.</translation>
     </message>
@@ -6452,8 +6437,8 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
-        <source>For this recipe</source>
-        <translation>Voor dit recept</translation>
+        <source>For this recipe (%1 g dry):</source>
+        <translation>Voor dit recept (%1 g droog):</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
@@ -7279,57 +7264,52 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>HookbaitComparePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="34"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="63"/>
         <source>%1: Not applicable</source>
         <translation>%1: niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 type %2</source>
         <translation>%1 type %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 lift %2</source>
         <translation>%1 lift %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="68"/>
         <source>%1 buoyancy %2 percent</source>
         <translation>%1 drijfvermogen %2 procent</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 physics confidence %2</source>
         <translation>%1 fysicabetrouwbaarheid %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="71"/>
         <source>%1 target %2</source>
         <translation>%1 doel %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="91"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
         <translation>Doelen voor pop-up en wafter beschrijven ander beoogd gedrag, dus hun doelstatussen worden apart getoond in plaats van tegen elkaar gerangschikt. Huidige waarden, betrouwbaarheid en bewijs blijven beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="95"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
         <translation>Doelcompatibiliteit wordt per recept getoond waar een geaccepteerd doel bestaat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="98"/>
         <source>Hookbait comparison</source>
         <translation>Haakaasvergelijking</translation>
     </message>
@@ -7382,660 +7362,660 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>HookbaitExplanationCard</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>Why this result?</source>
         <translation>Waarom dit resultaat?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>What changed?</source>
         <translation>Wat is er veranderd?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this Wafter candidate behaves this way</source>
         <translation>Waarom deze wafterkandidaat zich zo gedraagt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="35"/>
         <source>Why this change helps</source>
         <translation>Waarom deze wijziging helpt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="37"/>
         <source>No material analytical trade-off was detected.</source>
         <translation>Er is geen wezenlijke analytische afweging gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>Analytical preview only.</source>
         <translation>Alleen analytisch voorbeeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>No recipe changes were applied.</source>
         <translation>Er zijn geen receptwijzigingen toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="41"/>
         <source>Release is not the same as structural breakdown.</source>
         <translation>Afgifte is niet hetzelfde als structurele afbraak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="44"/>
         <source>Mechanical viability remains limited.</source>
         <translation>De mechanische levensvatbaarheid blijft beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="46"/>
         <source>Biological Performance remains effectively unchanged.</source>
         <translation>De biologische prestatie blijft feitelijk ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="48"/>
         <source>Candidate analysis only — no recipe conversion.</source>
         <translation>Alleen kandidaatanalyse — geen omzetting van het recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>No conversion is implied.</source>
         <translation>Er wordt geen omzetting bedoeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>Unresolved limitation</source>
         <translation>Onopgeloste beperking</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="53"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
         <translation>Een verplichte drempel beperkt de mechanische prestatie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="56"/>
         <source>Strongest Mechanical contribution group.</source>
         <translation>Sterkste mechanische bijdragegroep.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="58"/>
         <source>Weakest Mechanical contribution group.</source>
         <translation>Zwakste mechanische bijdragegroep.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="60"/>
         <source>Strongest Biological contribution group.</source>
         <translation>Sterkste biologische bijdragegroep.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="62"/>
         <source>Weakest Biological contribution group.</source>
         <translation>Zwakste biologische bijdragegroep.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="64"/>
         <source>Intended analytical goal of this recommendation.</source>
         <translation>Beoogd analytisch doel van deze aanbeveling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="66"/>
         <source>The proposed formulation changes drive the projected result.</source>
         <translation>De voorgestelde wijzigingen in de samenstelling bepalen het verwachte resultaat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="68"/>
         <source>The proposed operation drives the projected result.</source>
         <translation>De voorgestelde bewerking bepaalt het verwachte resultaat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="70"/>
         <source>Main projected improvement from existing before/after evidence.</source>
         <translation>Belangrijkste verwachte verbetering uit het bestaande voor/na-bewijs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="72"/>
         <source>The mandatory gate changes based on the projected summary.</source>
         <translation>De verplichte drempel verandert op basis van de verwachte samenvatting.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <source>Opposing meaningful metric changes were detected.</source>
         <translation>Er zijn tegengestelde wezenlijke wijzigingen in maatstaven gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Gereedheid van het profiel op basis van verplichte drempels en bewijs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="76"/>
         <source>Mandatory profile gates are not met.</source>
         <translation>Verplichte profieldrempels worden niet gehaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="78"/>
         <source>Largest advisory target deviation.</source>
         <translation>Grootste afwijking van een adviesdoel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="80"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
         <translation>Al afgestemd — geen onnodige wijzigingen voorgesteld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="82"/>
         <source>No safe improvement was found under existing safeguards.</source>
         <translation>Binnen de bestaande waarborgen is geen veilige verbetering gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="84"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
         <translation>Een mechanische blokkade moet worden opgelost vóór de ontwikkelstappen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="86"/>
         <source>Confidence limited.</source>
         <translation>Beperkte betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Samenvatting van de vergelijking van het signaalvoordeel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="90"/>
         <source>An active score adjustment is limiting the result.</source>
         <translation>Een actieve scoreaanpassing beperkt het resultaat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="93"/>
         <source>High soluble release with low structural breakdown risk.</source>
         <translation>Hoge oplosbare afgifte met laag risico op structurele afbraak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="96"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
         <translation>Hoge oplosbare afgifte met verhoogd risico op structurele afbraak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="99"/>
         <source>Low soluble release with strong structural retention.</source>
         <translation>Lage oplosbare afgifte met sterk structureel vasthouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="102"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
         <translation>Alleen analytisch voorbeeld. Er zijn geen wijzigingen in het recept toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
         <source>Primary strength</source>
         <translation>Belangrijkste sterke punt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="105"/>
         <source>Primary limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Not field calibrated.</source>
         <translation>Niet in de praktijk gekalibreerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Finished density was not measured.</source>
         <translation>De dichtheid van het afgewerkte aas is niet gemeten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="109"/>
         <source>Four-checkpoint analytical model.</source>
         <translation>Analytisch model met vier meetpunten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>Initial</source>
         <translation>Begin</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>6 hours</source>
         <translation>6 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>12 hours</source>
         <translation>12 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>24 hours</source>
         <translation>24 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>Confidence capped at 55%.</source>
         <translation>Betrouwbaarheid begrensd op 55%.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No exact-duration guarantee.</source>
         <translation>Geen garantie voor een exacte duur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="117"/>
         <source>No fish-response prediction.</source>
         <translation>Geen voorspelling van de reactie van vissen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Low breakdown risk</source>
         <translation>Laag afbraakrisico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Limited breakdown risk</source>
         <translation>Beperkt afbraakrisico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural retention</source>
         <translation>Sterk structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong structural matrix</source>
         <translation>Sterke structurele matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong retention evidence</source>
         <translation>Sterk bewijs voor behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Strong soluble release potential</source>
         <translation>Sterk oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Meaningful release quality</source>
         <translation>Betekenisvolle afgiftekwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Release-compatible structure</source>
         <translation>Structuur die bij de afgifte past</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Suitable hookbait balance</source>
         <translation>Geschikte haakaasbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Strong popup lift</source>
         <translation>Sterke pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Stable popup buoyancy</source>
         <translation>Stabiel pop-up-drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak binding</source>
         <translation>Zwakke binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Weak structure</source>
         <translation>Zwakke structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Elevated breakdown risk</source>
         <translation>Verhoogd afbraakrisico</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Weak retention evidence</source>
         <translation>Zwak bewijs voor behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Ongeschikte haakaasbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Insufficient popup lift</source>
         <translation>Onvoldoende pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Weak popup stability</source>
         <translation>Zwakke pop-up-stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble biological signal</source>
         <translation>Sterk oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong soluble amino signal</source>
         <translation>Sterk oplosbaar aminosignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong hydrolysate signal</source>
         <translation>Sterk hydrolysaatsignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong nutritional quality</source>
         <translation>Sterke voedingskwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Strong amino quality</source>
         <translation>Sterke aminokwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Meaningful release availability</source>
         <translation>Betekenisvolle beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Low natural attractor density</source>
         <translation>Lage dichtheid aan natuurlijke lokstoffen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete amino evidence</source>
         <translation>Onvolledig aminobewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Onvolledig voedingsbewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Weak release availability</source>
         <translation>Zwakke beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
         <translation>Profiel gedomineerd door flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
         <translation>Alleen flavoursignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Strong natural attraction</source>
         <translation>Sterke natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="150"/>
         <source>Weak soluble biological signal</source>
         <translation>Zwak oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Hair retention is not modeled</source>
         <translation>Behoud aan de hair wordt niet gemodelleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Shape retention is not modeled</source>
         <translation>Vormbehoud wordt niet gemodelleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Mass retention is not modeled</source>
         <translation>Massabehoud wordt niet gemodelleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Surface versus core separation unavailable</source>
         <translation>Scheiding tussen oppervlak en kern niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Time-based predictions unavailable</source>
         <translation>Tijdgebaseerde voorspellingen niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Insufficient physical or release evidence.</source>
         <translation>Onvoldoende fysisch of afgiftebewijs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Biological evidence is limited.</source>
         <translation>Het biologische bewijs is beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="159"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
         <translation>Relatief behoud van drijfvermogen is niet bepaald bij een basis van nul.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact mass-loss claim.</source>
         <translation>Geen bewering over exact massaverlies.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No exact-duration claim.</source>
         <translation>Geen bewering over een exacte duur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="163"/>
         <source>No hair-retention metric exists in the repository.</source>
         <translation>In de repository bestaat geen maatstaf voor behoud aan de hair.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="165"/>
         <source>No shape-retention metric exists in the repository.</source>
         <translation>In de repository bestaat geen maatstaf voor vormbehoud.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="167"/>
         <source>No mass-retention metric exists in the repository.</source>
         <translation>In de repository bestaat geen maatstaf voor massabehoud.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires future calibrated time model.</source>
         <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
         <source>Requires a future calibrated time model.</source>
         <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
         <source>Soluble release potential</source>
         <translation>Oplosbaar afgiftepotentieel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
         <source>Structural breakdown risk</source>
         <translation>Risico op structurele afbraak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
         <source>Structural retention evidence</source>
         <translation>Bewijs voor structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Release quality</source>
         <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Physics suitability</source>
         <translation>Fysische geschiktheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Structural matrix</source>
         <translation>Structurele matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
         <source>Retention and breakdown control</source>
         <translation>Beheersing van behoud en afbraak</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Release compatibility</source>
         <translation>Compatibiliteit van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Soluble biological signal</source>
         <translation>Oplosbaar biologisch signaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Natural attraction</source>
         <translation>Natuurlijke aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
         <source>Nutritional and amino quality</source>
         <translation>Voedings- en aminokwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Release availability</source>
         <translation>Beschikbaarheid van afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Physics balance</source>
         <translation>Fysische balans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup lift</source>
         <translation>Pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
         <source>Popup stability</source>
         <translation>Pop-up-stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
         <source>Main limitation</source>
         <translation>Belangrijkste beperking</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
         <source>Mandatory blocker</source>
         <translation>Verplichte blokkade</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
         <source>Gate repaired</source>
         <translation>Drempel hersteld</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
         <source>Projected improvement</source>
         <translation>Verwachte verbetering</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
         <source>Trade-off</source>
         <translation>Afweging</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
         <source>Remains effectively unchanged</source>
         <translation>Blijft feitelijk ongewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
         <source>Confidence limited</source>
         <translation>Betrouwbaarheid beperkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
         <source>Unsupported claim withheld</source>
         <translation>Niet-onderbouwde bewering achterwege gelaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
         <source>Intended analytical goal</source>
         <translation>Beoogd analytisch doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
         <source>Secondary effect</source>
         <translation>Neveneffect</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
         <source>Analytical preview only</source>
         <translation>Alleen analytisch voorbeeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
         <source>Explanation</source>
         <translation>Uitleg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
         <source>Evidence note unavailable</source>
         <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
         <source>Confidence: %1%</source>
         <translation>Betrouwbaarheid: %1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: bijdrage %2 → %3 ptn</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: bijdrage %2 ptn</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
         <source>Gate: %1</source>
         <translation>Drempel: %1</translation>
     </message>
@@ -8346,20 +8326,10 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="182"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
@@ -8576,68 +8546,68 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>De voorspelling is kwalitatief. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relatieve neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Predicted lift support</source>
         <translation>Voorspelde liftondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="216"/>
         <source>Buoyancy tendency</source>
         <translation>Neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="218"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>De neiging tot drijven wordt alleen als informatieve grootte getoond. Er is geen actief gezaghebbend doel beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Alleen kwalitatieve voorspelling. De exacte drijfkracht wordt niet berekend.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Hook weight is not modelled.</source>
         <translation>Haakgewicht wordt niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Bait diameter is not included.</source>
         <translation>Aasdiameter wordt niet meegenomen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>Limited ingredient physics data.</source>
         <translation>Beperkte fysische ingrediëntgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>De meeste fysische ingrediëntgegevens zijn geschat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="240"/>
         <source>No calibrated target is available.</source>
         <translation>Er is geen gekalibreerd doel beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="242"/>
         <source>Qualitative prediction only.</source>
         <translation>Alleen kwalitatieve voorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="253"/>
         <source>Qualitative prediction</source>
         <translation>Kwalitatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>hook and diameter are not modelled</source>
         <translation>haak en diameter worden niet gemodelleerd</translation>
     </message>
@@ -8790,7 +8760,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
@@ -8861,111 +8831,102 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Vereist een toekomstig gekalibreerd tijdmodel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
-        <source>Reserved for Phase 4.10F.</source>
-        <translation>Gereserveerd voor Phase 4.10F.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
-        <source>Reserved for Phase 4.10f.</source>
-        <translation>Gereserveerd voor Phase 4.10f.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="146"/>
         <source>Evidence note unavailable</source>
         <translation>Bewijsopmerking niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Absoluut niveau beschrijft waar de waarde op de algemene schaal 0–100 ligt (gelijk voor alle aastypen): Zeer laag &lt;%1%%, Laag %1–&lt;%2%%, Matig %2–&lt;%3%%, Hoog %3–&lt;%4%%, Zeer hoog ≥%4%%. Doelpassing beschrijft of de waarde geschikt is voor het toepasselijke haakaas-doelprofiel (Balanced/HNV). Behoud bepaalt de absolute band voor oplosbare afgifte niet. Het optimalisatieprofiel staat hier los van en verandert deze bewijswaarden niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
         <source>Within target</source>
         <translation>Binnen doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Below target</source>
         <translation>Onder doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Above target</source>
         <translation>Boven doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Absoluut niveau: %1 · Doelpassing: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Absoluut niveau: %1 · Doelpassing: %2 (Balanced en HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
         <source>Absolute level: %1</source>
         <translation>Absoluut niveau: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Alleen absoluut niveau — de geschiktheid hangt af van het gekozen doelprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and Structure Evidence</source>
         <translation>Bewijs voor afgifte en structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Bewijsmaatstaven voor afgifte en structuur met aparte labels voor absoluut niveau en doelpassing voor oplosbare afgifte, afbraakrisico, behoud en afgiftekwaliteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Absoluut niveau = algemene grootte 0–100. Doelpassing = geschiktheid voor het haakaas-doelprofiel (zie Balanced/HNV hieronder). Niet het optimalisatieprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Strengths</source>
         <translation>Sterke punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Issues</source>
         <translation>Problemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
         <source>Limitations</source>
         <translation>Beperkingen</translation>
     </message>
@@ -8973,89 +8934,79 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relatieve ondersteuning van het drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Voorspelde liftondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Alleen kwalitatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>geen model voor haak of diameter</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Beperkte fysische ingrediëntgegevens</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>De meeste fysische ingrediëntgegevens zijn geschat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Kwalitatieve schatting</translation>
     </message>
@@ -9253,52 +9204,52 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Signaalvoordeel wordt niet getoond voor de analyse van een wafterkandidaat, omdat de samenstelling gelijk is aan die van de oorspronkelijke boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="101"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
         <translation>%1 — haakaas %2, voer %3, verschil %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="121"/>
         <source>Biological Signal Advantage</source>
         <translation>Biologisch signaalvoordeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="123"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
         <translation>Vergelijk het biologische signaalprofiel van dit haakaas met een gekozen voerboilie. Kies hieronder een voer om de vergelijking in te schakelen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="125"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
         <translation>De voerkeuze wordt apart getoond. Nog geen voer gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Advantage index: %1</source>
         <translation>Voordeelindex: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Confidence: %1</source>
         <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="140"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
         <translation>Mechanische beperking: de mechanische levensvatbaarheid van het haakaas beperkt de interpretatie van het biologische signaalvoordeel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="144"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
         <translation>Status signaalvoordeel %1, index %2, betrouwbaarheid %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="147"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
         <translation>De vergelijking van het biologische signaalvoordeel is inactief totdat een voer is gekozen.</translation>
     </message>
@@ -9306,42 +9257,42 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>HookbaitTargetBandWidget</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
         <source>Physics balance</source>
         <translation>Fysische balans</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
         <source>Soluble release</source>
         <translation>Oplosbare afgifte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
         <source>Structural breakdown</source>
         <translation>Structurele afbraak</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
         <source>Structural retention</source>
         <translation>Structureel behoud</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
         <source>Release quality</source>
         <translation>Afgiftekwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
         <source>Evidence confidence</source>
         <translation>Betrouwbaarheid van het bewijs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
         <source>Popup lift</source>
         <translation>Pop-up-lift</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
         <source>Popup stability</source>
         <translation>Pop-up-stabiliteit</translation>
     </message>
@@ -9428,13 +9379,13 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Doelmaatstaf</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
         <translation>Ondersteunend</translation>
@@ -9450,7 +9401,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Huidig: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="189"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
         <translation>niet beschikbaar</translation>
@@ -10058,7 +10009,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
@@ -12075,23 +12026,23 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Ondersteuning houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
         <source>Not enough recipe data to explain the score yet.</source>
         <translation>Nog niet genoeg receptgegevens om de score uit te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
         <source>Strengths</source>
         <translation>Sterke punten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Watch-outs</source>
         <translation>Aandachtspunten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
         <source>Data notes</source>
         <translation>Opmerkingen over gegevens</translation>
@@ -13910,7 +13861,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>12+ maanden houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="47"/>
         <source>Feeding boilie</source>
         <translation>Voerboilie</translation>
     </message>
@@ -14002,7 +13953,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Aandachtspunten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="595"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
@@ -14085,27 +14036,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
         <source>Add ingredients to detect the bait profile.</source>
         <translation>Voeg ingrediënten toe om het aasprofiel te herkennen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
         <source>Detected profile:</source>
         <translation>Herkend profiel:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
         <source>Main signals</source>
         <translation>Belangrijkste signalen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
         <source>Support</source>
         <translation>Ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
@@ -15340,82 +15291,82 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="31"/>
         <source>Manage lots — %1</source>
         <translation>Partijen beheren — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="213"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="255"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Remaining</source>
         <translation>Resterend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="55"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Voor dit ingrediënt zijn geen partijen vastgelegd. Maak een partij aan, of zet de huidige voorraad in een openingspartij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Huidige voorraad in een openingspartij zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Eén partij neemt de hele huidige voorraad over; daarna nemen batches uit partijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the stock without lots to zero</source>
         <translation>Voorraad zonder partijen op nul zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>De voorraad die in geen enkele partij zit, wordt op nul gezet; alleen de partijen die u ontvangt tellen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="134"/>
         <source>In stock: %1 %2</source>
         <translation>Op voorraad: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In partijen: %1 %2 (%3 beschikbaar) in %n partij</numerusform>
@@ -15423,114 +15374,114 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In geen partij: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>Lot ID: %1</source>
         <translation>Partij-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Opening lot</source>
         <translation>Openingspartij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Create lot</source>
         <translation>Partij aanmaken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Edit lot</source>
         <translation>Partij bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Archive lot</source>
         <translation>Partij archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
         <source>Adjust…</source>
         <translation>Aanpassen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FIFO</source>
         <translation>FIFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
         <source>Suggest FEFO</source>
         <translation>FEFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="159"/>
         <source>No expiry recorded</source>
         <translation>Geen houdbaarheidsdatum vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="277"/>
         <source>Archive</source>
         <translation>Archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="293"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Adjust quantity</source>
         <translation>Hoeveelheid aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Hoeveelheidsverschil (negatief verlaagt de voorraad):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Reason</source>
         <translation>Reden</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Adjustment reason:</source>
         <translation>Reden van aanpassing:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Eén openingspartij aanmaken met hoeveelheid %1 %2?
 Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>De %1 %2 van %3 die in geen enkele partij zitten op nul zetten?
 De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging wordt vastgelegd in de transactiegeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-suggestie (niet toegepast):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="376"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-suggestie (niet toegepast):
@@ -15560,12 +15511,12 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>De hoeveelheid van ingrediënten met partijregistratie wordt beheerd via Partijen beheren.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15606,12 +15557,12 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15631,53 +15582,53 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Totale waarde (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
         <translation>Kosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
         <translation>kg of L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
         <translation>g of ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Onbekend ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Voorraadhoeveelheid in milliliter.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
         <source>Stock quantity in grams.</source>
         <translation>Voorraadhoeveelheid in gram.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Kosten per %1 (intern altijd per g of per ml opgeslagen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
         <source>%1 (example)</source>
         <translation>%1 (voorbeeld)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die u hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van uw eigen voorraad.</numerusform>
@@ -15685,52 +15636,52 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
         <source>No ingredients are currently in stock</source>
         <translation>Er zijn momenteel geen ingrediënten op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dubbelklik op een ingrediënt in de ingrediëntencatalogus om voorraad toe te voegen, of importeer voorraadgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="211"/>
         <source>Import Inventory</source>
         <translation>Voorraad importeren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <source>No matching inventory items</source>
         <translation>Geen overeenkomende voorraaditems</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
         <source>Change the search text or filters.</source>
         <translation>Wijzig de zoektekst of de filters.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
         <source>Clear Filters</source>
         <translation>Filters wissen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
@@ -15746,7 +15697,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15771,13 +15722,13 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15794,231 +15745,231 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="782"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="789"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="882"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="889"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Quantity currently in stock.</source>
         <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>De website van de leverancier, opent met een klik. Prijscontroles lezen hem niet: koppel de productpagina via Prijsinformatie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="70"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>De stand van de prijscontrole van de productpagina die via Prijsinformatie is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>About My Inventory</source>
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="264"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="272"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="729"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="736"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <source>Search…</source>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="159"/>
         <source>Remove example stock</source>
         <translation>Voorbeeldvoorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Manage Lots</source>
         <translation>Partijen beheren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Transaction History</source>
         <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="383"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="384"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="385"/>
         <source>Items:</source>
         <translation>Items:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="386"/>
         <source>Low stock:</source>
         <translation>Lage voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="387"/>
         <source>Total value:</source>
         <translation>Totale waarde:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="405"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="406"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="529"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="536"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="885"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="892"/>
         <source>Ingredient identity is missing.</source>
         <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="890"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="904"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="685"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="692"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="686"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
         <source>Select an inventory row to remove.</source>
         <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="823"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="830"/>
         <source>Manual correction</source>
         <translation>Handmatige correctie</translation>
     </message>
@@ -16055,7 +16006,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Kies eerst een voorraadingrediënt.</translation>
@@ -16481,94 +16432,94 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation> (teruggedraaid)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Inventory Transaction History</source>
         <translation>Geschiedenis voorraadtransacties</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="24"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Alleen-lezen audittrail. Totaal- en partijsaldi worden alleen hersteld door terugdraaien / batch verwijderen van de oorspronkelijke transactie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="32"/>
         <source>All types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
         <source>From (any)</source>
         <translation>Van (willekeurig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>To</source>
         <translation>Tot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Timestamp (UTC)</source>
         <translation>Tijdstempel (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Batch</source>
         <translation>Batch</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Lots</source>
         <translation>Partijen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Quantity Δ</source>
         <translation>Hoeveelheid Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Previous</source>
         <translation>Vorige</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="126"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nog geen voorraadmutaties vastgelegd. Productiebatches, lotwijzigingen, correcties en imports verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
         <source>No transactions match these filters.</source>
         <translation>Geen transacties passen bij deze filters.</translation>
     </message>
@@ -16774,13 +16725,8 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Tentative finding</source>
-        <translation>Voorlopige bevinding</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Based on incomplete data</source>
-        <translation>Gebaseerd op onvolledige gegevens</translation>
+        <source>Tentative finding — based on incomplete data</source>
+        <translation>Voorlopige bevinding, gebaseerd op onvolledige gegevens</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
@@ -17717,7 +17663,7 @@ Bestand: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="700"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
@@ -17864,7 +17810,7 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
     </message>
@@ -20318,17 +20264,17 @@ TOEWIJZING: de exacte totalen per fase van de receptkwaliteit worden niet over a
         <translation>Huidig bereik: onbekend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Target metric</source>
         <translation>Doelmaatstaf</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
         <source>Hookbait target profile</source>
         <translation>Haakaas-doelprofiel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
         <source>%1: %2
 Status: %3
 %4
@@ -20695,88 +20641,88 @@ Doelbron: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="306"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="320"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="310"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="324"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>Metric status</source>
         <translation>Status maatstaf</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="338"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>No status available</source>
         <translation>Geen status beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
         <source>unavailable</source>
         <translation>niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="365"/>
         <source>%1 percent</source>
         <translation>%1 procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1 out of 100</source>
         <translation>%1 van de 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, beoordeling %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="373"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, status %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="378"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. De huidige waarde ligt in de betrouwbaarheidsband %2. De visuele schaal bevat de banden Laag, Beperkt, Matig, Hoog en Zeer hoog. Betrouwbaarheid beschrijft de betrouwbaarheid van de gegevens, niet de receptkwaliteit. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="371"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. De markering ligt in het aantrekkingsbereik %2. De schaal omvat Zwak, Matig, Sterk, Zeer sterk en Uitzonderlijk. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="376"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. De huidige waarde ligt in het receptbeoordelingsbereik %2. De visuele schaal bevat de banden Kritiek, Zwak, Aanvaardbaar, Goed en Uitstekend. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>Target range %1 to %2</source>
         <translation>Doelbereik %1 tot %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="403"/>
         <source>Target point %1</source>
         <translation>Doelpunt %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Huidige waarde %2. Positie %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="410"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Huidige waarde %2. Status %3. De markering toont de grootte op een gedeelde veelkleurige profielschaal, geen kwaliteitsoordeel geslaagd/gezakt. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="400"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="414"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Huidige waarde %2. Status %3. %4</translation>
     </message>
@@ -20839,72 +20785,72 @@ Doelbron: %6
         <translation>Hydratatie-% is gebaseerd op de totale toegevoegde vloeistof. Het eindvocht gebruikt gegevens over de vloeistofsamenstelling waar beschikbaar, bijv. Calanus draagt 53% water / 47% droge stof bij.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
         <source>this bait</source>
         <translation>dit aas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
         <source>Too dry</source>
         <translation>Te droog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm / plasticized</source>
         <translation>Stevig / geplastificeerd</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm</source>
         <translation>Stevig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
         <source>Workable</source>
         <translation>Verwerkbaar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
         <source>Soft</source>
         <translation>Zacht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
         <source>Wet / sticky</source>
         <translation>Nat / plakkerig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hydratatie aan de droge kant, maar bevochtigingsmiddelen kunnen het rollen verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>too dry for</source>
         <translation>te droog voor</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
         <source>Firm but plasticized dough</source>
         <translation>Stevig maar geplastificeerd deeg</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>dry / firm for</source>
         <translation>droog / stevig voor</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
         <source>workable for</source>
         <translation>verwerkbaar voor</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
         <source>soft for</source>
         <translation>zacht voor</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
         <source>wet / sticky for</source>
         <translation>nat / plakkerig voor</translation>
     </message>
@@ -21049,147 +20995,147 @@ Doelbron: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
         <source>Add %1 g of %2</source>
         <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
         <source>Preferred %1–%2</source>
         <translation>Voorkeur %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Gewenst: 60 g/kg droge stof of meer</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
         <source>Typical target: up to 95%</source>
         <translation>Typisch doel: tot 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Beoordeel samen met de conserveringsondersteuning en het droogprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>De huidige dosering van %1 draagt bij aan het probleem hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="241"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>De aminodekking is sterk, maar het ondersteunende structurele of catalogusbewijs voor de voorgestelde vervanger is onvolledig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Sommige vereiste ingrediënteigenschappen zijn maar gedeeltelijk gedekt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="250"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>De richting wordt door de analyse ondersteund, maar er is geen exacte simulatie uitgevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="254"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Een simulatie van het hele recept en herkenning van de relevante ingrediënten ondersteunen deze voorspelling.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Er is een simulatie beschikbaar; de dekking van ondersteunende ingrediëntmetadata is matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
         <source>Apply Optimization candidate</source>
         <translation>Optimalisatiekandidaat toepassen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Optimizer profile</source>
         <translation>Optimalisatieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="277"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Er is geen optimalisatiekandidaat om uit te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="305"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Voorspelde waarden vergelijken het huidige recept met de optimalisatiekandidaat via dezelfde analyseketen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="319"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>De receptwijzigingen van de optimalisatiekandidaat toepassen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="338"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Gekozen als de optimalisatiekandidaat die binnen de huidige beperkingen het doel van het actieve profiel het best dichterbij brengt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="343"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>De kandidaat is door de optimalisatie gemaakt en als geheel recept opnieuw geanalyseerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Structure / Hardness</source>
         <translation>Structuur / hardheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Release / Lipid balance</source>
         <translation>Afgifte / vetbalans</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Recipe improvement</source>
         <translation>Receptverbetering</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="384"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Voor deze uitleg was geen gezaghebbende receptanalyse beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="426"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Het amino-/eiwitprofiel of functionele profiel verbetert naar verwachting het beperkende bewijs, met aanvaardbare neveneffecten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="429"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Het profiel pakt naar verwachting het beperkende bewijs aan, met aanvaardbare neveneffecten vergeleken met de andere bekeken opties.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="443"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Deze suggestie is een advies. Voor dit soort actie was geen exacte simulatie van het hele recept beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="464"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Voorspelde waarden komen uit een simulatie van het hele recept met de voorgestelde wijziging. Het zijn geen scorepunten per ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="468"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
         <source>Formulation note</source>
         <translation>Opmerking over de samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="614"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eiwitpoeder (albumine) wordt hier overwogen voor een sterkere structuur door warmteharding. Het wordt niet beschouwd als voedingsequivalent van caseïne of calciumcaseïnaat.</translation>
     </message>
@@ -21420,12 +21366,12 @@ Doelbron: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>No production data for this period.</source>
         <translation>Geen productiegegevens voor deze periode.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Let op: %n ingrediënt ligt onder de minimumvoorraad.</numerusform>
@@ -21433,22 +21379,22 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production cost improved compared to last month.</source>
         <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
@@ -21456,77 +21402,77 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Improve drying efficiency</source>
         <translation>Droogefficiëntie verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Reduce production cost</source>
         <translation>Productiekosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Restock critical ingredients</source>
         <translation>Kritieke ingrediënten aanvullen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Start production</source>
         <translation>Productie starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Log more batches</source>
         <translation>Meer batches vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>De stabiliteit is te beoordelen vanaf %1 batches per maand. Leg het resultaat van elke batch vast.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>Production is running smoothly</source>
         <translation>De productie loopt soepel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediënt onder minimumvoorraad</numerusform>
@@ -21534,7 +21480,7 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle ingrediënten boven minimumvoorraad</translation>
     </message>
@@ -23527,58 +23473,58 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Extra water (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="123"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Dubbele productierecord-ID gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="124"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Controleer de integriteit van het productielogboek en de back-ups.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>De opgenomen records omvatten meer dan één receptversie. De standaard consistentieanalyse mag versies niet stilzwijgend samenvoegen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="144"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Verschillen tussen versies kunnen wijzigingen in de samenstelling weerspiegelen, geen procesvariatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="145"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filter op één receptversie of gebruik de expliciete weergave over versies heen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="157"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>De kookmethode verschilde tussen vergelijkbare batches (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="158"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Deze procesvariabele verschilde tussen verder vergelijkbare batches en is mogelijk het beheersen waard bij toekomstige productie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="169"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: werkelijk %2 g tegenover gepland %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="170"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Een productieafwijking betekent niet automatisch dat het recept faalt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="171"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Controleer weegschalen, eenheidsomrekening en de vastgelegde werkelijke hoeveelheden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>%n batch verwijst naar partij %1.</numerusform>
@@ -23586,117 +23532,117 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>De koppeling aan een partij is beschrijvend. Beschouw partij of leverancier niet als oorzaak van verschillen in resultaat zonder procesvariabelen te beheersen. Steekproefgrootte en dekking beperken de betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>In deze vergelijkingsgroep komen meerdere productiepartijen voor.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Een partijwissel is geen kwaliteitsscore en impliceert geen oorzakelijk verband.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Bekijk de procesomstandigheden naast de partijverschillen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>Volledig vergelijkbaar binnen de gekozen groepering.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="336"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Gedeeltelijke identiteit; beperkte vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="338"/>
         <source>Recipe version mismatch.</source>
         <translation>Receptversie komt niet overeen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="340"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Batch- of receptidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="342"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Onvoldoende bevroren productiebewijs.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="344"/>
         <source>Outside selected date range.</source>
         <translation>Buiten het gekozen datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="391"/>
         <source>Recipe filter mismatch.</source>
         <translation>Komt niet overeen met het receptfilter.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="502"/>
         <source>All recipes</source>
         <translation>Alle recepten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Voor deze maatstaf zijn geen gemeten of vastgelegde waarden beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="549"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Alleen waarneming — er zijn meer vergelijkbare batches nodig om consistentie te beschrijven.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="552"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zeer beperkte vergelijking (waargenomen bereik %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="556"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Waargenomen bereik %1–%2 %3 (mediaan %4). Alleen beschrijvend; geen kwaliteitsscore.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Noem een kort verschil geen trend. Er zijn minstens drie vergelijkbare chronologische waarden nodig.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="592"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Eerste %1 → laatste %2 (n=%3). Beschrijvend; geen extrapolatie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trends voorspellen geen toekomstige resultaten en zijn geen statistische garanties.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="643"/>
         <source>No production records matched the selected scope.</source>
         <translation>Geen productierecords die bij de gekozen reikwijdte passen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="644"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Leg batches vast en registreer vermeldingen in het productielogboek voordat je Productie-inzicht uitvoert.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="693"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Slechts één record — een waarneming, geen consistentiepatroon.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="695"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>%n vergelijkbaar record opgenomen onder groepering %1.</numerusform>
@@ -23704,47 +23650,47 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="699"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Interpretaties van vocht gebruiken alleen vastgelegde waarden en doen geen uitspraak over voedselveiligheid of houdbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="702"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Het eindvocht is niet vastgelegd. Inzicht in vocht en drogen is beperkt. Leid geen wateractiviteit af uit de receptsamenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="707"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Leg het eindvocht consequent vast voor vergelijkbare batches.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="709"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Leg kookmethode en -duur vast om procesvergelijking te verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="711"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Leg het werkelijke extra water vast wanneer de hydratatie wordt aangepast.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Leg partijnummers vast waar beschikbaar, voor traceerbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Herhaal de productie voordat je uit een kleine steekproef conclusies over het proces trekt.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="719"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Onderzoek afwijkingen tussen werkelijk en gepland ingrediëntgebruik en controleer de nauwkeurigheid van de registratie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="720"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Wijzig de receptsamenstelling niet alleen op basis van productiecorrelaties. Gebruik Receptverklaarbaarheid apart wanneer je advies over de samenstelling nodig hebt.</translation>
     </message>
@@ -23899,13 +23845,13 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Finished kg</source>
         <translation>Afgewerkt kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Yield %</source>
         <translation>Opbrengst %</translation>
     </message>
@@ -24001,45 +23947,45 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Produced At</source>
         <translation>Geproduceerd op</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Batch ID</source>
         <translation>Batch-ID</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Batch kg</source>
         <translation>Batch kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Bediener</translation>
@@ -24051,180 +23997,170 @@ Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Feedback</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Egg source</source>
         <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Fresh eggs used</source>
         <translation>Verse eieren gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>WEP used</source>
         <translation>WEP gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Actual extra water</source>
         <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="110"/>
         <source>%1 (weighed)</source>
         <translation>%1 (gewogen)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="111"/>
         <source>%1 (estimated)</source>
         <translation>%1 (geschat)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Geen productierecords.
 Batches die met Batch vastleggen zijn vastgelegd, verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="195"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Geen overeenkomende productierecords.
 Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Kies een productierun om de haakaasprestaties te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="218"/>
         <source>Hookbait performance not recorded</source>
         <translation>Haakaasprestaties niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="219"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Niet vastgelegd voor deze oudere batch. Herkomst: historische gegevens niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Weak</source>
         <translation>Zwak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="236"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="255"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="244"/>
         <source>Informational</source>
         <translation>Informatief</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Within target</source>
         <translation>Binnen doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Below target</source>
         <translation>Onder doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Above target</source>
         <translation>Boven doel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Informational prediction</source>
         <translation>Informatieve voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Herkomst: bevroren bij het vastleggen van de batch</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Neiging tot drijven: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="261"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fysisch bewijs: expliciet %1 · geschat %2 · ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="266"/>
         <source>Target source: %1</source>
         <translation>Doelbron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kwalitatieve voorspelling. Haakgewicht en aasdiameter worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="269"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · %2 lift · %3 betrouwbaarheid · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Haakaasprestaties (bevroren bij het vastleggen van de batch)
@@ -26111,182 +26047,182 @@ Toch doorgaan?</translation>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Bait type: %1</source>
         <translation>Aastype: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Generated: %1</source>
         <translation>Gemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Batch size: %1 kg</source>
         <translation>Batchgrootte: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
         <source>Bait type</source>
         <translation>Aastype</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
         <source>Eggs total</source>
         <translation>Totaal eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
         <source>Extra water total</source>
         <translation>Totaal extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Total dry mix</source>
         <translation>Totaal droge mix</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Total liquids</source>
         <translation>Totaal vloeistoffen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Estimated wet mass</source>
         <translation>Geschatte natte massa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Estimated finished mass</source>
         <translation>Geschatte afgewerkte massa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Shelf life</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
         <source>Hookbait Performance</source>
         <translation>Haakaasprestaties</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
         <source>Relative lift support</source>
         <translation>Relatieve liftondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
         <source>Buoyancy tendency</source>
         <translation>Neiging tot drijven</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Physics confidence</source>
         <translation>Betrouwbaarheid fysica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Physics evidence</source>
         <translation>Fysisch bewijs</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Target compatibility</source>
         <translation>Doelcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Model limitations</source>
         <translation>Modelbeperkingen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Recipe Character</source>
         <translation>Receptkarakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Primary character</source>
         <translation>Primair karakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Supporting</source>
         <translation>Ondersteunend</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Functional Context</source>
         <translation>Functionele context</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Character Clarity</source>
         <translation>Helderheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Character Complexity</source>
         <translation>Complexiteit van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Character Confidence</source>
         <translation>Betrouwbaarheid van het karakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Base evidence coverage</source>
         <translation>Dekking basisbewijs</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Sensory evidence coverage</source>
         <translation>Dekking zintuiglijk bewijs</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Functional evidence coverage</source>
         <translation>Dekking functioneel bewijs</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
         <source>Evidence and Limitations</source>
         <translation>Bewijs en beperkingen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Egg system</source>
         <translation>Eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="178"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
         <source>Notes:</source>
         <translation>Notities:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="182"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
     </message>
@@ -27080,8 +27016,8 @@ Toch doorgaan?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
-        <source>Processing classification is pending a later data review.</source>
-        <translation>De verwerkingsindeling wacht op een latere gegevenscontrole.</translation>
+        <source>LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.</source>
+        <translation>LT94-vismeel telt als vismeel; de verwerking op lage temperatuur weegt niet apart mee.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
@@ -27772,48 +27708,48 @@ Toch doorgaan?</translation>
 <context>
     <name>RecipeCharacterMutationGuard</name>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
         <translation>Controle receptkarakter: deze wijziging verwijdert %1 volledig uit het recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>This change removes %1 completely from the recipe.</source>
         <translation>Deze wijziging verwijdert %1 volledig uit het recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="185"/>
         <source>Review the formulation intent before applying.</source>
         <translation>Controleer de bedoeling van de samenstelling voordat je toepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Ingredient: %1</source>
         <translation>Ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="188"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
         <translation>Hoeveelheid: %1 g → %2 g (verwijdert %3 g)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="191"/>
         <source>This change removes %1% of this ingredient.</source>
         <translation>Deze wijziging verwijdert %1% van dit ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="203"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Deze wijziging raakt een van de hoofdingrediënten van het recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Dit ingrediënt hoort momenteel bij de vijf grootste droge componenten.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="198"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Deze vervanging verandert de ingrediëntfamilie: %1 → %2.</translation>
     </message>
@@ -27821,147 +27757,147 @@ Toch doorgaan?</translation>
 <context>
     <name>RecipeCoach</name>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Performance Breakdown</source>
         <translation>Prestatie-uitsplitsing</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Functional Systems</source>
         <translation>Functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Reference Profile</source>
         <translation>Referentieprofiel</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Amino Intelligence</source>
         <translation>Amino-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Recipe Explainability</source>
         <translation>Receptverklaarbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Improvement Advisor</source>
         <translation>Verbeteradviseur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Optimizer Preview</source>
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="128"/>
         <source>Recipe Warnings</source>
         <translation>Receptwaarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="135"/>
         <source>Controlled Analysis</source>
         <translation>Gecontroleerde analyse</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View performance breakdown</source>
         <translation>Prestatie-uitsplitsing bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Analyze ingredient impact…</source>
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>View functional systems</source>
         <translation>Functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="149"/>
         <source>View amino intelligence</source>
         <translation>Amino-inzicht bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="151"/>
         <source>Open optimizer preview</source>
         <translation>Voorbeeld optimalisatie openen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="153"/>
         <source>View improvement advice</source>
         <translation>Verbeteradvies bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Review recipe</source>
         <translation>Recept bekijken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>No direct action</source>
         <translation>Geen directe actie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="165"/>
         <source>Previewed</source>
         <translation>Voorbeeld bekeken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Controlled analysis completed</source>
         <translation>Gecontroleerde analyse voltooid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Applied</source>
         <translation>Toegepast</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="171"/>
         <source>Dismissed</source>
         <translation>Afgewezen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="173"/>
         <source>Not investigated</source>
         <translation>Niet onderzocht</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="181"/>
         <source>Low confidence</source>
         <translation>Lage betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Medium confidence</source>
         <translation>Gemiddelde betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="185"/>
         <source>High confidence</source>
         <translation>Hoge betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="187"/>
         <source>Unknown confidence</source>
         <translation>Onbekende betrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="194"/>
         <source>Expected effect not quantified</source>
         <translation>Verwacht effect niet gekwantificeerd</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Measured benefit: %1 points</source>
         <translation>Gemeten voordeel: %1 punten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="201"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Verwacht voordeel: %1–%2 punten</translation>
     </message>
@@ -29393,57 +29329,57 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
         <translation>Dekking van expliciet drijfvermogen, dichtheid en fysische eigenschappen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
         <source>Recipe Metadata</source>
         <translation>Receptmetadata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Volledigheid van bereiding en receptcontext.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="166"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>De analyse is gebaseerd op een sterke dekking van ingrediënt- en voedingsgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="168"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>De analyse is bruikbaar, met enkele ontbrekende gegevens of geschatte waarden.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="170"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>De analyse steunt op gedeeltelijk bewijs; bekijk de ontbrekende gegevens.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="174"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Ondersteunende gegevens zijn schaars; beschouw conclusies als voorlopig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="288"/>
         <source>Ingredient Recognition</source>
         <translation>Ingrediëntherkenning</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Aandeel van de receptmassa dat aan catalogusingrediënten is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Niet-gekoppelde of eigen rijen verlagen de herkenning.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="298"/>
         <source>Functional Evidence</source>
         <translation>Functioneel bewijs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="301"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Dekking van de analyse en kwaliteit van het bewijs voor functionele systemen.</translation>
     </message>
@@ -30929,7 +30865,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="118"/>
         <source>Executive summary</source>
         <translation>Samenvatting</translation>
     </message>
@@ -31112,22 +31048,22 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="113"/>
         <source>Bait type: %1</source>
         <translation>Aastype: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Primary strategy: %1</source>
         <translation>Primaire strategie: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="116"/>
         <source>Secondary strategies: %1</source>
         <translation>Secundaire strategieën: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="129"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
         <translation>Totale betrouwbaarheid: %1 | Dekking: %2</translation>
     </message>
@@ -31335,62 +31271,62 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Voedingsprofiel versterken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="27"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
         <translation>%1 g is de kleinste beschikbare aanpassing die het doelbereik haalt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="30"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
         <translation>Er was maar één positieve aanpassing beschikbaar, dus QVN heeft die hoeveelheid gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="33"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>De olielading verbetert, maar blijft hoog. Geen van de beschikbare aanpassingen haalt het bereik Matig, dus QVN heeft de kleinere positieve aanpassing gekozen om de receptwijziging te beperken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Why this amount?</source>
         <translation>Waarom deze hoeveelheid?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>Recipe impact:</source>
         <translation>Invloed op het recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Deze wijziging is ongeveer %1% van de droge mix.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="41"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Deze wijziging verwijdert ongeveer %1% van de huidige hoeveelheid %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Moderate</source>
         <translation>Matig</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Very Low</source>
         <translation>Zeer laag</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="56"/>
         <source>Very High</source>
         <translation>Zeer hoog</translation>
     </message>
@@ -31402,7 +31338,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="174"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor de binding konden voor dit recept niet worden beoordeeld.</translation>
     </message>
@@ -31410,8 +31346,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>Improve soluble attraction</source>
         <translation>Oplosbare aantrekkingskracht verbeteren</translation>
     </message>
@@ -31429,7 +31365,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Reduce oil load</source>
         <translation>Olielading verlagen</translation>
     </message>
@@ -31441,7 +31377,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
         <source>Review oil load trade-off</source>
         <translation>Afweging olielading bekijken</translation>
     </message>
@@ -31452,8 +31388,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
         <source>Stabilize breakdown</source>
         <translation>Afbraak stabiliseren</translation>
     </message>
@@ -31479,9 +31415,9 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="404"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Improve Binding</source>
         <translation>Binding verbeteren</translation>
     </message>
@@ -31493,7 +31429,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Improve digestibility</source>
         <translation>Verteerbaarheid verbeteren</translation>
     </message>
@@ -31510,7 +31446,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Increase energy signal</source>
         <translation>Energiesignaal verhogen</translation>
     </message>
@@ -31522,8 +31458,8 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="212"/>
         <source>Reduce Hardness</source>
         <translation>Hardheid verlagen</translation>
     </message>
@@ -31534,7 +31470,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Improve shelf stability support</source>
         <translation>Ondersteuning van de houdbaarheid verbeteren</translation>
     </message>
@@ -31545,7 +31481,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Drijfvermogen en afgifte in balans brengen</translation>
     </message>
@@ -31687,268 +31623,268 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Eiwit toevoegen kan het voedingssignaal versterken, maar kan de kosten verhogen en de textuur veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
         <translation>Overweeg gehydrolyseerd viseiwit, gistextract of een kleinere zware graanfractie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>+10–20 g/kg soluble digestible source</source>
         <translation>+10–20 g/kg oplosbare, verteerbare bron</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>De verteerbaarheid lijkt onder het evenwichtige bereik te liggen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="34"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
         <translation>Betere verteerbaarheid kan de voerrespons verhogen, maar minder granen kan volume en structuur verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider preservation support and reducing free water additions</source>
         <translation>Overweeg conserveringsondersteuning en minder toegevoegd vrij water</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Consider humectant or preservative support for the finished bait</source>
         <translation>Overweeg een bevochtigingsmiddel of conserveermiddel voor het afgewerkte aas</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Afhankelijk van het recept; gebruik kleine stapsgewijze aanpassingen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
         <translation>Stabiliteitssignalen van het afgewerkte aas wijzen op een mogelijk houdbaarheidsrisico.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="56"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Conserveringsondersteuning toevoegen kan de houdbaarheid verbeteren, maar kan smaak en kosten beïnvloeden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="60"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Ondersteuning voor houdbaarheid is voor dit vochtprofiel van het afgewerkte aas nog niet volledig vastgesteld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Pas de verhouding bindmiddel/oplosbaar in kleine stappen aan</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Aas aan het oppervlak heeft vaak baat bij een strakkere afstemming van structuur en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Drijfvermogen en afgifte aanpassen kan de presentatie verscherpen, maar wijzigingen kunnen de balans tussen structuur en afgifte verschuiven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Suggestie die past bij de eibron</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Treat albumin as structural support only</source>
         <translation>Beschouw albumine alleen als structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="99"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumine ondersteunt de structuur, maar is geen volledige vervanging van hele eieren.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="101"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumine kan de eiwitmatrix versterken en de vochthuishouding beïnvloeden, maar vervangt geen heel ei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Suggested physical extra water</source>
         <translation>Voorgesteld extra fysiek water</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Extra fysiek water kan het rollen vergemakkelijken. De waarde is een advies en is niet toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="113"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Reconstitutiewater is een advies. Het werkelijke water is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Het resterende water toepassen is een uitdrukkelijke actie in het eisysteem, geen automatische wijziging door de adviseur.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Mixed egg system</source>
         <translation>Gemengd eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Houd de bijdragen van verse eieren en eipoeder gescheiden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Verse eieren en heel-eipoeder dragen apart bij.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Tel poederequivalenten niet op bij fysieke eieren en tel water niet dubbel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Houdbaar recept bevat verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Review preservation and drying</source>
         <translation>Conservering en drogen controleren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="128"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Verse eieren brengen in houdbare samenstellingen een risico door fysiek water; controleer drogen en conserveringsondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="131"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>Dit is een contextueel risico, geen onvoorwaardelijk verbod.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>De intensiteit van de olielading ligt niet boven de band Matig. De olielading beoordeelt de vetdruk op het niveau van de samenstelling en is niet hetzelfde als het vetpercentage in de voeding van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>De olielading ligt maar iets boven de intensiteitsband Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>De olielading blijft duidelijk boven de intensiteitsband Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>De olielading blijft ruim boven de intensiteitsband Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>De olielading beoordeelt de vetdruk op het niveau van de samenstelling. Ze is niet hetzelfde als het vetpercentage in de voeding van het afgewerkte aas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Verder verlagen kan het beoogde mariene/krillkarakter van het recept verzwakken.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>optional consideration</source>
         <translation>optionele overweging</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Een hogere olielading kan de afgifte in kouder water vertragen, maar Hoog is niet automatisch een gebrek — beoordeel het samen met afgifte, verteerbaarheid, structuur en beoogd gebruik.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Minder olie kan de afgifte in koud water verbeteren, maar kan de energiedichtheid verlagen en het profiel van het aas veranderen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="191"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Overweeg minder visolie of vetrijke melen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="209"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
         <source>about %1–%2 ml/kg</source>
         <translation>ongeveer %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="240"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Voorspeld effectief vet van de olielading: %1% → %2% (intensiteit %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Ongeveer %1 g/kg %2 vervangen door een droge basis met minder olie brengt de olielading naar verwachting richting Matig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Minder %1 verandert de olielading naar verwachting niet wezenlijk. Verlaag bij voorkeur oliërijkere melen of toegevoegde oliën als de olielading aandacht nodig heeft.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="273"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>De olielading blijft Hoog, maar de belangrijkste mariene ingrediënten verder verlagen kan het beoogde karakter van het recept aantasten. Zie dit als een afweging in de samenstelling, niet als een verplichte correctie.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="289"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>%1 met ongeveer %2 g/kg verlagen (vervangen door een droge basis met minder olie) kan de olielading verlagen, maar brengt die naar verwachting niet uit de band Hoog.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="321"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Gekozen omdat de bijdrage aan de olielading hoger is dan die van de andere beoordeelde droge bijdragers, terwijl de massa van de droge mix gelijk blijft.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Overweeg visolie, zalmolie of hennepolie</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>De bijdrage van olie lijkt laag voor een energiesignaal bij lange sessies.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Olie toevoegen kan de energiedichtheid verhogen, maar te veel kan de afgifte in koud water vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="439"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -31969,182 +31905,182 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Geschatte handmatige richtlijn op basis van de huidige inzichtmaatstaven.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="250"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="292"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="406"/>
         <source>about %1 g/kg</source>
         <translation>ongeveer %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="30"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
         <translation>Gerichte verbetering — afweging: de receptkwaliteit kan iets dalen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
         <translation>MANUAL_ADVISORY (geen voorspelde wijziging): overweeg harde bindmiddelen te verminderen of een deel te vervangen door oplosbare melk-/gistcomponenten (−20–40 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
         <translation>MANUAL_ADVISORY (geen voorspelde wijziging): overweeg gistextract, gehydrolyseerd viseiwit of leverpoeder (+10–25 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
         <translation>MANUAL_ADVISORY (geen voorspelde wijziging): overweeg griesmeel of eiwitpoeder (albumine) om de afbraak te vertragen (+10–30 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="214"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
         <translation>Er waren geen geschikte kandidaten om de hardheid te verlagen of te vervangen door melk/gist, dus QVN kon geen exact advies voor de hardheid beoordelen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor de hardheid konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="217"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
         <translation>Geen enkele geteste droge vervanging gaf bij 20–40 g/kg een wezenlijke daling van de hardheid.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="246"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
         <translation>De samenstelling heeft een hoog hardheidspotentieel en neigt sterk naar een stevige matrix.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="248"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
         <translation>Minder harde bindmiddelen kunnen de afgifte verbeteren, maar te veel verlagen kan de duurzaamheid verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="259"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
         <translation>Verlaagt de hardheid naar verwachting met %1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="273"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
         <translation>Er was geen geschikte oplosbare kandidaat beschikbaar, dus QVN kon geen exact advies voor de oplosbaarheid beoordelen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor de oplosbaarheid konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="276"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
         <translation>Geen enkele geteste droge vervanging gaf bij 10–25 g/kg een wezenlijke voorspelde stijging van de oplosbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Soluble / release potential looks weak.</source>
         <translation>Het oplosbare / afgiftepotentieel lijkt zwak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
         <translation>Oplosbare lokstoffen toevoegen kan het afgiftepotentieel verbeteren, maar kan het aas zachter maken en de afbraak versnellen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="300"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="301"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
         <translation>Voorspelde stijging van de oplosbaarheid: +%1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Improve early release</source>
         <translation>Vroege afgifte verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
         <translation>Overweeg een beperkte hoeveelheid oplosbare vloeistof of hydrolysaat als de matrix dat toelaat</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>+5–15 g/kg</source>
         <translation>+5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
         <translation>De afgifte / het ontsnappen uit de matrix lijkt laag voor vroege aantrekking.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="312"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
         <translation>Meer afgifte kan het vroege signaal versterken, maar kan bij overdrijven de duurzaamheid verlagen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
         <translation>Er was geen geschikte bindmiddelkandidaat beschikbaar, dus QVN kon geen exact advies voor het beheersen van de afgifte beoordelen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
         <translation>Verbeteropties voor het beheersen van de afgifte konden voor dit recept niet worden beoordeeld.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="327"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
         <translation>Geen enkele geteste droge vervanging gaf bij de beoordeelde doseringen een wezenlijke voorspelde vermindering van overmatige afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="344"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="345"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
         <translation>Verlaagt de oplosbaarheid naar verwachting met %1 (gesimuleerde analyse van het hele recept). De afgifte bleef stabiel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="350"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="351"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
         <translation>Verlaagt de afgifte naar verwachting met %1 (gesimuleerde analyse van het hele recept). De oplosbaarheid bleef stabiel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="355"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="356"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
         <translation>Stabiliseert de afgifte naar verwachting (oplosbaarheid en afgifte allebei verbeterd; gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
         <source>Breakdown may be too fast for longer sessions.</source>
         <translation>De afbraak kan te snel zijn voor langere sessies.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
         <translation>Meer structuur kan de afbraak vertragen, maar kan de snelle aantrekking verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="408"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>De binding is bij een hogere vloeistoflading mogelijk onvoldoende, zodat het aas sneller uit elkaar kan vallen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="409"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="410"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>De binding lijkt matig; bekijk de balans van de bindmiddelen als je meer vloeistof toevoegt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="414"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="415"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Bindmiddel toevoegen kan het rollen en de duurzaamheid verbeteren, maar te veel kan de afgifte vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="422"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="423"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Voorspelde verbetering van de binding: +%1 (gesimuleerde analyse van het hele recept).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="429"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="430"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Stremselcaseïne gebruikt in het huidige model het algemene functionele pad voor eiwitbindmiddelen.</translation>
     </message>
@@ -32265,19 +32201,19 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="172"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Er was geen geschikte bindmiddelkandidaat beschikbaar, dus QVN kon voor deze waarschuwing geen extra vervangingsadvies voor de binding beoordelen.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="176"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Geen enkele geteste ingrediëntwijziging gaf bij de huidige voorgestelde dosering een wezenlijke verbetering van de binding.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="179"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Er kon geen geschikt ingrediënt veilig worden verwijderd om de receptmassa bij deze wijziging gelijk te houden.</translation>
     </message>
@@ -33226,7 +33162,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>Het recept toont een goede houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
@@ -33875,68 +33811,68 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         <translation>eggsPerKg is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Ondanks een normaal hydratatie-% gedraagt de mix zich strakker.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="222"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Voelt droog aan door sterk absorberende ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="224"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="230"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Olie vermindert de effectieve hydratatie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="226"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>De rolbaarheid ligt onder het geïnterpreteerde bereik voor deze mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="228"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>De rolbaarheid ligt boven het geïnterpreteerde bereik voor deze mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Verwerkbare rolhydratatie met ondersteuning van een bevochtigende weekmaker.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="235"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Gebalanceerd voor een sterk absorberende mix.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="237"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>De rolhydratatie is gebalanceerd voor dit absorptieniveau.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="239"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Olie vermindert de effectieve hydratatie licht.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Toegevoegd water compenseert de droge ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="250"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Structurele vloeistoffen dragen een deel van de waterfase.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="252"/>
         <source>Water-dominant mix.</source>
         <translation>Mix met overwegend water.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="258"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>De hydratatie is gebalanceerd voor dit absorptieniveau.</translation>
     </message>
@@ -34322,175 +34258,175 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
         <source>Popup / hookbait profile</source>
         <translation>Pop-up-/haakaasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / gebalanceerd haakaas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Mariene / vismeelboilie</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
         <source>Milk protein profile</source>
         <translation>Melkeiwitprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
         <source>Birdfood / cereal profile</source>
         <translation>Vogelvoer-/graanprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
         <source>High-leakage attraction bait</source>
         <translation>Aantrekkingsaas met veel afgifte</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
         <source>High-protein food-bait</source>
         <translation>Voedingsaas met veel eiwit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
         <source>Nut / sweet profile</source>
         <translation>Noot-/zoet profiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Gemengd / algemeen voedingsaasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
         <source>Protein meals</source>
         <translation>Eiwitmelen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
         <source>Birdfood</source>
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
         <source>Cereal bulk</source>
         <translation>Graanvolume</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
         <source>Binders</source>
         <translation>Bindmiddelen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
         <source>Soluble triggers</source>
         <translation>Oplosbare prikkels</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
         <source>Oils</source>
         <translation>Oliën</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
         <source>Fibre</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
         <source>Additives</source>
         <translation>Additieven</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Vismeel en voorverteerde mariene eiwitten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
         <source>Krill / shellfish support</source>
         <translation>Ondersteuning met krill / schaaldieren</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Oplosbare vloeistoffen en eetlustopwekkers</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Milk proteins</source>
         <translation>Melkeiwitten</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Birdfood and seed meals</source>
         <translation>Vogelvoer en zaadmelen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Noten-, zaad- en olierijke materialen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
         <source>Cereal binder bulk</source>
         <translation>Graanvolume als bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Voedingssignalen van vrije aminozuren / peptiden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materialen voor lift en drijfvermogen van haakaas</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Birdfood and cereal structure</source>
         <translation>Structuur van vogelvoer en graan</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
         <source>Milk proteins support firmness</source>
         <translation>Melkeiwitten ondersteunen de stevigheid</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
         <source>Binder-rich structure</source>
         <translation>Structuur rijk aan bindmiddel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>De vloeibare fase is gemiddeld tot hoog.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>De vloeibare fase is gemiddeld tot laag.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
         <source>Liquid phase is moderate.</source>
         <translation>De vloeibare fase is gemiddeld.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Signalen van houdbare boilie gevonden</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Het best te lezen als aantrekkingsprofiel van een voedingsaas</translation>
     </message>
@@ -34498,32 +34434,32 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeQualityDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Elite</source>
         <translation>Elite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="191"/>
         <source>Very Good</source>
         <translation>Zeer goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="180"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="193"/>
         <source>Good</source>
         <translation>Goed</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="182"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="195"/>
         <source>Average</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <source>Problematic</source>
         <translation>Problematisch</translation>
     </message>
@@ -34674,207 +34610,207 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Sterk aantrekkingssysteem door mariene melen en oplosbare vloeistoffen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Marien eiwit en meelgehalte ondersteunen het voedingssignaal.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Goede oplosbare aantrekkingskracht door hydrolysaten, extracten of gist.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Degelijk profiel van oplosbare aantrekkingskracht en afgifte.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Het eiwitgehalte ligt in een praktisch bereik voor karperaas.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Bruikbare dekking van aminoprofielen ondersteunt de voedingskundige betrouwbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Het signaal van vrije aminozuren / peptiden voegt vroege aantrekkingskracht toe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>De structuur ligt binnen het gewenste verwerkingsbereik.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>De structuur ligt onder het gewenste bereik voor verwerking en afbraak.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Het olieniveau is matig en geschikt voor sessies.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>De hydratatiebehoefte lijkt in balans voor de huidige mix.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Ondersteuning voor conservering / houdbaarheid is aanwezig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Het verteerbaarheidssignaal is ondersteunend.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>De drijfklasse van de pop-up lijkt werkbaar voor de beoogde rig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>De structuurbalans van de wafter ondersteunt langzaam zinkgedrag.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>De binding is matig; het aas kan zacht worden als de vloeistoffen worden verhoogd.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Geringe hardheid met meer afgifte kan het aas onder vloeistoflading sneller doen afbreken.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>Het vochtbehoud van het afgewerkte aas is verhoogd voor het huidige droogprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>De vloeibare fase is hoog; drogen en conservering zijn belangrijk.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>De mix lijkt droog; binding en rolbaarheid vragen mogelijk aandacht.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>De olielading is hoog; de afgifte kan in kouder water vertragen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Het vroege oplosbare aantrekkingssignaal lijkt beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Het eiwitsignaal van het afgewerkte aas is laag voor een voedingsaasprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Het eiwitgehalte is zeer hoog; breng het in balans met bindmiddelen en dragers.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>De houdbaarheidsschatting geeft aan dat stabilisatieondersteuning aanwezig is.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>Het eindvocht is verhoogd; de houdbaarheid hangt af van drogen en conservering.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>De houdbaarheid heeft mogelijk ondersteuning van conservering of vochtbeheersing nodig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Het verteerbaarheidssignaal ligt onder het gebalanceerde bereik.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Het drijfvermogen van de pop-up moet mogelijk worden afgesteld voor een betrouwbare presentatie.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>De wafterbalans is mogelijk te drijvend of te zwaar voor de beoogde rig.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Details over aminokwaliteit zijn voor dit recept beperkt.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>De aminouitleg gebruikt een beperkte catalogusdekking — beschouw het als indicatief.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>Amino basis: %1.</source>
         <translation>Aminobasis: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Sommige catalogusingrediënten ontbreken in de voorraad — scores gebruiken de beschikbare gegevens.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>popup performance</source>
         <translation>pop-upprestaties</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>balance</source>
         <translation>balans</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>recipe quality</source>
         <translation>receptkwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Dit recept scoort goed op %1 met weinig praktische bezwaren.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Dit recept toont een werkbaar %1-profiel met een mix van sterke punten en aandachtspunten.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Dit recept heeft een matige %1 — richt je op de aandachtspunten hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Dit recept kan %1 nog verbeteren — bekijk de sterke punten en aandachtspunten.</translation>
     </message>
@@ -35764,19 +35700,19 @@ Er wordt een nieuwe versie aangemaakt. De bestaande geschiedenis blijft behouden
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
         <source>Improvement applied</source>
         <translation>Verbetering toegepast</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -36912,7 +36848,6 @@ Vloeistoflading: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -36965,27 +36900,14 @@ Vloeistoflading: %2 %
         <translation>bescherm het percentage drijvende basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="21"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="61"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
@@ -36999,7 +36921,7 @@ Vloeistoflading: %2 %
         <translation>Geen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="41"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
@@ -37008,7 +36930,7 @@ Vloeistoflading: %2 %
         <translation>Pop-up-basis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="43"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
@@ -37017,21 +36939,21 @@ Vloeistoflading: %2 %
         <translation>Wafterbasis</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Veel marien / vismeel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="48"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Gebalanceerd commercieel</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="50"/>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
@@ -37051,14 +36973,14 @@ Vloeistoflading: %2 %
         <translation>Vogelvoer</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="52"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Zoete / romige melk</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="54"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
@@ -37073,157 +36995,157 @@ Vloeistoflading: %2 %
         <translation>Noot / zaad</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <source>Custom guided selection</source>
         <translation>Eigen begeleide selectie</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="63"/>
         <source>Created with Guided Recipe Builder</source>
         <translation>Gemaakt met de begeleide receptbouwer</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Receptnaam:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(naamloos)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Base profile:</source>
         <translation>Basisprofiel:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>Reference id: %1</source>
         <translation>Referentie-id: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="70"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="113"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Recepttype:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Gebruiksdoel:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Strategy:</source>
         <translation>Strategie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Primary: %1</source>
         <translation>Primair: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <source>Secondary: %1</source>
         <translation>Secundair: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <source>Budget: %1</source>
         <translation>Budget: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Manual base replacements:</source>
         <translation>Handmatige basisvervangingen:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Budgetvervangingen:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="82"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
         <translation>Dit zijn vervangingen van de referentiebasis in de voordelige modus, geen extra toevoegingen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
         <translation>Tip: voordelige vervangingen zijn vuistregels; controleer de uiteindelijke balans als veel vervangingen vergelijkbare ingrediënten betreffen.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="89"/>
         <source>Optional extras:</source>
         <translation>Optionele extra&apos;s:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="93"/>
         <source>Dry extras:</source>
         <translation>Droge extra&apos;s:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="95"/>
         <source>Liquid extras:</source>
         <translation>Vloeibare extra&apos;s:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="99"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Optionele referentievloeistoffen:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Niets gekozen</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hydratatie:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Eieren per kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Extra water: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
         <source>Dry base:</source>
         <translation>Droge basis:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Reference dry total: %1 g/kg</source>
         <translation>Totaal droge referentie: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="111"/>
         <source>Created with Free Experiment Lab</source>
         <translation>Gemaakt met het vrije experimentenlab</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>No ingredients were added automatically.</source>
         <translation>Er zijn geen ingrediënten automatisch toegevoegd.</translation>
     </message>
@@ -38139,11 +38061,6 @@ Vloeistoflading: %2 %
         <translation>Voedingssignaal voor lange sessies</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit</source>
-        <translation>Fruit / zoet fruit</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -38171,6 +38088,11 @@ Vloeistoflading: %2 %
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Pittig</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Fruitig / zoet</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
@@ -38289,7 +38211,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Keep Change</source>
         <translation>Wijziging behouden</translation>
     </message>
@@ -38305,39 +38227,39 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Bekijk voorgestelde receptaanpassingen voordat je een wijziging toepast.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="367"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Voor de huidige gegevens is geen voorbeeld van verbeteringen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="105"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Het volledige diagnoserapport openen. Dit wijzigt het recept niet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Kies een recept om verbeteringen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
@@ -38368,7 +38290,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Liquid ingredients</source>
         <translation>Vloeibare ingrediënten</translation>
     </message>
@@ -38640,53 +38562,53 @@ Vloeistoflading: %2 %
         <translation>Hydratatie %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Eggs</source>
         <translation>Eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Extra water</source>
         <translation>Extra water</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Wet dough</source>
         <translation>Nat deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Finished bait</source>
         <translation>Afgewerkt aas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="315"/>
         <source>Yield</source>
         <translation>Opbrengst</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling hydration</source>
         <translation>Rolhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="318"/>
         <source>Rolling dough</source>
         <translation>Rolbaar deeg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="321"/>
         <source>Coverage</source>
         <translation>Dekking</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="366"/>
         <source>Scale factor: %1x</source>
         <translation>Schaalfactor: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="305"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38694,7 +38616,7 @@ Vloeistoflading: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="307"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38702,130 +38624,130 @@ Vloeistoflading: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="430"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
         <source>Recipe analysis</source>
         <translation>Receptanalyse</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Info</source>
         <translation>Receptinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information</source>
         <translation>Receptinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe information content</source>
         <translation>Inhoud receptinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Restvocht (luchtgedroogd, schatting)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Nutrition (dry mix):</source>
         <translation>Voedingswaarde (droge mix):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Total cost</source>
         <translation>Totale kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Recipe Diagnostics</source>
         <translation>Receptdiagnose</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Samenvatting van de diagnosebevindingen. Gebruik Gedetailleerde diagnose bekijken voor het volledige rapport, of Verbeteren om voorgestelde aanpassingen te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <source>View Detailed Diagnostics</source>
         <translation>Gedetailleerde diagnose bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Improve</source>
         <translation>Verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Batch Scaling</source>
         <translation>Batch schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Bekijk vooraf de ingrediënt- en vloeistofhoeveelheden voor de gekozen batchgrootte. Gebruik het tabblad Batches om voor te bereiden en Batch vastleggen om in het productielogboek vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Voorbeeld van de batchgrootte. Het wijzigen van deze waarde legt geen productie vast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Target hydration</source>
         <translation>Doelhydratatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>Liquid Contribution</source>
         <translation>Vloeistofbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Bekijk de geschatte bijdrage van vloeibaar water en droge stof.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>View Liquid Jar</source>
         <translation>Vloeistofpot bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="526"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="530"/>
         <source>Accept inventory changes</source>
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
@@ -38835,7 +38757,7 @@ Vloeistoflading: %2 %
         <translation>Deze suggestie kan niet op het huidige recept worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Deze versie is vergrendeld. Ontgrendel haar of maak een nieuwe versie om wijzigingen toe te passen.</translation>
     </message>
@@ -38856,42 +38778,42 @@ Vloeistoflading: %2 %
         <translation>Verbetering toepassen</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="122"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="123"/>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="124"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="113"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>Dit is een historische versie en is alleen-lezen. Ga terug naar de huidige versie om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Deze versie is vergrendeld (goedgekeurd voor productie) en alleen-lezen. Ontgrendel haar om wijzigingen toe te passen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="118"/>
         <source>Read-only Version</source>
         <translation>Alleen-lezen versie</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Usage %</source>
         <translation>Gebruik %</translation>
     </message>
@@ -39043,72 +38965,72 @@ Vloeistoflading: %2 %
         <translation>Ingrediënt uit recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="24"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Please select a recipe to export.</source>
         <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Could not resolve active recipe version.</source>
         <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="49"/>
         <source>Recipe could not be exported.</source>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="56"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="70"/>
         <source>Recipe Import Failed</source>
         <translation>Recept importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="71"/>
         <source>Recipe file is invalid.</source>
         <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Import Compatibility Warning</source>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="108"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39125,7 +39047,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
@@ -39341,90 +39263,90 @@ v%2 • %3</translation>
         <translation>Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="58"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Bekijk voorgestelde receptaanpassingen. Voor het toepassen van wijzigingen is een ontgrendelde of nieuwe versie nodig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="159"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>Vochtmodel (droogprofiel luchtgedroogd). Afgewerkte massa en opbrengst gebruiken hetzelfde model als de regels hierboven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="162"/>
         <source>Moisture model</source>
         <translation>Vochtmodel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="165"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Vochtschatting niet beschikbaar (bijv. geen droge mix). De regel afgewerkt aas toont de massa van het natte deeg tot er een droogschatting beschikbaar is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="187"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="109"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Voor het huidige recept zijn geen diagnosedetails beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Kies een recept om de gedetailleerde diagnose te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Afgewerkt aas toont de massa van het natte deeg; droogschatting niet beschikbaar.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Batch cost</source>
         <translation>Batchkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="291"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="298"/>
         <source>incomplete</source>
         <translation>onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Niet van toepassing — voeg ingrediënten toe om te berekenen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="350"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Receptbetrouwbaarheid: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Geen labrecept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Niet van toepassing</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Geen recept gekozen</translation>
     </message>
@@ -39452,28 +39374,28 @@ v%2 • %3</translation>
         <translation>Excel-bestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
     </message>
@@ -39481,52 +39403,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="188"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="233"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="239"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="277"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Export Production Sheet PDF</source>
         <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="290"/>
         <source>Please select a recipe first.</source>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="319"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="328"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
@@ -39547,7 +39469,7 @@ v%2 • %3</translation>
         <translation>Kies eerst een recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="265"/>
         <source>Initial lab version</source>
         <translation>Eerste labversie</translation>
     </message>
@@ -39834,106 +39756,106 @@ Receptenlab verbergt productie- en import-/exportacties en houdt Opslaan als Mij
 Leg batches vast vanuit het tabblad Batches.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="29"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>De geschiedenis van eerdere batches in het productielogboek wordt door deze actie niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
         <source>This action cannot be undone.</source>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="66"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="135"/>
         <source>Unlock Recipe</source>
         <translation>Recept ontgrendelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Deze versie is goedgekeurd voor productie. Typ %1 om bewerken toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="141"/>
         <source>Still Locked</source>
         <translation>Nog steeds vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>De versie blijft vergrendeld. Typ %1 exact, in hoofdletters, om haar te ontgrendelen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
         <source>Version Locked</source>
         <translation>Versie vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Voor productie goedgekeurde versies kunnen niet worden verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
         <source>Delete Recipe</source>
         <translation>Recept verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Recept &quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>Hiermee wordt de enige versie verwijderd en het recept gewist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="234"/>
         <source>Recipe deleted</source>
         <translation>Recept verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
         <source>Delete Version</source>
         <translation>Versie verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Versie v%1 van &quot;%2&quot; verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="191"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Alleen deze versie wordt verwijderd. Andere versies van het recept blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>Version deleted</source>
         <translation>Versie verwijderd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
         <source>Recipe Locked</source>
         <translation>Recept vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -39942,53 +39864,53 @@ Unlock it first to allow deletion.</source>
 Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>Hiermee worden het recept en al zijn versies uit Mijn recepten / Receptenlab verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Versiegeschiedenis is beschikbaar in Mijn recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Ingebouwde voorbeeldrecepten kunnen niet als bewerkbare kopieën worden teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="361"/>
         <source>Restored from version %1</source>
         <translation>Teruggezet vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restored as v%1</source>
         <translation>Teruggezet als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="383"/>
         <source>Created from version %1</source>
         <translation>Gemaakt vanuit versie %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Created as v%1</source>
         <translation>Gemaakt als v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="733"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
@@ -40062,8 +39984,8 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Indeling herstellen</translation>
     </message>
@@ -40177,111 +40099,111 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="719"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="721"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="720"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="722"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="723"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Grams</source>
         <translation>Gram</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Percent</source>
         <translation>Procent</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Ingrediënthoeveelheden in gram tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Ingrediënthoeveelheden als percentages tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Current Base Mix total</source>
         <translation>Huidig totaal basismix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>De huidige hoeveelheid en het percentage van de basismix. Ingrediënten van het eisysteem worden apart berekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="732"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Een bewerkbare kopie van deze versie wordt de huidige versie; deze blijft vergrendeld zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="737"/>
         <source>Contribution:</source>
         <translation>Bijdrage:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="754"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="755"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="757"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ingrediënten aan voorraad toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="758"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Maak ontbrekende voorraadrijen aan voor ingrediënten in dit labrecept (hoeveelheid begint bij nul). Bestaande voorraaditems blijven ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="761"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="763"/>
         <source>Recipe Quality Score</source>
         <translation>Receptkwaliteitsscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="765"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Hoe volledig en betrouwbaar de beschikbare ingrediënt- en receptgegevens zijn. Dit is niet de receptkwaliteit.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="769"/>
         <source>Data Confidence</source>
         <translation>Gegevensbetrouwbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="814"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="816"/>
         <source>Recipe editor</source>
         <translation>Recepteditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>De indeling van de werkruimte Recepten herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>Hiermee wordt alleen de actieve indeling van Receptenlab hersteld. Receptgegevens worden niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>Hiermee wordt alleen de actieve indeling van Mijn recepten hersteld. Receptgegevens worden niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
         <translation>Indeling hersteld</translation>
     </message>
@@ -40706,7 +40628,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="183"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
@@ -40715,7 +40637,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
@@ -40725,7 +40647,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
@@ -40733,7 +40655,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
@@ -40741,7 +40663,7 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="191"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
@@ -42174,52 +42096,52 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
         <translation>Dezelfde wijziging als aanbevolen onder &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="93"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="94"/>
         <source>Unknown ingredient</source>
         <translation>Onbekend ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="98"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="99"/>
         <source>Add %1 g %2</source>
         <translation>%1 g %2 toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="103"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="104"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 met %2 g verlagen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="127"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="128"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>De voorspelling gaat uit van precies deze vervanging.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 toe te voegen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 toe te voegen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="255"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="256"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 te verhogen en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="259"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Overweeg %1 te verhogen binnen %2 en breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="292"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="293"/>
         <source>the suggested range</source>
         <translation>het voorgestelde bereik</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="326"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="327"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Breng de droge mix weer in balans op 1000 g. Een exacte vervanging is niet gesimuleerd.</translation>
     </message>
@@ -43126,7 +43048,7 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
@@ -43210,81 +43132,84 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Het onleesbare bestand is bewaard als: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Profiel bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Ingebouwd</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Profiel bewerken (ingebouwd)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
         <source>Canonical ID</source>
         <translation>Canonieke ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Weergavenaam</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Description</source>
         <translation>Beschrijving</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Profielcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
         <source>Analytical targets</source>
         <translation>Analytische doelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Property</source>
         <translation>Eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Ingebouwde profielen kunnen niet worden bewerkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
         <source>Invalid target</source>
         <translation>Ongeldig doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Validatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
         <source>Save anyway?</source>
         <translation>Toch opslaan?</translation>
     </message>
@@ -43913,21 +43838,6 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
 <context>
     <name>ScorePresentation</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
-        <source>Boilie</source>
-        <translation>Boilie</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
@@ -44056,7 +43966,7 @@ Controleer of de schijf niet vol is en of er in de gegevensmap kan worden geschr
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="110"/>
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
@@ -44065,51 +43975,51 @@ Vergelijk hun analytische maatstaven in plaats van hun totaalscores.
 De analytische waarden blijven geldig, maar de hoofdscores meten verschillende doelen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="117"/>
         <source>Comparison mode: Cross-type comparison</source>
         <translation>Vergelijkingsmodus: vergelijking tussen typen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="122"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
         <translation>Referentieprofielen zijn adviserende vergelijkingen.
 Ze veranderen Receptkwaliteit of Haakaasprestaties niet, tenzij een expliciete vergelijkingsmodus actief is.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="129"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
         <translation>Deze score beoordeelt het gedrag van het haakaas. De voedingskwaliteit wordt apart geanalyseerd en valt niet onder Haakaasprestaties.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="135"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
         <translation>Dit recept gebruikt water in plaats van eieren voor de hydratatie.
 Dit beïnvloedt de bereiding en het deeggedrag, maar telt niet rechtstreeks mee in de %1-score.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
         <translation>De afgifte ligt onder het gewenste bereik voor gebalanceerde afgifte van een wafter. Meer gebalanceerde afgifte kan de haakaasprestaties verbeteren.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
         <translation>De bijdrage van gebalanceerde afgifte ligt dicht bij het gewenste bereik voor een wafter. Deze term van Haakaasprestaties is niet dezelfde maatstaf als Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
         <translation>Zeer veel afgifte overschrijdt het gewenste bereik voor gebalanceerde afgifte. Het kan de aantrekkingskracht verbeteren, maar verhoogt de haakaasprestaties niet. Dit is niet Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
         <translation>De afgifte ligt boven het gewenste bereik voor gebalanceerde afgifte van een wafter. Veel afgifte verbetert de aantrekkingskracht, maar scoort minder als gebalanceerde afgifte. Deze term van Haakaasprestaties is niet Oplosbaar afgiftepotentieel %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
         <translation>Voor deze bijdrage zijn geen afgiftegegevens beschikbaar.</translation>
     </message>
@@ -44592,73 +44502,73 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="299"/>
         <source>Months</source>
         <translation>Maanden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Shelf stable</source>
         <translation>Houdbaar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="302"/>
         <source>Days</source>
         <translation>Dagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>High spoilage risk</source>
         <translation>Hoog bederfrisico</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="305"/>
         <source>Weeks–Months</source>
         <translation>Weken–maanden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Moderate stability</source>
         <translation>Matige stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>1 day</source>
         <translation>1 dag</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>%1 days</source>
         <translation>%1 dagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dagen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="334"/>
         <source>%1 weeks</source>
         <translation>%1 weken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 weken</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="325"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>12+ months</source>
         <translation>12+ maanden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>%1 months</source>
         <translation>%1 maanden</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 maanden</translation>
     </message>
@@ -45169,247 +45079,247 @@ Verplichte drempels naar verwachting gehaald: %4</translation>
 <context>
     <name>WafterDevelopmentRecommendationCard</name>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve Wafter balance suitability</source>
         <translation>Geschiktheid van de wafterbalans verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="18"/>
         <source>Improve structural retention</source>
         <translation>Structureel behoud verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="20"/>
         <source>Align soluble release with Balanced target</source>
         <translation>Oplosbare afgifte afstemmen op het Balanced-doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Strengthen natural soluble biological signal</source>
         <translation>Natuurlijk oplosbaar biologisch signaal versterken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Review analytical evidence</source>
         <translation>Analytisch bewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>Critical</source>
         <translation>Kritiek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>High</source>
         <translation>Hoog</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Medium</source>
         <translation>Gemiddeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In recipe</source>
         <translation>In recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>In inventory</source>
         <translation>In voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Available in catalog</source>
         <translation>Beschikbaar in catalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="31"/>
         <source>Not currently in inventory</source>
         <translation>Momenteel niet in voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Review data — exact amount change withheld</source>
         <translation>Gegevens controleren — exacte hoeveelheidswijziging achtergehouden</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="34"/>
         <source>Analytical preview only.</source>
         <translation>Alleen analytisch voorbeeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="36"/>
         <source>No recipe changes were applied.</source>
         <translation>Er zijn geen receptwijzigingen toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="38"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
         <translation>Verwerking, drogen en dichtheid beïnvloeden het werkelijke gedrag van de wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="41"/>
         <source>Not a fish-response prediction.</source>
         <translation>Geen voorspelling van de reactie van de vis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="43"/>
         <source>Not a measured buoyancy guarantee.</source>
         <translation>Geen garantie van gemeten drijfvermogen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="45"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
         <translation>Exacte hoeveelheidsbewerkingen voor ingrediënten achtergehouden wegens onvoldoende bewijs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="48"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
         <translation>De totale vloeistoflading verandert; de vloeistofbasis blijft niet behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="51"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
         <translation>Het analytische bewijs is onvoldoende voor een exacte hoeveelheidswijziging.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="54"/>
         <source>Wafter balance suitability is below the target band.</source>
         <translation>De geschiktheid van de wafterbalans ligt onder de doelband.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="56"/>
         <source>Structural retention is below the required gate.</source>
         <translation>Het structurele behoud ligt onder de vereiste drempel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="58"/>
         <source>Soluble release is outside the preferred alignment band.</source>
         <translation>De oplosbare afgifte ligt buiten de gewenste afstemmingsband.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="60"/>
         <source>Soluble release is above the Balanced preference.</source>
         <translation>De oplosbare afgifte ligt boven de Balanced-voorkeur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="62"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritieke blokkade: eerst moet de mechanische levensvatbaarheid worden verbeterd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
         <translation>Bewijs voor de flavourdosering ontbreekt; exacte vloeistofdosis achtergehouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
         <translation>Doseringsgrenzen van het ingrediënt zijn ongeldig of onbepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="79"/>
         <source>Additional analytical limitation</source>
         <translation>Extra analytische beperking</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>No</source>
         <translation>Nee</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="151"/>
         <source>Insufficient evidence</source>
         <translation>Onvoldoende bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="153"/>
         <source>Mandatory gates not met</source>
         <translation>Verplichte drempels niet gehaald</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="155"/>
         <source>Partially aligned</source>
         <translation>Gedeeltelijk afgestemd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="157"/>
         <source>Aligned</source>
         <translation>Afgestemd</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="159"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>ml/kg</source>
         <translation>ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>g/kg</source>
         <translation>g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="175"/>
         <source>Increase</source>
         <translation>Verhogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="178"/>
         <source>Reduce</source>
         <translation>Verminderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="181"/>
         <source>Add</source>
         <translation>Toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="184"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="187"/>
         <source>Review</source>
         <translation>Controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="191"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="194"/>
         <source>%1 %2 by %3 %4 (%5)</source>
         <translation>%1 %2 met %3 %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="201"/>
         <source>%1 priority recommendation</source>
         <translation>Advies met prioriteit %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="220"/>
         <source>Current → projected readiness: %1 → %2
 Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
@@ -45422,12 +45332,12 @@ Verplichte drempel verbeterd: %7
 Verplichte drempel gehaald: %8</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="226"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
         <translation>Droge massa behouden: %1 · Vloeistofbasis behouden: %2 · Betrouwbaarheid: %3%</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="242"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
         <translation>%1. %2. Mechanische prestaties veranderen van %3 naar %4. %5</translation>
     </message>

@@ -1341,22 +1341,22 @@ Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
         <translation>Datoteka vaših referenčnih profilov je poškodovana in je ni bilo mogoče umakniti. Prikazani so le vgrajeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="342"/>
+        <location filename="../src/session/AppSession.cpp" line="343"/>
         <source>Ingredient %1</source>
         <translation>Sestavina %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="344"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="351"/>
+        <location filename="../src/session/AppSession.cpp" line="352"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="353"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1413,7 +1413,7 @@ Preverite te količine v zalogi.</translation>
 <context>
     <name>BackupRestoreService</name>
     <message>
-        <location filename="../src/session/BackupRestoreService.cpp" line="25"/>
+        <location filename="../src/session/BackupRestoreService.cpp" line="26"/>
         <source>These files could not be written:
 %1</source>
         <translation>Teh datotek ni bilo mogoče zapisati:
@@ -1423,17 +1423,17 @@ Preverite te količine v zalogi.</translation>
 <context>
     <name>BaitType</name>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="23"/>
+        <location filename="../src/core/BaitType.cpp" line="24"/>
         <source>Popup</source>
         <translation>Pop-up</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="24"/>
+        <location filename="../src/core/BaitType.cpp" line="25"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/core/BaitType.cpp" line="25"/>
+        <location filename="../src/core/BaitType.cpp" line="26"/>
         <source>Boilie</source>
         <translation>Boili</translation>
     </message>
@@ -1628,31 +1628,16 @@ Preverite te količine v zalogi.</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="46"/>
         <source>Style: %1 | Bait type: %2 | Baseline performance: %3</source>
         <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščna učinkovitost: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="48"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="47"/>
         <source>Style: %1 | Bait type: %2 | Baseline balance: %3</source>
         <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščno ravnovesje: %3</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="51"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
-        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="52"/>
+        <location filename="../src/optimizer/OptimizationBaseline.cpp" line="49"/>
         <source>Style: %1 | Bait type: %2 | Baseline recipe quality: %3</source>
         <translation>Slog: %1 | Vrsta vabe: %2 | Izhodiščna kakovost recepta: %3</translation>
     </message>
@@ -2114,147 +2099,147 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="222"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Wet (kg)</source>
         <translation>Mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>Yield (kg)</source>
         <translation>Izkoristek (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="37"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="38"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="250"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="39"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="40"/>
         <source>Actual extra water</source>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="95"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="96"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="97"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="98"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="99"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="100"/>
         <source>
 Note: %1</source>
         <translation>
 Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="134"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="135"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprej izberite potrjeno proizvodno serijo na seznamu zgodovine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="170"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="171"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="27"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
         <source>Air dry (standard)</source>
         <translation>Sušenje na zraku (standardno)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="28"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
         <source>Freezer bait</source>
         <translation>Vaba za zamrzovalnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="29"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
         <source>Dehydrator</source>
         <translation>Sušilnik</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="30"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="31"/>
         <source>Shelf-stable hard</source>
         <translation>Trda, obstojna pri sobni temperaturi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="160"/>
         <source>No recipe selected.</source>
         <translation>Noben recept ni izbran.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="166"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="162"/>
         <source>Invalid recipe selection.</source>
         <translation>Neveljavna izbira recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="168"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="164"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="171"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="167"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="178"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="174"/>
         <source>Commit batch: %1 kg</source>
         <translation>Potrdi proizvodno serijo: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="43"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
         <source>(Not in inventory)</source>
         <translation>(Ni na zalogi)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="44"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="45"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1089"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/BatchPlanning.cpp" line="201"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="197"/>
         <source>%1 and %n more</source>
         <translation>
             <numerusform>%1 in še %n</numerusform>
@@ -2264,51 +2249,51 @@ Opomba: %1</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="202"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
         <translation>Ta proizvodna serija porabi vzorčno zalogo, ki je niste vnesli: %1. Odstranite vzorčno zalogo v Moja zaloga in vnesite svojo, preden potrdite pravo serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="235"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manjka %1 %2: %3 %2 na zalogi, serija potrebuje %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="243"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="252"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="257"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="271"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="278"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mešanica ne more oblikovati testa: hidracija %1 % (jajca in tekočina), obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="302"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2317,20 +2302,20 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="308"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1117"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1102"/>
         <source>Dry mix
 %1 g</source>
@@ -2338,7 +2323,7 @@ Vlaga (ocena): %1%</translation>
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="1107"/>
         <source>Liquid phase
 %1 ml</source>
@@ -2346,17 +2331,17 @@ Vlaga (ocena): %1%</translation>
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="313"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="353"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
         <translation>Zaloga za to serijo ne zadostuje:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="355"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
@@ -2950,53 +2935,53 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
 <context>
     <name>BoilieToWafterAdvisorSection</name>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="106"/>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="109"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
         <source>Wafter Development Advisor</source>
         <translation>Svetovalec za razvoj wafterja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="107"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="108"/>
         <source>Analytical preview only. No recipe changes were applied. Processing, drying and density affect real Wafter behavior.</source>
         <translation>Samo analitični predogled. Recept ni bil spremenjen. Predelava, sušenje in gostota vplivajo na dejansko vedenje wafterja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="110"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="111"/>
         <source>Read-only Balanced and HNV development recommendations for the opted-in Boilie Wafter candidate analysis.</source>
         <translation>Razvojna priporočila Balanced in HNV samo za branje za izbrano analizo boilija kot kandidata za wafter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="117"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="118"/>
         <source>Available</source>
         <translation>Na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="120"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="121"/>
         <source>Confidence limited</source>
         <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="123"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="124"/>
         <source>Insufficient evidence</source>
         <translation>Premalo dokazov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="126"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="127"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="131"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="132"/>
         <source>Availability: %1 · Confidence: %2%</source>
         <translation>Razpoložljivost: %1 · zanesljivost: %2 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="136"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritična ovira: najprej je treba izboljšati mehansko izvedljivost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="137"/>
+        <location filename="../src/ui/insights/BoilieToWafterAdvisorSection.cpp" line="138"/>
         <source>Additional analytical limitation</source>
         <translation>Dodatna analitična omejitev</translation>
     </message>
@@ -3054,27 +3039,27 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
 <context>
     <name>CarpAttractionDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="246"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="226"/>
         <source>Exceptional</source>
         <translation>Izjemno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="248"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="228"/>
         <source>Very Strong</source>
         <translation>Zelo močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="230"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="254"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="234"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
@@ -3746,254 +3731,254 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     <name>ControlledIngredientImpact</name>
     <message>
         <location filename="../src/advisor/ControlledImpactReport.cpp" line="100"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="162"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
         <source>Controlled Ingredient Analysis</source>
         <translation>Nadzorovana analiza sestavine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="46"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="47"/>
         <source>Remove ingredient</source>
         <translation>Odstrani sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="48"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="49"/>
         <source>Add ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="50"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="51"/>
         <source>Change ingredient amount</source>
         <translation>Spremeni količino sestavine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="52"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="53"/>
         <source>Replace ingredient</source>
         <translation>Zamenjaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="54"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="55"/>
         <source>Step-by-step amount increase</source>
         <translation>Postopno povečevanje količine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="61"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="62"/>
         <source>Major recipe presence</source>
         <translation>Velika prisotnost v receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="63"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="64"/>
         <source>Meaningful inclusion</source>
         <translation>Pomemben delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="65"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
         <source>Supporting inclusion</source>
         <translation>Podporni delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="66"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="67"/>
         <source>Trace inclusion</source>
         <translation>Sledni delež</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>slightly higher</source>
         <translation>nekoliko višje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="87"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
         <source>clearly higher</source>
         <translation>jasno višje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>slightly lower</source>
         <translation>nekoliko nižje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="88"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="89"/>
         <source>clearly lower</source>
         <translation>jasno nižje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="105"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Binding</source>
         <translation>Vezava</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
         <source>Hardness</source>
         <translation>Trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="108"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="109"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
         <source>Digestibility index</source>
         <translation>Indeks prebavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="110"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="111"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
         <source>Fat and oil load</source>
         <translation>Obremenitev z maščobami in olji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="112"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
         <source>Attraction signal</source>
         <translation>Signal privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="113"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="114"/>
         <source>Blend balance</source>
         <translation>Ravnovesje mešanice</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="138"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="260"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="139"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="261"/>
         <source>Derived</source>
         <translation>Izpeljano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="140"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="141"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="142"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="258"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="143"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="259"/>
         <source>Residual</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="144"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="262"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="145"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="263"/>
         <source>Exact</source>
         <translation>Natančno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="163"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="164"/>
         <source>Recipe:</source>
         <translation>Recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="165"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="166"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
         <source>Change:</source>
         <translation>Sprememba:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="168"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="238"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="169"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
         <source>Replacement:</source>
         <translation>Nadomestitev:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="172"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="239"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
         <source>Before:</source>
         <translation>Prej:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="173"/>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="240"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="174"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
         <source>After:</source>
         <translation>Potem:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="175"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="176"/>
         <source>Quality band</source>
         <translation>Pas kakovosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="178"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="179"/>
         <source>Recipe presence</source>
         <translation>Prisotnost v receptu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="184"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
         <source>Data Confidence: %1 % %2</source>
         <translation>Zanesljivost podatkov: %1 % %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="187"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
         <source>(how much of the analysis rests on catalog data rather than defaults; not a quality verdict)</source>
         <translation>(koliko analize temelji na podatkih kataloga namesto na privzetih vrednostih; ni ocena kakovosti)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="195"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="196"/>
         <source>Baseline contains unresolved or estimated ingredient data; impact deltas remain numeric but supporting evidence is less certain.</source>
         <translation>Izhodišče vsebuje nerazrešene ali ocenjene podatke o sestavinah; razlike vpliva ostanejo številčne, vendar so podporni dokazi manj zanesljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="211"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="212"/>
         <source>Recipe profile changes:</source>
         <translation>Spremembe profila recepta:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="215"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="216"/>
         <source>Formula effects:</source>
         <translation>Učinki na formulo:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="221"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
         <source>Additional amount keeps helping:</source>
         <translation>Dodatna količina še naprej pomaga:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="222"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
         <source>no — extra amount adds less and less</source>
         <translation>ne – dodatna količina prinaša vse manj</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="223"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="224"/>
         <source>yes</source>
         <translation>da</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="226"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="227"/>
         <source>Warning:</source>
         <translation>Opozorilo:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="235"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
         <source>Advanced diagnostics</source>
         <translation>Napredna diagnostika</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="236"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="237"/>
         <source>Test:</source>
         <translation>Preizkus:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="241"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="242"/>
         <source>Delta:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="245"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="246"/>
         <source>Largest score-stage changes:</source>
         <translation>Največje spremembe stopenj ocene:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="266"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="267"/>
         <source>Attribution:</source>
         <translation>Pripis:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="268"/>
+        <location filename="../src/advisor/ControlledImpactTexts.cpp" line="269"/>
         <source>Diminishing returns:</source>
         <translation>Padajoči donosi:</translation>
     </message>
@@ -4003,17 +3988,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="48"/>
         <source>Analyze removal</source>
         <translation>Analiziraj odstranitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="51"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="50"/>
         <source>Analyze quantity change</source>
         <translation>Analiziraj spremembo količine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="52"/>
         <source>Analyze replacement</source>
         <translation>Analiziraj nadomestitev</translation>
     </message>
@@ -4498,324 +4483,324 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>EggSystemTexts</name>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="51"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="53"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
         <source>Whole egg powder</source>
         <translation>Cela jajca v prahu</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="55"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="57"/>
         <source>Mixed egg source</source>
         <translation>Mešan vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="59"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="61"/>
         <source>None</source>
         <translation>Brez</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="64"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="130"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="188"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="210"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="285"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="68"/>
         <source>Egg preparation</source>
         <translation>Priprava jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="67"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
         <source>Egg source: %1</source>
         <translation>Vir jajc: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="69"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="71"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Cela jajca v prahu: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="72"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Ekvivalent celih jajc: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="75"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="315"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound: %1 g</source>
         <translation>Jajčna mešanica: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="76"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Ekvivalent jajčne mešanice: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumin: %1 g — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="79"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
         <source>Structural support</source>
         <translation>Strukturna podpora</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
         <source>Yolk powder: %1 g</source>
         <translation>Rumenjak v prahu: %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="84"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
         <source>Planned extra water: %1 ml</source>
         <translation>Načrtovana dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="86"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
         <source>Planned extra water: %1</source>
         <translation>Načrtovana dodatna voda: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="88"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Dejanska dodatna voda: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="92"/>
         <source>Actual extra water: %1</source>
         <translation>Dejanska dodatna voda: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="93"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Priporočena voda za WEP: %1 ml — %2</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="94"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="96"/>
         <source>Advisory only</source>
         <translation>Samo svetovalno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="97"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="328"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Dejanska dodatna voda presega priporočilo za WEP za %1 ml.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="100"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="331"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Preostanek priporočila: %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="104"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="335"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Dejanski ekvivalent celih jajc: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="347"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
         <source>Egg data source: %1</source>
         <translation>Vir podatkov o jajcih: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
         <source>Egg policy version: %1</source>
         <translation>Različica pravil za jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Cena jajca na enoto ob potrditvi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Cena svežih jajc ob potrditvi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="120"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
         <source>Stored</source>
         <translation>Shranjeno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
         <source>Frozen snapshot</source>
         <translation>Zamrznjen posnetek</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
         <source>Exact recipe version</source>
         <translation>Natančna različica recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Rekonstruirano iz vrstic sestavin</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="141"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Egg Source Mode</source>
         <translation>Način vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Effective Egg Source</source>
         <translation>Dejanski vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Fresh Eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>Whole Egg Powder g</source>
         <translation>Cela jajca v prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>WEP Egg Equivalent</source>
         <translation>Ekvivalent jajc WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound g</source>
         <translation>Jajčna mešanica g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Egg Compound Equivalent</source>
         <translation>Ekvivalent jajčne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Albumin g</source>
         <translation>Albumin g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Yolk Powder g</source>
         <translation>Rumenjak v prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Actual Extra Water ml</source>
         <translation>Dejanska dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Recommended WEP Water ml</source>
         <translation>Priporočena voda za WEP ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Remaining Recommendation ml</source>
         <translation>Preostanek priporočila ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Recommendation Status</source>
         <translation>Stanje priporočila</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Data Source</source>
         <translation>Vir podatkov o jajcih</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Policy Version</source>
         <translation>Različica pravil za jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Cena jajca na enoto ob potrditvi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Cena svežih jajc ob potrditvi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
         <source>Planned Extra Water ml</source>
         <translation>Načrtovana dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Priporočilo je na voljo (dejanska voda ni zabeležena)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Nad priporočilom (presežek %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Matched recommendation</source>
         <translation>Ustreza priporočilu</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Pod priporočilom (preostane %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="294"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="299"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="306"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Egg system</source>
         <translation>Jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
         <source>Source: %1</source>
         <translation>Vir: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Mešan vir: sveža jajca in nadomestek celih jajc sta združena brez dvojnega štetja tekočin.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="319"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
         <source>Structural support only</source>
         <translation>Samo strukturna podpora</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
         <source>Advisory</source>
         <translation>Svetovalno</translation>
     </message>
@@ -4828,17 +4813,17 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Preveč jajc v prahu (struktura pretrda / gumijasta)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="130"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="129"/>
         <source>Popup mixes normally use water instead of eggs. Suggested liquid: ~%1 ml water.</source>
         <translation>Mešanice za pop-upe običajno uporabljajo vodo namesto jajc. Predlagana tekočina: ~%1 ml vode.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="150"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
         <translation>Priporočilo za boili: strukturno izhodišče (~7 jajc) z manjšo prilagoditvijo hidracije in obremenitvijo suhe mešanice (vezivo/žita, beljakovine, hrana za ptice, vlaknine); rahla korekcija za vezavo/olje → %1 jajc (~%2 ml tekoče faze).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="153"/>
+        <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
         <source>Recommended eggs: %1 (~%2 ml liquid phase)</source>
         <translation>Priporočena jajca: %1 (~%2 ml tekoče faze)</translation>
     </message>
@@ -5344,86 +5329,86 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Dokazi funkcionalnih sistemov so nepopolni; odsotnost dokazov se ne obravnava kot odpoved sistema.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="572"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="568"/>
         <source>System is not applicable for the current bait type.</source>
         <translation>Sistem ni uporaben za trenutno vrsto vabe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="573"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="569"/>
         <source>The %1 system is not applicable for this bait type.</source>
         <translation>Sistem %1 ni uporaben za to vrsto vabe.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="590"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="586"/>
         <source>No evaluable evidence for system %1.</source>
         <translation>Ni dokazov, ki bi omogočali oceno sistema %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="613"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="609"/>
         <source>Confidence unavailable because relevant analytical evidence is missing.</source>
         <translation>Zanesljivost ni na voljo, ker manjkajo ustrezni analitični dokazi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="612"/>
         <source>Confidence is reduced because supporting relationship evidence is experimental.</source>
         <translation>Zanesljivost je zmanjšana, ker so podporni dokazi o odnosih eksperimentalni.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="614"/>
         <source>Confidence is low because evidence coverage is limited.</source>
         <translation>Zanesljivost je nizka, ker je pokritost z dokazi omejena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="620"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="616"/>
         <source>Confidence is moderate because evidence coverage is partial.</source>
         <translation>Zanesljivost je zmerna, ker je pokritost z dokazi delna.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="618"/>
         <source>Confidence is supported by active ingredient interaction evidence in Attraction or Solubility domains.</source>
         <translation>Zanesljivost podpirajo dokazi o aktivnih interakcijah sestavin na področjih privlačnosti ali topnosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="626"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="622"/>
         <source>Confidence is high because analytical coverage for this system is complete.</source>
         <translation>Zanesljivost je visoka, ker je analitična pokritost za ta sistem popolna.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="628"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="624"/>
         <source>Confidence is moderate based on available analytical evidence.</source>
         <translation>Zanesljivost je zmerna na podlagi razpoložljivih analitičnih dokazov.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="672"/>
         <source>Coverage: %1 complete, %2 partial, %3 limited systems.</source>
         <translation>Pokritost sistemov: popolna %1, delna %2, omejena %3.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="674"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="30"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="679"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="675"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="32"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="680"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="676"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="34"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="681"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="677"/>
         <location filename="../src/ui/explain/FunctionalSystemEvidenceDialog.cpp" line="35"/>
         <source>Very low</source>
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="682"/>
+        <location filename="../src/analysis/knowledge/FunctionalSystemAnalyzer.cpp" line="678"/>
         <source>Overall functional-system confidence is %1.</source>
         <translation>Skupna zanesljivost funkcionalnih sistemov je %1.</translation>
     </message>
@@ -6460,8 +6445,8 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="96"/>
-        <source>For this recipe</source>
-        <translation>Za ta recept</translation>
+        <source>For this recipe (%1 g dry):</source>
+        <translation>Za ta recept (%1 g suhe snovi):</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/GuidedImprovementPreviewDialog.cpp" line="100"/>
@@ -7287,57 +7272,52 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>HookbaitComparePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="31"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="32"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="34"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="61"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="63"/>
         <source>%1: Not applicable</source>
         <translation>%1: ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 type %2</source>
         <translation>%1 vrsta %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="64"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
         <source>%1 lift %2</source>
         <translation>%1 vzgon %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="66"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="68"/>
         <source>%1 buoyancy %2 percent</source>
         <translation>%1 plovnost %2 odstotkov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="67"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
         <source>%1 physics confidence %2</source>
         <translation>%1 fizikalna zanesljivost %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="69"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="71"/>
         <source>%1 target %2</source>
         <translation>%1 cilj %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="89"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="91"/>
         <source>Popup and Wafter targets describe different intended behavior, so their target statuses are shown separately rather than ranked against each other. Current values, confidence and evidence remain available.</source>
         <translation>Cilji za pop-up in wafter opisujejo različno nameravano vedenje, zato so njihova stanja ciljev prikazana ločeno in ne razvrščena med seboj. Trenutne vrednosti, zanesljivost in dokazi ostanejo na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="93"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="95"/>
         <source>Target compatibility is shown per recipe where an accepted target exists.</source>
         <translation>Združljivost s ciljem je prikazana za vsak recept, kjer obstaja sprejet cilj.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="96"/>
+        <location filename="../src/analysis/hookbait/HookbaitComparePresentation.cpp" line="98"/>
         <source>Hookbait comparison</source>
         <translation>Primerjava vab za trnek</translation>
     </message>
@@ -7390,660 +7370,660 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>HookbaitExplanationCard</name>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="31"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
         <source>Why this result?</source>
         <translation>Zakaj ta rezultat?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
         <source>What changed?</source>
         <translation>Kaj se je spremenilo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
         <source>Why this Wafter candidate behaves this way</source>
         <translation>Zakaj se ta kandidat za wafter tako vede</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="34"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="35"/>
         <source>Why this change helps</source>
         <translation>Zakaj ta sprememba pomaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="36"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="37"/>
         <source>No material analytical trade-off was detected.</source>
         <translation>Ni zaznanega bistvenega analitičnega kompromisa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="38"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
         <source>Analytical preview only.</source>
         <translation>Samo analitični predogled.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="39"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
         <source>No recipe changes were applied.</source>
         <translation>Recept ni bil spremenjen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="41"/>
         <source>Release is not the same as structural breakdown.</source>
         <translation>Sproščanje ni isto kot strukturni razpad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="43"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="44"/>
         <source>Mechanical viability remains limited.</source>
         <translation>Mehanska izvedljivost ostaja omejena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="45"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="46"/>
         <source>Biological Performance remains effectively unchanged.</source>
         <translation>Biološka učinkovitost ostaja praktično nespremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="48"/>
         <source>Candidate analysis only — no recipe conversion.</source>
         <translation>Samo analiza kandidata – brez pretvorbe recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
         <source>No conversion is implied.</source>
         <translation>Pretvorba ni predvidena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="51"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
         <source>Unresolved limitation</source>
         <translation>Nerazrešena omejitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="52"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="53"/>
         <source>A mandatory gate is limiting Mechanical Performance.</source>
         <translation>Obvezni prag omejuje mehansko učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="56"/>
         <source>Strongest Mechanical contribution group.</source>
         <translation>Najmočnejša skupina mehanskih prispevkov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="58"/>
         <source>Weakest Mechanical contribution group.</source>
         <translation>Najšibkejša skupina mehanskih prispevkov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="60"/>
         <source>Strongest Biological contribution group.</source>
         <translation>Najmočnejša skupina bioloških prispevkov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="62"/>
         <source>Weakest Biological contribution group.</source>
         <translation>Najšibkejša skupina bioloških prispevkov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="63"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="64"/>
         <source>Intended analytical goal of this recommendation.</source>
         <translation>Nameravani analitični cilj tega priporočila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="65"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="66"/>
         <source>The proposed formulation changes drive the projected result.</source>
         <translation>Predlagane spremembe recepture določajo napovedani rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="68"/>
         <source>The proposed operation drives the projected result.</source>
         <translation>Predlagana operacija določa napovedani rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="69"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="70"/>
         <source>Main projected improvement from existing before/after evidence.</source>
         <translation>Glavna napovedana izboljšava iz obstoječih dokazov prej/potem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="71"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="72"/>
         <source>The mandatory gate changes based on the projected summary.</source>
         <translation>Obvezni prag se spremeni glede na napovedani povzetek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="73"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
         <source>Opposing meaningful metric changes were detected.</source>
         <translation>Zaznane so nasprotne pomembne spremembe meril.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="74"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
         <source>Profile readiness based on mandatory gates and evidence.</source>
         <translation>Pripravljenost profila na podlagi obveznih pragov in dokazov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="75"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="76"/>
         <source>Mandatory profile gates are not met.</source>
         <translation>Obvezni pragovi profila niso doseženi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="77"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="78"/>
         <source>Largest advisory target deviation.</source>
         <translation>Največje svetovalno odstopanje od cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="79"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="80"/>
         <source>Already aligned — no unnecessary changes suggested.</source>
         <translation>Že usklajeno – nepotrebne spremembe niso predlagane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="81"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="82"/>
         <source>No safe improvement was found under existing safeguards.</source>
         <translation>Z obstoječimi varovali ni bilo mogoče najti varne izboljšave.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="83"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="84"/>
         <source>Mechanical blocker must be resolved before development steps.</source>
         <translation>Mehansko oviro je treba odpraviti pred razvojnimi koraki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="86"/>
         <source>Confidence limited.</source>
         <translation>Zanesljivost je omejena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="88"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="176"/>
         <source>Signal Advantage comparison summary.</source>
         <translation>Povzetek primerjave prednosti signala.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="89"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="90"/>
         <source>An active score adjustment is limiting the result.</source>
         <translation>Aktivna prilagoditev ocene omejuje rezultat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="92"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="93"/>
         <source>High soluble release with low structural breakdown risk.</source>
         <translation>Visoko topno sproščanje z majhnim tveganjem strukturnega razpada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="95"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="96"/>
         <source>High soluble release with elevated structural breakdown risk.</source>
         <translation>Visoko topno sproščanje s povečanim tveganjem strukturnega razpada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="98"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="99"/>
         <source>Low soluble release with strong structural retention.</source>
         <translation>Nizko topno sproščanje z močnim strukturnim zadrževanjem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="101"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="102"/>
         <source>Analytical preview only. No recipe changes were applied.</source>
         <translation>Samo analitični predogled. Recept ni bil spremenjen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="103"/>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="236"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="237"/>
         <source>Primary strength</source>
         <translation>Glavna prednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="104"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="105"/>
         <source>Primary limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="106"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
         <source>Not field calibrated.</source>
         <translation>Ni umerjeno na terenu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="107"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
         <source>Finished density was not measured.</source>
         <translation>Gostota končane vabe ni bila izmerjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="108"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="109"/>
         <source>Four-checkpoint analytical model.</source>
         <translation>Analitični model s štirimi kontrolnimi točkami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="110"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
         <source>Initial</source>
         <translation>Začetno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="111"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
         <source>6 hours</source>
         <translation>6 ur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="112"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
         <source>12 hours</source>
         <translation>12 ur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="113"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
         <source>24 hours</source>
         <translation>24 ur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="114"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
         <source>Confidence capped at 55%.</source>
         <translation>Zanesljivost je omejena na 55 %.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="115"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
         <source>No exact-duration guarantee.</source>
         <translation>Brez jamstva natančnega trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="116"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="117"/>
         <source>No fish-response prediction.</source>
         <translation>Brez napovedi odziva rib.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="118"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
         <source>Low breakdown risk</source>
         <translation>Majhno tveganje razpada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="119"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
         <source>Limited breakdown risk</source>
         <translation>Omejeno tveganje razpada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
         <source>Strong structural retention</source>
         <translation>Močno strukturno zadrževanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="121"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
         <source>Strong structural matrix</source>
         <translation>Močna strukturna matrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
         <source>Strong retention evidence</source>
         <translation>Močni dokazi o zadrževanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="123"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
         <source>Strong soluble release potential</source>
         <translation>Močan potencial topnega sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
         <source>Meaningful release quality</source>
         <translation>Pomembna kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="125"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
         <source>Release-compatible structure</source>
         <translation>Struktura, združljiva s sproščanjem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="126"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
         <source>Suitable hookbait balance</source>
         <translation>Primerno ravnovesje vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="127"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
         <source>Strong popup lift</source>
         <translation>Močan vzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="128"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
         <source>Stable popup buoyancy</source>
         <translation>Stabilna plovnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="129"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak binding</source>
         <translation>Šibka vezava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
         <source>Weak structure</source>
         <translation>Šibka struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
         <source>Elevated breakdown risk</source>
         <translation>Povečano tveganje razpada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="132"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
         <source>Weak retention evidence</source>
         <translation>Šibki dokazi o zadrževanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="133"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
         <source>Unsuitable hookbait balance</source>
         <translation>Neprimerno ravnovesje vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="134"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
         <source>Insufficient popup lift</source>
         <translation>Nezadosten vzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="135"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
         <source>Weak popup stability</source>
         <translation>Šibka stabilnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
         <source>Strong soluble biological signal</source>
         <translation>Močan topni biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
         <source>Strong soluble amino signal</source>
         <translation>Močan topni aminokislinski signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
         <source>Strong hydrolysate signal</source>
         <translation>Močan signal hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
         <source>Strong nutritional quality</source>
         <translation>Močna prehranska kakovost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="140"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
         <source>Strong amino quality</source>
         <translation>Močna aminokislinska kakovost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="141"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
         <source>Meaningful release availability</source>
         <translation>Pomembna razpoložljivost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="142"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
         <source>Low natural attractor density</source>
         <translation>Nizka gostota naravnih atraktantov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
         <source>Incomplete amino evidence</source>
         <translation>Nepopolni aminokislinski dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="144"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
         <source>Incomplete nutrition evidence</source>
         <translation>Nepopolni prehranski dokazi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="145"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
         <source>Weak release availability</source>
         <translation>Šibka razpoložljivost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
         <source>Flavour-dominated profile</source>
         <translation>Profil, v katerem prevladuje aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="147"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
         <source>Flavour-only signal</source>
         <translation>Signal samo iz arome</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
         <source>Strong natural attraction</source>
         <translation>Močna naravna privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="149"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="150"/>
         <source>Weak soluble biological signal</source>
         <translation>Šibek topni biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="151"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
         <source>Hair retention is not modeled</source>
         <translation>Zadrževanje na laseni montaži ni modelirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
         <source>Shape retention is not modeled</source>
         <translation>Ohranjanje oblike ni modelirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="153"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
         <source>Mass retention is not modeled</source>
         <translation>Ohranjanje mase ni modelirano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
         <source>Surface versus core separation unavailable</source>
         <translation>Ločevanje površine in jedra ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="155"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
         <source>Time-based predictions unavailable</source>
         <translation>Časovne napovedi niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
         <source>Insufficient physical or release evidence.</source>
         <translation>Premalo fizikalnih dokazov ali dokazov o sproščanju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="157"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
         <source>Biological evidence is limited.</source>
         <translation>Biološki dokazi so omejeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="159"/>
         <source>Relative buoyancy retention undefined at zero baseline.</source>
         <translation>Relativno ohranjanje plovnosti pri ničelnem izhodišču ni določeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="160"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
         <source>No exact mass-loss claim.</source>
         <translation>Brez trditve o natančni izgubi mase.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="161"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
         <source>No exact-duration claim.</source>
         <translation>Brez trditve o natančnem trajanju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="162"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="163"/>
         <source>No hair-retention metric exists in the repository.</source>
         <translation>V repozitoriju ni meritve zadrževanja na laseni montaži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="164"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="165"/>
         <source>No shape-retention metric exists in the repository.</source>
         <translation>V repozitoriju ni meritve ohranjanja oblike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="167"/>
         <source>No mass-retention metric exists in the repository.</source>
         <translation>V repozitoriju ni meritve ohranjanja mase.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="168"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
         <source>Requires future calibrated time model.</source>
         <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="169"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="170"/>
         <source>Requires a future calibrated time model.</source>
         <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="189"/>
         <source>Soluble release potential</source>
         <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="193"/>
         <source>Structural breakdown risk</source>
         <translation>Tveganje strukturnega razpada</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="196"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="197"/>
         <source>Structural retention evidence</source>
         <translation>Dokazi o strukturnem zadrževanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
         <source>Release quality</source>
         <translation>Kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="201"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="202"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
         <source>Physics suitability</source>
         <translation>Fizikalna primernost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="203"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
         <source>Structural matrix</source>
         <translation>Strukturna matrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="204"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="205"/>
         <source>Retention and breakdown control</source>
         <translation>Zadrževanje in nadzor razpadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="208"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
         <source>Release compatibility</source>
         <translation>Združljivost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="209"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
         <source>Soluble biological signal</source>
         <translation>Topni biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="210"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
         <source>Natural attraction</source>
         <translation>Naravna privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="211"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="212"/>
         <source>Nutritional and amino quality</source>
         <translation>Prehranska in aminokislinska kakovost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
         <source>Release availability</source>
         <translation>Razpoložljivost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="216"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
         <source>Physics balance</source>
         <translation>Fizikalno ravnovesje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="217"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
         <source>Popup lift</source>
         <translation>Vzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="218"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="219"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="238"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="239"/>
         <source>Main limitation</source>
         <translation>Glavna omejitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="240"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="241"/>
         <source>Mandatory blocker</source>
         <translation>Obvezna ovira</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="242"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="243"/>
         <source>Gate repaired</source>
         <translation>Prag popravljen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="245"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="246"/>
         <source>Projected improvement</source>
         <translation>Napovedana izboljšava</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="247"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="248"/>
         <source>Trade-off</source>
         <translation>Kompromis</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="249"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="250"/>
         <source>Remains effectively unchanged</source>
         <translation>Ostaja praktično nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="251"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="252"/>
         <source>Confidence limited</source>
         <translation>Zanesljivost je omejena</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="253"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="254"/>
         <source>Unsupported claim withheld</source>
         <translation>Nepodprta trditev je zadržana</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="255"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="256"/>
         <source>Intended analytical goal</source>
         <translation>Nameravani analitični cilj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="257"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="258"/>
         <source>Secondary effect</source>
         <translation>Stranski učinek</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="259"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="260"/>
         <source>Analytical preview only</source>
         <translation>Samo analitični predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="261"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="262"/>
         <source>Explanation</source>
         <translation>Razlaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="266"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="267"/>
         <source>Evidence note unavailable</source>
         <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="433"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="434"/>
         <source>Confidence: %1%</source>
         <translation>Zanesljivost: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="505"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="506"/>
         <source>%1: contribution %2 → %3 pts</source>
         <translation>%1: prispevek %2 → %3 toč.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="507"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="508"/>
         <source>%1: contribution %2 pts</source>
         <translation>%1: prispevek %2 toč.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="510"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="511"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="512"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="517"/>
+        <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="518"/>
         <source>Gate: %1</source>
         <translation>Prag: %1</translation>
     </message>
@@ -8354,20 +8334,10 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>HookbaitPerformancePresentationBuilder</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="33"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="67"/>
         <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="99"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="181"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="182"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
@@ -8584,68 +8554,68 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Napoved je kakovostna. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Relative buoyancy tendency</source>
         <translation>Relativna težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="187"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="188"/>
         <source>Predicted lift support</source>
         <translation>Napovedana podpora vzgona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="216"/>
         <source>Buoyancy tendency</source>
         <translation>Težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="217"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="218"/>
         <source>Buoyancy tendency is shown as informational magnitude only. No active authoritative target is available.</source>
         <translation>Težnja k plovnosti je prikazana samo kot informativna velikost. Aktivni merodajni cilj ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="229"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="230"/>
         <source>Qualitative prediction only. Exact floating force is not calculated.</source>
         <translation>Samo kakovostna napoved. Natančna sila vzgona ni izračunana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="231"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="232"/>
         <source>Hook weight is not modelled.</source>
         <translation>Teža trnka ni modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="233"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="234"/>
         <source>Bait diameter is not included.</source>
         <translation>Premer vabe ni vključen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="235"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="236"/>
         <source>Limited ingredient physics data.</source>
         <translation>Omejeni fizikalni podatki o sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="237"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="238"/>
         <source>Most ingredient physics are estimated.</source>
         <translation>Večina fizikalnih lastnosti sestavin je ocenjena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="239"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="240"/>
         <source>No calibrated target is available.</source>
         <translation>Umerjen cilj ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="241"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="242"/>
         <source>Qualitative prediction only.</source>
         <translation>Samo kakovostna napoved.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="249"/>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="250"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="253"/>
         <source>Qualitative prediction</source>
         <translation>Kakovostna napoved</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="251"/>
+        <location filename="../src/analysis/hookbait/HookbaitPerformancePresentation.cpp" line="252"/>
         <source>hook and diameter are not modelled</source>
         <translation>trnek in premer nista modelirana</translation>
     </message>
@@ -8798,7 +8768,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="47"/>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="181"/>
         <source>Unavailable</source>
         <translation>Ni na voljo</translation>
     </message>
@@ -8869,111 +8839,102 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="72"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="149"/>
         <source>Requires future calibrated time model.</source>
         <translation>Zahteva prihodnji umerjeni časovni model.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="73"/>
-        <source>Reserved for Phase 4.10F.</source>
-        <translation>Rezervirano za Phase 4.10F.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="74"/>
-        <source>Reserved for Phase 4.10f.</source>
-        <translation>Rezervirano za Phase 4.10f.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="148"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="146"/>
         <source>Evidence note unavailable</source>
         <translation>Opomba o dokazih ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="159"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="160"/>
         <source>Absolute level describes where the value sits on the generic 0–100 scale (shared for all bait types): Very low &lt;%1%%, Low %1–&lt;%2%%, Moderate %2–&lt;%3%%, High %3–&lt;%4%%, Very high ≥%4%%. Target fit describes whether the value is appropriate for the applicable Hookbait Target Profile (Balanced/HNV). Retention does not set the soluble-release absolute band. Optimization Profile is separate and does not change these evidence values.</source>
         <translation>Absolutna raven opisuje, kje je vrednost na splošni lestvici 0–100 (skupni za vse vrste vab): zelo nizko &lt;%1%%, nizko %1–&lt;%2%%, zmerno %2–&lt;%3%%, visoko %3–&lt;%4%%, zelo visoko ≥%4%%. Ujemanje s ciljem opisuje, ali je vrednost primerna za veljavni ciljni profil vabe za trnek (Balanced/HNV). Zadrževanje ne določa absolutnega pasu topnega sproščanja. Profil optimizacije je ločen in ne spremeni teh vrednosti dokazov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="175"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="176"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="178"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="179"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="180"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="188"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="189"/>
         <source>Absolute level: %1 · Target fit: %2 (%3)</source>
         <translation>Absolutna raven: %1 · Ujemanje s ciljem: %2 (%3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>HNV</source>
         <translation>HNV</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="191"/>
         <source>Balanced</source>
         <translation>Uravnoteženo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="192"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="193"/>
         <source>Absolute level: %1 · Target fit: %2 (Balanced and HNV)</source>
         <translation>Absolutna raven: %1 · Ujemanje s ciljem: %2 (Balanced in HNV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="195"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="196"/>
         <source>Absolute level: %1</source>
         <translation>Absolutna raven: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="214"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="215"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="216"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="230"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="231"/>
         <source>Absolute level only — suitability depends on the selected target profile.</source>
         <translation>Samo absolutna raven – primernost je odvisna od izbranega ciljnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="273"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="274"/>
         <source>Release and Structure Evidence</source>
         <translation>Dokazi o sproščanju in strukturi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="276"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="277"/>
         <source>Release and structure evidence metrics with separate absolute level and target-fit labels for soluble release, breakdown risk, retention and release quality.</source>
         <translation>Meritve dokazov o sproščanju in strukturi z ločenimi oznakami absolutne ravni in ujemanja s ciljem za topno sproščanje, tveganje razpada, zadrževanje in kakovost sproščanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="279"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="280"/>
         <source>Absolute level = generic 0–100 magnitude. Target fit = Hookbait Target Profile suitability (see Balanced/HNV below). Not Optimization Profile.</source>
         <translation>Absolutna raven = splošna velikost 0–100. Ujemanje s ciljem = primernost za ciljni profil vabe za trnek (glejte Balanced/HNV spodaj). Ni profil optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="288"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
         <source>Strengths</source>
         <translation>Prednosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="289"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
         <source>Issues</source>
         <translation>Težave</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="290"/>
+        <location filename="../src/ui/insights/HookbaitReleaseStructureCard.cpp" line="291"/>
         <source>Limitations</source>
         <translation>Omejitve</translation>
     </message>
@@ -8981,89 +8942,79 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
 <context>
     <name>HookbaitSetupWidget</name>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="13"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="15"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="16"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="23"/>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="45"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="17"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="24"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="46"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="25"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="26"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="27"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="28"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="29"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="30"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="31"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="32"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="39"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="40"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="41"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="42"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="43"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="44"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Relative buoyancy support</source>
         <translation>Relativna podpora plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="51"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="52"/>
         <source>Predicted lift support</source>
         <translation>Napovedana podpora vzgona</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="64"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="65"/>
         <source>Qualitative prediction only</source>
         <translation>Samo kvalitativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="66"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="67"/>
         <source>no hook or diameter model</source>
         <translation>brez modela trnka ali premera</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="70"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="71"/>
         <source>Limited ingredient physics data</source>
         <translation>Omejeni fizikalni podatki o sestavinah</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="72"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
         <source>Most ingredient physics are estimated</source>
         <translation>Večina fizikalnih lastnosti sestavin je ocenjenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="73"/>
+        <location filename="../src/ui/recipes/HookbaitSetupTexts.cpp" line="74"/>
         <source>Qualitative estimate</source>
         <translation>Kvalitativna ocena</translation>
     </message>
@@ -9261,52 +9212,52 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <translation>Prednost signala za analizo kandidata za wafter ni prikazana, ker je sestava enaka izvirnemu boiliju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="100"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="101"/>
         <source>%1 — hookbait %2, feed %3, delta %4 (%5)</source>
         <translation>%1 — vaba za trnek %2, krmljenje %3, razlika %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="120"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="121"/>
         <source>Biological Signal Advantage</source>
         <translation>Prednost biološkega signala</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="122"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="123"/>
         <source>Compare this hookbait’s biological signal profile against a selected feeding Boilie. Select a feed below to enable the comparison.</source>
         <translation>Primerjajte biološki signalni profil te vabe za trnek z izbranim boilijem za krmljenje. Za omogočanje primerjave spodaj izberite krmno vabo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="124"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="125"/>
         <source>Feed selector is shown separately. No feed selected yet.</source>
         <translation>Izbirnik krmne vabe je prikazan ločeno. Krmna vaba še ni izbrana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="136"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="137"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
         <source>Advantage index: %1</source>
         <translation>Indeks prednosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="138"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
         <source>Confidence: %1</source>
         <translation>Zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="139"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="140"/>
         <source>Mechanical limitation: hookbait mechanical viability constrains interpretation of biological signal advantage.</source>
         <translation>Mehanska omejitev: mehanska uporabnost vabe za trnek omejuje razlago prednosti biološkega signala.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="143"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="144"/>
         <source>Signal advantage status %1, index %2, confidence %3.</source>
         <translation>Stanje prednosti signala %1, indeks %2, zanesljivost %3.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="146"/>
+        <location filename="../src/ui/insights/HookbaitSignalAdvantageCard.cpp" line="147"/>
         <source>Biological signal advantage comparison is inactive until a feed is selected.</source>
         <translation>Primerjava prednosti biološkega signala je neaktivna, dokler ni izbrana krmna vaba.</translation>
     </message>
@@ -9314,42 +9265,42 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
 <context>
     <name>HookbaitTargetBandWidget</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="97"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="85"/>
         <source>Physics balance</source>
         <translation>Fizikalno ravnovesje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="98"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="86"/>
         <source>Soluble release</source>
         <translation>Topno sproščanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="99"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="87"/>
         <source>Structural breakdown</source>
         <translation>Strukturni razpad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="100"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="88"/>
         <source>Structural retention</source>
         <translation>Strukturno zadrževanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="89"/>
         <source>Release quality</source>
         <translation>Kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="102"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="90"/>
         <source>Evidence confidence</source>
         <translation>Zanesljivost dokazov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="103"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="91"/>
         <source>Popup lift</source>
         <translation>Vzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="104"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="92"/>
         <source>Popup stability</source>
         <translation>Stabilnost pop-upa</translation>
     </message>
@@ -9436,13 +9387,13 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <translation>Ciljna meritev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="192"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="180"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="191"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
@@ -9458,7 +9409,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <translation>Trenutno: —</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="189"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="177"/>
         <location filename="../src/ui/insights/HookbaitTargetBandWidget.cpp" line="202"/>
         <source>unavailable</source>
         <translation>ni na voljo</translation>
@@ -10066,7 +10017,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
     <message>
         <location filename="../src/ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.cpp" line="213"/>
         <location filename="../src/ui/knowledge/RecipeIngredientKnowledgePanel.cpp" line="16"/>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="47"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="46"/>
         <source>Functional Knowledge</source>
         <translation>Funkcionalno znanje</translation>
     </message>
@@ -12085,23 +12036,23 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Podpora obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="168"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="167"/>
         <source>Not enough recipe data to explain the score yet.</source>
         <translation>Še ni dovolj podatkov o receptu za razlago ocene.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="169"/>
         <source>Strengths</source>
         <translation>Prednosti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="170"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="242"/>
         <source>Watch-outs</source>
         <translation>Na kaj paziti</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="172"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="171"/>
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="243"/>
         <source>Data notes</source>
         <translation>Opombe o podatkih</translation>
@@ -13920,7 +13871,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Obstojno 12+ mesecev</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsRecipeRules.cpp" line="47"/>
         <source>Feeding boilie</source>
         <translation>Boili za krmljenje</translation>
     </message>
@@ -14012,7 +13963,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Pozor:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="608"/>
+        <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="595"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
         <translation>Recept iz Laboratorija receptov: samo analiza. Pred uporabo v proizvodnji ga shranite kot Moj recept.</translation>
     </message>
@@ -14095,27 +14046,27 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Gostota</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="151"/>
         <source>Add ingredients to detect the bait profile.</source>
         <translation>Dodajte sestavine, da se prepozna profil vabe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="155"/>
         <source>Detected profile:</source>
         <translation>Prepoznani profil:</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="160"/>
         <source>Main signals</source>
         <translation>Glavni signali</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="161"/>
         <source>Support</source>
         <translation>Podpora</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="163"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="162"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
@@ -15382,82 +15333,82 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="31"/>
         <source>Manage lots — %1</source>
         <translation>Upravljanje serij — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="212"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="254"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="213"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="255"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Remaining</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Expiry</source>
         <translation>Rok uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="45"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="46"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="55"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Za to sestavino ni zabeleženih serij. Ustvarite serijo ali prenesite trenutno zalogo v začetno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="327"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Prenesi trenutno zalogo v začetno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Ena serija prevzame vso trenutno zalogo; nato proizvodne serije jemljejo iz serij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the stock without lots to zero</source>
         <translation>Nastavi zalogo brez serij na nič</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Zaloga, ki ni v nobeni seriji, se nastavi na nič; štejejo le serije, ki jih prejmete.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="133"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="134"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalogi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
@@ -15467,114 +15418,114 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Zunaj serij: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>Lot ID: %1</source>
         <translation>ID serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Opening lot</source>
         <translation>Začetna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="69"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
         <source>Create lot</source>
         <translation>Ustvari serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="70"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>Edit lot</source>
         <translation>Uredi serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
         <source>Archive lot</source>
         <translation>Arhiviraj serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="72"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
         <source>Adjust…</source>
         <translation>Prilagodi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
         <source>Suggest FIFO</source>
         <translation>Predlagaj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
         <source>Suggest FEFO</source>
         <translation>Predlagaj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="159"/>
         <source>No expiry recorded</source>
         <translation>Rok uporabe ni zabeležen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="276"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="277"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="301"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="293"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="302"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Sprememba količine (negativna zmanjša zalogo):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagoditve:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ustvarim eno začetno serijo s količino %1 %2?
 Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="345"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Nastavim na nič %1 %2 sestavine %3, ki niso v nobeni seriji?
 Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se zabeleži v zgodovini transakcij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Predlog FIFO (ni uporabljen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="376"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Predlog FEFO (ni uporabljen):
@@ -15604,12 +15555,12 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Količino sestavin, ki se spremljajo po serijah, upravljate prek Upravljaj serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15650,12 +15601,12 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15675,53 +15626,53 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Skupna vrednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
         <source>Cost: %1/%2</source>
         <translation>Cena: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>kg or L</source>
         <translation>kg ali L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="74"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
         <source>g or ml</source>
         <translation>g ali ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="102"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Količina na zalogi v mililitrih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="120"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
         <source>Stock quantity in grams.</source>
         <translation>Količina na zalogi v gramih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Cena na %1 (interno se vedno hrani na g ali na ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="128"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
         <source>%1 (example)</source>
         <translation>%1 (vzorec)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite predstavitvene recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali serija jo naredi vašo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
@@ -15731,52 +15682,52 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
         <source>No ingredients are currently in stock</source>
         <translation>Trenutno ni nobene sestavine na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="173"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dvakrat kliknite sestavino v katalogu sestavin, da dodate zalogo, ali uvozite podatke o zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="55"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="211"/>
         <source>Import Inventory</source>
         <translation>Uvozi zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="178"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
         <source>No matching inventory items</source>
         <translation>Ni ujemajočih se postavk zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="179"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
         <source>Change the search text or filters.</source>
         <translation>Spremenite iskalno besedilo ali filtre.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="180"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
         <source>Clear Filters</source>
         <translation>Počisti filtre</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="199"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Odpirajo se samo spletni naslovi http in https; »%1« ni bil odprt.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
@@ -15792,7 +15743,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
@@ -15817,13 +15768,13 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
@@ -15840,231 +15791,231 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="782"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="789"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="55"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="882"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="889"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ime sestavine, povezano s katalogom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
         <source>Quantity currently in stock.</source>
         <translation>Količina, ki je trenutno na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Cena na izbrano enoto (gram ali kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Vrednost zaloge glede na trenutno količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Najmanjša količina – pod to ravnjo velja zaloga za nizko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Spletna stran dobavitelja, odpre se s klikom. Preverjanja cen je ne berejo: stran izdelka povežite v Cenovnih vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="70"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stanje preverjanja cene strani izdelka, povezane v Cenovnih vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="138"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="139"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>About My Inventory</source>
         <translation>O Moji zalogi</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="266"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="264"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="272"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="279"/>
         <source>Notes for selected ingredient…</source>
         <translation>Opombe za izbrano sestavino …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="705"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="729"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="315"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="712"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="736"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="251"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <source>Search…</source>
         <translation>Iskanje …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <source>Primary category</source>
         <translation>Glavna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="361"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Secondary category</source>
         <translation>Sekundarna kategorija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="155"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="159"/>
         <source>Remove example stock</source>
         <translation>Odstrani vzorčno zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Manage Lots</source>
         <translation>Upravljaj serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
         <source>Transaction History</source>
         <translation>Zgodovina transakcij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="381"/>
         <source>Import</source>
         <translation>Uvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="382"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="383"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="384"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="385"/>
         <source>Items:</source>
         <translation>Postavke:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="386"/>
         <source>Low stock:</source>
         <translation>Nizka zaloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="387"/>
         <source>Total value:</source>
         <translation>Skupna vrednost:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="402"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Preklaplja med ceno na osnovno enoto (g ali ml) in na 1000 enot (kg ali L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="403"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Serije, njihov rok uporabe in gibanja zaloge izbrane sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="398"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="405"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Vsaka zabeležena sprememba zaloge, najnovejše najprej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="399"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="406"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtriraj zalogo po glavni kategoriji sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="529"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="536"/>
         <source>Open supplier website</source>
         <translation>Odpri spletno stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="885"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="892"/>
         <source>Ingredient identity is missing.</source>
         <translation>Identiteta sestavine manjka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="890"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za povezave do cen dobaviteljev je potreben stalen ID sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="897"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="904"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sestavine ni v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="685"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="692"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Odstrani izbrane postavke zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="686"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
         <source>Select an inventory row to remove.</source>
         <translation>Izberite vrstico zaloge, ki jo želite odstraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="807"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="814"/>
         <source>Lot-tracked ingredient</source>
         <translation>Sestavina, ki se spremlja po serijah</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="823"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="830"/>
         <source>Manual correction</source>
         <translation>Ročni popravek</translation>
     </message>
@@ -16101,7 +16052,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Izbira serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="874"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="881"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="206"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najprej izberite sestavino v zalogi.</translation>
@@ -16537,94 +16488,94 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation> (stornirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="18"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="20"/>
         <source>Inventory Transaction History</source>
         <translation>Zgodovina transakcij zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="22"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="24"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
         <translation>Revizijska sled samo za branje. Skupna stanja in stanja serij se obnovijo samo s povrnitvijo / izbrisom proizvodne serije izvirne transakcije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="30"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="32"/>
         <source>All types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="36"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="42"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="44"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="46"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="48"/>
         <source>From (any)</source>
         <translation>Od (katero koli)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="53"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Timestamp (UTC)</source>
         <translation>Časovni žig (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="64"/>
         <source>Lots</source>
         <translation>Serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>Previous</source>
         <translation>Prejšnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="65"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="124"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="126"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe serij surovin, popravki in uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="127"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
         <source>No transactions match these filters.</source>
         <translation>Nobena transakcija ne ustreza tem filtrom.</translation>
     </message>
@@ -16830,13 +16781,8 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Tentative finding</source>
-        <translation>Okvirna ugotovitev</translation>
-    </message>
-    <message>
-        <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="87"/>
-        <source>Based on incomplete data</source>
-        <translation>Na podlagi nepopolnih podatkov</translation>
+        <source>Tentative finding — based on incomplete data</source>
+        <translation>Okvirna ugotovitev – na podlagi nepopolnih podatkov</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/LimitingFactorPanel.cpp" line="107"/>
@@ -17789,7 +17735,7 @@ Datoteka: %2</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="24"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="693"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="700"/>
         <source>All Categories</source>
         <translation>Vse kategorije</translation>
     </message>
@@ -17936,7 +17882,7 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="351"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (serija %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -20392,17 +20338,17 @@ PRIPIS: natančne vsote stopenj kakovosti recepta niso razdeljene med posamezne 
         <translation>Trenutno območje: neznano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="113"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="101"/>
         <source>Target metric</source>
         <translation>Ciljna meritev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="191"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="179"/>
         <source>Hookbait target profile</source>
         <translation>Ciljni profil vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="193"/>
+        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="181"/>
         <source>%1: %2
 Status: %3
 %4
@@ -20769,88 +20715,88 @@ Vir cilja: %6
 <context>
     <name>MetricStatusIndicator</name>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="306"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="320"/>
         <source>%1 / 100</source>
         <translation>%1 / 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="310"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="324"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="337"/>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="341"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="355"/>
         <source>Metric status</source>
         <translation>Stanje meritve</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="338"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="352"/>
         <source>No status available</source>
         <translation>Stanje ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="345"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
         <source>unavailable</source>
         <translation>ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="351"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="365"/>
         <source>%1 percent</source>
         <translation>%1 odstotkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="353"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="367"/>
         <source>%1 out of 100</source>
         <translation>%1 od 100</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="358"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="372"/>
         <source>%1, %2, rating %3</source>
         <translation>%1, %2, ocena %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="359"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="373"/>
         <source>%1, %2, status %3</source>
         <translation>%1, %2, stanje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="364"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="378"/>
         <source>%1. Current value is in the %2 confidence band. The visual scale contains Low, Limited, Moderate, High, and Very High bands. Confidence describes data reliability, not recipe quality. %3</source>
         <translation>%1. Trenutna vrednost je v pasu zanesljivosti %2. Vizualna lestvica vsebuje pasove nizka, omejena, zmerna, visoka in zelo visoka. Zanesljivost opisuje zanesljivost podatkov, ne kakovosti recepta. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="371"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
         <source>%1. The marker is in the %2 attraction range. The scale includes Weak, Moderate, Strong, Very Strong, and Exceptional. %3</source>
         <translation>%1. Oznaka je v območju privlačnosti %2. Lestvica vključuje šibko, zmerno, močno, zelo močno in izjemno. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="376"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
         <source>%1. Current value is in the %2 recipe-rating range. The visual scale contains Critical, Weak, Acceptable, Good, and Excellent bands. %3</source>
         <translation>%1. Trenutna vrednost je v območju ocene recepta %2. Vizualna lestvica vsebuje pasove kritično, šibko, sprejemljivo, dobro in odlično. %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="385"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="399"/>
         <source>Target range %1 to %2</source>
         <translation>Ciljno območje %1 do %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="389"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="403"/>
         <source>Target point %1</source>
         <translation>Ciljna točka %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="390"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="404"/>
         <source>%1. Current value %2. Position %3. %4. %5</source>
         <translation>%1. Trenutna vrednost %2. Položaj %3. %4. %5</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="396"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="410"/>
         <source>%1. Current value %2. Status %3. The marker shows magnitude on a shared multicolor profile scale, not a quality pass/fail verdict. %4</source>
         <translation>%1. Trenutna vrednost %2. Stanje %3. Oznaka prikazuje velikost na skupni večbarvni lestvici profila, ne ocene kakovosti uspešno/neuspešno. %4</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="400"/>
+        <location filename="../src/ui/common/MetricStatusIndicator.cpp" line="414"/>
         <source>%1. Current value %2. Status %3. %4</source>
         <translation>%1. Trenutna vrednost %2. Stanje %3. %4</translation>
     </message>
@@ -20913,72 +20859,72 @@ Vir cilja: %6
         <translation>Hidracija v % temelji na skupni dodani tekočini. Končna vlaga uporablja podatke o sestavi tekočin, kjer so na voljo, npr. Calanus prispeva 53 % vode / 47 % suhe snovi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="27"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="26"/>
         <source>this bait</source>
         <translation>to vabo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="37"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="36"/>
         <source>Too dry</source>
         <translation>Presuho</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm / plasticized</source>
         <translation>Čvrsto / plastificirano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="39"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="38"/>
         <source>Firm</source>
         <translation>Čvrsto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="41"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="40"/>
         <source>Workable</source>
         <translation>Obdelovalno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="43"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="42"/>
         <source>Soft</source>
         <translation>Mehko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="45"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="44"/>
         <source>Wet / sticky</source>
         <translation>Mokro / lepljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="55"/>
         <source>Dry-side hydration, but humectants may improve rolling</source>
         <translation>Hidracija na suhi strani, vendar lahko vlažilci izboljšajo valjanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="57"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="56"/>
         <source>too dry for</source>
         <translation>presuho za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="59"/>
         <source>Firm but plasticized dough</source>
         <translation>Čvrsto, a plastificirano testo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="61"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="60"/>
         <source>dry / firm for</source>
         <translation>suho / čvrsto za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="63"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="62"/>
         <source>workable for</source>
         <translation>obdelovalno za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="65"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="64"/>
         <source>soft for</source>
         <translation>mehko za</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/Workability.cpp" line="67"/>
+        <location filename="../src/analysis/water/Workability.cpp" line="66"/>
         <source>wet / sticky for</source>
         <translation>mokro / lepljivo za</translation>
     </message>
@@ -21123,147 +21069,147 @@ Vir cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="84"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sestavine %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="87"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="128"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
         <source>Preferred %1–%2</source>
         <translation>Želeno %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="139"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Želeno: 60 g/kg suhe snovi ali več</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
         <source>Typical target: up to 95%</source>
         <translation>Običajen cilj: do 95 %</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Razlagajte skupaj s podporo konzerviranja in profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="155"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni delež %1 prispeva k zgornji težavi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="241"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokritost z aminokislinami je močna, vendar so podporni strukturni dokazi ali dokazi iz kataloga za predlagano nadomestilo nepopolni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Nekatere zahtevane lastnosti sestavin so pokrite le delno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="250"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smer podpira analiza, vendar natančna simulacija ni bila izvedena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="254"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija celotnega recepta in prepoznavanje ustreznih sestavin podpirata to napoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
         <source>Apply Optimization candidate</source>
         <translation>Uporabi kandidata optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="277"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Ni kandidata optimizatorja za razlago.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="305"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Napovedane vrednosti primerjajo trenutni recept s kandidatom optimizatorja z istim postopkom analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="319"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Uporabi spremembe recepta iz kandidata optimizatorja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="338"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Izbran kot kandidat optimizatorja, ki ob trenutnih omejitvah najbolj napreduje proti cilju aktivnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="343"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je ustvaril optimizator in ponovno analiziral kot celoten recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="375"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Release / Lipid balance</source>
         <translation>Sproščanje / ravnovesje lipidov</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Recipe improvement</source>
         <translation>Izboljšava recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="384"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Merodajna analiza recepta za to razlago ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="426"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Napoveduje se, da bo njen aminokislinski/beljakovinski ali funkcionalni profil izboljšal omejujoče dokaze ob sprejemljivih stranskih učinkih.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="429"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Napoveduje se, da bo njen profil odpravil omejujoče dokaze, stranski učinki pa bodo v primerjavi z drugimi preučenimi možnostmi sprejemljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="443"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ta predlog je svetovalen. Natančna simulacija celotnega recepta za to vrsto dejanja ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="464"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Napovedane vrednosti izhajajo iz simulacije predlagane spremembe na celotnem receptu. To niso točke ocene po sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="468"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
         <source>Formulation note</source>
         <translation>Opomba o recepturi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="614"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Jajčni albumin se tu upošteva za močnejšo strukturo, ki se strdi pri segrevanju. Ne obravnava se kot prehranski ekvivalent kazeina ali kalcijevega kazeinata.</translation>
     </message>
@@ -21494,12 +21440,12 @@ Vir cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="95"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
         <source>No production data for this period.</source>
         <translation>Za to obdobje ni podatkov o proizvodnji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="97"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: sestavine pod najmanjšo zalogo: %n.</numerusform>
@@ -21509,22 +21455,22 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Stroški proizvodnje so se ta mesec povečali. Preglejte porabo sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Stroški proizvodnje so se v primerjavi s prejšnjim mesecem izboljšali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Zaznan je nizek povprečni izkoristek. Preverite postopek sušenja ali hidracijo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Premalo serij za presojo stabilnosti: %n zabeležena ta mesec, potrebnih %1.</numerusform>
@@ -21534,77 +21480,77 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Stroški in izkoristek so v pričakovanem območju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="121"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
         <source>Improve drying efficiency</source>
         <translation>Izboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Povprečni izkoristek je nizek. Preverite čas sušenja, raven vlage ali sestavo veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="124"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
         <source>Reduce production cost</source>
         <translation>Zmanjšajte stroške proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Stroški so se v primerjavi s prejšnjim mesecem povečali. Preglejte drage sestavine ali optimizirajte recepturo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="129"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
         <source>Restock critical ingredients</source>
         <translation>Dopolnite kritične sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Nekatere sestavine so pod najmanjšo zalogo. Dopolnite jih, da se izognete prekinitvam proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Start production</source>
         <translation>Začnite proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ta mesec ni zabeleženih proizvodnih serij. Izdelajte proizvodne serije, da ustvarite vpoglede in spremljate učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Log more batches</source>
         <translation>Zabeležite več serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilnost je mogoče presoditi od %1 serij na mesec naprej. Zabeležite izid vsake serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče gladko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Večjih težav ni zaznanih. Še naprej spremljajte učinkovitost in optimizirajte recepte.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="171"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="173"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>Sestavine pod najmanjšo zalogo: %n</numerusform>
@@ -21614,7 +21560,7 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
     </message>
@@ -23623,58 +23569,58 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="120"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="123"/>
         <source>Duplicate production record ID detected.</source>
         <translation>Zaznan je podvojen ID proizvodnega zapisa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="121"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="124"/>
         <source>Verify Production Log integrity and backups.</source>
         <translation>Preverite celovitost dnevnika proizvodnje in varnostne kopije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="139"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
         <source>Included records span more than one recipe version. Default consistency analysis should not silently merge versions.</source>
         <translation>Vključeni zapisi obsegajo več kot eno različico recepta. Privzeta analiza doslednosti ne bi smela tiho združevati različic.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="141"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="144"/>
         <source>Cross-version differences may reflect formulation changes, not process variation.</source>
         <translation>Razlike med različicami lahko odražajo spremembe recepture, ne razlik v postopku.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="142"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="145"/>
         <source>Filter to a single recipe version or use the explicit cross-version view.</source>
         <translation>Filtrirajte na eno različico recepta ali uporabite izrecni prikaz med različicami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="154"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="157"/>
         <source>Cooking method differed across comparable batches (%1).</source>
         <translation>Način kuhanja se je med primerljivimi proizvodnimi serijami razlikoval (%1).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="155"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="158"/>
         <source>This process variable differed between otherwise comparable batches and may be worth controlling during future production.</source>
         <translation>Ta spremenljivka postopka se je razlikovala med sicer primerljivimi proizvodnimi serijami in jo je morda vredno nadzorovati pri prihodnji proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="166"/>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="413"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="169"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="435"/>
         <source>%1: actual %2 g versus planned %3 g.</source>
         <translation>%1: dejansko %2 g namesto načrtovanih %3 g.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="167"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="170"/>
         <source>A production deviation does not automatically imply recipe failure.</source>
         <translation>Odstopanje v proizvodnji samo po sebi ne pomeni neuspeha recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="168"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="171"/>
         <source>Verify scales, unit conversion, and recorded actual amounts.</source>
         <translation>Preverite tehtnice, pretvorbo enot in zabeležene dejanske količine.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="247"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
             <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
@@ -23684,117 +23630,117 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="248"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
         <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="258"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
         <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="259"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
         <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="260"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
         <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="312"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
         <source>Fully comparable within selected grouping.</source>
         <translation>V celoti primerljivo znotraj izbranega združevanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="314"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="336"/>
         <source>Partial identity; limited comparison.</source>
         <translation>Delna identiteta; omejena primerjava.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="316"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="338"/>
         <source>Recipe version mismatch.</source>
         <translation>Neujemanje različice recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="318"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="340"/>
         <source>Missing batch or recipe identity.</source>
         <translation>Manjka identiteta proizvodne serije ali recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="320"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="342"/>
         <source>Insufficient frozen production evidence.</source>
         <translation>Premalo zamrznjenih dokazov iz proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="322"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="344"/>
         <source>Outside selected date range.</source>
         <translation>Zunaj izbranega časovnega obdobja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="369"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="391"/>
         <source>Recipe filter mismatch.</source>
         <translation>Neujemanje s filtrom receptov.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="480"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="502"/>
         <source>All recipes</source>
         <translation>Vsi recepti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="508"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
         <source>No measured or recorded values are available for this metric.</source>
         <translation>Za to merilo ni na voljo izmerjenih ali zabeleženih vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="527"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="549"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
         <translation>Samo opažanje – za opis doslednosti je potrebnih več primerljivih proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="530"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="552"/>
         <source>Very limited comparison (observed range %1–%2 %3).</source>
         <translation>Zelo omejena primerjava (opaženi razpon %1–%2 %3).</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="534"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="556"/>
         <source>Observed range %1–%2 %3 (median %4). Descriptive only; not a quality score.</source>
         <translation>Opaženi razpon %1–%2 %3 (mediana %4). Samo opisno; ni ocena kakovosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="547"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="569"/>
         <source>Do not call a short difference a trend. At least three comparable chronological values are required.</source>
         <translation>Kratke razlike ne imenujte trend. Potrebne so vsaj tri primerljive časovno urejene vrednosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="570"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="592"/>
         <source>First %1 → latest %2 (n=%3). Descriptive; no extrapolation.</source>
         <translation>Prva %1 → zadnja %2 (n=%3). Opisno; brez ekstrapolacije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="573"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="595"/>
         <source>Trends do not predict future outcomes and are not statistical guarantees.</source>
         <translation>Trendi ne napovedujejo prihodnjih rezultatov in niso statistična jamstva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="621"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="643"/>
         <source>No production records matched the selected scope.</source>
         <translation>Noben proizvodni zapis ne ustreza izbranemu obsegu.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="622"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="644"/>
         <source>Commit batches and capture Production Log entries before running Production Intelligence.</source>
         <translation>Pred zagonom proizvodnih vpogledov potrdite proizvodne serije in zabeležite vnose v dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="671"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="693"/>
         <source>One record only — observation, not a consistency pattern.</source>
         <translation>Samo en zapis – opažanje, ne vzorec doslednosti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionIntelligence.cpp" line="673"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="695"/>
         <source>%n comparable records included under %1 grouping.</source>
         <translation>
             <numerusform>Vključeni primerljivi zapisi: %n (združevanje: %1).</numerusform>
@@ -23804,47 +23750,47 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="677"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="699"/>
         <source>Moisture interpretations use recorded values only and do not claim food safety or shelf stability.</source>
         <translation>Razlage vlage uporabljajo samo zabeležene vrednosti in ne trdijo ničesar o varnosti hrane ali obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="680"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="702"/>
         <source>Final moisture was not recorded. Moisture and drying intelligence is limited. Do not infer water activity from recipe composition.</source>
         <translation>Končna vlaga ni bila zabeležena. Vpogledi v vlago in sušenje so omejeni. Aktivnosti vode ne sklepajte iz sestave recepta.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="685"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="707"/>
         <source>Record final moisture consistently for comparable batches.</source>
         <translation>Končno vlago dosledno beležite za primerljive proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="687"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="709"/>
         <source>Record cooking method and duration to improve process comparison.</source>
         <translation>Za boljšo primerjavo postopkov beležite način in trajanje kuhanja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="689"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="711"/>
         <source>Record actual extra water when hydration is adjusted.</source>
         <translation>Ko prilagodite hidracijo, zabeležite dejansko dodatno vodo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="691"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
         <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="694"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
         <source>Repeat production before drawing process conclusions from a small sample.</source>
         <translation>Pred sklepanjem o postopku iz majhnega vzorca ponovite proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="697"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="719"/>
         <source>Investigate actual-versus-plan ingredient deviations and verify recording accuracy.</source>
         <translation>Raziščite odstopanja sestavin med dejanskim in načrtom ter preverite točnost beleženja.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionIntelligence.cpp" line="698"/>
+        <location filename="../src/production/ProductionIntelligence.cpp" line="720"/>
         <source>Do not change recipe composition solely from production correlation. Use Recipe Explainability separately when formulation advice is needed.</source>
         <translation>Sestave recepta ne spreminjajte samo na podlagi korelacije v proizvodnji. Ko potrebujete nasvet o recepturi, ločeno uporabite razložljivost recepta.</translation>
     </message>
@@ -23999,13 +23945,13 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     <name>ProductionLogTab</name>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="55"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Finished kg</source>
         <translation>Končno kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="57"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="70"/>
         <source>Yield %</source>
         <translation>Izkoristek %</translation>
     </message>
@@ -24101,45 +24047,45 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Produced At</source>
         <translation>Proizvedeno</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="178"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="65"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="175"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <source>Batch kg</source>
         <translation>Proizvodna serija kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="181"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
@@ -24151,180 +24097,170 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="53"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="66"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="68"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="192"/>
         <source>Feedback</source>
         <translation>Povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Fresh eggs used</source>
         <translation>Uporabljena sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>WEP used</source>
         <translation>Uporabljen WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="67"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="69"/>
         <source>Actual extra water</source>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="108"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="110"/>
         <source>%1 (weighed)</source>
         <translation>%1 (stehtano)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="109"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="111"/>
         <source>%1 (estimated)</source>
         <translation>%1 (ocenjeno)</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="191"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
         <source>No production records.
 Batches recorded through Commit Batch will appear here.</source>
         <translation>Ni zapisov o proizvodnji.
 Tukaj bodo prikazane proizvodne serije, zabeležene s Potrdi proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="193"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="195"/>
         <source>No matching production records.
 Change the filters or date range.</source>
         <translation>Ni ujemajočih se zapisov o proizvodnji.
 Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="212"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="518"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="214"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
         <source>Select a production run to view hookbait performance.</source>
         <translation>Za ogled učinkovitosti vabe za trnek izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="216"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="218"/>
         <source>Hookbait performance not recorded</source>
         <translation>Učinkovitost vabe za trnek ni zabeležena</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="217"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="219"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
         <translation>Za to starejšo proizvodno serijo ni zabeleženo. Izvor: zgodovinski podatki niso na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="223"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="225"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="228"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
         <source>Weak</source>
         <translation>Šibko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="230"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="232"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
         <source>Strong</source>
         <translation>Močno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="234"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="235"/>
-        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="236"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="255"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="237"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="239"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="241"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="243"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="242"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="244"/>
         <source>Informational</source>
         <translation>Informativno</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="245"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
         <source>Within target</source>
         <translation>V okviru cilja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="247"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
         <source>Below target</source>
         <translation>Pod ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="249"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
         <source>Above target</source>
         <translation>Nad ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="251"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="253"/>
         <source>Informational prediction</source>
         <translation>Informativna napoved</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="256"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
         <source>Provenance: Frozen at batch commit</source>
         <translation>Izvor: zamrznjeno ob potrditvi proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="258"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="260"/>
         <source>Buoyancy tendency: %1%</source>
         <translation>Težnja k plovnosti: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="259"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="261"/>
         <source>Physics evidence: Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Fizikalni dokazi: izrecno %1 · ocenjeno %2 · manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="264"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="266"/>
         <source>Target source: %1</source>
         <translation>Vir cilja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="265"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
         <source>Qualitative prediction. Hook weight and bait diameter are not modelled.</source>
         <translation>Kvalitativna napoved. Teža trnka in premer vabe nista modelirana.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="267"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="269"/>
         <source>%1 · %2 lift · %3 confidence · %4</source>
         <translation>%1 · vzgon %2 · zanesljivost %3 · %4</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionLogView.cpp" line="268"/>
+        <location filename="../src/production/ProductionLogView.cpp" line="270"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
         <translation>Učinkovitost vabe za trnek (zamrznjeno ob potrditvi proizvodne serije)
@@ -26211,182 +26147,182 @@ Vseeno nadaljujem?</translation>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="104"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
         <source>Bait type: %1</source>
         <translation>Vrsta vabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="105"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
         <source>Version: %1</source>
         <translation>Različica: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="106"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="108"/>
         <source>Generated: %1</source>
         <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="107"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Batch size: %1 kg</source>
         <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="110"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="111"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
         <source>Eggs total</source>
         <translation>Jajca skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
         <source>Extra water total</source>
         <translation>Dodatna voda skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
         <source>Total dry mix</source>
         <translation>Suha mešanica skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
         <source>Total liquids</source>
         <translation>Tekočine skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
         <source>Estimated wet mass</source>
         <translation>Ocenjena mokra masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
         <source>Estimated finished mass</source>
         <translation>Ocenjena končna masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="123"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
         <source>Hookbait Performance</source>
         <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="124"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
         <source>Relative lift support</source>
         <translation>Relativna podpora vzgona</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
         <source>Buoyancy tendency</source>
         <translation>Težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
         <source>Physics confidence</source>
         <translation>Fizikalna zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
         <source>Target compatibility</source>
         <translation>Združljivost s ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
         <source>Model limitations</source>
         <translation>Omejitve modela</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="136"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="137"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Egg system</source>
         <translation>Jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="178"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
         <source>Notes:</source>
         <translation>Opombe:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="182"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
     </message>
@@ -27182,8 +27118,8 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="78"/>
-        <source>Processing classification is pending a later data review.</source>
-        <translation>Razvrstitev predelave čaka na poznejši pregled podatkov.</translation>
+        <source>LT94 fishmeal counts as fishmeal; its low-temperature processing is not weighed on its own.</source>
+        <translation>Ribja moka LT94 šteje kot ribja moka; njena nizkotemperaturna predelava se ne vrednoti posebej.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="80"/>
@@ -27874,48 +27810,48 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>RecipeCharacterMutationGuard</name>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
         <source>Recipe character review: this change removes %1 completely from the recipe.</source>
         <translation>Pregled značaja recepta: ta sprememba v celoti odstrani %1 iz recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="183"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
         <source>This change removes %1 completely from the recipe.</source>
         <translation>Ta sprememba v celoti odstrani %1 iz recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="185"/>
         <source>Review the formulation intent before applying.</source>
         <translation>Pred uporabo preglejte namen recepture.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
         <source>Ingredient: %1</source>
         <translation>Sestavina: %1</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="187"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="188"/>
         <source>Amount: %1 g → %2 g (removes %3 g)</source>
         <translation>Količina: %1 g → %2 g (odstrani %3 g)</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="190"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="191"/>
         <source>This change removes %1% of this ingredient.</source>
         <translation>Ta sprememba odstrani %1 % te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="193"/>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="202"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="194"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="203"/>
         <source>This change affects one of the recipe&apos;s main ingredients.</source>
         <translation>Ta sprememba vpliva na eno od glavnih sestavin recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="195"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="196"/>
         <source>This ingredient is currently among the five largest dry components.</source>
         <translation>Ta sestavina je trenutno med petimi največjimi suhimi sestavinami.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="197"/>
+        <location filename="../src/advisor/RecipeCharacterMutationGuard.cpp" line="198"/>
         <source>This replacement changes the ingredient family: %1 → %2.</source>
         <translation>Ta nadomestitev spremeni družino sestavine: %1 → %2.</translation>
     </message>
@@ -27923,147 +27859,147 @@ Vseeno nadaljujem?</translation>
 <context>
     <name>RecipeCoach</name>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="120"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
         <source>Performance Breakdown</source>
         <translation>Razčlenitev učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="121"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sistemi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="122"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
         <source>Reference Profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="123"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
         <source>Amino Intelligence</source>
         <translation>Vpogledi v aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="124"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
         <source>Recipe Explainability</source>
         <translation>Razložljivost recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="125"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
         <source>Improvement Advisor</source>
         <translation>Svetovalec za izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="126"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
         <source>Optimizer Preview</source>
         <translation>Predogled optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="127"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="128"/>
         <source>Recipe Warnings</source>
         <translation>Opozorila recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="134"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="135"/>
         <source>Controlled Analysis</source>
         <translation>Nadzorovana analiza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="142"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="143"/>
         <source>View performance breakdown</source>
         <translation>Prikaži razčlenitev učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="144"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="145"/>
         <source>Analyze ingredient impact…</source>
         <translation>Analiziraj vpliv sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="146"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="147"/>
         <source>View functional systems</source>
         <translation>Prikaži funkcionalne sisteme</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="148"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="149"/>
         <source>View amino intelligence</source>
         <translation>Prikaži vpoglede v aminokisline</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="150"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="151"/>
         <source>Open optimizer preview</source>
         <translation>Odpri predogled optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="152"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="153"/>
         <source>View improvement advice</source>
         <translation>Prikaži nasvete za izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="154"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="155"/>
         <source>Review recipe</source>
         <translation>Preglej recept</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="156"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="157"/>
         <source>No direct action</source>
         <translation>Brez neposrednega dejanja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="164"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="165"/>
         <source>Previewed</source>
         <translation>Predogledano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="166"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="167"/>
         <source>Controlled analysis completed</source>
         <translation>Nadzorovana analiza je končana</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="168"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="169"/>
         <source>Applied</source>
         <translation>Uporabljeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="170"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="171"/>
         <source>Dismissed</source>
         <translation>Zavrnjeno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="172"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="173"/>
         <source>Not investigated</source>
         <translation>Ni raziskano</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="180"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="181"/>
         <source>Low confidence</source>
         <translation>Nizka zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="182"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="183"/>
         <source>Medium confidence</source>
         <translation>Srednja zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="184"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="185"/>
         <source>High confidence</source>
         <translation>Visoka zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="186"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="187"/>
         <source>Unknown confidence</source>
         <translation>Neznana zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="193"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="194"/>
         <source>Expected effect not quantified</source>
         <translation>Pričakovani učinek ni količinsko opredeljen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="199"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
         <source>Measured benefit: %1 points</source>
         <translation>Izmerjena korist: %1 točk</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecipeCoach.cpp" line="200"/>
+        <location filename="../src/advisor/RecipeCoach.cpp" line="201"/>
         <source>Expected benefit: %1–%2 points</source>
         <translation>Pričakovana korist: %1–%2 točk</translation>
     </message>
@@ -29495,57 +29431,57 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <translation>Pokritost z izrecnimi podatki o plovnosti, gostoti in fizikalnih lastnostih.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="157"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="156"/>
         <source>Recipe Metadata</source>
         <translation>Metapodatki recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="159"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="158"/>
         <source>Preparation and recipe context completeness.</source>
         <translation>Popolnost podatkov o pripravi in kontekstu recepta.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="167"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="166"/>
         <source>Analysis is based on strong ingredient and nutrition coverage.</source>
         <translation>Analiza temelji na močni pokritosti s podatki o sestavinah in prehrani.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="169"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="168"/>
         <source>Analysis is usable, with some data gaps or estimated values.</source>
         <translation>Analiza je uporabna, z nekaj vrzelmi v podatkih ali ocenjenimi vrednostmi.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="171"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="170"/>
         <source>Analysis relies on partial evidence; review data gaps.</source>
         <translation>Analiza se opira na delne dokaze; preglejte vrzeli v podatkih.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="175"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="174"/>
         <source>Supporting data is sparse; treat conclusions as provisional.</source>
         <translation>Podpornih podatkov je malo; sklepe obravnavajte kot začasne.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="288"/>
         <source>Ingredient Recognition</source>
         <translation>Prepoznavanje sestavin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="289"/>
         <source>Share of recipe mass resolved to catalog ingredients.</source>
         <translation>Delež mase recepta, razrešen na sestavine iz kataloga.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="291"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="290"/>
         <source>Unresolved or custom rows reduce recognition.</source>
         <translation>Nerazrešene vrstice ali vrstice po meri zmanjšajo prepoznavanje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="299"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="298"/>
         <source>Functional Evidence</source>
         <translation>Funkcionalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="302"/>
+        <location filename="../src/analysis/metrics/RecipeConfidenceEvaluation.cpp" line="301"/>
         <source>Intelligence coverage and functional-systems evidence quality.</source>
         <translation>Pokritost z vpogledi in kakovost dokazov funkcionalnih sistemov.</translation>
     </message>
@@ -31039,7 +30975,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/analysis/explainabilityreport/RecipeExplainabilityComposer.cpp" line="505"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="29"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="119"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="118"/>
         <source>Executive summary</source>
         <translation>Povzetek</translation>
     </message>
@@ -31222,22 +31158,22 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="113"/>
         <source>Bait type: %1</source>
         <translation>Vrsta vabe: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="115"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="114"/>
         <source>Primary strategy: %1</source>
         <translation>Glavna strategija: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="116"/>
         <source>Secondary strategies: %1</source>
         <translation>Sekundarne strategije: %1</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="130"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="129"/>
         <source>Overall confidence: %1 | Coverage: %2</source>
         <translation>Skupna zanesljivost: %1 | pokritost: %2</translation>
     </message>
@@ -31445,62 +31381,62 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Okrepite prehranski profil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="26"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="27"/>
         <source>%1 g is the smallest available adjustment that reaches the target range.</source>
         <translation>%1 g je najmanjša razpoložljiva prilagoditev, ki doseže ciljno območje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="29"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="30"/>
         <source>Only one positive adjustment was available, so QVN used that amount.</source>
         <translation>Na voljo je bila le ena pozitivna prilagoditev, zato je QVN uporabil to količino.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="32"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="33"/>
         <source>Oil Load improves but remains High. None of the available adjustments reaches the Moderate range, so QVN selected the smaller positive adjustment to limit the amount of recipe change.</source>
         <translation>Obremenitev z olji se izboljša, vendar ostane visoka. Nobena od razpoložljivih prilagoditev ne doseže zmernega območja, zato je QVN izbral manjšo pozitivno prilagoditev, da omeji obseg spremembe recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="35"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="36"/>
         <source>Why this amount?</source>
         <translation>Zakaj ta količina?</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="37"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
         <source>Recipe impact:</source>
         <translation>Vpliv na recept:</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="38"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="39"/>
         <source>This change is about %1% of the dry mix.</source>
         <translation>Ta sprememba predstavlja približno %1 % suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="40"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="41"/>
         <source>This change removes about %1% of the current %2 amount.</source>
         <translation>Ta sprememba odstrani približno %1 % trenutne količine %2.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="47"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="48"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="49"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="50"/>
         <source>Very Low</source>
         <translation>Zelo nizko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="51"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="52"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="53"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="54"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="55"/>
+        <location filename="../src/advisor/AdviceDoseReasons.cpp" line="56"/>
         <source>Very High</source>
         <translation>Zelo visoko</translation>
     </message>
@@ -31512,7 +31448,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="60"/>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="174"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
         <translation>Možnosti za izboljšanje vezave za ta recept ni bilo mogoče oceniti.</translation>
     </message>
@@ -31520,8 +31456,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="35"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="63"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="271"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
         <source>Improve soluble attraction</source>
         <translation>Izboljšajte topno privlačnost</translation>
     </message>
@@ -31539,7 +31475,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="55"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="146"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="179"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="180"/>
         <source>Reduce oil load</source>
         <translation>Zmanjšajte obremenitev z olji</translation>
     </message>
@@ -31551,7 +31487,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="57"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
         <source>Review oil load trade-off</source>
         <translation>Preglejte kompromis obremenitve z olji</translation>
     </message>
@@ -31562,8 +31498,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="59"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="322"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="70"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
         <source>Stabilize breakdown</source>
         <translation>Stabilizirajte razpadanje</translation>
     </message>
@@ -31589,9 +31525,9 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <location filename="../src/advisor/AdviceMerging.cpp" line="70"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="65"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="134"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="170"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="404"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
         <source>Improve Binding</source>
         <translation>Izboljšajte vezavo</translation>
     </message>
@@ -31603,7 +31539,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
         <source>Improve digestibility</source>
         <translation>Izboljšajte prebavljivost</translation>
     </message>
@@ -31620,7 +31556,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="71"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="148"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="334"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
         <source>Increase energy signal</source>
         <translation>Povečajte energijski signal</translation>
     </message>
@@ -31632,8 +31568,8 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="73"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="68"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="211"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="69"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="212"/>
         <source>Reduce Hardness</source>
         <translation>Zmanjšajte trdoto</translation>
     </message>
@@ -31644,7 +31580,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="75"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
         <source>Improve shelf stability support</source>
         <translation>Izboljšajte podporo obstojnosti</translation>
     </message>
@@ -31655,7 +31591,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="77"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="74"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
         <source>Balance buoyancy and leakage</source>
         <translation>Uravnotežite plovnost in izločanje</translation>
     </message>
@@ -31797,268 +31733,268 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Dodajanje beljakovin lahko okrepi prehranski signal, vendar lahko zviša stroške in spremeni teksturo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="30"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
         <source>Consider Hydrolyzed Fish Protein, Yeast Extract, or reducing heavy cereal fraction</source>
         <translation>Razmislite o hidroliziranih ribjih beljakovinah, kvasnem ekstraktu ali zmanjšanju težkega žitnega deleža</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="31"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
         <source>+10–20 g/kg soluble digestible source</source>
         <translation>+10–20 g/kg topnega prebavljivega vira</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="32"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
         <source>Digestibility appears below balanced range.</source>
         <translation>Prebavljivost je videti pod uravnoteženim območjem.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="33"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="34"/>
         <source>Improving digestibility may boost feed response, but reducing cereals can lower bulk and structure.</source>
         <translation>Izboljšanje prebavljivosti lahko okrepi odziv na hranjenje, vendar lahko zmanjšanje žit zmanjša maso in strukturo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="49"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
         <source>Consider preservation support and reducing free water additions</source>
         <translation>Razmislite o podpori konzerviranja in zmanjšanju dodane proste vode</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="50"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="51"/>
         <source>Consider humectant or preservative support for the finished bait</source>
         <translation>Razmislite o podpori vlažilcev ali konzervansov za končano vabo</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="52"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Odvisno od recepta, uporabljajte majhne postopne prilagoditve</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="54"/>
         <source>Finished bait stability signals suggest possible preservation risk.</source>
         <translation>Signali stabilnosti končane vabe nakazujejo možno tveganje pri konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="55"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="56"/>
         <source>Adding preservation support may improve shelf stability, but it can affect taste and cost.</source>
         <translation>Dodajanje podpore konzerviranja lahko izboljša obstojnost, vendar lahko vpliva na okus in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="59"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="60"/>
         <source>Shelf-stabilization support is not yet fully established for this finished-bait moisture profile.</source>
         <translation>Podpora obstojnosti za ta profil vlage končane vabe še ni v celoti vzpostavljena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>Adjust binder/soluble ratio with small steps</source>
         <translation>Razmerje vezivo/topne snovi prilagajajte v majhnih korakih</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="75"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
         <source>±5–15 g/kg</source>
         <translation>±5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="76"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="77"/>
         <source>Surface bait performance often benefits from tighter structure-release tuning.</source>
         <translation>Učinkovitosti površinske vabe pogosto koristi natančnejša uskladitev strukture in sproščanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="78"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="79"/>
         <source>Adjusting buoyancy and leakage may sharpen presentation, but changes can shift the structure-release balance.</source>
         <translation>Prilagoditev plovnosti in izločanja lahko izboljša predstavitev, vendar lahko spremembe premaknejo ravnovesje med strukturo in sproščanjem.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Egg-source-compatible suggestion</source>
         <translation>Predlog, združljiv z virom jajc</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="96"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="97"/>
         <source>Treat albumin as structural support only</source>
         <translation>Albumin obravnavajte samo kot strukturno podporo</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="99"/>
         <source>Albumin supports structure but does not provide a complete whole-egg replacement.</source>
         <translation>Albumin podpira strukturo, vendar ne nadomesti celih jajc v celoti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="101"/>
         <source>Albumin can strengthen the protein matrix and influence moisture handling, but it does not replace whole egg.</source>
         <translation>Albumin lahko okrepi beljakovinsko matrico in vpliva na ravnanje z vlago, vendar ne nadomesti celih jajc.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="108"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
         <source>Suggested physical extra water</source>
         <translation>Predlagana fizična dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="110"/>
         <source>Additional physical water may improve rolling workability. The value is advisory and has not been applied.</source>
         <translation>Dodatna fizična voda lahko izboljša obdelovalnost pri valjanju. Vrednost je svetovalna in ni bila uporabljena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
         <source>~%1 ml/kg</source>
         <translation>~%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="113"/>
         <source>Reconstitution water is advisory. Actual water has not been changed.</source>
         <translation>Voda za rekonstitucijo je svetovalna. Dejanska voda ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="115"/>
         <source>Applying remaining water is an explicit Egg System action, not an automatic Advisor change.</source>
         <translation>Uporaba preostale vode je izrecno dejanje jajčnega sistema, ne samodejna sprememba svetovalca.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="118"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
         <source>Mixed egg system</source>
         <translation>Mešan jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="119"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
         <source>Keep fresh eggs and powder contributions separate</source>
         <translation>Prispevka svežih jajc in prahu naj ostaneta ločena</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="120"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
         <source>Fresh eggs and whole egg powder contribute separately.</source>
         <translation>Sveža jajca in cela jajca v prahu prispevajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="121"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="122"/>
         <source>Do not add powder equivalents to physical eggs or double-count water.</source>
         <translation>Ekvivalentov prahu ne prištevajte fizičnim jajcem in vode ne štejte dvakrat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Shelf-stable recipe contains fresh eggs</source>
         <translation>Obstojen recept vsebuje sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="125"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="126"/>
         <source>Review preservation and drying</source>
         <translation>Preglejte konzerviranje in sušenje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="127"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="128"/>
         <source>Fresh eggs add physical water risk in shelf-stable formulations; review drying and preservation support.</source>
         <translation>Sveža jajca v obstojnih recepturah dodajo tveganje fizične vode; preglejte sušenje in podporo konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="130"/>
+        <location filename="../src/advisor/NutritionAdviceRules.cpp" line="131"/>
         <source>This is contextual risk pressure, not an unconditional prohibition.</source>
         <translation>To je kontekstualni pritisk tveganja, ne brezpogojna prepoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="112"/>
         <source>Oil Load intensity is not above the Moderate band. Oil Load evaluates formulation-level lipid pressure and is not the same as finished-bait nutritional fat %.</source>
         <translation>Intenzivnost obremenitve z olji ni nad pasom zmerne intenzivnosti. Obremenitev z olji vrednoti lipidni pritisk na ravni recepture in ni isto kot prehranski delež maščob v končani vabi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="114"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="115"/>
         <source>Oil Load is only slightly above the Moderate intensity band.</source>
         <translation>Obremenitev z olji je le rahlo nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="116"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
         <source>Oil Load remains clearly above the Moderate intensity band.</source>
         <translation>Obremenitev z olji ostaja očitno nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="117"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="118"/>
         <source>Oil Load remains well above the Moderate intensity band.</source>
         <translation>Obremenitev z olji ostaja precej nad pasom zmerne intenzivnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="170"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="171"/>
         <source>Oil Load evaluates formulation-level lipid pressure. It is not the same as finished-bait nutritional fat %.</source>
         <translation>Obremenitev z olji vrednoti lipidni pritisk na ravni recepture. Ni isto kot prehranski delež maščob v končani vabi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="174"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="175"/>
         <source>Further reduction may weaken the recipe&apos;s intended marine/Krill character.</source>
         <translation>Nadaljnje zmanjšanje lahko oslabi nameravani morski/krilov značaj recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="176"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="177"/>
         <source>optional consideration</source>
         <translation>neobvezno, po presoji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="182"/>
         <source>Higher Oil Load can slow leakage in colder water, but High is not automatically a defect — interpret with release, digestibility, structure, and intended use.</source>
         <translation>Večja obremenitev z olji lahko v hladnejši vodi upočasni izločanje, vendar visoka vrednost ni samodejno napaka – razlagajte jo skupaj s sproščanjem, prebavljivostjo, strukturo in nameravano uporabo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="184"/>
         <source>Reducing oil may improve cold-water release, but it can lower energy density and change the bait profile.</source>
         <translation>Manj olja lahko izboljša sproščanje v hladni vodi, vendar lahko zmanjša energijsko gostoto in spremeni profil vabe.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="191"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="192"/>
         <source>Consider reducing fish oil or high-fat meals</source>
         <translation>Razmislite o zmanjšanju ribjega olja ali mok z veliko maščob</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="209"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="210"/>
         <source>about %1–%2 ml/kg</source>
         <translation>približno %1–%2 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="240"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="241"/>
         <source>Predicted Oil Load effective fat: %1% → %2% (intensity %3 → %4).</source>
         <translation>Napovedana učinkovita maščoba obremenitve z olji: %1 % → %2 % (intenzivnost %3 → %4).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="248"/>
         <source>Replacing about %1 g/kg of %2 with a lower-oil dry base is predicted to move Oil Load toward Moderate.</source>
         <translation>Zamenjava približno %1 g/kg sestavine %2 s suho osnovo z manj olja po napovedi premakne obremenitev z olji proti zmernemu pasu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="259"/>
         <source>Reducing %1 is not predicted to change Oil Load meaningfully. Prefer lowering higher-oil meals or explicit oils if Oil Load needs attention.</source>
         <translation>Zmanjšanje sestavine %1 po napovedi ne bo bistveno spremenilo obremenitve z olji. Če obremenitev z olji zahteva pozornost, raje zmanjšajte moke z več olja ali dodana olja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="273"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="274"/>
         <source>Oil Load remains High, but further reduction of key marine ingredients may compromise the recipe&apos;s intended character. Treat this as a formulation trade-off rather than a mandatory correction.</source>
         <translation>Obremenitev z olji ostaja visoka, vendar lahko nadaljnje zmanjšanje ključnih morskih sestavin ogrozi nameravani značaj recepta. To obravnavajte kot kompromis v recepturi, ne kot obvezen popravek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="289"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="290"/>
         <source>Reducing %1 by about %2 g/kg (replaced into a lower-oil dry base) may lower Oil Load, but is not expected to leave the High band.</source>
         <translation>Zmanjšanje sestavine %1 za približno %2 g/kg (nadomeščeno s suho osnovo z manj olja) lahko zniža obremenitev z olji, vendar ni pričakovati, da bo zapustila visoki pas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="321"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="322"/>
         <source>Selected because its Oil Load contribution is higher than the other evaluated dry contributors, while preserving dry-mix mass.</source>
         <translation>Izbrano, ker je njen prispevek k obremenitvi z olji večji od drugih ocenjenih suhih sestavin, masa suhe mešanice pa se ohrani.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>Consider fish oil, salmon oil, or hemp oil</source>
         <translation>Razmislite o ribjem olju, olju lososa ali konopljinem olju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="335"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
         <source>+3–8 ml/kg</source>
         <translation>+3–8 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="336"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
         <source>Oil contribution appears low for long-session energy signal.</source>
         <translation>Prispevek olja je videti nizek za energijski signal pri dolgih seansah.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="337"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="338"/>
         <source>Adding oil may raise energy density, but too much can slow cold-water leakage.</source>
         <translation>Dodajanje olja lahko poveča energijsko gostoto, preveč pa lahko upočasni izločanje v hladni vodi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="439"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="440"/>
         <source>5–10 ml/kg</source>
         <translation>5–10 ml/kg</translation>
     </message>
@@ -32079,182 +32015,182 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Ocenjena ročna navodila na podlagi trenutnih meritev vpogledov.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="250"/>
-        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="292"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="244"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="291"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="359"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="405"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="251"/>
+        <location filename="../src/advisor/OilLoadAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="406"/>
         <source>about %1 g/kg</source>
         <translation>približno %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="29"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="30"/>
         <source>Targeted improvement — trade-off: Recipe Quality may decrease slightly.</source>
         <translation>Ciljno izboljšanje – kompromis: kakovost recepta se lahko rahlo zmanjša.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="34"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
         <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o zmanjšanju trdih veziv ali zamenjavi dela s topnimi mlečnimi/kvasnimi sestavinami (−20–40 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="41"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
         <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o kvasnem izvlečku, hidroliziranih ribjih beljakovinah ali jetrih v prahu (+10–25 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="47"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
         <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
         <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o zdrobu iz trde pšenice ali jajčnem albuminu, da upočasnite razpad (+10–30 g/kg).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="213"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="214"/>
         <source>No eligible hardness-reduction or milk/yeast replacement candidates were available, so QVN could not evaluate an exact Hardness recommendation.</source>
         <translation>Ni bilo ustreznih kandidatov za zmanjšanje trdote ali zamenjavo z mlečnimi/kvasnimi sestavinami, zato QVN ni mogel oceniti natančnega priporočila za trdoto.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="215"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
         <source>Hardness improvement options could not be evaluated for this recipe.</source>
         <translation>Možnosti za izboljšanje trdote za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="217"/>
         <source>No tested dry replacement produced a meaningful Hardness decrease at 20–40 g/kg.</source>
         <translation>Nobena preizkušena suha zamenjava pri 20–40 g/kg ni dala bistvenega zmanjšanja trdote.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="245"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="246"/>
         <source>The formulation has high Hardness potential and strongly favours a firm matrix.</source>
         <translation>Receptura ima velik potencial trdote in močno teži k čvrsti matrici.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="247"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="248"/>
         <source>Reducing hard binders may improve leakage, but too much reduction can reduce durability.</source>
         <translation>Zmanjšanje trdih veziv lahko izboljša izločanje, preveliko zmanjšanje pa lahko zmanjša trpežnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="258"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="259"/>
         <source>Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).</source>
         <translation>Napovedano zmanjšanje trdote za %1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="272"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="273"/>
         <source>No eligible soluble candidate was available, so QVN could not evaluate an exact Solubility recommendation.</source>
         <translation>Ni bilo ustreznega topnega kandidata, zato QVN ni mogel oceniti natančnega priporočila za topnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="274"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
         <source>Solubility improvement options could not be evaluated for this recipe.</source>
         <translation>Možnosti za izboljšanje topnosti za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="275"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="276"/>
         <source>No tested dry replacement produced a meaningful predicted Solubility increase at 10–25 g/kg.</source>
         <translation>Nobena preizkušena suha zamenjava pri 10–25 g/kg ni dala bistvenega napovedanega povečanja topnosti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="292"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
         <source>Soluble / release potential looks weak.</source>
         <translation>Potencial topnosti/sproščanja je videti šibek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="293"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="294"/>
         <source>Adding soluble attractors may improve release potential, but it can soften the bait and speed breakdown.</source>
         <translation>Dodajanje topnih atraktantov lahko izboljša potencial sproščanja, vendar lahko zmehča vabo in pospeši razpad.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="300"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="301"/>
         <source>Predicted Solubility increase: +%1 (simulated whole-recipe analysis).</source>
         <translation>Napovedano povečanje topnosti: +%1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="308"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
         <source>Improve early release</source>
         <translation>Izboljšaj zgodnje sproščanje</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>Consider a modest soluble liquid or hydrolysate if matrix allows</source>
         <translation>Če matrica dopušča, razmislite o zmerni količini topne tekočine ali hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="309"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
         <source>+5–15 g/kg</source>
         <translation>+5–15 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="310"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
         <source>Leakage / matrix escape looks low for early attraction.</source>
         <translation>Izločanje / uhajanje iz matrice je videti nizko za zgodnjo privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="311"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="312"/>
         <source>Improving leakage can increase early signal, but may reduce durability if overdone.</source>
         <translation>Boljše izločanje lahko okrepi zgodnji signal, vendar lahko ob pretiravanju zmanjša trpežnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="323"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="324"/>
         <source>No eligible binder candidate was available, so QVN could not evaluate an exact release-control recommendation.</source>
         <translation>Ni bilo ustreznega kandidata za vezivo, zato QVN ni mogel oceniti natančnega priporočila za nadzor sproščanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="325"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
         <source>Release-control improvement options could not be evaluated for this recipe.</source>
         <translation>Možnosti za izboljšanje nadzora sproščanja za ta recept ni bilo mogoče oceniti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="326"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="327"/>
         <source>No tested dry replacement produced a meaningful predicted reduction in excessive release at the evaluated dosages.</source>
         <translation>Nobena preizkušena suha zamenjava pri ocenjenih odmerkih ni dala bistvenega napovedanega zmanjšanja prekomernega sproščanja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="344"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="345"/>
         <source>Predicted to reduce Solubility by %1 (simulated whole-recipe analysis). Leakage remained stable.</source>
         <translation>Napovedano zmanjšanje topnosti za %1 (simulirana analiza celotnega recepta). Izločanje je ostalo stabilno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="350"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="351"/>
         <source>Predicted to reduce Leakage by %1 (simulated whole-recipe analysis). Solubility remained stable.</source>
         <translation>Napovedano zmanjšanje izločanja za %1 (simulirana analiza celotnega recepta). Topnost je ostala stabilna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="355"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="356"/>
         <source>Predicted to stabilize release (Solubility and Leakage both improved; simulated whole-recipe analysis).</source>
         <translation>Napovedana stabilizacija sproščanja (topnost in izločanje sta se izboljšala; simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="360"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
         <source>Breakdown may be too fast for longer sessions.</source>
         <translation>Razpad je za daljše seanse morda prehiter.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="361"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="362"/>
         <source>Adding structure may slow breakdown, but it can reduce fast attraction.</source>
         <translation>Dodajanje strukture lahko upočasni razpad, vendar lahko zmanjša hitro privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="408"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
         <translation>Podpora vezave pri večji tekoči obremenitvi morda ne zadostuje, zato lahko vaba hitreje razpade.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="409"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="410"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
         <translation>Vezava je videti zmerna; če povečate tekočine, preglejte ravnovesje veziv.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="414"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="415"/>
         <source>Adding binder may improve rolling and durability, but too much can slow leakage.</source>
         <translation>Dodajanje veziva lahko izboljša valjanje in trpežnost, preveč pa lahko upočasni izločanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="422"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="423"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
         <translation>Napovedano izboljšanje vezave: +%1 (simulirana analiza celotnega recepta).</translation>
     </message>
     <message>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="429"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="430"/>
         <source>Rennet Casein uses the generic binder-protein functional path in the current model.</source>
         <translation>Sirilni kazein v trenutnem modelu uporablja splošno funkcionalno pot vezivnih beljakovin.</translation>
     </message>
@@ -32375,19 +32311,19 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="171"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="172"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
         <translation>Ni bilo ustreznega kandidata za vezivo, zato QVN za to opozorilo ni mogel oceniti dodatnega priporočila za zamenjavo za vezavo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="175"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="176"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
         <translation>Nobena preizkušena sprememba sestavin pri trenutno predlaganem odmerku ni dala bistvenega izboljšanja vezave.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
-        <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
+        <location filename="../src/advisor/StructureAdviceRules.cpp" line="179"/>
         <source>No suitable ingredient could be removed safely to keep the recipe mass-conserving for this change.</source>
         <translation>Nobene sestavine ni bilo mogoče varno odstraniti, da bi se pri tej spremembi ohranila masa recepta.</translation>
     </message>
@@ -33336,7 +33272,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Recept kaže dobro stabilnost obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="138"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
@@ -33985,68 +33921,68 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>eggsPerKg ni veljaven.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="214"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="215"/>
         <source>Despite normal hydration %, the mix behaves tighter.</source>
         <translation>Kljub normalni hidraciji v % se mešanica obnaša tesneje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="221"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="222"/>
         <source>Feels dry due to high absorption ingredients.</source>
         <translation>Zaradi sestavin z veliko vpojnostjo deluje suho.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="223"/>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="229"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="224"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="230"/>
         <source>Oil reduces effective hydration.</source>
         <translation>Olje zmanjša dejansko hidracijo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="225"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="226"/>
         <source>Rolling workability is below the interpreted range for this mix.</source>
         <translation>Obdelovalnost pri valjanju je pod razloženim območjem za to mešanico.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="227"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="228"/>
         <source>Rolling workability is above the interpreted range for this mix.</source>
         <translation>Obdelovalnost pri valjanju je nad razloženim območjem za to mešanico.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="232"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="233"/>
         <source>Workable rolling hydration with humectant plasticizer support.</source>
         <translation>Obdelovalna hidracija za valjanje s podporo vlažilca kot mehčalca.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="234"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="235"/>
         <source>Balanced for high absorption mix.</source>
         <translation>Uravnoteženo za mešanico z veliko vpojnostjo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="236"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="237"/>
         <source>Rolling hydration is balanced for this absorption level.</source>
         <translation>Hidracija za valjanje je uravnotežena za to raven vpojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="238"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="239"/>
         <source>Oil slightly reduces effective hydration.</source>
         <translation>Olje rahlo zmanjša dejansko hidracijo.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="243"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="244"/>
         <source>Added water offsets dry ingredients.</source>
         <translation>Dodana voda izravna suhe sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="249"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="250"/>
         <source>Structural liquids carry part of the aqueous phase.</source>
         <translation>Strukturne tekočine nosijo del vodne faze.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="251"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="252"/>
         <source>Water-dominant mix.</source>
         <translation>Mešanica s prevlado vode.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/water/HydrationModel.cpp" line="257"/>
+        <location filename="../src/analysis/water/HydrationModel.cpp" line="258"/>
         <source>Hydration is balanced for this absorption level.</source>
         <translation>Hidracija je uravnotežena za to raven vpojnosti.</translation>
     </message>
@@ -34432,175 +34368,175 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeProfileSummary</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="23"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="27"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="22"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="26"/>
         <source>Popup / hookbait profile</source>
         <translation>Profil pop-upa / vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="25"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="29"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="24"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="28"/>
         <source>Wafter / balanced hookbait</source>
         <translation>Wafter / uravnotežena vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="31"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="30"/>
         <source>Marine / fishmeal boilie</source>
         <translation>Morski boili / boili z ribjo moko</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="33"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="32"/>
         <source>Milk protein profile</source>
         <translation>Profil mlečnih beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="35"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="34"/>
         <source>Birdfood / cereal profile</source>
         <translation>Profil hrane za ptice / žit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="37"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="36"/>
         <source>High-leakage attraction bait</source>
         <translation>Privlačna vaba z velikim izločanjem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="39"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="38"/>
         <source>High-protein food-bait</source>
         <translation>Hranilna vaba z veliko beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="41"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="40"/>
         <source>Nut / sweet profile</source>
         <translation>Profil oreščkov / sladko</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="43"/>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="47"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="42"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="46"/>
         <source>Mixed / general food-bait profile</source>
         <translation>Mešan / splošen profil hranilne vabe</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="54"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="53"/>
         <source>Protein meals</source>
         <translation>Beljakovinske moke</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="56"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="55"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="58"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="57"/>
         <source>Cereal bulk</source>
         <translation>Žitna masa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="60"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="59"/>
         <source>Binders</source>
         <translation>Veziva</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="62"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="61"/>
         <source>Soluble triggers</source>
         <translation>Topni sprožilci</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="64"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="63"/>
         <source>Oils</source>
         <translation>Olja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="65"/>
         <source>Fibre</source>
         <translation>Vlaknine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="67"/>
         <source>Additives</source>
         <translation>Dodatki</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="99"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="98"/>
         <source>Fishmeal and pre-digested marine proteins</source>
         <translation>Ribja moka in predhodno prebavljene morske beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="101"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="100"/>
         <source>Krill / shellfish support</source>
         <translation>Podpora krila / školjk</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="103"/>
         <source>Soluble liquids and feeding triggers</source>
         <translation>Topne tekočine in sprožilci hranjenja</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="106"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="105"/>
         <source>Milk proteins</source>
         <translation>Mlečne beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="108"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="107"/>
         <source>Birdfood and seed meals</source>
         <translation>Hrana za ptice in moke iz semen</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="110"/>
         <source>Nut, seed and oil-rich materials</source>
         <translation>Materiali, bogati z oreščki, semeni in oljem</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="113"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="112"/>
         <source>Cereal binder bulk</source>
         <translation>Žitna vezivna masa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="115"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="114"/>
         <source>Free amino / peptide feeding signals</source>
         <translation>Prehranski signali prostih aminokislin / peptidov</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="117"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="116"/>
         <source>Hookbait lift and buoyancy materials</source>
         <translation>Materiali za vzgon in plovnost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="121"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="120"/>
         <source>Birdfood and cereal structure</source>
         <translation>Struktura iz hrane za ptice in žit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="128"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="127"/>
         <source>Milk proteins support firmness</source>
         <translation>Mlečne beljakovine podpirajo čvrstost</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="129"/>
         <source>Binder-rich structure</source>
         <translation>Struktura, bogata z vezivi</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="135"/>
         <source>Liquid phase is moderate-high.</source>
         <translation>Tekoča faza je zmerno visoka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="137"/>
         <source>Liquid phase is moderate-low.</source>
         <translation>Tekoča faza je zmerno nizka.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="140"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="139"/>
         <source>Liquid phase is moderate.</source>
         <translation>Tekoča faza je zmerna.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="142"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="141"/>
         <source>Shelf-stable boilie signals detected</source>
         <translation>Zaznani so signali obstojnega boilija</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeProfileSummary.cpp" line="144"/>
         <source>Best read as a food-bait attraction profile</source>
         <translation>Najbolje razumeti kot profil privlačnosti hranilne vabe</translation>
     </message>
@@ -34608,32 +34544,32 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeQualityDisplay</name>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="209"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
         <source>Elite</source>
         <translation>Vrhunsko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="198"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="211"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="178"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="191"/>
         <source>Very Good</source>
         <translation>Zelo dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="200"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="213"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="180"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="193"/>
         <source>Good</source>
         <translation>Dobro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="202"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="215"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="182"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="195"/>
         <source>Average</source>
         <translation>Povprečno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="203"/>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="216"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="196"/>
         <source>Problematic</source>
         <translation>Problematično</translation>
     </message>
@@ -34784,207 +34720,207 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeScoreExplanation</name>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="66"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="65"/>
         <source>Strong attraction system from marine meals and soluble liquids.</source>
         <translation>Močan sistem privlačnosti iz morskih mok in topnih tekočin.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="68"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="67"/>
         <source>Marine protein and meal content support feeding signal.</source>
         <translation>Vsebnost morskih beljakovin in mok podpira prehranski signal.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="70"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="69"/>
         <source>Good soluble attraction from hydrolysates, extracts, or yeast.</source>
         <translation>Dobra topna privlačnost iz hidrolizatov, ekstraktov ali kvasa.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="72"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="71"/>
         <source>Solid soluble attraction and leakage profile.</source>
         <translation>Trden profil topne privlačnosti in izločanja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="75"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="74"/>
         <source>Protein level sits in a practical range for carp baits.</source>
         <translation>Raven beljakovin je v praktičnem območju za krapolovske vabe.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="77"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="76"/>
         <source>Usable amino profile coverage supports nutritional confidence.</source>
         <translation>Uporabna pokritost z aminokislinskim profilom podpira prehransko zanesljivost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="79"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="78"/>
         <source>Free amino / peptide signal adds early attraction.</source>
         <translation>Signal prostih aminokislin / peptidov doda zgodnjo privlačnost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="81"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="80"/>
         <source>Structure sits within the preferred handling range.</source>
         <translation>Struktura je v želenem območju za ravnanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="83"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="82"/>
         <source>Structure is below the preferred range for handling and breakdown.</source>
         <translation>Struktura je pod želenim območjem za ravnanje in razpadanje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="85"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="84"/>
         <source>Oil level is moderate and session-friendly.</source>
         <translation>Raven olja je zmerna in primerna za seanse.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="87"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="86"/>
         <source>Hydration demand looks balanced for the current mix.</source>
         <translation>Potreba po hidraciji je za trenutno mešanico videti uravnotežena.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="89"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="88"/>
         <source>Preservation / shelf-stabilization support is present.</source>
         <translation>Prisotna je podpora konzerviranja / obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="91"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="90"/>
         <source>Digestibility signal is supportive.</source>
         <translation>Signal prebavljivosti je ugoden.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="93"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="92"/>
         <source>Popup buoyancy class looks workable for the target rig.</source>
         <translation>Razred plovnosti pop-upa je videti uporaben za ciljno montažo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="95"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="94"/>
         <source>Wafter structure balance supports slow sink behaviour.</source>
         <translation>Strukturno ravnovesje wafterja podpira počasno tonjenje.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="100"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
         <translation>Vezava je zmerna; vaba se lahko zmehča, če povečate tekočine.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
         <source>Soft hardness with higher leakage may make the bait break down more quickly under liquid load.</source>
         <translation>Mehka trdota z večjim izločanjem lahko povzroči, da vaba pod tekočo obremenitvijo hitreje razpade.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="105"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="104"/>
         <source>Finished-bait moisture retention is elevated for the current drying profile.</source>
         <translation>Zadrževanje vlage v končani vabi je za trenutni profil sušenja povišano.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="107"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="106"/>
         <source>Liquid phase is high; drying and preservation matter.</source>
         <translation>Tekoča faza je visoka; sušenje in konzerviranje sta pomembna.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="111"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
         <translation>Mešanica je videti suha; vezava in valjanje morda potrebujeta pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="116"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
         <source>Oil load is high; leakage may slow in colder water.</source>
         <translation>Obremenitev z olji je visoka; izločanje se lahko v hladnejši vodi upočasni.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="118"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="117"/>
         <source>Early soluble attraction signal looks limited.</source>
         <translation>Zgodnji signal topne privlačnosti je videti omejen.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="120"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="119"/>
         <source>Finished protein signal is low for a food-bait profile.</source>
         <translation>Končni beljakovinski signal je za profil hranilne vabe nizek.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="122"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="121"/>
         <source>Protein level is very high; balance with binders and carriers.</source>
         <translation>Raven beljakovin je zelo visoka; uravnotežite z vezivi in nosilci.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="124"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="123"/>
         <source>Shelf-life estimate indicates stabilization support is present.</source>
         <translation>Ocena obstojnosti kaže, da je prisotna podpora stabilizacije.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="126"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="125"/>
         <source>Finished moisture is elevated; shelf-life depends on drying and preservation.</source>
         <translation>Končna vlaga je povišana; obstojnost je odvisna od sušenja in konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="130"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="129"/>
         <source>Shelf-life may need preservation or moisture control support.</source>
         <translation>Obstojnost morda potrebuje podporo konzerviranja ali nadzora vlage.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="133"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="132"/>
         <source>Digestibility signal is below the balanced range.</source>
         <translation>Signal prebavljivosti je pod uravnoteženim območjem.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="136"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="135"/>
         <source>Popup buoyancy may need tuning for reliable presentation.</source>
         <translation>Plovnost pop-upa morda potrebuje prilagoditev za zanesljivo predstavitev.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="138"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="137"/>
         <source>Wafter balance may be too buoyant or too heavy for the target rig.</source>
         <translation>Ravnovesje wafterja je morda preveč plovno ali pretežko za ciljno montažo.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="141"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="140"/>
         <source>Amino quality detail is limited for this recipe.</source>
         <translation>Podrobnosti o kakovosti aminokislin so za ta recept omejene.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="143"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="142"/>
         <source>Amino explanation uses limited catalog coverage — treat as indicative.</source>
         <translation>Razlaga aminokislin uporablja omejeno pokritost kataloga – obravnavajte jo kot okvirno.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="145"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="144"/>
         <source>Amino basis: %1.</source>
         <translation>Aminokislinska osnova: %1.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="148"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="147"/>
         <source>Some catalog ingredients are missing from inventory — scores use available data.</source>
         <translation>Nekatere sestavine iz kataloga manjkajo v zalogi – ocene uporabljajo razpoložljive podatke.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>popup performance</source>
         <translation>učinkovitost pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>balance</source>
         <translation>ravnovesje</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="150"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="149"/>
         <source>recipe quality</source>
         <translation>kakovost recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="152"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="151"/>
         <source>This recipe scores well on %1 with few practical concerns.</source>
         <translation>Ta recept se dobro odreže pri: %1, z malo praktičnimi pomisleki.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="154"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="153"/>
         <source>This recipe shows a workable %1 profile with a mix of strengths and watch-outs.</source>
         <translation>Ta recept kaže uporaben profil (%1) z mešanico prednosti in točk za pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="156"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="155"/>
         <source>This recipe has moderate %1 — focus on the watch-outs below.</source>
         <translation>Ta recept ima zmerno vrednost: %1 – osredotočite se na spodnje točke za pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="158"/>
+        <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="157"/>
         <source>This recipe has room to improve %1 — review strengths and watch-outs.</source>
         <translation>Ta recept ima prostor za izboljšanje (%1) – preglejte prednosti in točke za pozornost.</translation>
     </message>
@@ -35874,19 +35810,19 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
 <context>
     <name>RecipesTab</name>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="43"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="44"/>
         <source>Improvement applied</source>
         <translation>Izboljšava je uporabljena</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="85"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="86"/>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="71"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
         <source>Undo</source>
         <translation>Razveljavi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="90"/>
+        <location filename="../src/advisor/GuidedImprovementUndo.cpp" line="91"/>
         <location filename="../src/ui/recipes/RecipesTabApply.cpp" line="22"/>
         <source>This suggestion is no longer current because the recipe has changed.
 Re-analyze to generate an updated suggestion.</source>
@@ -37022,7 +36958,6 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="81"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="78"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="245"/>
         <source>Pop-up</source>
         <translation>Pop-up</translation>
     </message>
@@ -37075,27 +37010,14 @@ Tekoča obremenitev: %2 %
         <translation>zaščitite delež plovne osnove</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="15"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="83"/>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="88"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="246"/>
         <source>Wafter</source>
         <translation>Wafter</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="17"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="18"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="244"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="24"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="21"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="61"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="108"/>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="114"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="49"/>
@@ -37109,7 +37031,7 @@ Tekoča obremenitev: %2 %
         <translation>Brez</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="44"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="41"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="303"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="90"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="274"/>
@@ -37118,7 +37040,7 @@ Tekoča obremenitev: %2 %
         <translation>Pop-up osnova</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="43"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="329"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="91"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="275"/>
@@ -37127,21 +37049,21 @@ Tekoča obremenitev: %2 %
         <translation>Wafter osnova</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="49"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="46"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="75"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="250"/>
         <source>Marine / fishmeal heavy</source>
         <translation>Pretežno morsko / ribja moka</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="51"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="48"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="106"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="251"/>
         <source>Balanced commercial</source>
         <translation>Uravnotežena komercialna</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="53"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="50"/>
         <location filename="../src/guided/GuidedPlanCorrections.cpp" line="394"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="127"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="162"/>
@@ -37161,14 +37083,14 @@ Tekoča obremenitev: %2 %
         <translation>Hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="52"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="134"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="252"/>
         <source>Sweet / creamy milk</source>
         <translation>Sladko / kremasto mleko</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="57"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="54"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="156"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="187"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="209"/>
@@ -37183,157 +37105,157 @@ Tekoča obremenitev: %2 %
         <translation>Oreščki / semena</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="58"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="55"/>
         <source>Custom guided selection</source>
         <translation>Izbira po meri z vodenjem</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="63"/>
         <source>Created with Guided Recipe Builder</source>
         <translation>Ustvarjeno z vodenim graditeljem receptov</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="67"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="64"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="242"/>
         <source>Recipe name:</source>
         <translation>Ime recepta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="65"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="73"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="470"/>
         <source>(unnamed)</source>
         <translation>(brez imena)</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="69"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="66"/>
         <source>Base profile:</source>
         <translation>Osnovni profil:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="68"/>
         <source>Reference id: %1</source>
         <translation>ID reference: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="70"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="113"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="247"/>
         <source>Recipe type:</source>
         <translation>Vrsta recepta:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="71"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="116"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="261"/>
         <source>Usage purpose:</source>
         <translation>Namen uporabe:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Strategy:</source>
         <translation>Strategija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="72"/>
         <source>Primary: %1</source>
         <translation>Glavna: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="76"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="73"/>
         <source>Secondary: %1</source>
         <translation>Sekundarna: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="77"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="74"/>
         <source>Budget: %1</source>
         <translation>Proračun: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="75"/>
         <source>Manual base replacements:</source>
         <translation>Ročne zamenjave osnove:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="81"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="78"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="257"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="315"/>
         <source>Budget substitutions:</source>
         <translation>Proračunske zamenjave:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="82"/>
         <source>These are Economy-mode reference-base substitutions, not additive extras.</source>
         <translation>To so zamenjave referenčne osnove v ekonomičnem načinu, ne dodatni dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="88"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="85"/>
         <source>Tip: Economy substitutions are heuristic; review the final balance if many substitutions target similar ingredients.</source>
         <translation>Nasvet: ekonomične zamenjave so hevristične; preverite končno ravnovesje, če se več zamenjav nanaša na podobne sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="92"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="89"/>
         <source>Optional extras:</source>
         <translation>Neobvezni dodatki:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="96"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="93"/>
         <source>Dry extras:</source>
         <translation>Suhi dodatki:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="98"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="95"/>
         <source>Liquid extras:</source>
         <translation>Tekoči dodatki:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="99"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="245"/>
         <source>Optional reference liquids:</source>
         <translation>Neobvezne referenčne tekočine:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="100"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="246"/>
         <source>None selected</source>
         <translation>Nič ni izbrano</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="321"/>
         <source>Hydration:</source>
         <translation>Hidracija:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="102"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="322"/>
         <source>Eggs per kg: %1</source>
         <translation>Jajca na kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="106"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="103"/>
         <location filename="../src/guided/GuidedPreservationTexts.cpp" line="66"/>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="323"/>
         <source>Extra water: %1 ml/kg</source>
         <translation>Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="107"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="104"/>
         <source>Dry base:</source>
         <translation>Suha osnova:</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="108"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="105"/>
         <source>Reference dry total: %1 g/kg</source>
         <translation>Referenčna skupna suha snov: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="114"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="111"/>
         <source>Created with Free Experiment Lab</source>
         <translation>Ustvarjeno s prostim eksperimentalnim laboratorijem</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedCreationNotes.cpp" line="122"/>
+        <location filename="../src/guided/GuidedCreationNotes.cpp" line="119"/>
         <source>No ingredients were added automatically.</source>
         <translation>Nobena sestavina ni bila dodana samodejno.</translation>
     </message>
@@ -38249,11 +38171,6 @@ Tekoča obremenitev: %2 %
         <translation>Prehranski signal za dolge seanse</translation>
     </message>
     <message>
-        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
-        <source>Fruit / sweet fruit</source>
-        <translation>Sadje / sladko sadje</translation>
-    </message>
-    <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="113"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="159"/>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="212"/>
@@ -38281,6 +38198,11 @@ Tekoča obremenitev: %2 %
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="256"/>
         <source>Spicy</source>
         <translation>Začinjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
+        <source>Fruity / sweet</source>
+        <translation>Sadno / sladko</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="287"/>
@@ -38399,7 +38321,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/GuidedImprovementBar.cpp" line="70"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="527"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="528"/>
         <source>Keep Change</source>
         <translation>Obdrži spremembo</translation>
     </message>
@@ -38415,39 +38337,39 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="47"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="37"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="61"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
         <source>Review suggested recipe adjustments before applying any change.</source>
         <translation>Pred uporabo katere koli spremembe preglejte predlagane prilagoditve recepta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabAdviceJobs.cpp" line="48"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="363"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="367"/>
         <source>No improvement preview is available for the current data.</source>
         <translation>Za trenutne podatke predogled izboljšave ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="33"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="34"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="105"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Za odprtje poročila izberite recept s podrobno diagnostiko.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="36"/>
         <source>Open the full diagnostic report. This does not change the recipe.</source>
         <translation>Odpri celotno diagnostično poročilo. To ne spremeni recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="39"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="369"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="441"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="40"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="368"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="440"/>
         <source>Select a recipe to review improvements.</source>
         <translation>Izberite recept za pregled izboljšav.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="308"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
@@ -38478,7 +38400,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="309"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
         <source>Liquid ingredients</source>
         <translation>Tekoče sestavine</translation>
     </message>
@@ -38750,53 +38672,53 @@ Tekoča obremenitev: %2 %
         <translation>Hidracija %:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="310"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
         <source>Eggs</source>
         <translation>Jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="311"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="312"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
         <source>Wet dough</source>
         <translation>Mokro testo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="313"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
         <source>Finished bait</source>
         <translation>Končana vaba</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="314"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="315"/>
         <source>Yield</source>
         <translation>Izkoristek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="316"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
         <source>Rolling hydration</source>
         <translation>Hidracija za valjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="318"/>
         <source>Rolling dough</source>
         <translation>Valjanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="321"/>
         <source>Coverage</source>
         <translation>Pokritost</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="406"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="407"/>
         <location filename="../src/ui/recipes/RecipesTabEdits.cpp" line="366"/>
         <source>Scale factor: %1x</source>
         <translation>Faktor prilagoditve: %1x</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="427"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="305"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="47"/>
@@ -38804,7 +38726,7 @@ Tekoča obremenitev: %2 %
         <translation>55%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="428"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="307"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="48"/>
@@ -38812,130 +38734,130 @@ Tekoča obremenitev: %2 %
         <translation>60%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="429"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="430"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="302"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="49"/>
         <source>65%</source>
         <translation>65%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="484"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
         <source>Recipe analysis</source>
         <translation>Analiza recepta</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="485"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="486"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="489"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
         <source>Recipe Info</source>
         <translation>Podatki o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="490"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
         <source>Recipe information</source>
         <translation>Podatki o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="491"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="492"/>
         <source>Recipe information content</source>
         <translation>Vsebina podatkov o receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="496"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="157"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="423"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="497"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="156"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="422"/>
         <source>Residual moisture (Air Dried est.)</source>
         <translation>Preostala vlaga (ocena, sušeno na zraku)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="498"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
         <source>Nutrition (dry mix):</source>
         <translation>Prehrana (suha mešanica):</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="499"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="500"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Total cost</source>
         <translation>Skupni stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="501"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="502"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
         <source>Recipe Diagnostics</source>
         <translation>Diagnostika recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="503"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="504"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="75"/>
         <source>Summary of diagnostic findings. Use View Detailed Diagnostics for the full report, or Improve to review suggested adjustments.</source>
         <translation>Povzetek diagnostičnih ugotovitev. Za celotno poročilo uporabite Prikaži podrobno diagnostiko, za pregled predlaganih prilagoditev pa Izboljšaj.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="505"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="506"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <source>View Detailed Diagnostics</source>
         <translation>Prikaži podrobno diagnostiko</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="507"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="508"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="509"/>
         <source>Improve</source>
         <translation>Izboljšaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="510"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
         <source>Batch Scaling</source>
         <translation>Prilagajanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="511"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="512"/>
         <source>Preview ingredient and liquid quantities for the selected target batch size. Use the Batches tab to prepare and Commit Batch to Production Log.</source>
         <translation>Predogled količin sestavin in tekočin za izbrano ciljno velikost proizvodne serije. Za pripravo uporabite zavihek Proizvodne serije in Potrdi proizvodno serijo za vpis v dnevnik proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="514"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
         <source> kg</source>
         <translation> kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="515"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="516"/>
         <source>Preview target batch size. Changing this value does not record production.</source>
         <translation>Predogled ciljne velikosti proizvodne serije. Sprememba te vrednosti ne zabeleži proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="518"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="519"/>
         <source>Target hydration</source>
         <translation>Ciljna hidracija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="521"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
         <source>Liquid Contribution</source>
         <translation>Prispevek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="522"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <source>View estimated liquid water and dry matter contribution.</source>
         <translation>Prikaži ocenjeni prispevek vode in suhe snovi iz tekočin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="523"/>
         <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="524"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
         <source>View Liquid Jar</source>
         <translation>Prikaži kozarec tekočin</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="525"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="526"/>
         <source>Open the liquid contribution jar for this hookbait recipe.</source>
         <translation>Odpri kozarec prispevka tekočin za ta recept vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="529"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="530"/>
         <source>Accept inventory changes</source>
         <translation>Sprejmi spremembe zaloge</translation>
     </message>
@@ -38945,7 +38867,7 @@ Tekoča obremenitev: %2 %
         <translation>Tega predloga ni mogoče uporabiti za trenutni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="402"/>
         <source>This version is locked. Unlock it or create a new version to apply changes.</source>
         <translation>Ta različica je zaklenjena. Odklenite jo ali ustvarite novo različico za uporabo sprememb.</translation>
     </message>
@@ -38966,42 +38888,42 @@ Tekoča obremenitev: %2 %
         <translation>Uporabi izboljšavo</translation>
     </message>
     <message>
+        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="122"/>
         <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="123"/>
-        <location filename="../src/ui/recipes/RecipesTabCharacter.cpp" line="124"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="113"/>
         <source>This is a historical version and is read-only. Return to the current version to apply changes.</source>
         <translation>To je zgodovinska različica in je samo za branje. Za uporabo sprememb se vrnite na trenutno različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="114"/>
         <source>This version is locked (production-approved) and is read-only. Unlock it to apply changes.</source>
         <translation>Ta različica je zaklenjena (odobrena za proizvodnjo) in je samo za branje. Za uporabo sprememb jo odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabContextActions.cpp" line="118"/>
         <source>Read-only Version</source>
         <translation>Različica samo za branje</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabContribution.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="748"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="750"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
@@ -39153,72 +39075,72 @@ Tekoča obremenitev: %2 %
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="24"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="437"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Please select a recipe to export.</source>
         <translation>Izberite recept za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="34"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Aktivne različice recepta ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="48"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="49"/>
         <source>Recipe could not be exported.</source>
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="55"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="120"/>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="438"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="56"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Datoteke receptov QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="70"/>
         <source>Recipe Import Failed</source>
         <translation>Uvoz recepta ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="71"/>
         <source>Recipe file is invalid.</source>
         <translation>Datoteka recepta ni veljavna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Import Compatibility Warning</source>
         <translation>Opozorilo o združljivosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="108"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz je končan z opozorili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="119"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nerazrešene uvožene sestavine</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39243,7 +39165,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="127"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Recipe imported</source>
         <translation>Recept je uvožen</translation>
     </message>
@@ -39461,90 +39383,90 @@ v%2 • %3</translation>
         <translation>Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="58"/>
         <source>Review suggested recipe adjustments. Applying changes requires an unlocked version or a new version.</source>
         <translation>Preglejte predlagane prilagoditve recepta. Za uporabo sprememb potrebujete odklenjeno ali novo različico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="160"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="159"/>
         <source>MoistureModel (Air Dried drying profile). Finished mass and yield use the same model as the lines above.</source>
         <translation>MoistureModel (profil sušenja na zraku). Končna masa in izkoristek uporabljata isti model kot zgornje vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="162"/>
         <source>Moisture model</source>
         <translation>Model vlage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="165"/>
         <source>Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until a drying estimate is available.</source>
         <translation>Ocena vlage ni na voljo (npr. ni suhe mešanice). Vrstica končane vabe prikazuje maso mokrega testa, dokler ni na voljo ocena sušenja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="187"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="109"/>
         <source>No diagnostic detail is available for the current recipe.</source>
         <translation>Za trenutni recept ni na voljo podrobne diagnostike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="189"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="439"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="438"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="107"/>
         <source>Select a recipe to open detailed diagnostics.</source>
         <translation>Za odprtje podrobne diagnostike izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="274"/>
         <source>Finished bait shows wet dough mass; drying estimate unavailable.</source>
         <translation>Končana vaba prikazuje maso mokrega testa; ocena sušenja ni na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="284"/>
         <source>Batch cost</source>
         <translation>Stroški proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="292"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="291"/>
         <source>%1 / kg</source>
         <translation>%1 / kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="218"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="297"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="415"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="296"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="414"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="299"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="298"/>
         <source>incomplete</source>
         <translation>nepopolno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="336"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="403"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="335"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
         <source>Not applicable — add ingredients to calculate.</source>
         <translation>Ni uporabno – dodajte sestavine za izračun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="351"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="350"/>
         <source>Recipe Confidence: %1 — %2%</source>
         <translation>Zanesljivost recepta: %1 — %2%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="402"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="393"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="401"/>
         <source>No lab recipe selected</source>
         <translation>Noben laboratorijski recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="394"/>
         <source>Not applicable</source>
         <translation>Ni uporabno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="436"/>
+        <location filename="../src/ui/recipes/RecipesTabPipeline.cpp" line="435"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
     </message>
@@ -39572,28 +39494,28 @@ v%2 • %3</translation>
         <translation>Datoteke Excel ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="171"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrednosti jajčnega sistema so navzkrižni povzetek. Fizične količine sestavin ostanejo na seznamu sestavin. Priporočena voda za rekonstitucijo je svetovalna in se ne vključi samodejno, razen če je navedena v Dejanska dodatna voda.</translation>
     </message>
@@ -39601,52 +39523,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="188"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="233"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izrecno %1 · Ocenjeno %2 · Manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="240"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="239"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih metapodatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker manjkajo podatki o receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="277"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>PDF-ja ni mogoče izvoziti, ker mora biti velikost proizvodne serije večja od nič.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="279"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker izbrani recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="288"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvozi proizvodni list v PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="291"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="290"/>
         <source>Please select a recipe first.</source>
         <translation>Najprej izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="319"/>
         <source>Could not create PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="328"/>
         <source>Could not save PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
@@ -39667,7 +39589,7 @@ v%2 • %3</translation>
         <translation>Najprej izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="265"/>
         <source>Initial lab version</source>
         <translation>Začetna laboratorijska različica</translation>
     </message>
@@ -39954,106 +39876,106 @@ Laboratorij receptov skrije dejanja za proizvodnjo in uvoz/izvoz ter ohrani Shra
 Proizvodne serije potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="29"/>
         <source>Production Log history for past batches is not deleted by this action.</source>
         <translation>To dejanje ne izbriše zgodovine preteklih proizvodnih serij v dnevniku proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="30"/>
         <source>This action cannot be undone.</source>
         <translation>Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="33"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="66"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="32"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="65"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="135"/>
         <source>Unlock Recipe</source>
         <translation>Odkleni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="136"/>
         <source>This version is production-approved. Type %1 to allow editing.</source>
         <translation>Ta različica je odobrena za proizvodnjo. Za omogočanje urejanja vnesite %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="141"/>
         <source>Still Locked</source>
         <translation>Še vedno zaklenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="142"/>
         <source>The version stays locked. To unlock it, type %1 exactly, in capital letters.</source>
         <translation>Različica ostane zaklenjena. Za odklepanje natančno vnesite %1 z velikimi črkami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
         <source>Version Locked</source>
         <translation>Različica je zaklenjena</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="173"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="172"/>
         <source>Production-approved versions cannot be deleted.</source>
         <translation>Za proizvodnjo odobrenih različic ni mogoče izbrisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="180"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="231"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
         <source>Delete Recipe</source>
         <translation>Izbriši recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="228"/>
         <source>Delete recipe &quot;%1&quot;?</source>
         <translation>Izbrišem recept »%1«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="179"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="178"/>
         <source>This removes the only version and deletes the recipe.</source>
         <translation>S tem odstranite edino različico in izbrišete recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="183"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="182"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="234"/>
         <source>Recipe deleted</source>
         <translation>Recept je izbrisan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="193"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="187"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
         <source>Delete Version</source>
         <translation>Izbriši različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="188"/>
         <source>Delete version v%1 from &quot;%2&quot;?</source>
         <translation>Izbrišem različico v%1 iz »%2«?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="192"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="191"/>
         <source>Only this version will be removed. Other versions of the recipe remain.</source>
         <translation>Odstranjena bo samo ta različica. Druge različice recepta ostanejo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="208"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="207"/>
         <source>Version deleted</source>
         <translation>Različica je izbrisana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="222"/>
         <source>Recipe Locked</source>
         <translation>Recept je zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="224"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="223"/>
         <source>This recipe is production-approved and cannot be deleted.
 
 Unlock it first to allow deletion.</source>
@@ -40062,53 +39984,53 @@ Unlock it first to allow deletion.</source>
 Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="229"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
         <translation>S tem iz Mojih receptov / Laboratorija receptov odstranite recept in vse njegove različice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History</source>
         <translation>Zgodovina različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="314"/>
         <source>Version History is available in My Recipes.</source>
         <translation>Zgodovina različic je na voljo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="348"/>
         <source>Restore Version</source>
         <translation>Obnovi različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="350"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="349"/>
         <source>Built-in showcase recipes cannot be restored as editable copies.</source>
         <translation>Vgrajenih predstavitvenih receptov ni mogoče obnoviti kot kopije za urejanje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="361"/>
         <source>Restored from version %1</source>
         <translation>Obnovljeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="363"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="362"/>
         <source>Restored as v%1</source>
         <translation>Obnovljeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="383"/>
         <source>Created from version %1</source>
         <translation>Ustvarjeno iz različice %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="385"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="384"/>
         <source>Created as v%1</source>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="396"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="731"/>
+        <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="395"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="733"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
     </message>
@@ -40182,8 +40104,8 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="242"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="319"/>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="317"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
         <source>Reset Layout</source>
         <translation>Ponastavi postavitev</translation>
     </message>
@@ -40297,111 +40219,111 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="719"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="721"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="720"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="722"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="723"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="724"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="725"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="726"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="727"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="729"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="728"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="730"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="732"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="734"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="735"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="737"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="754"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="755"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="757"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="756"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="758"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="123"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="761"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="763"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="765"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
         <source>How complete and reliable the available ingredient and recipe data are. This is not Recipe Quality.</source>
         <translation>Kako popolni in zanesljivi so razpoložljivi podatki o sestavinah in receptu. To ni kakovost recepta.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="131"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="767"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="769"/>
         <source>Data Confidence</source>
         <translation>Zanesljivost podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="814"/>
+        <location filename="../src/ui/recipes/RecipesTabWidgets.cpp" line="816"/>
         <source>Recipe editor</source>
         <translation>Urejevalnik receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="318"/>
         <source>Reset the Recipes workspace layout?</source>
         <translation>Ponastavim postavitev delovnega prostora Recepti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="322"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="320"/>
         <source>This resets the active Recipe Lab layout only. Recipe data is not changed.</source>
         <translation>S tem ponastavite le postavitev aktivnega Laboratorija receptov. Podatki receptov se ne spremenijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="321"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
         <translation>S tem ponastavite le postavitev aktivnih Mojih receptov. Podatki receptov se ne spremenijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="328"/>
         <source>Layout Reset</source>
         <translation>Postavitev je ponastavljena</translation>
     </message>
@@ -40826,7 +40748,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="183"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="215"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="282"/>
@@ -40835,7 +40757,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="115"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="184"/>
         <location filename="../src/guided/GuidedReplacementRoles.cpp" line="88"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="216"/>
@@ -40845,7 +40767,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="187"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="185"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="214"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="281"/>
         <source>Salt / mineral support</source>
@@ -40853,7 +40775,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="116"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="188"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="186"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="213"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="279"/>
         <source>Low-free-water base</source>
@@ -40861,7 +40783,7 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedAdditionSections.cpp" line="130"/>
-        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="193"/>
+        <location filename="../src/guided/GuidedPreservationTexts.cpp" line="191"/>
         <location filename="../src/guided/GuidedStructuredClassifiers.cpp" line="184"/>
         <location filename="../src/guided/GuidedStyleBlueprints.cpp" line="219"/>
         <location filename="../src/guided/GuidedSuggestionKeywords.cpp" line="226"/>
@@ -42294,52 +42216,52 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
         <translation>Enaka sprememba, kot je priporočena pod »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="93"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="94"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="98"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="99"/>
         <source>Add %1 g %2</source>
         <translation>Dodaj %1 g: %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="103"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="104"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="127"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="128"/>
         <source>Prediction assumes this exact replacement.</source>
         <translation>Napoved predpostavlja točno to zamenjavo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="247"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="248"/>
         <source>Consider adding %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodatku sestavine %1 in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="250"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="251"/>
         <source>Consider adding %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o dodatku sestavine %1 (%2) in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="255"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="256"/>
         <source>Consider increasing %1 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povečanju sestavine %1 in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="258"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="259"/>
         <source>Consider increasing %1 within %2 and rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Razmislite o povečanju sestavine %1 (%2) in uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="292"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="293"/>
         <source>the suggested range</source>
         <translation>v predlaganem razponu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/RecommendationMutation.cpp" line="326"/>
+        <location filename="../src/advisor/RecommendationMutation.cpp" line="327"/>
         <source>Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.</source>
         <translation>Uravnotežite suho mešanico, da ostane 1000 g. Natančna zamenjava ni bila simulirana.</translation>
     </message>
@@ -43246,7 +43168,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Origin</source>
@@ -43330,81 +43252,84 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Neberljiva datoteka je bila shranjena kot: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="39"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Edit Profile</source>
         <translation>Uredi profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>Built-in</source>
         <translation>Vgrajeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <source>Edit Profile (Built-in)</source>
+        <translation>Uredi profil (vgrajeni)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
         <source>Canonical ID</source>
         <translation>Kanonični ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
         <source>Display name</source>
         <translation>Prikazno ime</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
         <source>Profile category</source>
         <translation>Kategorija profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="67"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
         <source>Tags</source>
         <translation>Oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
         <source>Analytical targets</source>
         <translation>Analitični cilji</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
         <source>Property</source>
         <translation>Lastnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="149"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Ni število: uporabite števke s ».« kot decimalno vejico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="172"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Vgrajenih profilov ni mogoče urejati</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="177"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
         <source>Invalid target</source>
         <translation>Neveljaven cilj</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Validation</source>
         <translation>Preverjanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="191"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
         <source>Save anyway?</source>
         <translation>Vseeno shranim?</translation>
     </message>
@@ -44033,21 +43958,6 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
 <context>
     <name>ScorePresentation</name>
     <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="80"/>
-        <source>Wafter</source>
-        <translation>Wafter</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="82"/>
-        <source>Popup</source>
-        <translation>Pop-up</translation>
-    </message>
-    <message>
-        <location filename="../src/analysis/hookbait/HookbaitTargetBand.cpp" line="84"/>
-        <source>Boilie</source>
-        <translation>Boili</translation>
-    </message>
-    <message>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="77"/>
         <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="84"/>
         <source>Recipe Quality Score</source>
@@ -44176,7 +44086,7 @@ Preverite, da disk ni poln in da je v podatkovno mapo mogoče pisati; vaša nasl
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="130"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="110"/>
         <source>These recipes are evaluated using different performance models.
 Compare their analytical metrics rather than their overall scores.
 The analytical values remain valid, but the headline scores measure different objectives.</source>
@@ -44185,51 +44095,51 @@ Primerjajte njihove analitične meritve namesto splošnih ocen.
 Analitične vrednosti ostanejo veljavne, glavne ocene pa merijo različne cilje.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="137"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="117"/>
         <source>Comparison mode: Cross-type comparison</source>
         <translation>Način primerjave: primerjava med vrstami</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="142"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="122"/>
         <source>Reference Profiles are advisory comparisons.
 They do not modify Recipe Quality or Hookbait Performance unless an explicit comparison mode is active.</source>
         <translation>Referenčni profili so svetovalne primerjave.
 Ne spreminjajo kakovosti recepta ali učinkovitosti vabe za trnek, razen če je aktiven izrecen način primerjave.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="149"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="129"/>
         <source>This score evaluates hookbait behaviour. Nutritional quality is analysed separately and is not included in Hookbait Performance.</source>
         <translation>Ta ocena vrednoti obnašanje vabe za trnek. Prehranska kakovost se analizira ločeno in ni vključena v učinkovitost vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="155"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="135"/>
         <source>This recipe uses water instead of eggs for hydration.
 This affects preparation and dough behaviour, but is not directly included in the %1 score.</source>
         <translation>Ta recept za hidracijo namesto jajc uporablja vodo.
 To vpliva na pripravo in obnašanje testa, vendar ni neposredno vključeno v oceno %1.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="176"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="156"/>
         <source>Leakage is below the preferred balanced-release range for a wafter. Increasing balanced release may improve Hookbait Performance.</source>
         <translation>Izločanje je pod želenim območjem uravnoteženega sproščanja za wafter. Povečanje uravnoteženega sproščanja lahko izboljša učinkovitost vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="179"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="159"/>
         <source>Balanced leakage contribution sits near the preferred balanced-release range for a wafter. This Hookbait Performance term is not the same metric as Soluble Release Potential %.</source>
         <translation>Prispevek uravnoteženega izločanja je blizu želenega območja uravnoteženega sproščanja za wafter. Ta člen učinkovitosti vabe za trnek ni ista meritev kot potencial topnega sproščanja v %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="183"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="163"/>
         <source>Very high leakage exceeds the preferred balanced-release range. It may improve attraction, but it does not increase Hookbait Performance. This is not Soluble Release Potential %.</source>
         <translation>Zelo veliko izločanje presega želeno območje uravnoteženega sproščanja. Lahko izboljša privlačnost, vendar ne poveča učinkovitosti vabe za trnek. To ni potencial topnega sproščanja v %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="185"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="165"/>
         <source>Leakage is above the preferred balanced-release range for a wafter. High leakage improves attraction but scores less as balanced release. This Hookbait Performance term is not Soluble Release Potential %.</source>
         <translation>Izločanje je nad želenim območjem uravnoteženega sproščanja za wafter. Veliko izločanje izboljša privlačnost, vendar se kot uravnoteženo sproščanje oceni slabše. Ta člen učinkovitosti vabe za trnek ni potencial topnega sproščanja v %.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="189"/>
+        <location filename="../src/analysis/metrics/ScorePresentation.cpp" line="169"/>
         <source>Leakage data is unavailable for this contribution.</source>
         <translation>Podatki o izločanju za ta prispevek niso na voljo.</translation>
     </message>
@@ -44712,73 +44622,73 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>ShelfLifeEstimator</name>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="299"/>
         <source>Months</source>
         <translation>Meseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="301"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="300"/>
         <source>Shelf stable</source>
         <translation>Obstojno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="302"/>
         <source>Days</source>
         <translation>Dnevi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="304"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="303"/>
         <source>High spoilage risk</source>
         <translation>Veliko tveganje kvarjenja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="305"/>
         <source>Weeks–Months</source>
         <translation>Tedni–meseci</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="307"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="306"/>
         <source>Moderate stability</source>
         <translation>Zmerna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>1 day</source>
         <translation>1 dan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="331"/>
         <source>%1 days</source>
         <translation>%1 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="333"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="332"/>
         <source>%1–%2 days</source>
         <translation>%1–%2 dni</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="334"/>
         <source>%1 weeks</source>
         <translation>%1 ted.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="336"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="335"/>
         <source>%1–%2 weeks</source>
         <translation>%1–%2 ted.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="326"/>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="325"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="337"/>
         <source>12+ months</source>
         <translation>12+ mesecev</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="338"/>
         <source>%1 months</source>
         <translation>%1 mes.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="340"/>
+        <location filename="../src/analysis/reanalysis/ShelfLifeEstimator.cpp" line="339"/>
         <source>%1–%2 months</source>
         <translation>%1–%2 mes.</translation>
     </message>
@@ -45289,247 +45199,247 @@ Napovedano doseženi obvezni pragovi: %4</translation>
 <context>
     <name>WafterDevelopmentRecommendationCard</name>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="16"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
         <source>Improve Wafter balance suitability</source>
         <translation>Izboljšaj primernost ravnovesja wafterja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="17"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="18"/>
         <source>Improve structural retention</source>
         <translation>Izboljšaj strukturno zadrževanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="19"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="20"/>
         <source>Align soluble release with Balanced target</source>
         <translation>Uskladi topno sproščanje s ciljem Balanced</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="21"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
         <source>Strengthen natural soluble biological signal</source>
         <translation>Okrepi naravni topni biološki signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="22"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
         <source>Review analytical evidence</source>
         <translation>Preglej analitične dokaze</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="23"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
         <source>Critical</source>
         <translation>Kritično</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="24"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="25"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="26"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="27"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
         <source>In recipe</source>
         <translation>V receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="28"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
         <source>In inventory</source>
         <translation>Na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="29"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
         <source>Available in catalog</source>
         <translation>Na voljo v katalogu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="30"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="31"/>
         <source>Not currently in inventory</source>
         <translation>Trenutno ni na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="32"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
         <source>Review data — exact amount change withheld</source>
         <translation>Preglejte podatke – natančna sprememba količine je zadržana</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="33"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="34"/>
         <source>Analytical preview only.</source>
         <translation>Samo analitični predogled.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="35"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="36"/>
         <source>No recipe changes were applied.</source>
         <translation>Recept ni bil spremenjen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="37"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="38"/>
         <source>Processing, drying and density affect real Wafter behavior.</source>
         <translation>Predelava, sušenje in gostota vplivajo na dejansko vedenje wafterja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="40"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="41"/>
         <source>Not a fish-response prediction.</source>
         <translation>Ni napoved odziva rib.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="42"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="43"/>
         <source>Not a measured buoyancy guarantee.</source>
         <translation>Ni jamstvo izmerjene plovnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="44"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="45"/>
         <source>Exact ingredient amount operations withheld due to insufficient evidence.</source>
         <translation>Natančne operacije s količinami sestavin so zaradi premalo dokazov zadržane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="47"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="48"/>
         <source>Total liquid load changes; liquid basis is not preserved.</source>
         <translation>Skupna obremenitev s tekočino se spremeni; osnova tekočin se ne ohrani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="50"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="51"/>
         <source>Analytical evidence is insufficient for an exact amount change.</source>
         <translation>Analitičnih dokazov je premalo za natančno spremembo količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="53"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="54"/>
         <source>Wafter balance suitability is below the target band.</source>
         <translation>Primernost ravnovesja wafterja je pod ciljnim pasom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="55"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="56"/>
         <source>Structural retention is below the required gate.</source>
         <translation>Strukturno zadrževanje je pod zahtevanim pragom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="57"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="58"/>
         <source>Soluble release is outside the preferred alignment band.</source>
         <translation>Topno sproščanje je zunaj želenega pasu uskladitve.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="59"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="60"/>
         <source>Soluble release is above the Balanced preference.</source>
         <translation>Topno sproščanje je nad preferenco Balanced.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="61"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="62"/>
         <source>Critical blocker: mechanical viability must be improved first.</source>
         <translation>Kritična ovira: najprej je treba izboljšati mehansko izvedljivost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="64"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="65"/>
         <source>Flavour dosage evidence is missing; exact liquid dose withheld.</source>
         <translation>Manjkajo dokazi o odmerjanju arome; natančen odmerek tekočine je zadržan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="67"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="68"/>
         <source>Ingredient dosage bounds are invalid or unresolved.</source>
         <translation>Meje odmerjanja sestavine so neveljavne ali nerazrešene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="78"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="79"/>
         <source>Additional analytical limitation</source>
         <translation>Dodatna analitična omejitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="85"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="86"/>
         <source>No</source>
         <translation>Ne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="150"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="151"/>
         <source>Insufficient evidence</source>
         <translation>Premalo dokazov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="152"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="153"/>
         <source>Mandatory gates not met</source>
         <translation>Obvezni pragovi niso doseženi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="154"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="155"/>
         <source>Partially aligned</source>
         <translation>Delno usklajeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="156"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="157"/>
         <source>Aligned</source>
         <translation>Usklajeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="158"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="159"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="166"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>ml/kg</source>
         <translation>ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="167"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="168"/>
         <source>g/kg</source>
         <translation>g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="174"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="175"/>
         <source>Increase</source>
         <translation>Povečaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="177"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="178"/>
         <source>Reduce</source>
         <translation>Zmanjšaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="180"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="181"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="183"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="184"/>
         <source>Replace</source>
         <translation>Zamenjaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="186"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="187"/>
         <source>Review</source>
         <translation>Preglej</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="190"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="191"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="193"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="194"/>
         <source>%1 %2 by %3 %4 (%5)</source>
         <translation>%1 %2 za %3 %4 (%5)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="200"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="201"/>
         <source>%1 priority recommendation</source>
         <translation>Priporočilo s prednostjo %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="219"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="220"/>
         <source>Current → projected readiness: %1 → %2
 Mechanical Performance: %3 → %4
 Biological Performance: %5 → %6
@@ -45542,12 +45452,12 @@ Obvezni prag izboljšan: %7
 Obvezni prag dosežen: %8</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="225"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="226"/>
         <source>Dry mass preserved: %1 · Liquid basis preserved: %2 · Confidence: %3%</source>
         <translation>Suha masa ohranjena: %1 · osnova tekočin ohranjena: %2 · zanesljivost: %3 %</translation>
     </message>
     <message>
-        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="241"/>
+        <location filename="../src/ui/insights/WafterDevelopmentRecommendationCard.cpp" line="242"/>
         <source>%1. %2. Mechanical Performance changes from %3 to %4. %5</source>
         <translation>%1. %2. Mehanska učinkovitost se spremeni z %3 na %4. %5</translation>
     </message>
