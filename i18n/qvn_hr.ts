@@ -1966,7 +1966,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
-        <translation> Proizvodna serija i serije sastojaka </translation>
+        <translation> Identifikacija serije </translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>

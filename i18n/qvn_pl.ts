@@ -1966,7 +1966,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
-        <translation> Partia produkcyjna i partie składników </translation>
+        <translation> Identyfikacja partii </translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>

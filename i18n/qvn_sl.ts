@@ -1969,7 +1969,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source> Batch &amp; Lot </source>
-        <translation> Proizvodna serija in serije sestavin </translation>
+        <translation> Identifikacija serije </translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>

@@ -6,7 +6,9 @@ For every message of each checked language: it is finished (no "unfinished",
 set (%1..%9, %L1.., %n); a source with an & accelerator keeps one; the rich-text
 tags are the source's and are balanced; a plural message has as many forms as
 the language's plural rules need; it uses the terms of the glossary
-(i18n/glossary.json) and none that the glossary avoids. Exit status 0 when all
+(i18n/glossary.json) and none that the glossary avoids; neither the source nor
+the translation holds a word of unfinished work ("pending", "TODO", "TBD", ...),
+which a user would read on screen. Exit status 0 when all
 holds, 1 otherwise.
 Standard library only.
 """
@@ -33,6 +35,13 @@ PLACEHOLDER = re.compile(r"%(?:L?[1-9]|n)")
 ACCELERATOR = re.compile(r"(?<!&)&(?!&)(?=\w)")
 TAG = re.compile(r"<\s*(/?)\s*([A-Za-z][A-Za-z0-9]*)[^<>]*?(/?)\s*>")
 VOID_TAGS = {"br", "hr", "img", "meta", "col", "input"}
+# Words a developer leaves for later ("Fruit / sweet fruit (blueprint pending)"); every message
+# is shown to someone, so none of them may carry one. The markers count in capitals only
+# ("todo" is the Spanish for "all"); the English phrases are those of unfinished work, not a
+# queue's "3 writes pending".
+DRAFT_WORDS = re.compile(r"\b(?:TODO|TBD|FIXME|XXX)\b|(?i:\blorem ipsum\b|\bcoming soon\b|\bnot yet implemented\b|"
+                         r"\bplaceholder text\b|\bto be (?:done|written|decided)\b|\([\w ]*\bpending\)|"
+                         r"\bpending (?:a |the )?(?:later|future|data|blueprint|review|phase)\b)")
 
 
 def placeholders(text):
@@ -64,6 +73,10 @@ def tags(text):
 
 
 def check_text(where, source, text, problems, lang=None, terms=()):
+    for side, shown in (("source", source), ("translation", text)):
+        draft = DRAFT_WORDS.search(shown)
+        if draft:
+            problems.append(f"{where}: the {side} holds the draft word '{draft.group(0)}'")
     if not text.strip():
         problems.append(f"{where}: empty translation")
         return

@@ -31,12 +31,18 @@ def plural(source, forms, mark=""):
             f"        <translation{mark}>{inner}\n        </translation>\n    </message>\n")
 
 
-FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"], "es": ["%n fila", "%n filas"]}
+FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"], "es": ["%n fila", "%n filas"],
+         "it": ["%n riga", "%n righe"]}
 # Messages the shipped glossary (i18n/glossary.json) has a term for, in the words it wants.
 GLOSSARY_MESSAGES = {
     "de": [("Enable tooltips", "Kurzinfos einschalten"), ("Leakage", "Auslaugung")],
-    "pl": [("Enable tooltips", "Włącz podpowiedzi"), ("Leakage", "Wyciekanie")],
-    "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta.")],
+    "pl": [("Enable tooltips", "Włącz podpowiedzi"), ("Leakage", "Wyciekanie"),
+           (" Batch &amp; Lot ", " Identyfikacja partii ")],
+    # "todo" is Spanish for "all", not a developer's marker.
+    "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta."),
+           ("Show all", "Mostrar todo")],
+    # Running text keeps the Italian plural; a label says Fibra.
+    "it": [("Fiber:", "Fibra:"), ("Protein, fat and fibre", "Proteine, grassi e fibre")],
 }
 
 
@@ -105,6 +111,16 @@ CASES = [
     ("the familiar pronoun in Spanish", "es",
      replaced(7, message("Select a folder.", "Seleccione una carpeta. Puedes cambiarla después.")),
      "glossary term 'formal address' avoids 'Puedes'"),
+    ("the label's batch heading as two things in Polish", "pl",
+     replaced(8, message(" Batch &amp; Lot ", " Partia produkcyjna i partie składników ")),
+     "glossary term 'batch and lot' wants"),
+    ("a fibre label in the plural in Italian", "it", replaced(6, message("Fiber:", "Fibre:")),
+     "glossary term 'fibre as a label' wants"),
+    ("a style named with a draft word", "de", replaced(0, message(
+        "Fruit / sweet fruit (blueprint pending)", "Frucht / süße Frucht (Vorlage folgt)")),
+     "the source holds the draft word '(blueprint pending)'"),
+    ("a draft word left in the translation", "pl", replaced(0, message("Open recipe", "Otwórz recepturę (TODO)")),
+     "the translation holds the draft word 'TODO'"),
 ]
 
 
@@ -113,7 +129,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for lang in FORMS:
             write(folder, lang, clean_messages(lang))
-        code, output = run(folder, "de,pl,es")
+        code, output = run(folder, "de,pl,es,it")
         if code != 0:
             failures.append(f"clean files fail:\n{output}")
         for name, lang, change, expected in CASES:
