@@ -1,7 +1,8 @@
-#include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCandidateRunner.h"
 #include "ui/guided/GuidedBuilderDialog.h"
+#include "workbench/guided/GuidedBuilderWorkbench.h"
 #include "support/BuiltInKnowledge.h"
+#include "support/FakeGuidedBuilderHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,31 +19,7 @@
 
 namespace {
 
-/** Records what the dialog asks of the recipes tab. */
-class FakeHost : public GuidedBuilderHost
-{
-public:
-    const IngredientCatalog *ingredients = nullptr;
-    /** 0: the catalog is not versioned, so nothing computed from it may be remembered. */
-    quint64 revision = 0;
-    QList<GuidedCreationRequest> guidedCalls;
-    QList<std::tuple<QString, int, QString>> freeCalls;
-
-    GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(ingredients, revision); }
-    quint64 guidedCatalogRevision() const override { return revision; }
-    QSet<QString> guidedInStockIds() const override { return {}; }
-    double guidedEggLiquidMl() const override { return 55.0; }
-    bool createGuidedLabRecipe(const GuidedCreationRequest &request) override
-    {
-        guidedCalls.append(request);
-        return true;
-    }
-    bool createFreeExperimentLabRecipe(const QString &name, int type, const QString &purpose) override
-    {
-        freeCalls.append({name, type, purpose});
-        return true;
-    }
-};
+using FakeHost = FakeGuidedBuilderHost;
 
 QStringList g_logLines;
 
@@ -121,7 +98,6 @@ private slots:
     void replacementsFollowTheCustomizeBox();
     void guidedCreateHandsOverTheChoices();
     void neutralReferenceShowsTheRecipeOnly();
-    void explanationRowOpensAndCloses();
     void replacementStatusSaysWhatHappens();
     void lateEngineResultKeepsTheUsersChecks();
     void pageFourShowsSectionsOffersAndSummary();
@@ -379,36 +355,6 @@ void TestGuidedBuilderDialog::neutralReferenceShowsTheRecipeOnly()
 }
 
 
-void TestGuidedBuilderDialog::explanationRowOpensAndCloses()
-{
-    auto *list = child<QListWidget>("guidedSuggestionList");
-    QStringList details;
-    for (int i = 1; i <= 7; ++i)
-        details.append(QStringLiteral("reason %1").arg(i));
-    const QString collapsed = QStringLiteral("  Why these? ▸");
-    auto *why = new QListWidgetItem(collapsed, list);
-    why->setData(GuidedBuilderDialog::KindRole, GuidedBuilderDialog::ExplanationRow);
-    why->setData(GuidedBuilderDialog::DetailsRole, details);
-    why->setData(GuidedBuilderDialog::CollapsedTextRole, collapsed);
-    QVERIFY(m_dialog->toggleSuggestionGroup(why));
-    QCOMPARE(why->text().count(QLatin1Char('\n')), 5);
-    QVERIFY(why->text().contains(QLatin1String("reason 5")));
-    QVERIFY(!why->text().contains(QLatin1String("reason 6")));
-    QVERIFY(m_dialog->toggleSuggestionGroup(why));
-    QCOMPARE(why->text(), collapsed);
-    // Without details the row stays as it is; other rows are not explanation rows.
-    auto *empty = new QListWidgetItem(collapsed, list);
-    empty->setData(GuidedBuilderDialog::KindRole, GuidedBuilderDialog::ExplanationRow);
-    QVERIFY(m_dialog->toggleSuggestionGroup(empty));
-    QCOMPARE(empty->text(), collapsed);
-    auto *plain = new QListWidgetItem(QStringLiteral("Semolina"), list);
-    plain->setData(GuidedBuilderDialog::KindRole, GuidedBuilderDialog::SuggestedRow);
-    plain->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    plain->setCheckState(Qt::Unchecked);
-    QVERIFY(!m_dialog->toggleSuggestionGroup(plain));
-    QCOMPARE(plain->checkState(), Qt::Unchecked);
-}
-
 void TestGuidedBuilderDialog::lateEngineResultKeepsTheUsersChecks()
 {
     // The engine's first result is computed in the pool and arrives through the event loop.
@@ -497,20 +443,26 @@ void TestGuidedBuilderDialog::pageFourShowsSectionsOffersAndSummary()
     int checkedOffers = 0;
     QSet<int> checkedSubstitutes;
     QHash<int, int> checkedPerSource;
-    for (int row = 0; row < list->count(); ++row) {
-        const QListWidgetItem *item = list->item(row);
+    // The list shows the workbench's rows below the preservation block, one item each.
+    const QList<GuidedBuilderRow> &rows = m_dialog->workbench().rows();
+    QCOMPARE(list->count(), int(m_dialog->workbench().preservationRows().size() + rows.size()));
+    const int first = int(m_dialog->workbench().preservationRows().size());
+    for (int row = 0; row < rows.size(); ++row) {
+        const QListWidgetItem *item = list->item(first + row);
         const int kind = item->data(GuidedBuilderDialog::KindRole).toInt();
+        QCOMPARE(kind, int(rows.at(row).kind));
+        QCOMPARE(item->text(), rows.at(row).text);
         if (kind == GuidedBuilderDialog::HeaderRow)
             headers.append(item->text());
         if (kind == GuidedBuilderDialog::BudgetRow && item->checkState() == Qt::Checked) {
             ++checkedOffers;
-            const int substitute = item->data(GuidedBuilderDialog::ReplacementIndexRole).toInt();
+            const int substitute = rows.at(row).budget.toIndex;
             QVERIFY2(!checkedSubstitutes.contains(substitute), qPrintable(item->text()));
             checkedSubstitutes.insert(substitute);
         }
-        const QVariant source = item->data(GuidedBuilderDialog::AdditionSourceRole);
-        if (kind == GuidedBuilderDialog::SuggestedRow && source.isValid() && item->checkState() == Qt::Checked)
-            ++checkedPerSource[source.toInt()];
+        const int source = rows.at(row).source;
+        if (kind == GuidedBuilderDialog::SuggestedRow && source >= 0 && item->checkState() == Qt::Checked)
+            ++checkedPerSource[source];
     }
     QVERIFY(checkedOffers <= 4);
     QVERIFY2(headers.contains(QStringLiteral("Primary Strategy Additions")), qPrintable(headers.join(u'|')));

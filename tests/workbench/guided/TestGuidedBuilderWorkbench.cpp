@@ -1,0 +1,315 @@
+#include "workbench/guided/GuidedBuilderWorkbench.h"
+
+#include "support/BuiltInKnowledge.h"
+#include "support/FakeGuidedBuilderHost.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+/** The first row of `kind`, -1 when none. */
+int firstRow(const GuidedBuilderWorkbench &workbench, GuidedRowKind kind)
+{
+    const QList<GuidedBuilderRow> &rows = workbench.rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).kind == kind)
+            return row;
+    }
+    return -1;
+}
+
+int countRows(const GuidedBuilderWorkbench &workbench, GuidedRowKind kind, bool checkedOnly)
+{
+    int count = 0;
+    for (const GuidedBuilderRow &row : workbench.rows())
+        count += int(row.kind == kind && (!checkedOnly || row.checked));
+    return count;
+}
+
+} // namespace
+
+/*
+ * The guided builder's state without its dialog, over the built-in catalog: the
+ * choices that follow the bait type, the default name, the button row, the
+ * suggestion rows and what their checks put into the creation request.
+ */
+class TestGuidedBuilderWorkbench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startState();
+    void typeChangeRefillsTheChoices_data();
+    void typeChangeRefillsTheChoices();
+    void defaultNameFollowsTheStrategyUntilTyped();
+    void buttonRowFollowsPageModeAndName();
+    void freeExperimentCreatesABlankRecipe();
+    void rowChecksMakeTheRequest();
+    void budgetOffersBecomeSubstitutions();
+    void styleChangeReplacesTheUsersBoxes();
+    void boilieClearsThePopupCategories();
+    void explanationRowOpensAndCloses();
+
+private:
+    IngredientCatalog m_catalog;
+    FakeGuidedBuilderHost m_host;
+    std::unique_ptr<GuidedBuilderWorkbench> m_workbench;
+};
+
+void TestGuidedBuilderWorkbench::initTestCase()
+{
+    const QString failure = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_host.ingredients = &m_catalog;
+}
+
+void TestGuidedBuilderWorkbench::init()
+{
+    m_host.guidedCalls.clear();
+    m_host.freeCalls.clear();
+    m_workbench = std::make_unique<GuidedBuilderWorkbench>(m_host);
+}
+
+void TestGuidedBuilderWorkbench::cleanup()
+{
+    m_workbench.reset();
+}
+
+void TestGuidedBuilderWorkbench::startState()
+{
+    const GuidedBuilderWorkbench &wb = *m_workbench;
+    QCOMPARE(wb.page(), 0);
+    QVERIFY(!wb.freeExperiment());
+    QCOMPARE(wb.type(), 0);
+    QCOMPARE(wb.purpose(), QStringLiteral("Feeding boilie"));
+    QCOMPARE(wb.eggSystem(), QStringLiteral("Fresh eggs"));
+    QCOMPARE(wb.budget(), QStringLiteral("Not considered"));
+    QCOMPARE(wb.primary(), QStringLiteral("Balanced"));
+    QCOMPARE(wb.name(), QStringLiteral("New Lab Recipe"));
+    QCOMPARE(wb.styleId(), QStringLiteral("boilie_marine_fishmeal_feeding"));
+    QCOMPARE(wb.availability(), QStringLiteral("prefer_owned"));
+    QVERIFY(wb.styleRowVisible());
+    QVERIFY(!wb.popupWafterVisible());
+    QVERIFY(!wb.navigation().backEnabled);
+    QVERIFY(!wb.navigation().createGuidedVisible);
+    // The marine reference recipe is resolved in the built-in catalog: its lines head the list.
+    QVERIFY(countRows(wb, GuidedRowKind::ReferenceBase, false) > 0);
+    QCOMPARE(wb.rows().first().kind, GuidedRowKind::Header);
+    QVERIFY(!wb.replacementView().panelVisible);
+}
+
+void TestGuidedBuilderWorkbench::typeChangeRefillsTheChoices_data()
+{
+    QTest::addColumn<int>("firstType");
+    QTest::addColumn<int>("secondType");
+    QTest::addColumn<QString>("primary");
+    QTest::addColumn<QString>("egg");
+    QTest::addColumn<QString>("purpose");
+
+    // Type values: 0 boilie, 1 wafter, 2 pop-up.
+    QTest::addRow("pop-up to boilie") << 2 << 0 << "Balanced" << "Fresh eggs" << "Feeding boilie";
+    QTest::addRow("boilie to wafter") << 0 << 1 << "Wafter balanced" << "Manual / no egg guidance" << "Wafter hookbait";
+    QTest::addRow("boilie to pop-up") << 0 << 2 << "Popup balanced" << "Manual / no egg guidance" << "Pop-up hookbait";
+}
+
+void TestGuidedBuilderWorkbench::typeChangeRefillsTheChoices()
+{
+    QFETCH(int, firstType);
+    QFETCH(int, secondType);
+    m_workbench->setType(firstType);
+    m_workbench->setType(secondType);
+    QTEST(m_workbench->primary(), "primary");
+    QTEST(m_workbench->eggSystem(), "egg");
+    QTEST(m_workbench->purpose(), "purpose");
+    QCOMPARE(m_workbench->primaryOptions().indexOf(m_workbench->primary()), m_workbench->primaryIndex());
+    QCOMPARE(m_workbench->styleRowVisible(), secondType == 0);
+    QCOMPARE(m_workbench->styleId().isEmpty(), secondType != 0);
+}
+
+void TestGuidedBuilderWorkbench::defaultNameFollowsTheStrategyUntilTyped()
+{
+    QSignalSpy changed(m_workbench.get(), &GuidedBuilderWorkbench::changed);
+    m_workbench->setPrimaryIndex(int(m_workbench->primaryOptions().indexOf(QStringLiteral("Low-cost formulation"))));
+    QCOMPARE(m_workbench->name(), QStringLiteral("New Economy Bait"));
+    QCOMPARE(changed.count(), 1);
+    // A clear by the program is no user's name: the default still follows.
+    m_workbench->setName(QString());
+    m_workbench->setPrimaryIndex(int(m_workbench->primaryOptions().indexOf(QStringLiteral("Balanced"))));
+    QCOMPARE(m_workbench->name(), QStringLiteral("New Lab Recipe"));
+    m_workbench->editName(QStringLiteral("Mine"));
+    m_workbench->setPrimaryIndex(int(m_workbench->primaryOptions().indexOf(QStringLiteral("Winter bait"))));
+    QCOMPARE(m_workbench->name(), QStringLiteral("Mine"));
+    QCOMPARE(m_workbench->currentRequest().name, QStringLiteral("Mine"));
+}
+
+void TestGuidedBuilderWorkbench::buttonRowFollowsPageModeAndName()
+{
+    m_workbench->goBack();
+    QCOMPARE(m_workbench->page(), 0);
+    m_workbench->goNext();
+    QCOMPARE(m_workbench->page(), 1);
+    QVERIFY(m_workbench->navigation().backEnabled);
+    QVERIFY(!m_workbench->navigation().createGuidedVisible);
+    m_workbench->goNext();
+    m_workbench->goNext();
+    m_workbench->goNext();
+    QCOMPARE(m_workbench->page(), 3);
+    QVERIFY(!m_workbench->navigation().nextVisible);
+    QVERIFY(m_workbench->navigation().createGuidedVisible);
+    QVERIFY(m_workbench->navigation().createGuidedEnabled);
+    m_workbench->editName(QStringLiteral("   "));
+    QVERIFY(!m_workbench->navigation().createGuidedEnabled);
+    QString refusal;
+    QVERIFY(!m_workbench->createGuided(&refusal));
+    QCOMPARE(refusal, QStringLiteral("Please enter a recipe name."));
+    QVERIFY(m_host.guidedCalls.isEmpty());
+
+    // Free Experiment: one page, its own button, no suggestions.
+    m_workbench->editName(QStringLiteral("Blank"));
+    m_workbench->setFreeExperiment(true);
+    QCOMPARE(m_workbench->page(), 0);
+    QVERIFY(!m_workbench->navigation().backVisible);
+    QVERIFY(!m_workbench->navigation().nextVisible);
+    QVERIFY(!m_workbench->navigation().createGuidedVisible);
+    QVERIFY(m_workbench->navigation().createFreeVisible);
+    QVERIFY(m_workbench->navigation().createFreeEnabled);
+    QVERIFY(m_workbench->rows().isEmpty());
+    QVERIFY(m_workbench->preservationRows().isEmpty());
+    QVERIFY(!m_workbench->styleRowVisible());
+}
+
+void TestGuidedBuilderWorkbench::freeExperimentCreatesABlankRecipe()
+{
+    m_workbench->setFreeExperiment(true);
+    m_workbench->setType(2);
+    QString refusal;
+    QVERIFY(m_workbench->createFreeExperiment(&refusal));
+    QVERIFY(refusal.isEmpty());
+    QCOMPARE(m_host.freeCalls.size(), 1);
+    QCOMPARE(std::get<0>(m_host.freeCalls.first()), QStringLiteral("New Pop-up"));
+    QCOMPARE(std::get<1>(m_host.freeCalls.first()), 2);
+    QCOMPARE(std::get<2>(m_host.freeCalls.first()), QStringLiteral("Pop-up hookbait"));
+    m_workbench->setName(QStringLiteral("  "));
+    QVERIFY(!m_workbench->createFreeExperiment(&refusal));
+    QCOMPARE(refusal, QStringLiteral("Please enter a recipe name."));
+    QCOMPARE(m_host.freeCalls.size(), 1);
+    QVERIFY(m_host.guidedCalls.isEmpty());
+}
+
+void TestGuidedBuilderWorkbench::rowChecksMakeTheRequest()
+{
+    const int liquid = firstRow(*m_workbench, GuidedRowKind::ReferenceLiquid);
+    QVERIFY(liquid >= 0);
+    const int index = m_workbench->rows().at(liquid).catalogIndex;
+    // Optional liquids start unchecked and are left out of the recipe.
+    QVERIFY(!m_workbench->rows().at(liquid).checked);
+    QVERIFY(m_workbench->currentRequest().uncheckedReferenceLiquids.contains(index));
+    QVERIFY(!m_workbench->currentRequest().selectedIndices.contains(index));
+    const quint64 review = m_workbench->reviewGeneration();
+    QVERIFY(m_workbench->setRowChecked(liquid, true));
+    QVERIFY(m_workbench->reviewGeneration() > review);
+    QVERIFY(m_workbench->currentRequest().selectedIndices.contains(index));
+    QVERIFY(!m_workbench->currentRequest().uncheckedReferenceLiquids.contains(index));
+    // Headers and reference base lines cannot be ticked; nor can a row that is not there.
+    QVERIFY(!m_workbench->setRowChecked(0, true));
+    QVERIFY(!m_workbench->setRowChecked(firstRow(*m_workbench, GuidedRowKind::ReferenceBase), false));
+    QVERIFY(!m_workbench->setRowChecked(int(m_workbench->rows().size()), true));
+    QVERIFY(!m_workbench->rows().first().checked);
+}
+
+void TestGuidedBuilderWorkbench::budgetOffersBecomeSubstitutions()
+{
+    m_workbench->setBudgetIndex(int(m_workbench->budgetOptions().indexOf(QStringLiteral("Economy"))));
+    QCOMPARE(m_workbench->budget(), QStringLiteral("Economy"));
+    const int offers = countRows(*m_workbench, GuidedRowKind::Budget, false);
+    const int checked = countRows(*m_workbench, GuidedRowKind::Budget, true);
+    QVERIFY(offers > 0);
+    QVERIFY(checked > 0);
+    QCOMPARE(m_workbench->currentRequest().budgetSubstitutions.size(), checked);
+    int row = -1;
+    for (int i = 0; i < m_workbench->rows().size() && row < 0; ++i) {
+        if (m_workbench->rows().at(i).kind == GuidedRowKind::Budget && m_workbench->rows().at(i).checked)
+            row = i;
+    }
+    const GuidedBudgetSubstitutionRecord record = m_workbench->rows().at(row).budget;
+    QVERIFY(m_workbench->setRowChecked(row, false));
+    const GuidedCreationRequest request = m_workbench->currentRequest();
+    QCOMPARE(request.budgetSubstitutions.size(), checked - 1);
+    for (const GuidedBudgetSubstitutionRecord &kept : request.budgetSubstitutions)
+        QVERIFY(kept.lineKey != record.lineKey || kept.ruleId != record.ruleId);
+    QVERIFY(m_workbench->createGuided(nullptr));
+    QCOMPARE(m_host.guidedCalls.size(), 1);
+    QCOMPARE(m_host.guidedCalls.first().budgetSubstitutions.size(), checked - 1);
+    QCOMPARE(m_host.guidedCalls.first().budget, QStringLiteral("Economy"));
+}
+
+void TestGuidedBuilderWorkbench::styleChangeReplacesTheUsersBoxes()
+{
+    const int birdfood = int(GuidedBuilderWorkbench::baseCategoryLabels().indexOf(QStringLiteral("Birdfood")));
+    QVERIFY(birdfood >= 0);
+    const quint64 preview = m_workbench->previewGeneration();
+    m_workbench->setBaseCategory(birdfood, true);
+    QVERIFY(m_workbench->baseCategoryChecks().at(birdfood));
+    QVERIFY(m_workbench->previewGeneration() > preview);
+    QVERIFY(m_workbench->currentRequest().baseCategories.contains(QStringLiteral("Birdfood")));
+    // The neutral balanced boilie implies no base category: the style change clears the user's box.
+    m_workbench->setStyleIndex(1);
+    QCOMPARE(m_workbench->styleId(), QStringLiteral("boilie_balanced_commercial_feeding"));
+    QVERIFY(!m_workbench->baseCategoryChecks().at(birdfood));
+}
+
+void TestGuidedBuilderWorkbench::boilieClearsThePopupCategories()
+{
+    int popupBox = -1;
+    for (const GuidedCategoryGroup &group : GuidedBuilderWorkbench::categoryGroups()) {
+        if (group.popupWafter)
+            popupBox = group.first;
+    }
+    QVERIFY(popupBox >= 0);
+    m_workbench->setType(2);
+    QVERIFY(m_workbench->popupWafterVisible());
+    m_workbench->setBaseCategory(popupBox, true);
+    QVERIFY(m_workbench->baseCategoryChecks().at(popupBox));
+    m_workbench->setType(0);
+    QVERIFY(!m_workbench->popupWafterVisible());
+    QVERIFY(!m_workbench->baseCategoryChecks().at(popupBox));
+}
+
+void TestGuidedBuilderWorkbench::explanationRowOpensAndCloses()
+{
+    GuidedBuilderRow why;
+    why.kind = GuidedRowKind::Explanation;
+    for (int i = 1; i <= 7; ++i)
+        why.details.append(QStringLiteral("reason %1").arg(i));
+    why.collapsedText = why.text = QStringLiteral("  Why these? ▸");
+    QVERIFY(GuidedBuilderWorkbench::toggleExplanationRow(why));
+    QVERIFY(why.expanded);
+    QCOMPARE(why.text.count(QLatin1Char('\n')), 5);
+    QVERIFY(why.text.contains(QLatin1String("reason 5")));
+    QVERIFY(!why.text.contains(QLatin1String("reason 6")));
+    QVERIFY(GuidedBuilderWorkbench::toggleExplanationRow(why));
+    QCOMPARE(why.text, why.collapsedText);
+    // Without details the row stays as it is; other rows are not explanation rows.
+    GuidedBuilderRow empty;
+    empty.kind = GuidedRowKind::Explanation;
+    empty.collapsedText = empty.text = why.collapsedText;
+    QVERIFY(GuidedBuilderWorkbench::toggleExplanationRow(empty));
+    QCOMPARE(empty.text, why.collapsedText);
+    GuidedBuilderRow plain;
+    plain.kind = GuidedRowKind::Suggested;
+    plain.checkable = true;
+    plain.text = QStringLiteral("Semolina");
+    QVERIFY(!GuidedBuilderWorkbench::toggleExplanationRow(plain));
+    QCOMPARE(plain.text, QStringLiteral("Semolina"));
+    QVERIFY(!plain.checked);
+    // The workbench's own rows: a header is no explanation row.
+    QVERIFY(!m_workbench->toggleExplanation(0));
+    QVERIFY(!m_workbench->toggleExplanation(-1));
+}
+
+QTEST_GUILESS_MAIN(TestGuidedBuilderWorkbench)
+#include "TestGuidedBuilderWorkbench.moc"
