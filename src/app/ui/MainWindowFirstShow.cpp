@@ -1,0 +1,187 @@
+#include "MainWindow.h"
+
+#include "app/ui/MainWindowPrompts.h"
+#include "platform/AppDataPaths.h"
+#include "platform/GuiFreezeAudit.h"
+#include "platform/GuiFreezeAuditScope.h"
+#include "platform/ManagedFileService.h"
+#include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
+#include "storage/WindowStateFile.h"
+#include "ui/UiLog.h"
+#include "ui/recipes/RecipesTab.h"
+#include "ui/support/AboutTab.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kManagedFolderNoticeVersion = 1;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// First show and window state
+
+void MainWindow::finalShow()
+{
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::finalShow"));
+    const bool maximized = applyOpeningState();
+    // Selecting the page that was already in front announces nothing: a page
+    // built on first show would stay a blank stand-in.
+    ensurePage(m_tabs->currentIndex());
+    if (maximized)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+    schedulePickerSearchPrewarm();
+    // The first window shows neither the batches nor the production log: they are read now, off this thread.
+    QTimer::singleShot(0, m_session, [session = m_session] { session->loadProductionStoresInBackground(); });
+    // The quiet price check of all linked ingredients, once, after the window is up.
+    QTimer::singleShot(0, this, &MainWindow::startStartupPriceRefresh);
+    if (!m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
+        m_startupUpdateCheckScheduled = true;
+        // The About page runs the quiet check; it is built once the window is up.
+        QTimer::singleShot(0, this, [this] {
+            if (::AboutTab *about = aboutTab())
+                about->scheduleStartupUpdateCheck();
+        });
+    }
+
+    QTimer::singleShot(0, this, [this] {
+        GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"),
+                                 {{QStringLiteral("regardlessOfActiveTab"), true},
+                                  {QStringLiteral("pfsLabel"), QStringLiteral("PFS0")}});
+        GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("begin"),
+                              {{QStringLiteral("regardlessOfActiveTab"), true}});
+        if (!m_recipesTab || startupHydrationInProgress()) {
+            GuiFreezeAudit::phase(QStringLiteral("PFS0 postFinalShow callback"), QStringLiteral("end"),
+                                  {{QStringLiteral("aborted"), true}});
+            return;
+        }
+        {
+            // Start-up skipped the tab's refreshes: the picker and the shown recipe's analysis come now.
+            GuiFreezeAuditScope refresh(QStringLiteral("PFS1 RecipesTab::refreshAfterStartupHydration"));
+            m_recipesTab->refreshAfterStartupHydration();
+        }
+        {
+            GuiFreezeAuditScope push(QStringLiteral("PFS5 call updateBatchesRecipes"));
+            updateBatchesRecipes();
+        }
+        GuiFreezeAudit::phase(QStringLiteral("PFS14 postFinalShow callback"), QStringLiteral("end"),
+                              {{QStringLiteral("aborted"), false}});
+    });
+    // One box at a time: the folder notice first, then the welcome.
+    QTimer::singleShot(800, this, [this] {
+        showManagedFolderNoticeIfNeeded();
+        maybeShowWelcomeDialog();
+    });
+}
+
+void MainWindow::prepareFirstShow()
+{
+    if (m_firstShowPrepared || !m_recipesTab || startupHydrationInProgress())
+        return;
+    m_firstShowPrepared = true;
+    GuiFreezeAuditScope scope(QStringLiteral("MainWindow::prepareFirstShow"));
+    // Shown, the page would analyse its recipe inside show(), before the window is drawn.
+    m_recipesTab->refreshAfterStartupHydration();
+    // A maximized window gets its size from the window manager only when it is mapped.
+    if (applyOpeningState())
+        return;
+    ensurePage(m_tabs->currentIndex());
+    layOutOffScreen();
+}
+
+bool MainWindow::applyOpeningState()
+{
+    if (m_openingStateApplied)
+        return m_opensMaximized;
+    m_openingStateApplied = true;
+    if (QFileInfo::exists(dataFilePath(QStringLiteral("ui_state.bin")))) {
+        m_opensMaximized = restoreUiState();
+    } else if (QScreen *screen = this->screen()) {
+        setGeometry(firstStartWindowGeometry(screen->availableGeometry()));
+    }
+    return m_opensMaximized;
+}
+
+void MainWindow::layOutOffScreen()
+{
+    // Polish, layout at this size and the pages' show-time work happen now, off screen;
+    // the show after the splash then maps a window whose tree is already laid out.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+    // Word-wrapped labels settle in a second layout pass, which a hidden window would
+    // keep waiting until it is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+}
+
+bool MainWindow::restoreUiState()
+{
+    SavedWindowState saved;
+    if (const OperationStatus read = readWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), saved); !read) {
+        qCWarning(lcUi).noquote() << "[UI_STATE] event=restore_failed code=" + read.code << "reason=" + read.message;
+        return false;
+    }
+    restoreGeometry(saved.geometry);
+    restoreState(saved.state, 0);
+    if (!saved.maximized) {
+        QScreen *screen = QGuiApplication::screenAt(frameGeometry().center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect clamped = clampWindowGeometry(geometry(), screen->availableGeometry());
+            if (clamped != geometry())
+                setGeometry(clamped);
+        }
+    }
+    if (saved.currentTab >= 0 && saved.currentTab < m_tabs->count())
+        m_tabs->setCurrentIndex(saved.currentTab);
+    return saved.maximized;
+}
+
+void MainWindow::saveUiState()
+{
+    SavedWindowState state;
+    state.geometry = saveGeometry();
+    state.state = saveState(0);
+    state.currentTab = m_tabs ? m_tabs->currentIndex() : 0;
+    state.maximized = isMaximized();
+    m_session->submitWindowState(state);
+}
+
+void MainWindow::showManagedFolderNoticeIfNeeded()
+{
+    const QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    if (store.value(QStringLiteral("ManagedFolder/NoticeVersion"), 0).toInt() >= kManagedFolderNoticeVersion)
+        return;
+    const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
+    if (!tree.ok) {
+        // Tried again at the next start: the notice only counts once the folder exists.
+        qCWarning(lcUi) << "[MANAGED_FOLDER] tree create failed:" << tree.message;
+        return;
+    }
+    const QString root = AppDataPaths::managedRoot();
+    if (m_prompts->managedFolderNotice(this, root)) {
+        const OperationStatus opened = ManagedFileService::openFolder(root);
+        if (!opened.ok) {
+            m_prompts->warning(this, tr("Open Folder"),
+                               tr("The folder could not be opened automatically.\n\nPath:\n%1\n\n%2")
+                                   .arg(root, opened.message));
+        }
+    }
+    PersistenceManager *persistence = m_session->persistenceManager();
+    persistence->writePlatformSettings({{QStringLiteral("ManagedFolder/NoticeVersion"), kManagedFolderNoticeVersion}});
+    // Once a start: the mark must be in the store before anything asks again.
+    persistence->waitForPendingWrites();
+}
