@@ -19,6 +19,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
+#include "ui/recipes/RecipesTabWidgetParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -38,22 +39,7 @@
 
 namespace {
 
-constexpr int kWidgetMax = QWIDGETSIZE_MAX;
-// The picker's least width before the filter bar has measured its combos.
-constexpr int kPickerNarrowest = 220;
-// The text width that the header buttons and amount buttons add around their text.
-constexpr int kButtonTextPadding_px = 24;
-
 const char *const kGreyNoteStyle = "color: gray; font-size: 11px;";
-// Small notes take the theme's muted text colour: the palette's mid colour is a
-// border colour and nearly vanishes on the dark themes.
-const char *const kSmallNoteStyle = "font-size:10px;";
-
-void makeSmallNote(QLabel *label, const char *styleSheet = kSmallNoteStyle)
-{
-    label->setStyleSheet(QString::fromLatin1(styleSheet));
-    label->setProperty("role", QStringLiteral("muted"));
-}
 
 /** Lets the button follow the panel's width instead of its text; the vertical policy stays. */
 void makeCompactNavigationButton(QPushButton *button)
@@ -64,16 +50,6 @@ void makeCompactNavigationButton(QPushButton *button)
     QSizePolicy policy = button->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     button->setSizePolicy(policy);
-}
-
-QPushButton *makeRoleButton(const char *role, int iconSize_px, QWidget *parent)
-{
-    // A longer translation elides at its end with the whole text as tool tip, not clipped on both sides.
-    auto *button = new FullTextPushButton(parent);
-    button->setProperty("role", QString::fromLatin1(role));
-    if (iconSize_px > 0)
-        button->setIconSize(QSize(iconSize_px, iconSize_px));
-    return button;
 }
 
 QPushButton *makeHeaderToggle(const char *objectName)
@@ -104,12 +80,22 @@ QString actionTip(ActionTooltipKind kind)
     return tooltipsEnabled() ? actionTooltipText(kind) : QString();
 }
 
-int textAdvance(const QWidget *widget, const QString &text)
+} // namespace
+
+QPushButton *RecipesTabWidgetParts::makeRoleButton(const char *role, int iconSize_px, QWidget *parent)
+{
+    // A longer translation elides at its end with the whole text as tool tip, not clipped on both sides.
+    auto *button = new FullTextPushButton(parent);
+    button->setProperty("role", QString::fromLatin1(role));
+    if (iconSize_px > 0)
+        button->setIconSize(QSize(iconSize_px, iconSize_px));
+    return button;
+}
+
+int RecipesTabWidgetParts::textAdvance(const QWidget *widget, const QString &text)
 {
     return widget->fontMetrics().horizontalAdvance(text);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Header row
@@ -202,9 +188,9 @@ void RecipesTab::fitHeaderButtonWidths()
         button->ensurePolished();
         QFont checkedFont = button->font();
         checkedFont.setWeight(QFont::DemiBold);
-        const int advance = qMax(textAdvance(button, button->text()),
+        const int advance = qMax(RecipesTabWidgetParts::textAdvance(button, button->text()),
                                  QFontMetrics(checkedFont).horizontalAdvance(button->text()));
-        button->setMinimumWidth(advance + kButtonTextPadding_px);
+        button->setMinimumWidth(advance + RecipesTabWidgetParts::kButtonTextPadding_px);
     };
     if (myRecipesModeButton && recipeLabModeButton) {
         for (QPushButton *button : {myRecipesModeButton, recipeLabModeButton})
@@ -263,16 +249,16 @@ QWidget *RecipesTab::buildNavigationPanel()
 
     leftSidebarContent = new QWidget(leftSidebarScroll->viewport());
     leftSidebarContent->setMinimumWidth(0);
-    leftSidebarContent->setMaximumWidth(kWidgetMax);
+    leftSidebarContent->setMaximumWidth(RecipesTabWidgetParts::kWidgetMax);
     leftSidebarContent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto *box = new QVBoxLayout(leftSidebarContent);
     box->setContentsMargins(6, 0, 4, 0);
     box->setSpacing(UiScale::spacing());
 
-    newRecipeButton = makeRoleButton("primary", 20, nullptr);
+    newRecipeButton = RecipesTabWidgetParts::makeRoleButton("primary", 20, nullptr);
     newRecipeButton->setObjectName(QStringLiteral("newRecipeButton"));
-    renameRecipeButton = makeRoleButton("secondary", 20, nullptr);
-    deleteRecipeButton = makeRoleButton("danger", 20, nullptr);
+    renameRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 20, nullptr);
+    deleteRecipeButton = RecipesTabWidgetParts::makeRoleButton("danger", 20, nullptr);
     for (QPushButton *button : {newRecipeButton, renameRecipeButton, deleteRecipeButton})
         makeCompactNavigationButton(button);
 
@@ -298,25 +284,25 @@ QWidget *RecipesTab::buildNavigationPanel()
     hookbaitSetupWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     hookbaitSetupWidget->setMinimumWidth(0);
 
-    guidedBuilderButton = makeRoleButton("primary", 0, nullptr);
+    guidedBuilderButton = RecipesTabWidgetParts::makeRoleButton("primary", 0, nullptr);
     makeCompactNavigationButton(guidedBuilderButton);
     guidedBuilderButton->setMinimumHeight(28);
     guidedBuilderButton->setMaximumHeight(32);
     guidedBuilderButton->hide();
 
-    exportRecipeButton = makeRoleButton("secondary", 18, nullptr);
-    importRecipeButton = makeRoleButton("secondary", 18, nullptr);
-    notesButton = makeRoleButton("secondary", 18, nullptr);
+    exportRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    importRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    notesButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
     for (QPushButton *button : {exportRecipeButton, importRecipeButton, notesButton})
         makeCompactNavigationButton(button);
-    exportProductionSheetButton = makeRoleButton("secondary", 18, nullptr);
-    exportPdfButton = makeRoleButton("secondary", 18, nullptr);
+    exportProductionSheetButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    exportPdfButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
     for (QPushButton *button : {exportProductionSheetButton, exportPdfButton}) {
         // Compact first, then expanding wins: these two fill the width instead of shrinking.
         makeCompactNavigationButton(button);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
-    saveAsMyRecipeButton = makeRoleButton("primary", 20, nullptr);
+    saveAsMyRecipeButton = RecipesTabWidgetParts::makeRoleButton("primary", 20, nullptr);
     makeCompactNavigationButton(saveAsMyRecipeButton);
     saveAsMyRecipeButton->hide();
 
@@ -342,19 +328,19 @@ QWidget *RecipesTab::buildNavigationPanel()
     versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     versionCombo->setMinimumWidth(0);
     versionCombo->setEnabled(false);
-    backToCurrentButton = makeRoleButton("secondary", 0, nullptr);
+    backToCurrentButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
     backToCurrentButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     backToCurrentButton->setMinimumWidth(0);
     backToCurrentButton->hide();
-    historyButton = makeRoleButton("secondary", 0, nullptr);
+    historyButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
     historyButton->setObjectName(QStringLiteral("versionHistoryButton"));
     historyButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     historyButton->setMinimumWidth(0);
-    lockButton = makeRoleButton("secondary", 0, nullptr);
+    lockButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
     lockButton->setObjectName(QStringLiteral("versionLockButton"));
     lockButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lockButton->setMinimumWidth(0);
-    deleteVersionButton = makeRoleButton("danger", 0, nullptr);
+    deleteVersionButton = RecipesTabWidgetParts::makeRoleButton("danger", 0, nullptr);
     deleteVersionButton->setProperty("compact", true);
     deleteVersionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     deleteVersionButton->setMinimumWidth(0);
@@ -459,361 +445,6 @@ void RecipesTab::retranslateNavigationPanel()
     syncVersionButtonsLayout();
     goalProfileLabel->setToolTip(GoalProfile::selectorHelpText());
     labRecipeLabel->setText(tr("Lab Recipe"));
-}
-
-// ---------------------------------------------------------------------------
-// Editor panel: picker
-
-void RecipesTab::buildPickerHost()
-{
-    pickerHost = new QWidget(editorPanel);
-    pickerHost->setObjectName(QStringLiteral("recipesPickerHost"));
-    // The filter bar sets the least width (see syncEditorPanelOrientation).
-    pickerHost->setMinimumWidth(kPickerNarrowest);
-    pickerHost->setMaximumWidth(kWidgetMax);
-    pickerHost->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    pickerHost->resize(300, pickerHost->height());
-    auto *box = new QVBoxLayout(pickerHost);
-    box->setContentsMargins(0, 0, 0, 0);
-
-    // The bar keeps its own minimum width: below it the filter combos clip "All Categories".
-    pickerFilterBar = new IngredientPickerFilterBar(pickerHost);
-    pickerFilterBar->setMaximumWidth(kWidgetMax);
-
-    pickerEmptyLabel = new QLabel(pickerHost);
-    pickerEmptyLabel->setProperty("role", QStringLiteral("secondary-text"));
-    pickerEmptyLabel->setWordWrap(true);
-    pickerEmptyLabel->setAlignment(Qt::AlignCenter);
-    pickerEmptyLabel->hide();
-
-    pickerTable = new QTableWidget(0, 1);
-    pickerTable->setObjectName(QStringLiteral("recipePickerTable"));
-    pickerTable->verticalHeader()->hide();
-    pickerTable->horizontalHeader()->setStretchLastSection(true);
-    pickerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pickerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pickerTable->setFocusPolicy(Qt::NoFocus);
-    pickerTable->setAlternatingRowColors(true);
-    pickerTable->setShowGrid(false);
-    pickerTable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    pickerTable->setMinimumWidth(0);
-    pickerTable->setMaximumWidth(kWidgetMax);
-    pickerTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    pickerTable->setMinimumHeight(100);
-    pickerTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    new ScrollBarFader(pickerTable->verticalScrollBar(), pickerTable->viewport());
-
-    box->addWidget(pickerFilterBar);
-    box->addWidget(pickerTable, 1);
-    box->addWidget(pickerEmptyLabel);
-    retranslatePickerHost();
-}
-
-void RecipesTab::retranslatePickerHost()
-{
-    // The My Recipes forms; the Lab workspace puts its own in place.
-    pickerFilterBar->setSearchPlaceholderText(tr("Search inventory…"));
-    pickerTable->setHorizontalHeaderLabels({tr("Inventory")});
-}
-
-// ---------------------------------------------------------------------------
-// Editor panel: ingredients
-
-void RecipesTab::buildIngredientsHost()
-{
-    ingredientsHost = new QWidget(editorPanel);
-    ingredientsHost->setObjectName(QStringLiteral("recipesIngredientsHost"));
-    ingredientsHost->setMinimumWidth(0);
-    ingredientsHost->setMaximumWidth(kWidgetMax);
-    ingredientsHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto *box = new QVBoxLayout(ingredientsHost);
-    // The editor panel holds the margins; the picker beside keeps the room.
-    box->setContentsMargins(0, 0, 0, 0);
-
-    // Grams/percent segment and the Base Mix total.
-    amountModeHost = new QWidget;
-    amountModeHost->setObjectName(QStringLiteral("recipeAmountModeHost"));
-    amountModeHost->setMinimumWidth(0);
-    amountModeHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *hostBox = new QVBoxLayout(amountModeHost);
-    hostBox->setContentsMargins(0, 0, 0, 0);
-    hostBox->setSpacing(2);
-    amountModeRow = new QWidget;
-    amountModeRow->setMinimumWidth(0);
-    auto *rowBox = new QHBoxLayout(amountModeRow);
-    rowBox->setContentsMargins(0, 0, 0, 0);
-    rowBox->setSpacing(8);
-    amountModeSegment = new QWidget(amountModeRow);
-    amountModeSegment->setProperty("role", QStringLiteral("segmented"));
-    amountModeSegment->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto *segmentBox = new QHBoxLayout(amountModeSegment);
-    segmentBox->setContentsMargins(2, 2, 2, 2);
-    segmentBox->setSpacing(0);
-    gramsButton = new QPushButton;
-    percentButton = new QPushButton;
-    amountModeGroup = new QButtonGroup(amountModeSegment);
-    amountModeGroup->setExclusive(true);
-    for (QPushButton *button : {gramsButton, percentButton}) {
-        button->setCheckable(true);
-        button->setProperty("role", QStringLiteral("segment"));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        button->setMinimumHeight(22);
-        segmentBox->addWidget(button);
-        amountModeGroup->addButton(button);
-    }
-    gramsButton->setChecked(true);
-    baseMixTotalLabel = new QLabel(amountModeHost);
-    baseMixTotalLabel->setObjectName(QStringLiteral("recipeBaseMixTotalIndicator"));
-    baseMixTotalLabel->setProperty("role", QStringLiteral("muted"));
-    baseMixTotalLabel->setWordWrap(true);
-    baseMixTotalLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    baseMixTotalLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    baseMixTotalLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    baseMixTotalLabel->setMinimumWidth(0);
-    rowBox->addWidget(amountModeSegment, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    rowBox->addWidget(baseMixTotalLabel, 1);
-    hostBox->addWidget(amountModeRow);
-    amountModeHost->installEventFilter(this);
-
-    // Contribution row.
-    auto *contributionRow = new QWidget;
-    auto *contributionBox = new QHBoxLayout(contributionRow);
-    contributionBox->setContentsMargins(0, 0, 0, 0);
-    contributionBox->setSpacing(UiScale::spacing());
-    contributionLabel = new QLabel;
-    contributionMetricCombo = new QComboBox;
-    // Narrow enough for the ingredients to sit beside the picker on a 1280 px screen; a long metric name
-    // elides in the closed box.
-    contributionMetricCombo->setMinimumWidth(90);
-    contributionMetricCombo->setMaximumWidth(180);
-    ingredientKnowledgePanel = new RecipeIngredientKnowledgePanel;
-    contributionBox->addWidget(contributionLabel, 0, Qt::AlignLeft);
-    contributionBox->addWidget(contributionMetricCombo, 0, Qt::AlignLeft);
-    contributionBox->addWidget(ingredientKnowledgePanel, 0, Qt::AlignVCenter);
-    contributionBox->addStretch(1);
-
-    recipeTable = new QTableWidget(0, 4);
-    recipeTable->setObjectName(QStringLiteral("recipeTable"));
-    // A narrow table elides the effect title rather than showing the middle of the word.
-    recipeTable->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, recipeTable));
-    recipeTable->setMinimumWidth(0);
-    recipeTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
-    recipeTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    recipeTable->setMinimumHeight(120);
-    recipeTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    recipeTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    new ScrollBarFader(recipeTable->verticalScrollBar(), recipeTable->viewport());
-    new ScrollBarFader(recipeTable->horizontalScrollBar(), recipeTable->viewport());
-    recipeTable->setFocusPolicy(Qt::NoFocus);
-    recipeTable->setAlternatingRowColors(true);
-    recipeTable->setShowGrid(false);
-    recipeTable->verticalHeader()->hide();
-    // Names elide before the effect texts do; the effect cells' tool tips hold their full text.
-    auto *columnFitter = new RecipeTableColumnFitter(recipeTable, kNameColumn, kEffectColumn);
-    // The picker beside yields to what the lines ask for (see syncEditorPanelOrientation).
-    connect(columnFitter, &RecipeTableColumnFitter::columnsFitted, this, &RecipesTab::syncEditorPanelOrientation);
-    recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    recipeTableEmptyState = new UiEmptyStateWidget;
-    // A greyed table says nothing on its own: this line says why it cannot be edited.
-    editorLockNoteLabel = new QLabel;
-    editorLockNoteLabel->setObjectName(QStringLiteral("editorLockNoteLabel"));
-    editorLockNoteLabel->setProperty("role", QStringLiteral("secondary-text"));
-    editorLockNoteLabel->setWordWrap(true);
-    editorLockNoteLabel->hide();
-    // The note says what to do; the button beside it does it, so a locked version is no dead end.
-    createVersionButton = makeRoleButton("primary", 0, nullptr);
-    createVersionButton->setObjectName(QStringLiteral("createVersionButton"));
-    createVersionButton->hide();
-
-    auto *actionsColumn = new QWidget;
-    actionsColumn->setMinimumWidth(0);
-    auto *actionsBox = new QVBoxLayout(actionsColumn);
-    actionsBox->setContentsMargins(0, 0, 0, 0);
-    actionsBox->setSpacing(UiScale::spacing());
-    removeIngredientButton = makeRoleButton("danger", 20, nullptr);
-    addLabIngredientsButton = makeRoleButton("primary", 0, nullptr);
-    addLabIngredientsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    addLabIngredientsButton->setMinimumWidth(0);
-    addLabIngredientsButton->hide();
-    actionsBox->addWidget(removeIngredientButton, 0, Qt::AlignLeft);
-    actionsBox->addWidget(addLabIngredientsButton);
-
-    // The score block spans the editor's foot (see buildWorkspaceSplitter).
-    buildScoreColumn();
-
-    box->addWidget(amountModeHost);
-    box->addWidget(contributionRow);
-    box->addWidget(editorLockNoteLabel);
-    box->addWidget(createVersionButton, 0, Qt::AlignLeft);
-    box->addWidget(recipeTable, 1);
-    box->addWidget(recipeTableEmptyState);
-    box->addWidget(actionsColumn);
-
-    retranslateIngredientsHost();
-}
-
-QWidget *RecipesTab::buildScoreColumn()
-{
-    scoreColumn = new QWidget(editorPanel);
-    scoreColumn->setMinimumWidth(220);
-    scoreColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *box = new QVBoxLayout(scoreColumn);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(2);
-    box->setAlignment(Qt::AlignTop);
-
-    qualityTitleLabel = new QLabel;
-    qualityTitleLabel->setStyleSheet(QStringLiteral("font-weight:600;"));
-    qualityTitleLabel->setWordWrap(true);
-    qualityTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    qualityIndicator = new MetricStatusIndicator;
-    qualityIndicator->setObjectName(QStringLiteral("recipeQualityIndicator"));
-    qualityIndicator->setLayoutVariant(0);
-    qualityIndicator->setDensity(0);
-    qualityIndicator->setReserveTitleRow(false);
-    // The headline can name a weak binding and structure beside the band, longer in some languages.
-    qualityIndicator->setStatusWordWrap(true);
-    qualityScoreBar = new QProgressBar;
-    qualityScoreBar->setRange(0, 100);
-    qualityScoreBar->setTextVisible(false);
-    qualityScoreBar->setFixedHeight(10);
-    qualityScoreBar->hide();
-    qualityScoreValueLabel = new QLabel(QStringLiteral("-"));
-    qualityScoreValueLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(text);"));
-    qualityScoreValueLabel->hide();
-    qualityDescriptorLabel = new QLabel;
-    makeSmallNote(qualityDescriptorLabel);
-    qualityDescriptorLabel->setWordWrap(true);
-
-    confidenceTitleLabel = new QLabel;
-    makeSmallNote(confidenceTitleLabel, "font-weight:500; font-size:10px;");
-    confidenceTitleLabel->setWordWrap(true);
-    confidenceTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    confidenceIndicator = new MetricStatusIndicator;
-    confidenceIndicator->setLayoutVariant(0);
-    confidenceIndicator->setDensity(1);
-    confidenceIndicator->setReserveTitleRow(false);
-    confidenceLabel = new QLabel;
-    makeSmallNote(confidenceLabel);
-    confidenceLabel->hide();
-    waterInsteadOfEggsNoteLabel = new QLabel;
-    makeSmallNote(waterInsteadOfEggsNoteLabel);
-    waterInsteadOfEggsNoteLabel->setWordWrap(true);
-    waterInsteadOfEggsNoteLabel->hide();
-
-    box->addWidget(qualityTitleLabel);
-    box->addWidget(qualityIndicator);
-    box->addWidget(qualityScoreBar);
-    box->addWidget(qualityScoreValueLabel);
-    box->addWidget(qualityDescriptorLabel);
-    box->addSpacing(4);
-    box->addWidget(confidenceTitleLabel);
-    box->addWidget(confidenceIndicator);
-    box->addWidget(confidenceLabel);
-    box->addWidget(waterInsteadOfEggsNoteLabel);
-    return scoreColumn;
-}
-
-void RecipesTab::retranslateIngredientsHost()
-{
-    gramsButton->setText(tr("g"));
-    percentButton->setText(tr("%"));
-    for (QPushButton *button : {gramsButton, percentButton})
-        button->setMinimumWidth(qMax(textAdvance(button, button->text()) + kButtonTextPadding_px, 28));
-    setAccessibleNameIfEmpty(gramsButton, tr("Grams"), true);
-    setAccessibleNameIfEmpty(percentButton, tr("Percent"), true);
-    gramsButton->setAccessibleDescription(tr("Show ingredient amounts in grams"));
-    percentButton->setAccessibleDescription(tr("Show ingredient amounts as percentages"));
-    baseMixTotalLabel->setAccessibleName(tr("Current Base Mix total"));
-    baseMixTotalLabel->setToolTip(tr("The current amount and percentage of the Base Mix. Egg System ingredients are "
-                                     "calculated separately."));
-
-    createVersionButton->setText(tr("Create New Version"));
-    createVersionButton->setToolTip(tr("An editable copy of this version becomes the current version; "
-                                       "this one stays locked as it is."));
-
-    contributionLabel->setText(tr("Contribution:"));
-    {
-        const QSignalBlocker blocker(contributionMetricCombo);
-        // Kept by key: the offered metrics may differ after the refill.
-        const QString currentKey = contributionMetricCombo->currentData().toString();
-        contributionMetricCombo->clear();
-        for (DiagnosisMetric property : MetricExplanation::allProperties())
-            contributionMetricCombo->addItem(MetricExplanation::propertyLabel(property),
-                                             metricKeyForDiagnosisMetric(property));
-        const int kept = contributionMetricCombo->findData(currentKey, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        contributionMetricCombo->setCurrentIndex(qMax(0, kept));
-    }
-    const QString effectTitle = MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric));
-    recipeTable->setHorizontalHeaderLabels({tr("Ingredient"), tr("Amount"), tr("Usage %"), effectTitle});
-    recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(effectTitle);
-    // Over right-aligned numbers.
-    for (int column : {1, 2})
-        recipeTable->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    removeIngredientButton->setText(tr("Remove"));
-    addLabIngredientsButton->setText(tr("Add Ingredients to Inventory"));
-    addLabIngredientsButton->setToolTip(tr("Create missing Inventory rows for ingredients in this Lab recipe "
-                                           "(quantity starts at zero). Existing inventory items are left unchanged."));
-
-    // The feeding-bait descriptor until the display refresh knows the bait type.
-    const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(BaitType::Boilie);
-    qualityTitleLabel->setText(tr("Recipe Quality Score"));
-    qualityIndicator->setToolTip(descriptor.description);
-    qualityScoreBar->setToolTip(descriptor.description);
-    qualityDescriptorLabel->setText(descriptor.description);
-    const QString confidenceTip = tr("How complete and reliable the available ingredient and recipe data are. This "
-                                     "is not Recipe Quality.");
-    confidenceTitleLabel->setText(tr("Data Confidence"));
-    for (QWidget *widget : std::initializer_list<QWidget *>{confidenceTitleLabel, confidenceIndicator, confidenceLabel})
-        widget->setToolTip(confidenceTip);
-}
-
-// ---------------------------------------------------------------------------
-// Splitter
-
-void RecipesTab::buildWorkspaceSplitter()
-{
-    editorPanel->setObjectName(QStringLiteral("recipesEditorPanel"));
-    // The picker and the ingredients share the columns (side by side, or stacked when narrow);
-    // the score block spans the foot of both, so neither column loses its height to it.
-    auto *editorBox = new QVBoxLayout(editorPanel);
-    editorBox->setContentsMargins(4, 4, 4, 4);
-    editorBox->setSpacing(8);
-    auto *editorColumns = new QBoxLayout(QBoxLayout::LeftToRight);
-    editorColumns->setContentsMargins(0, 0, 0, 0);
-    editorColumns->setSpacing(8);
-    editorColumns->addWidget(pickerHost, 0);
-    editorColumns->addWidget(ingredientsHost, 1);
-    editorBox->addLayout(editorColumns, 1);
-    editorBox->addWidget(scoreColumn, 0);
-
-    navigationPanel->setMinimumWidth(220);
-    navigationPanel->setMaximumWidth(kWidgetMax);
-    navigationPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    editorPanel->setMinimumWidth(420);
-    editorPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-    workspaceSplitter->setObjectName(QStringLiteral("recipesWorkspaceSplitter"));
-    workspaceSplitter->setChildrenCollapsible(false);
-    workspaceSplitter->setHandleWidth(6);
-    workspaceSplitter->setOpaqueResize(true);
-    workspaceSplitter->addWidget(navigationPanel);
-    workspaceSplitter->addWidget(editorPanel);
-    workspaceSplitter->addWidget(analysisPanel);
-    const int stretches[] = {0, 1, 0};
-    for (int pane = 0; pane < 3; ++pane) {
-        workspaceSplitter->setCollapsible(pane, false);
-        workspaceSplitter->setStretchFactor(pane, stretches[pane]);
-    }
-    retranslateEditorPanel();
-}
-
-void RecipesTab::retranslateEditorPanel()
-{
-    editorPanel->setAccessibleName(tr("Recipe editor"));
 }
 
 void RecipesTab::retranslateWidgetTree()
