@@ -92,9 +92,6 @@ DATA_FOLDERS = ("session", "storage")
 KNOWN_UI_DATA_INCLUDES = [
     "ui/catalog/CatalogTab.cpp",
     "ui/catalog/CatalogTabActions.cpp",
-    "ui/inventory/InventoryTab.cpp",
-    "ui/inventory/InventoryTabActions.cpp",
-    "ui/inventory/InventoryTabFiles.cpp",
     "ui/production/BatchesTab.cpp",
     "ui/production/ProductionLogTab.cpp",
 ]

@@ -11,6 +11,7 @@
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
 #include "ui/catalog/CatalogInventoryLink.h"
+#include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,9 +44,11 @@ QWidget *MainWindow::createInventoryTab(QWidget *pageParent)
     m_inventoryAreaTabs = new QTabWidget(pageParent);
     m_inventoryAreaTabs->setObjectName(QStringLiteral("inventoryAreaTabs"));
     m_inventoryAreaTabs->setDocumentMode(true);
-    m_inventoryTab = new ::InventoryTab(m_session, &m_settingsWorkbench, m_inventoryAreaTabs);
+    // The window owns the workbench; the tab only shows it and sends it the edits.
+    auto *workbench = new InventoryWorkbench(m_session, &m_settingsWorkbench, this);
+    m_inventoryTab = new ::InventoryTab(workbench, m_inventoryAreaTabs);
     m_inventoryTab->setObjectName(QStringLiteral("inventoryTab"));
-    connect(m_inventoryTab, &::InventoryTab::ingredientsAcquiredForOwnership, this, [this](const QStringList &ids) {
+    connect(workbench, &InventoryWorkbench::ingredientsAcquired, this, [this](const QStringList &ids) {
         // A failed save of the marks is reported by the controller; the stock stands.
         if (IngredientUserMetaController *controller = m_session->userMetaController())
             (void)controller->acquireIngredients(ids);

@@ -1,15 +1,10 @@
 #include "ui/inventory/InventoryTab.h"
 
-#include "catalog/IngredientFilterCriteria.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "ui/inventory/InventoryCellDelegate.h"
 #include "ui/inventory/NumericDelegate.h"
-#include "prices/PriceIntelligenceStatusPresenter.h"
-#include "session/SessionPriceDashboardInventory.h"
 #include "ui/prices/PriceIntelligenceDialog.h"
-#include "session/AppSession.h"
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
 #include "ui/common/ActionAvailability.h"
@@ -18,8 +13,8 @@
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
-#include "workbench/settings/SettingsWorkbench.h"
 #include "ui/common/UiEmptyStateWidget.h"
+#include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -101,10 +96,9 @@ double editValue(const QTableWidgetItem *item)
 
 } // namespace
 
-InventoryTab::InventoryTab(AppSession *session, SettingsWorkbench *settings, QWidget *parent)
+InventoryTab::InventoryTab(InventoryWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , m_session(session)
-    , m_settings(settings)
+    , m_workbench(workbench)
 {
     m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
         QMessageBox box(icon, title, text, QMessageBox::Ok, this);
@@ -113,10 +107,8 @@ InventoryTab::InventoryTab(AppSession *session, SettingsWorkbench *settings, QWi
     m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     installDefaultFileHooks();
     buildUi();
-    connect(m_session, &AppSession::inventoryChanged, this, &InventoryTab::refreshView);
-    connect(m_session, &AppSession::lotStoreChanged, this, &InventoryTab::updateInventorySummary);
-    connect(m_session, &AppSession::catalogChanged, this, &InventoryTab::refreshView);
-    connect(m_session, &AppSession::supplierPriceStoreChanged, this, &InventoryTab::refreshView);
+    connect(m_workbench, &InventoryWorkbench::changed, this, &InventoryTab::refreshView);
+    connect(m_workbench, &InventoryWorkbench::summaryChanged, this, &InventoryTab::updateInventorySummary);
     retranslateUi();
 }
 
@@ -347,11 +339,6 @@ void InventoryTab::fitColumns()
         m_table->setColumnWidth(column, widths[column]);
 }
 
-bool InventoryTab::costPerKg() const
-{
-    return m_session->settings().inventoryCostPerKg;
-}
-
 void InventoryTab::message(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     if (m_presentMessage)
@@ -385,6 +372,8 @@ void InventoryTab::retranslateUi()
     m_itemsLabel->setText(tr("Items:"));
     m_lowLabel->setText(tr("Low stock:"));
     m_valueLabel->setText(tr("Total value:"));
+    // Names and price texts are in the language just chosen.
+    m_workbench->refresh();
     QStringList headers;
     for (const char *header : kHeaders)
         headers << tr(header);
@@ -397,7 +386,7 @@ void InventoryTab::retranslateUi()
 
 void InventoryTab::applyTooltips()
 {
-    const bool on = m_session->settings().tooltipsEnabled;
+    const bool on = m_workbench->state().tooltipsEnabled;
     m_costModeButton->setToolTip(
         on ? tr("Switches between cost per base unit (g or ml) and per 1000 units (kg or L).") : QString());
     m_lotsButton->setToolTip(on ? tr("Lots, their expiry and stock movements of the selected ingredient.")
@@ -429,12 +418,12 @@ void InventoryTab::installNumericDelegates()
 
 void InventoryTab::updateCostModeButton()
 {
-    m_costModeButton->setText(inventoryCostModeText(m_session->settings().currency, costPerKg()));
+    m_costModeButton->setText(m_workbench->state().costModeText);
 }
 
 void InventoryTab::toggleCostMode()
 {
-    const OperationStatus switched = m_settings->setSetting(SettingKey::InventoryCostPerKg, !costPerKg());
+    const OperationStatus switched = m_workbench->toggleCostMode();
     if (!switched.ok) {
         showToast(this, switched.message, ToastWidget::Warning);
         return;
@@ -462,14 +451,13 @@ void InventoryTab::refreshView()
 
 void InventoryTab::refreshIngredientName(int catalogIndex)
 {
-    const IngredientCatalog &catalog = m_session->catalog();
-    if (catalogIndex < 0 || catalogIndex >= catalog.size())
+    const QString name = m_workbench->ingredientName(catalogIndex);
+    if (name.isEmpty())
         return;
-    const QString name = IngredientNameLocalizer::displayName(catalog[catalogIndex], m_session->displayLanguage());
-    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const QList<InventoryRowState> &rows = m_workbench->state().rows;
     const QSignalBlocker blocker(m_table);
-    for (int row = 0; row < items.size() && row < m_table->rowCount(); ++row) {
-        if (items[row].ingredientIndex == catalogIndex) {
+    for (int row = 0; row < rows.size() && row < m_table->rowCount(); ++row) {
+        if (rows[row].catalogIndex == catalogIndex) {
             if (QTableWidgetItem *item = m_table->item(row, int(InventoryColumn::Ingredient)))
                 item->setText(name);
         }
@@ -494,22 +482,8 @@ void InventoryTab::focusPrimaryControl()
 
 void InventoryTab::renderRow(int row)
 {
-    const IngredientCatalog &catalog = m_session->catalog();
-    const AppSettings &settings = m_session->settings();
-    const InventoryItem &item = m_session->inventoryItems()[row];
-    SupplierPriceStatusSnapshot priceState;
-    const bool inCatalog = item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size();
-    if (inCatalog) {
-        const Ingredient &ingredient = catalog[item.ingredientIndex];
-        priceState = buildSupplierPriceStatus(ingredient.id, m_session->supplierPriceStore(), item.costPerUnit,
-                                              item.unit.isEmpty() ? ingredient.unit : item.unit, settings.currency);
-    }
-    const PriceStatusPresentation priceText = PriceIntelligenceStatusPresenter::describe(priceState, QLocale());
-    const InventoryRowDisplay display = inventoryRowDisplay(item, catalog, costPerKg(), settings.precision,
-                                                            settings.currency, priceText.label,
-                                                            m_session->displayLanguage());
-    if (row < m_rows.size())
-        m_rows[row] = display;
+    const InventoryRowState &state = m_workbench->state().rows[row];
+    const InventoryRowDisplay &display = state.display;
     QTableWidgetItem *name = cell(display.cells[0], false);
     if (display.example) {
         name->setToolTip(display.ingredientToolTip);
@@ -536,7 +510,7 @@ void InventoryTab::renderRow(int row)
     website->setToolTip(tr("Open supplier website"));
     m_table->setItem(row, int(InventoryColumn::Website), website);
     QTableWidgetItem *price = cell(display.cells[int(InventoryColumn::PriceStatus)], false);
-    price->setToolTip(inCatalog ? priceText.details : QString());
+    price->setToolTip(state.priceDetails);
     m_table->setItem(row, int(InventoryColumn::PriceStatus), price);
     applyRowColours(row, display);
 }
@@ -592,12 +566,10 @@ void InventoryTab::fillTable()
     m_rebuilding = true;
     {
         const QSignalBlocker blocker(m_table);
-        const QList<InventoryItem> &items = m_session->inventoryItems();
+        const int rows = int(m_workbench->state().rows.size());
         m_table->setRowCount(0);
-        m_rows.clear();
-        m_rows.resize(items.size());
-        m_table->setRowCount(int(items.size()));
-        for (int row = 0; row < items.size(); ++row)
+        m_table->setRowCount(rows);
+        for (int row = 0; row < rows; ++row)
             renderRow(row);
         if (m_pendingSelectionRow >= 0 && m_pendingSelectionRow < m_table->rowCount()) {
             m_table->clearSelection();
@@ -613,63 +585,13 @@ void InventoryTab::fillTable()
     applyFilters();
 }
 
-void InventoryTab::applyFilters()
-{
-    const QString needle = m_search->text().trimmed().toLower();
-    IngredientFilterCriteria criteria;
-    criteria.category = m_primaryCategoryFilter;
-    criteria.secondaryCategory = m_secondaryCategoryFilter;
-    criteria.tags = m_tagButton->selectedTags();
-    criteria.tagMatchMode = m_tagButton->matchMode();
-    const bool categoryActive =
-        criteria.hasCategoryFilter() || criteria.hasSecondaryCategoryFilter() || criteria.hasTagFilter();
-    const IngredientCatalog &catalog = m_session->catalog();
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        bool categoryPasses = !categoryActive;
-        if (categoryActive && row < items.size()) {
-            const int index = items[row].ingredientIndex;
-            if (index >= 0 && index < catalog.size()) {
-                const Ingredient &ingredient = catalog[index];
-                categoryPasses = criteria.matchesCategory(ingredient) && criteria.matchesSecondaryCategory(ingredient)
-                                 && criteria.matchesTags(ingredient);
-            }
-        }
-        const bool searchPasses = row < m_rows.size() && inventoryRowMatchesSearch(m_rows[row], needle);
-        m_table->setRowHidden(row, !(categoryPasses && searchPasses));
-    }
-    updateEmptyState();
-}
-
-void InventoryTab::updateEmptyState()
-{
-    int visible = 0;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (!m_table->isRowHidden(row))
-            ++visible;
-    }
-    const InventoryEmptyState state = inventoryEmptyState(int(m_session->inventoryItems().size()), visible);
-    if (state.kind == InventoryEmptyState::Kind::Hidden) {
-        m_emptyState->clear();
-        return;
-    }
-    UiEmptyStateContent content;
-    content.title = state.title;
-    content.description = state.description;
-    content.primaryText = state.primaryAction;
-    content.primaryVisible = !state.primaryAction.isEmpty();
-    content.primaryEnabled = content.primaryVisible;
-    content.secondaryText = state.secondaryAction;
-    content.secondaryVisible = !state.secondaryAction.isEmpty();
-    m_emptyState->setContent(content);
-}
-
 void InventoryTab::updateInventorySummary()
 {
-    const InventorySummary summary = summarizeInventory(m_session->inventoryItems());
+    const InventoryDisplayState &state = m_workbench->state();
+    const InventorySummary &summary = state.summary;
     const auto whole = [](double value) { return displayNumber(value, 0); };
-    const QString currency = m_session->settings().currency;
-    const int precision = m_session->settings().precision;
+    const QString currency = state.currency;
+    const int precision = state.precision;
     const auto money = [currency, precision](double value) { return formatInventoryMoney(value, currency, precision); };
     // A count that does not move never ticks: show its text at once.
     const auto show = [](AnimatedNumberLabel *label, double target, int duration,
@@ -678,9 +600,8 @@ void InventoryTab::updateInventorySummary()
             label->setText(format(target));
         label->animateTo(target, duration, format);
     };
-    const QString exampleNote = inventoryExampleStockNote(m_session->inventoryItems());
-    m_exampleNote->setText(exampleNote);
-    m_exampleBanner->setVisible(!exampleNote.isEmpty());
+    m_exampleNote->setText(state.exampleStockNote);
+    m_exampleBanner->setVisible(!state.exampleStockNote.isEmpty());
     show(m_itemsNumber, summary.itemCount, 300, whole);
     show(m_lowNumber, summary.lowStockCount, 300, whole);
     show(m_valueNumber, summary.totalValue, 350, money);
@@ -693,66 +614,18 @@ void InventoryTab::updateRemoveButtonState()
                           tr("Select an inventory row to remove."));
 }
 
-void InventoryTab::reloadPrimaryCategories()
-{
-    const QSignalBlocker blocker(m_primaryCombo);
-    const QString kept = m_primaryCategoryFilter;
-    populatePrimaryCategoryCombo(m_primaryCombo, QCoreApplication::translate("MainWindow", "All Categories"));
-    const int index = m_primaryCombo->findData(kept);
-    if (index >= 0)
-        m_primaryCombo->setCurrentIndex(index);
-    m_primaryCategoryFilter = m_primaryCombo->currentData().toString().trimmed();
-}
-
-void InventoryTab::onPrimaryCategoryChanged()
-{
-    QString key = m_primaryCombo->currentData().toString();
-    {
-        const QSignalBlocker blocker(m_secondaryCombo);
-        populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), key, true);
-    }
-    m_secondaryCategoryFilter = m_secondaryCombo->currentData().toString();
-    {
-        const QSignalBlocker blocker(m_primaryCombo);
-        int index = m_primaryCombo->findData(key.trimmed());
-        if (index < 0)
-            index = 0;
-        if (m_primaryCombo->currentIndex() != index)
-            m_primaryCombo->setCurrentIndex(index);
-        key = m_primaryCombo->currentData().toString().trimmed();
-    }
-    m_primaryCategoryFilter = key;
-    applyFilters();
-}
-
-void InventoryTab::clearFilters()
-{
-    {
-        const QSignalBlocker a(m_search);
-        const QSignalBlocker b(m_primaryCombo);
-        const QSignalBlocker c(m_secondaryCombo);
-        m_search->clear();
-        m_primaryCombo->setCurrentIndex(0);
-        populateSecondaryCategoryCombo(m_secondaryCombo, tr("All Types"), QString(), true);
-    }
-    m_primaryCategoryFilter = m_primaryCombo->currentData().toString().trimmed();
-    m_secondaryCategoryFilter = m_secondaryCombo->currentData().toString();
-    m_tagButton->setSelectedTags({});
-    applyFilters();
-}
-
 void InventoryTab::onSelectionChanged()
 {
     if (m_rebuilding)
         return;
     const int row = m_table->currentRow();
-    const QList<InventoryItem> &items = m_session->inventoryItems();
+    const QList<InventoryRowState> &rows = m_workbench->state().rows;
     {
         const QSignalBlocker blocker(m_notes);
-        if (row >= 0 && row < items.size() && m_table->selectionModel()->hasSelection()) {
+        if (row >= 0 && row < rows.size() && m_table->selectionModel()->hasSelection()) {
             m_notes->setEnabled(true);
-            if (m_notes->toPlainText() != items[row].notes)
-                m_notes->setPlainText(items[row].notes);
+            if (m_notes->toPlainText() != rows[row].notes)
+                m_notes->setPlainText(rows[row].notes);
         } else {
             m_notes->clear();
             m_notes->setEnabled(false);
@@ -763,28 +636,15 @@ void InventoryTab::onSelectionChanged()
 
 void InventoryTab::onNotesEdited()
 {
-    const int row = m_table->currentRow();
-    QList<InventoryItem> items = m_session->inventoryItems();
-    if (row < 0 || row >= items.size())
-        return;
-    items[row].notes = m_notes->toPlainText();
-    storeItems(items);
-}
-
-void InventoryTab::storeItems(const QList<InventoryItem> &items)
-{
-    // The session announces the change; the table is rebuilt from it.
-    m_session->setInventoryItems(items);
+    // No current row: nothing to write the notes to. The workbench's change rebuilds the table.
+    (void)m_workbench->setNotes(m_table->currentRow(), m_notes->toPlainText());
 }
 
 void InventoryTab::onCellClicked(int row, int column)
 {
     if (column != int(InventoryColumn::Website))
         return;
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    if (row < 0 || row >= items.size())
-        return;
-    const SupplierWebsiteTarget target = supplierWebsiteTarget(items[row].supplierWebsite);
+    const SupplierWebsiteTarget target = m_workbench->websiteTarget(row);
     if (!target.refusal.isEmpty()) {
         message(QMessageBox::Warning, tr("Supplier Website"), target.refusal);
         return;
@@ -793,68 +653,57 @@ void InventoryTab::onCellClicked(int row, int column)
         m_openUrl(target.url);
 }
 
+void InventoryTab::restoreRow(int row)
+{
+    const QSignalBlocker blocker(m_table);
+    renderRow(row);
+}
+
 void InventoryTab::onCellEdited(int row, int column)
 {
-    QList<InventoryItem> items = m_session->inventoryItems();
-    if (m_rebuilding || row < 0 || row >= items.size() || column == int(InventoryColumn::PriceStatus))
+    if (m_rebuilding || row < 0 || row >= m_workbench->state().rows.size()
+        || column == int(InventoryColumn::PriceStatus))
         return;
     QTableWidgetItem *edited = m_table->item(row, column);
     if (!edited)
         return;
-    InventoryItem &item = items[row];
-    switch (InventoryColumn(column)) {
-    case InventoryColumn::Quantity: {
-        const double typed = editValue(edited);
-        if (const QString refusal = quantityEditRefusal(m_session->inventoryLotStore(), item.ingredientIndex);
-            !refusal.isEmpty()) {
-            {
-                const QSignalBlocker blocker(m_table);
-                renderRow(row);
-            }
-            message(QMessageBox::Information, tr("Lot-tracked ingredient"), refusal);
-            return;
-        }
-        if (std::abs(typed - item.quantity) <= kLotEmptyTolerance) {
-            const QSignalBlocker blocker(m_table);
-            renderRow(row);
-            return;
-        }
-        const InventoryTransactionResult result = m_session->applyInventoryTransaction(
-            InventoryTransactionService::makeManualCorrectionRequest(item.ingredientIndex, item.quantity, typed,
-                                                                     QStringLiteral("user")));
-        if (!result.ok) {
-            {
-                const QSignalBlocker blocker(m_table);
-                renderRow(row);
-            }
-            message(QMessageBox::Warning, tr("Manual correction"), result.message);
-            return;
-        }
-        if (!m_highlightKeys.isEmpty())
+    if (column == int(InventoryColumn::Quantity)) {
+        const OperationStatus set = m_workbench->setQuantity(row, editValue(edited));
+        if (!set.ok || set.code == QLatin1String("unchanged"))
+            restoreRow(row);
+        if (set.code == QLatin1String("lot_tracked"))
+            message(QMessageBox::Information, tr("Lot-tracked ingredient"), set.message);
+        else if (!set.ok)
+            message(QMessageBox::Warning, tr("Manual correction"), set.message);
+        else if (set.code.isEmpty())
             m_highlightKeys.clear();
-        // The session's signals rebuilt the table and the summary.
+        // A recorded correction rebuilt the table and the summary through the workbench's change.
         return;
     }
-    case InventoryColumn::Cost:
-        item.costPerUnit = inventoryCostFromEntry(editValue(edited), costPerKg());
-        break;
-    case InventoryColumn::Min:
-        item.minStock = editValue(edited);
-        break;
-    case InventoryColumn::Supplier:
-        item.supplier = edited->text();
-        break;
-    case InventoryColumn::Website:
-        item.supplierWebsite = edited->text();
-        break;
-    default:
-        return;
-    }
+    // Read before a rebuild below takes the edited cell away.
+    const double number = editValue(edited);
+    const QString text = edited->text();
     if (!m_highlightKeys.isEmpty()) {
         m_highlightKeys.clear();
         fillTable();
     }
-    storeItems(items);
+    // Each edit is stored at once; the workbench announces it and the table is rendered again.
+    switch (InventoryColumn(column)) {
+    case InventoryColumn::Cost:
+        (void)m_workbench->setCost(row, number);
+        break;
+    case InventoryColumn::Min:
+        (void)m_workbench->setMinimum(row, number);
+        break;
+    case InventoryColumn::Supplier:
+        (void)m_workbench->setSupplier(row, text);
+        break;
+    case InventoryColumn::Website:
+        (void)m_workbench->setSupplierWebsite(row, text);
+        break;
+    default:
+        break;
+    }
 }
 
 void InventoryTab::changeEvent(QEvent *event)
@@ -876,59 +725,32 @@ void InventoryTab::keyPressEvent(QKeyEvent *event)
 void InventoryTab::openPriceIntelligence()
 {
     const int row = m_table ? m_table->currentRow() : -1;
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    if (row < 0 || row >= items.size()) {
+    const QList<InventoryRowState> &rows = m_workbench->state().rows;
+    if (row < 0 || row >= rows.size()) {
         message(QMessageBox::Information, tr("Price Intelligence"), tr("Select an inventory ingredient first."));
         return;
     }
-    openPriceIntelligenceForIngredientIndex(items.at(row).ingredientIndex);
+    openPriceIntelligenceForIngredientIndex(rows.at(row).catalogIndex);
 }
 
 bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
 {
-    const QString title = tr("Price Intelligence");
-    const IngredientCatalog &catalog = m_session->catalog();
-    if (catalogIndex < 0 || catalogIndex >= catalog.size()) {
-        message(QMessageBox::Warning, title, tr("Ingredient identity is missing."));
+    InventoryPriceTarget target;
+    if (const OperationStatus found = m_workbench->priceTarget(catalogIndex, &target); !found.ok) {
+        // Not being stocked is no fault, only a missing identity is.
+        message(found.code == QLatin1String("not_stocked") ? QMessageBox::Information : QMessageBox::Warning,
+                tr("Price Intelligence"), found.message);
         return false;
     }
-    const Ingredient &ingredient = catalog[catalogIndex];
-    if (ingredient.id.trimmed().isEmpty()) {
-        message(QMessageBox::Warning, title, tr("Stable ingredient ID is required for supplier price links."));
-        return false;
-    }
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    const auto found = std::find_if(items.cbegin(), items.cend(),
-                                    [catalogIndex](const InventoryItem &item) { return item.ingredientIndex == catalogIndex; });
-    if (found == items.cend()) {
-        message(QMessageBox::Information, title, tr("Ingredient is not in Inventory."));
-        return false;
-    }
-    const int itemIndex = int(found - items.cbegin());
-    const AppSettings &settings = m_session->settings();
-    PriceIntelligenceDialogContext context;
-    context.ingredientId = ingredient.id.trimmed();
-    context.ingredientName = IngredientNameLocalizer::displayName(ingredient, m_session->displayLanguage());
-    context.inventoryUnit = found->unit.isEmpty() ? ingredient.unit : found->unit;
-    context.inventoryCostPerUnit = found->costPerUnit;
-    context.supplierName = found->supplier;
-    context.supplierWebsite = found->supplierWebsite;
-    context.inventoryCurrency = settings.currency;
-
-    // The dialog changes the session's store directly; every change announces itself there.
-    PriceIntelligenceDialog dialog(context, sessionSupplierPriceStoreAccess(m_session), &settings, this,
+    // The dialog changes the session's store through the workbench's access; every change announces itself.
+    PriceIntelligenceDialog dialog(target.context, m_workbench->priceStore(), &m_workbench->settings(), this,
                                    m_priceServiceFactory);
     const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted || !dialog.applied())
         return false;
-    QList<InventoryItem> updated = m_session->inventoryItems();
-    if (itemIndex >= updated.size())
-        return false;
-    InventoryItem &item = updated[itemIndex];
-    item.supplier = dialog.supplierNameText();
-    item.supplierWebsite = dialog.supplierWebsiteText();
-    if (item.ingredientIndex >= 0 && dialog.newInventoryCost() >= 0.0)
-        item.costPerUnit = dialog.newInventoryCost();
-    storeItems(updated);
-    return true;
+    InventoryPriceResult applied;
+    applied.supplierName = dialog.supplierNameText();
+    applied.supplierWebsite = dialog.supplierWebsiteText();
+    applied.costPerUnit = dialog.newInventoryCost();
+    return m_workbench->applyPriceResult(target.row, applied).ok;
 }

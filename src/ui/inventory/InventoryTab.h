@@ -1,8 +1,7 @@
 #pragma once
 
-#include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryImport.h"
-#include "inventory/InventorySpreadsheets.h"
+#include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "reference/ReferenceImportMatching.h"
 #include "ui/catalog/CatalogInventoryLink.h"
@@ -18,9 +17,8 @@
 
 class AnimatedNumberLabel;
 class QAction;
-class AppSession;
-class SettingsWorkbench;
 class IngredientTagFilterButton;
+class InventoryWorkbench;
 class NumericDelegate;
 class QComboBox;
 class QLabel;
@@ -36,12 +34,12 @@ class UiEmptyStateWidget;
 struct UiDestructiveConfirmation;
 
 /**
- * The "My Inventory" page: the session's inventory items in a filtered table
- * with low-stock colours, a summary and empty states, edits that go back to
- * the session (quantity edits as manual corrections in the ledger), one level
- * of undo for removals, and the lot manager and ledger history. The tab keeps
- * no copy of the inventory: every row is rebuilt from the session, and row i
- * always shows item i.
+ * The "My Inventory" page: its workbench's display state in a filtered table
+ * with low-stock colours, a summary and empty states; every edit is a call to
+ * the workbench (quantity edits become manual corrections in the ledger),
+ * which also keeps the one level of undo for removals. The tab asks, shows
+ * and forwards: it keeps no copy of the inventory, every row is rendered
+ * from the workbench's state, and row i always shows item i.
  */
 class InventoryTab : public QWidget, public CatalogInventoryLink
 {
@@ -88,8 +86,8 @@ public:
         std::function<QString()> safetyCopyFolder;
     };
 
-    /** Shows the stock of `session`; the cost-mode switch is a setting changed through `settings`. Neither is owned. */
-    InventoryTab(AppSession *session, SettingsWorkbench *settings, QWidget *parent = nullptr);
+    /** Shows the state of `workbench` and sends the edits to it; not owned, it outlives the tab. */
+    explicit InventoryTab(InventoryWorkbench *workbench, QWidget *parent = nullptr);
     ~InventoryTab() override;
 
     /** Asks before several rows are removed; tests answer here. */
@@ -122,9 +120,9 @@ public:
     void highlightIngredients(const QStringList &keys) override;
     void focusPrimaryControl() override;
 
-    /** Rebuilds the table and the summary from the session. */
+    /** Renders the table and the summary from the workbench's state. */
     void refreshView();
-    /** Re-reads the cost display mode from the settings and rebuilds. */
+    /** Re-reads the cost display mode and the tooltip switch and renders again. */
     void applySettings();
     /** Renames the rows of catalog row `catalogIndex` without a rebuild. */
     void refreshIngredientName(int catalogIndex);
@@ -145,13 +143,11 @@ public:
 
     /** The table (tests drive edits through it). */
     QTableWidget *table() const { return m_table; }
-    /** Row indices of the undo stack's last removal (tests). */
-    int undoableRemovals() const { return int(m_removedItems.size()); }
+    /** Rows the last removal took, which undo puts back (tests). */
+    int undoableRemovals() const;
 
 signals:
     void settingsChanged();
-    /** Ingredients that just entered the stock (trimmed, lower-cased catalog ids), for My Ingredients. */
-    void ingredientsAcquiredForOwnership(const QStringList &ingredientIds);
     /** The review applied reference assignments to the catalog. */
     void ingredientReferenceAssignmentsChanged();
 
@@ -198,17 +194,16 @@ private:
     void clearFilters();
     void showHelpPanel();
     void renderRow(int row);
-    /** Replaces the session's items with `items` (non-ledger edits). */
-    void storeItems(const QList<InventoryItem> &items);
-    bool costPerKg() const;
-    bool isStockedIndex(int catalogIndex) const;
+    /** Puts row `row`'s cells back as the state has them (a refused or unchanged edit). */
+    void restoreRow(int row);
     void message(QMessageBox::Icon icon, const QString &title, const QString &text);
     void installDefaultFileHooks();
-    InventoryExportRequest exportRequest() const;
     bool exportableOrSay();
+    /** Runs an export: asks for the path (named `baseName` and the date in `dateFormat`), writes with `write`. */
+    void exportTo(const QString &title, const QString &baseName, const QString &dateFormat, const QString &suffix,
+                  const std::function<OperationStatus(const QString &path)> &write);
     void importCsv(const QString &managedPath);
     void importWorkbook(const QString &managedPath);
-    /** Writes a committed import back and announces it; false (with the failure shown) when refused. */
     /**
      * Asks merge or replace, keeps a copy before a replace, applies and writes
      * back. False when nothing changed; `notes` gets the lines for the report
@@ -216,8 +211,7 @@ private:
      */
     bool finishImport(const InventoryImportData &data, const QString &managedPath, QStringList *notes);
 
-    AppSession *m_session = nullptr;
-    SettingsWorkbench *m_settings = nullptr;
+    InventoryWorkbench *m_workbench = nullptr;
     MessagePresenter m_presentMessage;
     UrlOpener m_openUrl;
     RemovalConfirmer m_confirmRemoval;
@@ -260,7 +254,5 @@ private:
     QStringList m_highlightKeys;
     int m_pendingSelectionRow = -1;
     QHash<int, double> m_rowFlashIntensity;
-    QList<InventoryRowDisplay> m_rows;
-    QList<RemovedInventoryItem> m_removedItems;
     bool m_rebuilding = false;
 };

@@ -3,16 +3,14 @@
 // The row actions of "My Inventory": adding, marking and flashing rows, removal
 // with one undo, the batch deduction and its reversal, and the dialogs.
 
-#include "catalog/CanonicalIngredientKey.h"
-#include "catalog/IngredientNameLocalizer.h"
 #include "inventory/InventoryLog.h"
 #include "inventory/InventoryTableDisplay.h"
-#include "ui/inventory/InventoryLotManagerDialog.h"
-#include "ui/inventory/InventoryTransactionHistoryDialog.h"
-#include "session/AppSession.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/inventory/InventoryLotManagerDialog.h"
+#include "ui/inventory/InventoryTransactionHistoryDialog.h"
+#include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -23,26 +21,13 @@
 
 void InventoryTab::addIngredientRow(int catalogIndex)
 {
-    const IngredientCatalog &catalog = m_session->catalog();
-    if (catalogIndex < 0 || catalogIndex >= catalog.size() || isStockedIndex(catalogIndex))
-        return;
-    QList<InventoryItem> items = m_session->inventoryItems();
-    InventoryItem item;
-    item.ingredientIndex = catalogIndex;
-    item.unit = catalog[catalogIndex].unit;
-    item.ingredientId = catalog[catalogIndex].id;
-    items.append(item);
-    storeItems(items);
-    const QString id = catalog[catalogIndex].id.trimmed().toLower();
-    if (!id.isEmpty())
-        emit ingredientsAcquiredForOwnership({id});
+    // An ingredient outside the catalog or already stocked adds nothing.
+    (void)m_workbench->addIngredient(catalogIndex);
 }
 
-bool InventoryTab::isStockedIndex(int catalogIndex) const
+int InventoryTab::undoableRemovals() const
 {
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    return std::any_of(items.cbegin(), items.cend(),
-                       [catalogIndex](const InventoryItem &item) { return item.ingredientIndex == catalogIndex; });
+    return m_workbench->undoableRemovals();
 }
 
 void InventoryTab::highlightIngredients(const QStringList &keys)
@@ -50,33 +35,14 @@ void InventoryTab::highlightIngredients(const QStringList &keys)
     m_highlightKeys = keys;
     qCDebug(lcInventory).noquote() << "[INVENTORY_HIGHLIGHT] keys=" + keys.join(QLatin1Char(','));
     m_pendingSelectionRow = -1;
-    if (!keys.isEmpty()) {
-        const IngredientCatalog &catalog = m_session->catalog();
-        const QList<InventoryItem> &items = m_session->inventoryItems();
-        for (int row = 0; row < items.size(); ++row) {
-            const int index = items[row].ingredientIndex;
-            if (index < 0 || index >= catalog.size())
-                continue;
-            const Ingredient &ingredient = catalog[index];
-            if (canonicalIngredientKey(ingredient.id.isEmpty() ? ingredient.name : ingredient.id) == keys.first()) {
-                m_pendingSelectionRow = row;
-                break;
-            }
-        }
-    }
+    if (!keys.isEmpty())
+        m_pendingSelectionRow = m_workbench->rowOfCanonicalKey(keys.first());
     fillTable();
 }
 
 void InventoryTab::highlightIngredientRow(int catalogIndex)
 {
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    int row = -1;
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i].ingredientIndex == catalogIndex) {
-            row = i;
-            break;
-        }
-    }
+    const int row = m_workbench->rowOfIngredient(catalogIndex);
     if (row < 0 || row >= m_table->rowCount())
         return;
     m_table->scrollToItem(m_table->item(row, 0), QAbstractItemView::PositionAtCenter);
@@ -113,14 +79,12 @@ void InventoryTab::removeSelectedInventoryItem()
     {
         UiDestructiveConfirmation confirmation;
         confirmation.title = tr("Remove from Inventory");
-        const QList<InventoryItem> &current = m_session->inventoryItems();
-        const IngredientCatalog &catalog = m_session->catalog();
+        const QList<InventoryRowState> &current = m_workbench->state().rows;
         const int only = rows.size() == 1 ? rows.first() : -1;
-        const int onlyIndex = only >= 0 && only < current.size() ? current[only].ingredientIndex : -1;
-        if (onlyIndex >= 0 && onlyIndex < catalog.size())
-            confirmation.question = tr("Remove %1 from Inventory?")
-                                        .arg(IngredientNameLocalizer::displayName(catalog[onlyIndex],
-                                                                                  m_session->displayLanguage()));
+        const QString onlyName =
+            only >= 0 && only < current.size() ? m_workbench->ingredientName(current[only].catalogIndex) : QString();
+        if (!onlyName.isEmpty())
+            confirmation.question = tr("Remove %1 from Inventory?").arg(onlyName);
         else
             confirmation.question =
                 tr("Remove %n selected ingredients from Inventory?", nullptr, static_cast<int>(rows.size()));
@@ -131,24 +95,20 @@ void InventoryTab::removeSelectedInventoryItem()
         if (!(m_confirmRemoval ? m_confirmRemoval(confirmation) : confirmDestructiveAction(this, confirmation)))
             return;
     }
-    QList<InventoryItem> items = m_session->inventoryItems();
-    m_removedItems = removeInventoryRows(items, rows);
     {
         const QSignalBlocker blocker(m_notes);
         m_notes->clear();
         m_notes->setEnabled(false);
     }
     m_table->clearSelection();
-    storeItems(items);
+    (void)m_workbench->removeRows(rows);
     updateRemoveButtonState();
     showToast(this, tr("%n item(s) removed", nullptr, static_cast<int>(rows.size())), ToastWidget::Info);
 }
 
 void InventoryTab::removeExampleStock()
 {
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    const QList<InventoryItem> kept = withoutExampleStock(items);
-    const int removed = int(items.size() - kept.size());
+    const int removed = m_workbench->exampleStockCount();
     if (removed == 0)
         return;
     UiDestructiveConfirmation confirmation;
@@ -161,18 +121,14 @@ void InventoryTab::removeExampleStock()
     if (!(m_confirmRemoval ? m_confirmRemoval(confirmation) : confirmDestructiveAction(this, confirmation)))
         return;
     m_table->clearSelection();
-    storeItems(kept);
+    (void)m_workbench->removeExampleStock();
     showToast(this, tr("%n example stock item(s) removed", nullptr, removed), ToastWidget::Info);
 }
 
 void InventoryTab::undoLastRemoval()
 {
-    if (m_removedItems.isEmpty())
+    if (!m_workbench->undoLastRemoval())
         return;
-    QList<InventoryItem> items = m_session->inventoryItems();
-    restoreInventoryRows(items, m_removedItems);
-    m_removedItems.clear();
-    storeItems(items);
     updateRemoveButtonState();
 }
 
@@ -181,7 +137,7 @@ bool InventoryTab::commitBatchConsumption(const QList<int> &ingredientIndices, c
                                           const QList<InventoryLotUsage> &selection)
 {
     const InventoryBatchConsumption outcome =
-        m_session->commitBatchConsumption(ingredientIndices, amounts, batchId, selection);
+        m_workbench->commitBatchConsumption(ingredientIndices, amounts, batchId, selection);
     for (const QString &warning : outcome.warnings)
         message(QMessageBox::Warning, tr("Lot selection"), warning);
     if (!outcome.ok) {
@@ -195,53 +151,28 @@ bool InventoryTab::commitBatchConsumption(const QList<int> &ingredientIndices, c
 
 bool InventoryTab::reverseBatchCommit(const QString &batchId, QString *error)
 {
-    return m_session->reverseBatchCommit(batchId, error);
+    return m_workbench->reverseBatchCommit(batchId, error);
 }
 
 void InventoryTab::openManageLots()
 {
-    const int row = m_table->currentRow();
-    const QList<InventoryItem> &items = m_session->inventoryItems();
-    if (row < 0 || row >= items.size()) {
+    InventoryLotTarget target;
+    if (!m_workbench->lotTarget(m_table->currentRow(), &target)) {
         message(QMessageBox::Information, tr("Manage Lots"), tr("Select an inventory ingredient first."));
         return;
     }
-    const InventoryItem item = items[row];
-    const IngredientCatalog &catalog = m_session->catalog();
-    const bool inCatalog = item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size();
-    InventoryTransactionContext context = m_session->captureTransactionContext();
-    InventoryLotManagerDialog dialog(item.ingredientIndex, inCatalog ? catalog[item.ingredientIndex].name : QString(),
-                                     inCatalog ? catalog[item.ingredientIndex].id : QString(), item.unit,
-                                     item.supplier, &context, this);
+    InventoryTransactionContext context = m_workbench->lotContext();
+    InventoryLotManagerDialog dialog(target.catalogIndex, target.ingredientName, target.ingredientId, target.unit,
+                                     target.supplier, &context, this);
     dialog.setMessagePresenter(m_presentMessage);
     dialog.exec();
-    if (!dialog.changed())
-        return;
-    // The lot's supplier and cost reach a row that has none of its own, so the row's value and the
-    // recipes' costs are not left at zero after a priced lot.
-    for (InventoryItem &stocked : context.items) {
-        if (stocked.ingredientIndex == item.ingredientIndex)
-            fillRowFromLots(stocked, context.lotStore);
-    }
-    m_session->applyTransactionContext(context);
+    if (dialog.changed())
+        m_workbench->applyLotChanges(target.catalogIndex, std::move(context));
 }
 
 void InventoryTab::openTransactionHistory()
 {
-    // The dialog works on copies: it outlives nothing, but the session may change while it is open.
-    const IngredientCatalog catalog = m_session->catalog();
-    const InventoryLotStore lots = m_session->inventoryLotStore();
-    InventoryHistoryLabels labels;
-    labels.ingredientName = [catalog, language = m_session->displayLanguage()](int index) {
-        return index >= 0 && index < catalog.size() ? IngredientNameLocalizer::displayName(catalog[index], language)
-                                                    : QString();
-    };
-    labels.unit = [catalog](int index) { return index >= 0 && index < catalog.size() ? catalog[index].unit : QString(); };
-    labels.lotText = [lots](const QString &lotId) {
-        const InventoryLot *lot = lots.findLot(lotId);
-        return lot ? lot->numberText() : QString();
-    };
-    InventoryTransactionHistoryDialog dialog(m_session->inventoryLedger(), this, labels);
+    InventoryTransactionHistoryDialog dialog(m_workbench->ledger(), this, m_workbench->historyLabels());
     dialog.exec();
 }
 

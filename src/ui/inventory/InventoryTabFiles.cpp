@@ -1,21 +1,14 @@
-// The inventory tab's import and exports: the file work is model code
-// (InventorySpreadsheets), this file asks for files, shows the outcome and
-// writes a committed import back through the session.
+// The inventory tab's import and exports: the file work is the workbench's
+// (and InventorySpreadsheets' below it), this file asks for files and
+// answers, and shows the outcome.
 
 #include "ui/inventory/InventoryTab.h"
 
-#include "catalog/IngredientEditDiff.h"
-#include "catalog/IngredientNameLocalizer.h"
-#include "catalog/IngredientSearch.h"
-#include "core/XlsxReader.h"
-#include "inventory/InventoryLog.h"
 #include "platform/AppDataPaths.h"
-#include "platform/Clock.h"
-#include "platform/ManagedFileService.h"
-#include "session/AppSession.h"
 #include "ui/catalog/ReferenceAssignmentImportReviewDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/inventory/InventoryWorkbench.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,17 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Files name and match ingredients in the language the session shows them in.
-std::function<QString(const Ingredient &)> displayNamesIn(const DisplayLanguage &language)
-{
-    return [language](const Ingredient &ingredient) { return IngredientNameLocalizer::displayName(ingredient, language); };
-}
-
-std::function<QStringList(const Ingredient &)> aliasesIn(const DisplayLanguage &language)
-{
-    return [language](const Ingredient &ingredient) { return IngredientNameLocalizer::aliases(ingredient.id, language); };
-}
 
 QString lotKeptText(const QStringList &names)
 {
@@ -117,68 +99,40 @@ void InventoryTab::setFileHooks(const FileHooks &hooks)
         m_files.safetyCopyFolder = hooks.safetyCopyFolder;
 }
 
-InventoryExportRequest InventoryTab::exportRequest() const
-{
-    InventoryExportRequest request;
-    request.items = m_session->inventoryItems();
-    request.catalog = m_session->catalog();
-    request.displayName = displayNamesIn(m_session->displayLanguage());
-    request.currencyCode = m_session->settings().currency;
-    request.costPerKg = costPerKg();
-    request.generatedAt = Clock::instance().currentUtc().toLocalTime();
-    return request;
-}
-
 bool InventoryTab::exportableOrSay()
 {
-    if (!m_session->inventoryItems().isEmpty())
-        return true;
-    message(QMessageBox::Information, tr("Inventory Empty"), tr("There is no inventory to export."));
-    return false;
+    const OperationStatus exportable = m_workbench->exportable();
+    if (!exportable.ok)
+        message(QMessageBox::Information, tr("Inventory Empty"), exportable.message);
+    return exportable.ok;
+}
+
+void InventoryTab::exportTo(const QString &title, const QString &baseName, const QString &dateFormat,
+                            const QString &suffix, const std::function<OperationStatus(const QString &path)> &write)
+{
+    if (!exportableOrSay())
+        return;
+    const QDateTime stamp = m_workbench->exportRequest().generatedAt;
+    const QString path = m_files.chooseExportPath(this, title, baseName + stamp.toString(dateFormat), suffix);
+    if (path.isEmpty())
+        return;
+    if (const OperationStatus written = write(path); !written.ok) {
+        m_files.reportExportFailure(this, tr("Export Failed"), path, written.message);
+        return;
+    }
+    m_files.reportExportSuccess(this, title, path);
 }
 
 void InventoryTab::exportInventoryCSV()
 {
-    if (!exportableOrSay())
-        return;
-    const InventoryExportRequest request = exportRequest();
-    const QString title = tr("Export Inventory (CSV)");
-    const QString path = m_files.chooseExportPath(
-        this, title, QStringLiteral("inventory_%1").arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd"))),
-        QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    const OperationStatus written =
-        ManagedFileService::writeFileAtomically(path, InventorySpreadsheets::csvText(request).toUtf8());
-    if (!written.ok) {
-        m_files.reportExportFailure(this, tr("Export Failed"), path,
-                                    written.message.isEmpty() ? tr("Could not write CSV file.") : written.message);
-        return;
-    }
-    m_files.reportExportSuccess(this, title, path);
+    exportTo(tr("Export Inventory (CSV)"), QStringLiteral("inventory_"), QStringLiteral("yyyy-MM-dd"),
+             QStringLiteral("csv"), [this](const QString &path) { return m_workbench->exportCsv(path); });
 }
 
 void InventoryTab::exportInventoryExcel()
 {
-    if (!exportableOrSay())
-        return;
-    const InventoryExportRequest request = exportRequest();
-    const QString title = tr("Export Inventory (Excel)");
-    const QString path = m_files.chooseExportPath(
-        this, title,
-        QStringLiteral("inventory_report_%1").arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd_HH-mm"))),
-        QStringLiteral("xlsx"));
-    if (path.isEmpty())
-        return;
-    const OperationStatus written = InventorySpreadsheets::writeReport(path, request);
-    if (!written.ok) {
-        const bool saving = written.code.startsWith(QLatin1String("workbook_"));
-        m_files.reportExportFailure(this, tr("Export Failed"), path,
-                                    saving || written.message.isEmpty() ? tr("Could not write the Excel file.")
-                                                                        : written.message);
-        return;
-    }
-    m_files.reportExportSuccess(this, title, path);
+    exportTo(tr("Export Inventory (Excel)"), QStringLiteral("inventory_report_"), QStringLiteral("yyyy-MM-dd_HH-mm"),
+             QStringLiteral("xlsx"), [this](const QString &path) { return m_workbench->exportWorkbook(path); });
 }
 
 void InventoryTab::loadInventory()
@@ -205,33 +159,20 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
                                     managedPath);
         return false;
     }
-    const InventoryTransactionContext context = m_session->captureTransactionContext();
-    const InventoryImport::Plan plan = InventoryImport::plan(context, data);
     const std::optional<InventoryImportMode> mode =
-        m_files.chooseImportMode(this, tr("Import Inventory"), InventoryImport::planQuestion(plan));
+        m_files.chooseImportMode(this, tr("Import Inventory"), m_workbench->importQuestion(data));
     if (!mode)
         return false;
     QString safetyCopy;
     if (*mode == InventoryImportMode::Replace) {
         // Written before anything changes: a replace that cannot keep its copy does not run.
-        const InventoryExportRequest request = exportRequest();
-        safetyCopy = QDir(m_files.safetyCopyFolder())
-                         .filePath(QStringLiteral("QVN_inventory_before_import_%1.xlsx")
-                                       .arg(request.generatedAt.toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
-        const OperationStatus kept = QDir().mkpath(m_files.safetyCopyFolder())
-                                         ? InventorySpreadsheets::writeReport(safetyCopy, request)
-                                         : OperationStatus::failure(QStringLiteral("folder_not_created"), QString());
-        if (!kept.ok) {
-            m_files.reportImportFailure(
-                this, tr("Inventory Import Failed"),
-                tr("The copy of the inventory could not be saved as %1, so nothing was replaced.")
-                    .arg(QDir::toNativeSeparators(safetyCopy)),
-                managedPath);
+        if (const OperationStatus kept = m_workbench->keepSafetyCopy(m_files.safetyCopyFolder(), &safetyCopy);
+            !kept.ok) {
+            m_files.reportImportFailure(this, tr("Inventory Import Failed"), kept.message, managedPath);
             return false;
         }
     }
-    const InventoryImport::Outcome outcome =
-        InventoryImport::apply(context, data, m_session->catalog(), displayNamesIn(m_session->displayLanguage()), *mode);
+    const InventoryImport::Outcome outcome = m_workbench->applyImport(data, *mode);
     if (outcome.result.idempotentHit) {
         message(QMessageBox::Information, tr("Inventory import review"),
                 tr("This file's stock was already imported; nothing was changed."));
@@ -241,26 +182,17 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), outcome.result.message, managedPath);
         return false;
     }
-    m_session->applyTransactionContext(outcome.result.context);
     notes->append(lotKeptText(outcome.lotQuantitiesKept));
     if (!safetyCopy.isEmpty())
         notes->append(tr("The inventory as it was before the import was saved as:\n%1")
                           .arg(QDir::toNativeSeparators(safetyCopy)));
-    QList<int> indices;
-    for (const InventoryItem &item : m_session->inventoryItems())
-        indices.append(item.ingredientIndex);
-    QStringList ids = uniqueCatalogIdsForIndices(m_session->catalog(), indices);
-    for (QString &id : ids)
-        id = id.toLower();
-    if (!ids.isEmpty())
-        emit ingredientsAcquiredForOwnership(ids);
     return true;
 }
 
 void InventoryTab::importCsv(const QString &managedPath)
 {
     InventoryImportData data;
-    const OperationStatus read = InventoryImport::readIndexCsv(managedPath, &data);
+    const OperationStatus read = m_workbench->readCsv(managedPath, &data);
     if (!read.ok) {
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), read.message, managedPath);
         return;
@@ -277,19 +209,8 @@ void InventoryTab::importCsv(const QString &managedPath)
 
 void InventoryTab::importWorkbook(const QString &managedPath)
 {
-    XlsxReader reader;
-    const OperationStatus opened = reader.open(managedPath);
-    if (!opened.ok) {
-        m_files.reportImportFailure(this, tr("Inventory Import Failed"), tr("Could not open Excel file."), managedPath);
-        return;
-    }
-    InventoryImportRequest request;
-    request.catalog = m_session->catalog();
-    request.displayName = displayNamesIn(m_session->displayLanguage());
-    request.aliases = aliasesIn(m_session->displayLanguage());
-    request.language = m_session->displayLanguage();
     InventoryImportData data;
-    const OperationStatus read = InventoryImport::readWorkbook(reader, request, &data);
+    const OperationStatus read = m_workbench->readWorkbook(managedPath, &data);
     if (!read.ok) {
         m_files.reportImportFailure(this, tr("Inventory Import Failed"), read.message, managedPath);
         return;
@@ -300,21 +221,8 @@ void InventoryTab::importWorkbook(const QString &managedPath)
 
     const ReferenceImportSummary summary = summarizeReferenceImport(data.referenceMatches);
     QList<ReferenceImportMatch> accepted;
-    if (summary.needsReview() && m_files.reviewReferences(this, summary, m_session->catalog(), &accepted)) {
-        IngredientCatalog catalog = m_session->catalog();
-        const int applied = applyReferenceImportMatches(accepted, catalog, Clock::instance().currentUtc());
-        // Each changed row goes through the session so it is saved like any other edit.
-        for (int index = 0; index < catalog.size() && applied > 0; ++index) {
-            const Ingredient &after = catalog.at(index);
-            const Ingredient &before = m_session->catalog().at(index);
-            const quint32 flags = IngredientEditDiff::compare(before, after).flags;
-            if (flags == 0 && after.referenceAssignment.assignedUtc == before.referenceAssignment.assignedUtc)
-                continue;
-            const OperationStatus saved =
-                m_session->editIngredient(index, after, flags | quint32(IngredientEditDiff::ReferenceChanged));
-            if (!saved.ok)
-                qCWarning(lcInventory).noquote().nospace() << "[INVENTORY_IMPORT] reference not saved index=" << index << " code=" << saved.code;
-        }
+    if (summary.needsReview() && m_files.reviewReferences(this, summary, m_workbench->catalog(), &accepted)) {
+        const int applied = m_workbench->applyReferenceMatches(accepted);
         if (applied > 0)
             emit ingredientReferenceAssignmentsChanged();
         m_files.toast(this, tr("Inventory imported · %1 reference assignment(s) applied").arg(applied));

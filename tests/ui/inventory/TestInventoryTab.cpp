@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryLotEntryDialog.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"
 #include "ui/inventory/InventoryTab.h"
+#include "workbench/inventory/InventoryWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "ui/inventory/InventoryTransactionHistoryDialog.h"
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<SettingsWorkbench> m_settings;
+    std::unique_ptr<InventoryWorkbench> m_workbench;
     std::unique_ptr<InventoryTab> m_tab;
     QStringList m_messages;
     QList<QUrl> m_opened;
@@ -119,7 +121,8 @@ void TestInventoryTab::init()
     m_root = std::make_unique<QTemporaryDir>();
     m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
     m_settings = std::make_unique<SettingsWorkbench>(m_session.get());
-    m_tab = std::make_unique<InventoryTab>(m_session.get(), m_settings.get());
+    m_workbench = std::make_unique<InventoryWorkbench>(m_session.get(), m_settings.get());
+    m_tab = std::make_unique<InventoryTab>(m_workbench.get());
     m_messages.clear();
     m_opened.clear();
     m_tab->setMessagePresenter([this](QMessageBox::Icon, const QString &title, const QString &text) {
@@ -165,6 +168,7 @@ void TestInventoryTab::init()
 void TestInventoryTab::cleanup()
 {
     m_tab.reset();
+    m_workbench.reset();
     m_session.reset();
     m_root.reset();
 }
@@ -772,7 +776,7 @@ void TestInventoryTab::addingAnIngredientClaimsIt()
 {
     const int index = indexOf(*m_session, QStringLiteral("fishmeal"));
     QVERIFY(index >= 0);
-    QSignalSpy claimed(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
+    QSignalSpy claimed(m_workbench.get(), &InventoryWorkbench::ingredientsAcquired);
     m_tab->addIngredientRow(index);
     m_tab->addIngredientRow(index);
     QCOMPARE(m_session->inventoryItems().size(), 1);
@@ -885,7 +889,7 @@ void TestInventoryTab::importCsvIsOneLedgerTransaction()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("1,500,g,0.004,100,bulk\nnot,a,line,0,0,x\n2,-5,g,0,0,\n");
     file.close();
-    QSignalSpy acquired(m_tab.get(), &InventoryTab::ingredientsAcquiredForOwnership);
+    QSignalSpy acquired(m_workbench.get(), &InventoryWorkbench::ingredientsAcquired);
     m_tab->loadInventory();
     // Merge, the default: the item the file does not name stays, the negative line is refused.
     QCOMPARE(m_importQuestions.size(), 1);
