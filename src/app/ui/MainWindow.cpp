@@ -299,11 +299,7 @@ QWidget *MainWindow::createPage(int index, QWidget *pageParent)
     case InsightsTab:
         return createInsightsTab(pageParent);
     case CatalogTab:
-        m_catalogTab = new ::CatalogTab(m_session, pageParent);
-        m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
-        connect(m_catalogTab, &::CatalogTab::addToInventoryRequested, this,
-                &MainWindow::addCatalogIngredientToInventory);
-        return m_catalogTab;
+        return createCatalogTab(pageParent);
     default:
         return makeUnavailablePage(pageParent);
     }

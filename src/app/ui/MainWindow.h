@@ -325,6 +325,7 @@ private:
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
     /** Creates "My Inventory" and "Price Intelligence" over the session. */
     QWidget *createInventoryTab(QWidget *pageParent);
+    QWidget *createCatalogTab(QWidget *pageParent);
     /** The link `setInventoryLink` put in place, else the inventory page's, built on first use. */
     CatalogInventoryLink *inventoryLink();
     /**

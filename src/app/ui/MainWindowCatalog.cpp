@@ -16,11 +16,22 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/catalog/CatalogWorkbench.h"
 
 #include <QDialog>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+QWidget *MainWindow::createCatalogTab(QWidget *pageParent)
+{
+    // The window owns the workbench; the tab only shows it and sends it the edits.
+    auto *workbench = new CatalogWorkbench(m_session, this);
+    m_catalogTab = new ::CatalogTab(workbench, pageParent);
+    m_catalogTab->setObjectName(QStringLiteral("ingredientCatalogTab"));
+    connect(m_catalogTab, &::CatalogTab::addToInventoryRequested, this, &MainWindow::addCatalogIngredientToInventory);
+    return m_catalogTab;
+}
 
 void MainWindow::connectCatalogTab()
 {

@@ -3,14 +3,10 @@
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientEditDiff.h"
 #include "catalog/IngredientNameLocalizer.h"
-#include "catalog/IngredientUserMetaController.h"
-#include "catalog/QvnCategoryRegistry.h"
 #include "core/Vocabulary.h"
 #include "models/IngredientFilterProxy.h"
 #include "models/IngredientTableModel.h"
 #include "platform/DebounceTimer.h"
-#include "session/AppSession.h"
-#include "session/ShowcaseStock.h"
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/catalog/CategoryFilterCombos.h"
 #include "ui/catalog/IngredientInfoPanel.h"
@@ -24,6 +20,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
 #include "ui/knowledge/IngredientCatalogFunctionalKnowledgeSection.h"
+#include "workbench/catalog/CatalogWorkbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,9 +79,9 @@ int pageOfType(const QString &tab)
 
 } // namespace
 
-CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
+CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , m_session(session)
+    , m_workbench(workbench)
     , m_prompts(std::make_unique<CatalogTabPrompts>())
 {
     auto *root = new QVBoxLayout(this);
@@ -100,7 +97,7 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     m_searchEdit->setMinimumWidth(160);
     m_searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    m_session->categoryRegistry().ensureInstalled();
+    m_workbench->ensureCategoriesInstalled();
     m_categoryCombo = new QComboBox(this);
     m_categoryCombo->setMinimumHeight(28);
     m_categoryCombo->setMaximumWidth(200);
@@ -195,9 +192,9 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     });
 
     m_model = new IngredientTableModel(this);
-    m_model->setIngredients(&m_session->catalog());
+    m_model->setIngredients(&m_workbench->catalog());
     m_model->setInStockPredicate([this](int index) { return inStock(index); });
-    m_model->setLanguageSource([this] { return m_session->displayLanguage(); });
+    m_model->setLanguageSource([this] { return m_workbench->displayLanguage(); });
 
     m_typeTabs = new QTabWidget(this);
     m_typeTabs->setDocumentMode(true);
@@ -237,12 +234,12 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     leftLayout->addLayout(counts);
 
     m_infoPanel = new IngredientInfoPanel(this);
-    m_infoPanel->setIntelligence(&m_session->ingredientIntelligence());
+    m_infoPanel->setIntelligence(&m_workbench->ingredientIntelligence());
     auto *knowledge = new IngredientCatalogFunctionalKnowledgeSection(m_infoPanel);
     m_infoPanel->setFunctionalKnowledgeSection(
         knowledge,
         [this, knowledge](const Ingredient &ingredient) {
-            knowledge->setDisplayLanguage(m_session->displayLanguage());
+            knowledge->setDisplayLanguage(m_workbench->displayLanguage());
             knowledge->setIngredient(ingredient);
             return knowledge->hasContent();
         },
@@ -273,18 +270,13 @@ CatalogTab::CatalogTab(AppSession *session, QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &CatalogTab::updateCatalogTypeCounts);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CatalogTab::updateCatalogTypeCounts);
 
-    connect(m_session, &AppSession::catalogChanged, this, &CatalogTab::onCatalogChanged);
-    connect(m_session, &AppSession::ingredientEdited, this, &CatalogTab::onIngredientEdited);
-    connect(m_session, &AppSession::inventoryChanged, this, [this] {
+    connect(m_workbench, &CatalogWorkbench::catalogChanged, this, &CatalogTab::onCatalogChanged);
+    connect(m_workbench, &CatalogWorkbench::ingredientEdited, this, &CatalogTab::onIngredientEdited);
+    connect(m_workbench, &CatalogWorkbench::stockChanged, this, [this] {
         m_model->refreshStockMarks();
         invalidateProxies();
     });
-    if (IngredientUserMetaController *controller = m_session->userMetaController()) {
-        connect(controller, &IngredientUserMetaController::metaChanged, this,
-                &CatalogTab::onIngredientUserMetaChanged);
-        connect(controller, &IngredientUserMetaController::metaBatchChanged, this,
-                [this] { onIngredientUserMetaChanged(QString()); });
-    }
+    connect(m_workbench, &CatalogWorkbench::userMarksChanged, this, &CatalogTab::onIngredientUserMetaChanged);
 
     m_model->refreshStockMarks();
     updateCatalogTypeCounts();
@@ -306,7 +298,7 @@ QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFi
 {
     auto *proxy = new IngredientFilterProxy(this);
     proxy->setSourceModel(m_model);
-    proxy->setLanguageSource([this] { return m_session->displayLanguage(); });
+    proxy->setLanguageSource([this] { return m_workbench->displayLanguage(); });
     proxy->setTypeFilter(type);
     proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy->setFilterKeyColumn(IngredientTableModel::NameColumn);
@@ -406,7 +398,7 @@ int CatalogTab::catalogIndexOf(const QTableView *view, const QModelIndex &proxyI
     if (!proxy)
         return -1;
     const QModelIndex source = proxy->mapToSource(proxyIndex);
-    if (!source.isValid() || source.row() >= m_session->catalog().size())
+    if (!source.isValid() || source.row() >= m_workbench->catalog().size())
         return -1;
     return source.row();
 }
@@ -419,22 +411,12 @@ int CatalogTab::currentCatalogIndex() const
 
 bool CatalogTab::inStock(int index) const
 {
-    for (const InventoryItem &item : m_session->inventoryItems()) {
-        if (item.ingredientIndex == index)
-            return true;
-    }
-    return false;
+    return m_workbench->inStock(index);
 }
 
 bool CatalogTab::hasExampleStockOnly(int index) const
 {
-    // The seed carries nothing but its quantity; any own value of the user makes the row theirs.
-    for (const InventoryItem &item : m_session->inventoryItems()) {
-        if (item.ingredientIndex == index)
-            return item.quantity == kShowcaseSeedQuantity && item.costPerUnit == 0.0 && item.minStock == 0.0
-                && item.supplier.isEmpty() && item.supplierWebsite.isEmpty() && item.notes.isEmpty();
-    }
-    return false;
+    return m_workbench->hasExampleStockOnly(index);
 }
 
 void CatalogTab::toast(const QString &text, int type)
@@ -515,7 +497,7 @@ void CatalogTab::updateCatalogActionButtons()
         return;
     const int index = catalogIndexOf(m_views[page], m_views[page]->selectionModel()->currentIndex());
     m_editButton->setEnabled(index >= 0);
-    m_removeButton->setEnabled(index >= 0 && m_session->catalog().at(index).userAdded);
+    m_removeButton->setEnabled(index >= 0 && m_workbench->catalog().at(index).userAdded);
     m_addButton->setEnabled(true);
 }
 
@@ -528,11 +510,11 @@ void CatalogTab::showInfoForCurrentCatalogRow(QTableView *view)
 
 void CatalogTab::showIngredientInfo(int index)
 {
-    if (index < 0 || index >= m_session->catalog().size())
+    if (index < 0 || index >= m_workbench->catalog().size())
         return;
     // The session's language may have turned (force English names) since the last one shown.
-    m_infoPanel->setDisplayLanguage(m_session->displayLanguage());
-    m_infoPanel->showIngredient(m_session->catalog().at(index), inStock(index), &m_session->catalog(),
+    m_infoPanel->setDisplayLanguage(m_workbench->displayLanguage());
+    m_infoPanel->showIngredient(m_workbench->catalog().at(index), inStock(index), &m_workbench->catalog(),
                                 hasExampleStockOnly(index));
 }
 
@@ -572,7 +554,7 @@ void CatalogTab::updateCatalogEmptyState()
 void CatalogTab::updateCatalogTypeCounts()
 {
     int counts[3] = {0, 0, 0};
-    for (const Ingredient &ingredient : m_session->catalog())
+    for (const Ingredient &ingredient : m_workbench->catalog())
         ++counts[pageOfType(ingredient.tab)];
     for (int page = 0; page < 3; ++page) {
         // A search or filter shows fewer rows than the page holds: the footer counts what is shown.
@@ -680,7 +662,7 @@ bool CatalogTab::eventFilter(QObject *watched, QEvent *event)
         QToolTip::hideText();
         return true;
     }
-    const Ingredient &ingredient = m_session->catalog().at(index);
+    const Ingredient &ingredient = m_workbench->catalog().at(index);
     QString text;
     switch (cell.column()) {
     case IngredientTableModel::StockColumn:
@@ -712,18 +694,7 @@ bool CatalogTab::eventFilter(QObject *watched, QEvent *event)
 
 void CatalogTab::onIngredientUserMetaChanged(const QString &ingredientId)
 {
-    const QString key = ingredientId.trimmed().toLower();
-    int row = -1;
-    if (!key.isEmpty()) {
-        const IngredientCatalog &catalog = m_session->catalog();
-        for (int i = 0; i < catalog.size(); ++i) {
-            if (catalog.at(i).id.trimmed().toLower() == key) {
-                row = i;
-                break;
-            }
-        }
-    }
-    m_model->refreshFavouriteMark(row);
+    m_model->refreshFavouriteMark(m_workbench->indexOfId(ingredientId));
     invalidateProxies();
     // The panel follows the page in front: it empties only when that page lost its
     // row to the new filter, not because another page has nothing selected.
@@ -739,8 +710,8 @@ void CatalogTab::onIngredientUserMetaChanged(const QString &ingredientId)
 
 void CatalogTab::onCatalogChanged()
 {
-    m_model->setIngredients(&m_session->catalog());
-    m_infoPanel->setIntelligence(&m_session->ingredientIntelligence());
+    m_model->setIngredients(&m_workbench->catalog());
+    m_infoPanel->setIntelligence(&m_workbench->ingredientIntelligence());
     QTableView *view = currentView();
     if (view->selectionModel()->selectedRows().isEmpty())
         m_infoPanel->clear();
@@ -755,7 +726,7 @@ void CatalogTab::onIngredientEdited(int index, quint32 flags)
 {
     const IngredientEditRefreshPlan plan = ingredientEditRefreshPlan(flags);
     const bool nameOnly = IngredientEditDiff::isNameOnly(flags);
-    const IngredientCatalog &catalog = m_session->catalog();
+    const IngredientCatalog &catalog = m_workbench->catalog();
     const Ingredient *ingredient = index >= 0 && index < catalog.size() ? &catalog.at(index) : nullptr;
     if (plan.resetCatalogModel) {
         m_model->setIngredients(&catalog);
@@ -774,9 +745,9 @@ void CatalogTab::onIngredientEdited(int index, quint32 flags)
     }
     if (plan.refreshInfoPanel && ingredient) {
         if (nameOnly)
-            m_infoPanel->setTitle(IngredientNameLocalizer::displayName(*ingredient, m_session->displayLanguage()));
+            m_infoPanel->setTitle(IngredientNameLocalizer::displayName(*ingredient, m_workbench->displayLanguage()));
         else {
-            m_infoPanel->setDisplayLanguage(m_session->displayLanguage());
+            m_infoPanel->setDisplayLanguage(m_workbench->displayLanguage());
             m_infoPanel->showIngredient(*ingredient, inStock(index), &catalog, hasExampleStockOnly(index));
         }
     }

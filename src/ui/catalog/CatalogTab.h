@@ -7,8 +7,8 @@
 
 #include <memory>
 
-class AppSession;
 class CatalogTabPrompts;
+class CatalogWorkbench;
 class DebounceTimer;
 class IngredientFilterProxy;
 class IngredientInfoPanel;
@@ -25,13 +25,13 @@ class QTableView;
 class QToolButton;
 
 /**
- * The ingredient catalog tab: the session's catalog in three tables by
+ * The ingredient catalog tab: its workbench's catalog in three tables by
  * physical form (dry, liquid, flavour), searched with a 200 ms debounce that
  * jumps to the first page with hits, filtered by category, secondary class,
  * tags and a user view, with the selected ingredient in the info panel. Its
- * actions add, edit and remove ingredients through the session and change the
- * user marks through the session's user-meta controller; every view follows
- * the session's change signals, so the tab keeps no data of its own.
+ * actions add, edit and remove ingredients and change the user marks through
+ * the workbench; every view follows the workbench's change signals, so the tab
+ * keeps no data of its own.
  */
 class CatalogTab : public QWidget
 {
@@ -40,8 +40,8 @@ public:
     /** Pages of the type tabs, in order. */
     enum Page { DryPage = 0, LiquidPage = 1, FlavourPage = 2 };
 
-    /** `session` is not owned and must outlive the tab. */
-    explicit CatalogTab(AppSession *session, QWidget *parent = nullptr);
+    /** Shows the catalog of `workbench` and sends the edits to it; not owned, it outlives the tab. */
+    explicit CatalogTab(CatalogWorkbench *workbench, QWidget *parent = nullptr);
     ~CatalogTab() override;
 
     /** Replaces the dialogs (tests script the answers). Takes ownership; null restores the real ones. */
@@ -131,7 +131,7 @@ private:
     bool hasExampleStockOnly(int index) const;
     void toast(const QString &text, int type);
 
-    AppSession *m_session = nullptr;
+    CatalogWorkbench *m_workbench = nullptr;
     std::unique_ptr<CatalogTabPrompts> m_prompts;
     QLineEdit *m_searchEdit = nullptr;
     QAction *m_searchIconAction = nullptr;

@@ -3,19 +3,9 @@
 
 #include "CatalogTab.h"
 
-#include "catalog/CategoryFields.h"
-#include "catalog/CatalogModifiedLog.h"
-#include "catalog/IngredientCategoryGuess.h"
-#include "catalog/IngredientEditDiff.h"
-#include "catalog/IngredientKeywordRules.h"
-#include "catalog/IngredientRecognizer.h"
-#include "catalog/IngredientReferenceRules.h"
-#include "catalog/IngredientUserMetaController.h"
-#include "catalog/NewIngredientCategoryCheck.h"
-#include "catalog/QvnCategoryRegistry.h"
-#include "session/AppSession.h"
 #include "ui/catalog/CatalogTabPrompts.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/catalog/CatalogWorkbench.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +20,7 @@ void CatalogTab::showCatalogContextMenu(QTableView *view, const QPoint &position
     if (index < 0)
         return;
     view->setCurrentIndex(cell);
-    const Ingredient ingredient = m_session->catalog().at(index);
+    const Ingredient ingredient = m_workbench->catalog().at(index);
     QMenu menu(view);
     menu.setToolTipsVisible(true);
     QAction *favourite = menu.addAction(ingredient.isFavourite() ? tr("Remove from Favourites")
@@ -65,11 +55,9 @@ void CatalogTab::showCatalogContextMenu(QTableView *view, const QPoint &position
 
 bool CatalogTab::toggleIngredientFavourite(int index)
 {
-    IngredientUserMetaController *controller = m_session->userMetaController();
-    if (index < 0 || index >= m_session->catalog().size() || !controller)
+    if (index < 0 || index >= m_workbench->catalog().size())
         return false;
-    const Ingredient &ingredient = m_session->catalog().at(index);
-    const OperationStatus status = controller->setFavourite(ingredient.id, !ingredient.isFavourite());
+    const OperationStatus status = m_workbench->setFavourite(index, !m_workbench->catalog().at(index).isFavourite());
     if (!status.ok && !status.message.isEmpty())
         toast(tr("Could not update Favourites.\n%1").arg(status.message), ToastWidget::Warning);
     return status.ok;
@@ -77,12 +65,10 @@ bool CatalogTab::toggleIngredientFavourite(int index)
 
 bool CatalogTab::setIngredientHidden(int index, bool hidden)
 {
-    IngredientUserMetaController *controller = m_session->userMetaController();
-    if (index < 0 || index >= m_session->catalog().size() || !controller)
+    if (index < 0 || index >= m_workbench->catalog().size())
         return false;
-    const QString id = m_session->catalog().at(index).id;
-    const QString name = m_session->catalog().at(index).name;
-    const OperationStatus status = controller->setHidden(id, hidden);
+    const QString name = m_workbench->catalog().at(index).name;
+    const OperationStatus status = m_workbench->setHidden(index, hidden);
     if (status.ok)
         toast((hidden ? tr("\"%1\" hidden from Catalog") : tr("\"%1\" restored to Catalog")).arg(name),
               ToastWidget::Info);
@@ -93,12 +79,10 @@ bool CatalogTab::setIngredientHidden(int index, bool hidden)
 
 bool CatalogTab::setIngredientOwned(int index, bool owned)
 {
-    IngredientUserMetaController *controller = m_session->userMetaController();
-    if (index < 0 || index >= m_session->catalog().size() || !controller)
+    if (index < 0 || index >= m_workbench->catalog().size())
         return false;
-    const QString id = m_session->catalog().at(index).id;
-    const QString name = m_session->catalog().at(index).name;
-    const OperationStatus status = controller->setOwned(id, owned);
+    const QString name = m_workbench->catalog().at(index).name;
+    const OperationStatus status = m_workbench->setOwned(index, owned);
     if (status.ok)
         toast((owned ? tr("\"%1\" added to My Ingredients") : tr("\"%1\" removed from My Ingredients")).arg(name),
               ToastWidget::Info);
@@ -109,77 +93,27 @@ bool CatalogTab::setIngredientOwned(int index, bool owned)
 
 void CatalogTab::addIngredient()
 {
-    const IngredientCatalog &catalog = m_session->catalog();
-    AddIngredientDialogState state;
-    if (!m_prompts->ingredientDialog(window(), &catalog, nullptr, m_session->displayLanguage(), &state))
+    AddIngredientDialogState fields;
+    if (!m_prompts->ingredientDialog(window(), &m_workbench->catalog(), nullptr, m_workbench->displayLanguage(),
+                                     &fields))
         return;
-    Ingredient ingredient;
-    OperationStatus picture;
-    if (!state.buildIngredient(ingredient, &catalog, &picture)) {
-        m_prompts->warning(window(), tr("Invalid ingredient"), tr("Ingredient name is required."));
-        return;
-    }
-    for (const Ingredient &existing : catalog) {
-        if (existing.name.trimmed().compare(ingredient.name, Qt::CaseInsensitive) == 0) {
-            m_prompts->warning(window(), tr("Duplicate ingredient"), tr("An ingredient with this name already exists."));
-            return;
-        }
-    }
-    QvnCategoryRegistry &registry = m_session->categoryRegistry();
-    const QString selected = ingredient.category.trimmed();
-    QString typical;
-    const bool usableReference = hasActiveReferenceAssignment(ingredient, &catalog);
-    if (usableReference) {
-        if (const Ingredient *reference =
-                findIngredientById(&catalog, ingredient.referenceAssignment.referenceIngredientId)) {
-            typical = reference->category.trimmed();
-            if (typical.isEmpty() && !reference->primaryCategoryId.isEmpty())
-                typical = registry.storageKeyForCategory(reference->primaryCategoryId);
-        }
-    } else {
-        IngredientRecognizer::enrichIngredient(ingredient, m_session->ingredientIntelligence());
-        typical = ingredient.category.trimmed();
-    }
-    ingredient.category = selected;
-    applyCategoryFields(registry, ingredient);
-    if (!usableReference) {
-        ingredient.functionalRole = IngredientKeywordRules::guessFunctionalRoleFromName(ingredient);
-        if (!ingredient.binding.has || ingredient.binding.value <= 0.0)
-            IngredientCategoryGuess::applyCategoryDefaults(ingredient, state.category);
-    }
-    ingredient.userAdded = true;
-    ingredient.userModified = true;
-
-    const NewIngredientCategoryChoice choice = chooseCategoryForNewIngredient(typical, selected);
-    if (choice.selectionMissing) {
-        m_prompts->warning(window(), tr("Category required"),
-                           tr("Please select a primary category before saving.\n\nDry / Liquid / Flavour is the "
-                              "physical form, not a category."));
+    const CatalogIngredientDraft draft = m_workbench->draftNewIngredient(fields);
+    if (!draft.status.ok) {
+        const QString title = draft.status.code == QLatin1String("duplicate_name") ? tr("Duplicate ingredient")
+                              : draft.status.code == QLatin1String("category_missing") ? tr("Category required")
+                                                                                     : tr("Invalid ingredient");
+        m_prompts->warning(window(), title, draft.status.message);
         return;
     }
-    if (choice.conflict && !choice.suggestedDisplayName.isEmpty()
-        && choice.suggestedDisplayName != choice.selectedDisplayName) {
-        const QString question =
-            QCoreApplication::translate("QObject",
-                                        "Ingredient \"%1\" is typically classified as:\n\n%2\n\nYou selected:\n\n%3\n\n"
-                                        "This may affect recipe analysis.\n\nContinue anyway?")
-                .arg(ingredient.name, choice.suggestedDisplayName, choice.selectedDisplayName);
-        if (!m_prompts->confirmCategoryMismatch(window(), question))
-            return;
-    }
-    ingredient.category = selected;
-    applyCategoryFields(registry, ingredient);
-
-    const OperationStatus written = m_session->addIngredient(ingredient);
-    if (!written.ok) {
-        m_prompts->critical(window(), tr("Save failed"),
-                            tr("The ingredient was added in memory, but ingredients.json could not be written.\n\n%1")
-                                .arg(m_session->dataDirectory() + QStringLiteral("/ingredients.json")));
+    if (!draft.categoryQuestion.isEmpty() && !m_prompts->confirmCategoryMismatch(window(), draft.categoryQuestion))
+        return;
+    if (const OperationStatus written = m_workbench->addIngredient(draft.ingredient); !written.ok) {
+        m_prompts->critical(window(), tr("Save failed"), written.message);
         return;
     }
-    toast(tr("Ingredient \"%1\" added to catalog").arg(ingredient.name), ToastWidget::Success);
-    if (!picture.ok)
-        toast(tr("The picture could not be copied.\n%1").arg(picture.message), ToastWidget::Warning);
+    toast(tr("Ingredient \"%1\" added to catalog").arg(draft.ingredient.name), ToastWidget::Success);
+    if (!draft.picture.ok)
+        toast(tr("The picture could not be copied.\n%1").arg(draft.picture.message), ToastWidget::Warning);
 }
 
 void CatalogTab::editSelectedIngredient()
@@ -191,49 +125,19 @@ void CatalogTab::editSelectedIngredient()
     const int index = catalogIndexOf(view, rows.first());
     if (index < 0)
         return;
-    const Ingredient before = m_session->catalog().at(index);
-    AddIngredientDialogState state;
-    if (!m_prompts->ingredientDialog(window(), &m_session->catalog(), &before, m_session->displayLanguage(), &state))
+    const Ingredient before = m_workbench->catalog().at(index);
+    AddIngredientDialogState fields;
+    if (!m_prompts->ingredientDialog(window(), &m_workbench->catalog(), &before, m_workbench->displayLanguage(),
+                                     &fields))
         return;
-    Ingredient built;
     OperationStatus picture;
-    if (!state.buildIngredient(built, &m_session->catalog(), &picture)) {
-        // The same answer as when adding: an edit never drops the name silently.
-        m_prompts->warning(window(), tr("Invalid ingredient"), tr("Ingredient name is required."));
+    const OperationStatus edited = m_workbench->editIngredient(index, fields, &picture);
+    if (edited.code == QLatin1String("name_missing")) {
+        m_prompts->warning(window(), tr("Invalid ingredient"), edited.message);
         return;
     }
-    Ingredient merged = before;
-    merged.name = built.name;
-    merged.tab = built.tab;
-    merged.category = built.category;
-    merged.unit = built.unit;
-    merged.usageMin = built.usageMin;
-    merged.usageMax = built.usageMax;
-    merged.protein = built.protein;
-    merged.fat = built.fat;
-    merged.fiber = built.fiber;
-    merged.dryEggPowderPercent = built.dryEggPowderPercent;
-    if (!state.chosenImagePath.isEmpty())
-        merged.imagePath = built.imagePath;
-    merged.hasReferenceAssignment = built.hasReferenceAssignment;
-    merged.referenceAssignment = built.referenceAssignment;
-    if (merged.hasReferenceAssignment)
-        merged.referenceAssignment.userIngredientId = before.id;
-    merged.hasIdentityMapping = built.hasIdentityMapping;
-    merged.identityMapping = built.identityMapping;
-    merged.userAdded = before.userAdded;
-    merged.userModified = true;
-    logCatalogModifiedSet(merged.id, before.userAdded ? QStringLiteral("user_edit_custom_ingredient")
-                                                      : QStringLiteral("user_edit_protein"));
-    applyCategoryFields(m_session->categoryRegistry(), merged);
-    const quint32 flags = IngredientEditDiff::compare(before, merged).flags;
-
-    const OperationStatus written = m_session->editIngredient(index, merged, flags);
-    if (!written.ok)
-        m_prompts->critical(window(), tr("Save failed"),
-                            tr("Ingredient edits (including identity/profile mappings) could not be written to "
-                               "ingredients.json.\n\n%1")
-                                .arg(m_session->dataDirectory() + QStringLiteral("/ingredients.json")));
+    if (!edited.ok)
+        m_prompts->critical(window(), tr("Save failed"), edited.message);
     if (!picture.ok)
         toast(tr("The picture could not be copied.\n%1").arg(picture.message), ToastWidget::Warning);
 }
@@ -245,18 +149,16 @@ void CatalogTab::removeSelectedIngredient()
     if (rows.isEmpty())
         return;
     const int index = catalogIndexOf(view, rows.first());
-    if (index < 0 || !m_session->catalog().at(index).userAdded)
+    if (index < 0 || !m_workbench->catalog().at(index).userAdded)
         return;
     if (!m_prompts->confirmRemove(window()))
         return;
-    const QString name = m_session->catalog().at(index).name;
-    const OperationStatus written = m_session->removeIngredient(index);
-    if (written.code == QLatin1String("not_user_added") || written.code == QLatin1String("out_of_range"))
-        return;
-    if (!written.ok) {
-        m_prompts->critical(window(), tr("Save failed"),
-                            tr("The ingredient was removed in memory, but ingredients.json could not be written.\n\n%1")
-                                .arg(m_session->dataDirectory() + QStringLiteral("/ingredients.json")));
+    const QString name = m_workbench->catalog().at(index).name;
+    const OperationStatus removed = m_workbench->removeIngredient(index);
+    if (!removed.ok) {
+        // A row that was not there to remove is no failure to report.
+        if (!removed.message.isEmpty())
+            m_prompts->critical(window(), tr("Save failed"), removed.message);
         return;
     }
     toast(tr("Ingredient \"%1\" removed").arg(name), ToastWidget::Warning);

@@ -14,6 +14,7 @@
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/catalog/IngredientTagFilterButton.h"
 #include "ui/common/TintedIcon.h"
+#include "workbench/catalog/CatalogWorkbench.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,6 +149,7 @@ private:
     QTemporaryDir m_install;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<CatalogWorkbench> m_workbench;
     std::unique_ptr<CatalogTab> m_tab;
     ManualClock m_clock;
     PromptScript m_script;
@@ -164,7 +166,8 @@ void TestCatalogTab::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
-    m_tab = std::make_unique<CatalogTab>(m_session.get());
+    m_workbench = std::make_unique<CatalogWorkbench>(m_session.get());
+    m_tab = std::make_unique<CatalogTab>(m_workbench.get());
     m_script = PromptScript();
     m_tab->setPrompts(std::make_unique<ScriptedCatalogPrompts>(m_script));
     m_tab->resize(1200, 800);
@@ -174,6 +177,7 @@ void TestCatalogTab::cleanup()
 {
     Clock::setInstance(nullptr);
     m_tab.reset();
+    m_workbench.reset();
     m_session.reset();
     m_root.reset();
 }
@@ -703,7 +707,7 @@ void TestCatalogTab::aminoColumnHoldsItsWords()
     });
     QFile sheet(QStringLiteral(":/styles/light.qss"));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
-    CatalogTab tab(m_session.get());
+    CatalogTab tab(m_workbench.get());
     tab.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     if (compact)
         tab.applyCatalogCompactView(true);
