@@ -74,8 +74,8 @@ struct BatchCommitPrompts
     std::function<void(const QString &warning)> showLotWarning;
 };
 
-/** How the road ended. */
-enum class BatchCommitOutcome { Cancelled, InsufficientStock, Committed };
+/** How the road ended; `Refused` is input the road never started on (see `refusal`). */
+enum class BatchCommitOutcome { Cancelled, InsufficientStock, Committed, Refused };
 
 struct BatchCommitResult
 {
@@ -85,6 +85,8 @@ struct BatchCommitResult
     /** Insufficient stock: the translated message and the ingredient to highlight. */
     QString stockMessage;
     int highlightIngredientIndex = -1;
+    /** Refused: the translated reason. */
+    QString refusal;
     /** Files that could not be written; the records stay in memory. */
     QStringList failedFiles;
     /** The success text, set only when every save landed. */

@@ -13,6 +13,7 @@
 class AppSession;
 struct Recipe;
 class BatchesTab;
+class BatchesWorkbench;
 class OverviewTab;
 class ProductionLogTab;
 class SessionBatchInventory;
@@ -349,7 +350,8 @@ private:
     void connectBatchesTab();
     void connectProductionLogTab();
     void connectOverviewTab();
-    void showCommittedBatchAt(int batchIndex);
+    /** The batches tab's workbench, built on first use. */
+    BatchesWorkbench *batchesWorkbench();
     void showProductionResult(const ProductionActionResult &result);
     /** Creates the compare tab and connects it to the downstream push (MainWindowCompare.cpp). */
     QWidget *createCompareTab(QWidget *pageParent);
@@ -419,6 +421,7 @@ private:
     bool m_openingStateApplied = false;
     bool m_opensMaximized = false;
     ::BatchesTab *m_batchesTab = nullptr;
+    BatchesWorkbench *m_batchesWorkbench = nullptr;
     ::ProductionLogTab *m_productionLogTab = nullptr;
     ::OverviewTab *m_overviewTab = nullptr;
     std::unique_ptr<SessionBatchInventory> m_batchInventory;

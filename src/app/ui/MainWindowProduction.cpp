@@ -23,6 +23,7 @@
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/batches/BatchesWorkbench.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -37,9 +38,17 @@
 
 QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
 {
-    m_batchesTab = new ::BatchesTab(m_session, m_batchInventory.get(), pageParent);
+    m_batchesTab = new ::BatchesTab(batchesWorkbench(), pageParent);
     connectBatchesTab();
     return m_batchesTab;
+}
+
+BatchesWorkbench *MainWindow::batchesWorkbench()
+{
+    // Built with the page or by a command that comes first; building it reads no store.
+    if (!m_batchesWorkbench)
+        m_batchesWorkbench = new BatchesWorkbench(m_session, m_batchInventory.get(), this);
+    return m_batchesWorkbench;
 }
 
 QWidget *MainWindow::createProductionLogTab(QWidget *pageParent)
@@ -142,35 +151,12 @@ void MainWindow::connectBatchesTab()
         source.acceptInventoryChanges = [recipes](int family, int version) {
             return recipes->acceptInventoryChangesAt(family, version);
         };
-        m_batchesTab->setRecipeSource(source);
+        batchesWorkbench()->setRecipeSource(source);
         connect(m_batchesTab, &::BatchesTab::batchCommitted, m_recipesTab, &::RecipesTab::finalizeProductionVersion);
     }
-    m_batchesTab->setHistory(m_session->batchHistory());
-    m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
-    connect(m_session, &AppSession::batchHistoryChanged, m_batchesTab,
-            [this] { m_batchesTab->setHistory(m_session->batchHistory()); });
-    // A logged outcome changes what the history shows as the batch's finished mass.
-    connect(m_session, &AppSession::productionLogChanged, m_batchesTab,
-            [this] { m_batchesTab->setHistory(m_session->batchHistory()); });
+    m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     connect(m_batchesTab, &::BatchesTab::commitBatchRequested, this, &MainWindow::handleBatchCommit);
     connect(m_batchesTab, &::BatchesTab::deleteBatchRequested, this, &MainWindow::deleteCommittedBatch);
-    connect(m_batchesTab, &::BatchesTab::requestShowCommittedBatch, this, &MainWindow::showCommittedBatchAt);
-}
-
-void MainWindow::showCommittedBatchAt(int batchIndex)
-{
-    const QList<BatchRecord> &history = m_session->batchHistory();
-    if (!m_batchesTab || batchIndex < 0 || batchIndex >= history.size())
-        return;
-    const BatchRecord &batch = history.at(batchIndex);
-    const ProductionRecord *production = nullptr;
-    for (const ProductionRecord &record : m_session->productionRecords()) {
-        if (record.batchId == batch.batchId) {
-            production = &record;
-            break;
-        }
-    }
-    m_batchesTab->showCommittedBatch(batch, production);
 }
 
 void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
@@ -183,27 +169,6 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
     request.entry = m_batchesTab->selectedRecipeEntry();
     const int familyIndex = m_batchesTab->currentFamilyIndex();
     const int versionIndex = m_batchesTab->currentVersionIndex();
-    // The lock follows the committed entry's own family, not the recipes tab's selection.
-    if (request.entry) {
-        for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
-            if (family.familyId.trimmed() == request.entry->familyId.trimmed()) {
-                request.draftDiffersFromLastLocked = draftDiffersFromLastLocked(family);
-                break;
-            }
-        }
-    }
-    request.settings = m_session->settings();
-    request.catalog = &m_session->catalog();
-    request.inventoryRows = m_session->inventoryRows();
-    request.intelligence = &m_session->ingredientIntelligence();
-    request.nowUtc = Clock::instance().currentUtc();
-    request.today = request.nowUtc.toLocalTime().date();
-    request.appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.9.9.2")
-                                                                          : QCoreApplication::applicationVersion();
-    request.freezeKnowledgeEvidence = [](const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen) {
-        ProductionKnowledgeEvidence::freezeKnowledgeEvidence(insight.interactionEvidence, insight.functionalSystems,
-                                                             insight.explainabilityReport, frozen);
-    };
 
     BatchCommitPrompts prompts;
     prompts.confirmUnlocked = [this](const QString &name, int version) {
@@ -225,10 +190,12 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
     };
     prompts.showLotWarning = [this](const QString &warning) { m_prompts->warning(this, tr("Lot selection"), warning); };
 
-    BatchCommitService service(*m_batchInventory, *m_session);
-    const BatchCommitResult result = service.commit(request, prompts);
+    const BatchCommitResult result = batchesWorkbench()->commitBatch(request, prompts);
     switch (result.outcome) {
     case BatchCommitOutcome::Cancelled:
+        return;
+    case BatchCommitOutcome::Refused:
+        m_prompts->warning(this, BatchesWorkbench::commitRefusedTitle(), result.refusal);
         return;
     case BatchCommitOutcome::InsufficientStock:
         m_prompts->warning(this, tr("Insufficient Stock"), result.stockMessage);
@@ -239,7 +206,7 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
         break;
     }
     m_batchesTab->clearLotFields();
-    m_batchesTab->suggestLotId(m_batchesTab->nextLotId());
+    m_batchesTab->suggestLotId(batchesWorkbench()->nextLotId());
     if (!result.failedFiles.isEmpty()) {
         // The records stay in memory; the next save and the exit write them.
         m_prompts->warning(this, tr("Batch saved in memory only"),
@@ -269,8 +236,7 @@ void MainWindow::deleteCommittedBatch(const QString &batchId)
 {
     if (!m_batchInventory)
         return;
-    ProductionService service(*m_batchInventory, *m_session);
-    showProductionResult(service.deleteBatch(batchId));
+    showProductionResult(batchesWorkbench()->deleteBatch(batchId));
 }
 
 void MainWindow::showProductionResult(const ProductionActionResult &result)

@@ -1,25 +1,17 @@
 #include "ui/production/BatchesTab.h"
 
-#include "inventory/InventoryFingerprint.h"
-#include "platform/AppDataPaths.h"
-#include "platform/ManagedFileService.h"
-#include "production/BatchCostExport.h"
-#include "production/BatchInventory.h"
+#include "core/DisplayNumber.h"
 #include "production/BatchPlanning.h"
-#include "production/EggSystemTexts.h"
-#include "session/AppSession.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/InfoPanel.h"
-#include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/StandardMessages.h"
-#include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
-#include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
-#include "core/DisplayNumber.h"
+#include "ui/production/BatchesTabTables.h"
+#include "workbench/batches/BatchesWorkbench.h"
 
 #include <QChart>
 #include <QChartView>
@@ -27,18 +19,13 @@
 #include <QCursor>
 #include <QDoubleSpinBox>
 #include <QEvent>
-#include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -53,9 +40,9 @@
 #include <functional>
 #include <optional>
 
-namespace {
+using namespace BatchesTabTables;
 
-constexpr double kTiny = 1e-9;
+namespace {
 
 /**
  * A spin box that lets a number over its maximum be typed to the end and then
@@ -102,53 +89,14 @@ private:
     }
 };
 
-QTableWidget *makeTable(QWidget *parent)
-{
-    auto *table = new QTableWidget(parent);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setVisible(false);
-    table->verticalHeader()->setDefaultSectionSize(24);
-    table->setAlternatingRowColors(true);
-    return table;
-}
-
-void setColumns(QTableWidget *table, const QStringList &headers)
-{
-    table->clear();
-    table->setRowCount(0);
-    table->setColumnCount(int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < headers.size(); ++c)
-        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-}
-
-void appendRow(QTableWidget *table, const QStringList &cells)
-{
-    const int row = table->rowCount();
-    table->insertRow(row);
-    for (int c = 0; c < cells.size(); ++c)
-        table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
-}
-
-// Amounts and money line up on the right in the two plan tables.
-void alignNumbersRight(QTableWidget *table)
-{
-    const int row = table->rowCount() - 1;
-    for (int c = 1; c < table->columnCount(); ++c) {
-        if (QTableWidgetItem *item = table->item(row, c))
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-}
-
 } // namespace
 
-BatchesTab::BatchesTab(AppSession *session, BatchInventory *inventory, QWidget *parent)
-    : QWidget(parent), m_session(session), m_inventory(inventory)
+BatchesTab::BatchesTab(BatchesWorkbench *workbench, QWidget *parent) : QWidget(parent), m_workbench(workbench)
 {
     setObjectName(QStringLiteral("batchesTab"));
     buildUi();
+    connect(m_workbench, &BatchesWorkbench::historyChanged, this, &BatchesTab::refreshHistory);
+    refreshHistory();
     updateCommitState();
 }
 
@@ -191,7 +139,7 @@ void BatchesTab::buildUi()
     auto *batchSize = new RefusingSpinBox(inner);
     m_batchSize = batchSize;
     m_batchSize->setObjectName(QStringLiteral("batchSizeSpin"));
-    m_batchSize->setRange(0.1, 1000.0);
+    m_batchSize->setRange(BatchesWorkbench::kMinBatchKg, BatchesWorkbench::kMaxBatchKg);
     m_batchSize->setDecimals(2);
     m_batchSize->setSingleStep(0.25);
     m_batchSize->setValue(1.0);
@@ -432,7 +380,7 @@ void BatchesTab::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         refreshBatchTable();
-        setHistory(m_history);
+        refreshHistory();
     } else if (event->type() == QEvent::PaletteChange) {
         updateIconColors(palette().color(QPalette::Text));
     }
@@ -455,18 +403,13 @@ void BatchesTab::updateIconColors(const QColor &colour)
     setInfoIcon(m_shelfInfo, colour);
 }
 
-void BatchesTab::setRecipeSource(const BatchRecipeSource &source)
-{
-    m_source = source;
-}
-
 void BatchesTab::setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots)
 {
     if (m_recipeCombo->count() > 0)
         m_pendingRecipeName = m_recipeCombo->currentText();
     if (m_pendingVersionNumber < 0)
         m_pendingVersionNumber = m_liveSnapshot.versionNumber;
-    m_storedSnapshots = snapshots;
+    m_workbench->setStoredSnapshots(snapshots);
     m_presentationPending = true;
     if (isVisible())
         rebuildPresentationFromStoredRecipes();
@@ -475,6 +418,7 @@ void BatchesTab::setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshot
 void BatchesTab::rebuildPresentationFromStoredRecipes()
 {
     ++m_rebuildCount;
+    const QList<RecipeVersionSnapshot> &stored = m_workbench->storedSnapshots();
     const int targetVersion = m_pendingVersionNumber >= 0 ? m_pendingVersionNumber : m_liveSnapshot.versionNumber;
     QString targetName = m_pendingRecipeName;
     if (targetName.isEmpty() && m_recipeCombo->count() > 0)
@@ -483,36 +427,26 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
     {
         const QSignalBlocker block(m_recipeCombo);
         m_recipeCombo->clear();
-        for (const RecipeVersionSnapshot &snapshot : std::as_const(m_storedSnapshots))
+        for (const RecipeVersionSnapshot &snapshot : stored)
             m_recipeCombo->addItem(snapshot.name);
         int row = 0;
         if (!targetName.isEmpty())
             row = std::max(0, m_recipeCombo->findText(targetName, Qt::MatchExactly));
-        m_recipeCombo->setCurrentIndex(m_storedSnapshots.isEmpty() ? -1 : row);
+        m_recipeCombo->setCurrentIndex(stored.isEmpty() ? -1 : row);
         m_pendingRecipeName = m_recipeCombo->currentText();
-        if (m_source.isSet() && row < m_storedSnapshots.size()) {
-            const int family = m_source.familyIndexForRow(row);
-            if (family >= 0) {
-                const int count = m_source.versionCount(family);
-                int chosen = m_source.activeVersionIndex ? m_source.activeVersionIndex(family) : 0;
-                if (targetVersion >= 0) {
-                    for (int i = 0; i < count; ++i) {
-                        if (m_source.snapshotForVersion(family, i).versionNumber == targetVersion) {
-                            chosen = i;
-                            break;
-                        }
-                    }
-                }
-                fillVersionCombo(family, chosen);
-            }
+        if (m_workbench->hasRecipeSource() && row < stored.size()) {
+            const int family = m_workbench->familyIndexForRow(row);
+            if (family >= 0)
+                fillVersionCombo(family, m_workbench->versionIndexOfNumber(family, targetVersion,
+                                                                           m_workbench->activeVersionIndex(family)));
         }
     }
     const int row = m_recipeCombo->currentIndex();
     // A rebuild of the recipe already shown (every stock change brings one) keeps the size the user
     // typed: put back to the recipe's own size, a 5 kg plan was committed as 1 kg after a restock.
-    if (row >= 0 && row < m_storedSnapshots.size() && (shownName.isEmpty() || shownName != m_recipeCombo->currentText())) {
+    if (row >= 0 && row < stored.size() && (shownName.isEmpty() || shownName != m_recipeCombo->currentText())) {
         const QSignalBlocker block(m_batchSize);
-        m_batchSize->setValue(m_storedSnapshots.at(row).batchWeightKg);
+        m_batchSize->setValue(stored.at(row).batchWeightKg);
     }
     m_presentationPending = false;
     m_pendingVersionNumber = -1;
@@ -523,30 +457,22 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
 
 void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)
 {
-    if (!m_source.isSet() || familyIndex < 0)
+    if (!m_workbench->hasRecipeSource() || familyIndex < 0)
         return;
     const QSignalBlocker block(m_versionCombo);
     m_versionCombo->clear();
-    const int count = m_source.versionCount(familyIndex);
+    const int count = m_workbench->versionCount(familyIndex);
     for (int i = 0; i < count; ++i)
-        m_versionCombo->addItem(m_source.versionLabel ? m_source.versionLabel(familyIndex, i)
-                                                      : QString::number(i + 1));
+        m_versionCombo->addItem(m_workbench->versionLabel(familyIndex, i));
     if (preferredVersionIndex < 0 || preferredVersionIndex >= count)
-        preferredVersionIndex = m_source.activeVersionIndex ? m_source.activeVersionIndex(familyIndex) : 0;
+        preferredVersionIndex = m_workbench->activeVersionIndex(familyIndex);
     if (count > 0 && preferredVersionIndex >= 0 && preferredVersionIndex < count)
         m_versionCombo->setCurrentIndex(preferredVersionIndex);
 }
 
 void BatchesTab::rebuildLiveSnapshot()
 {
-    const int row = m_recipeCombo->currentIndex();
-    const int family = m_source.isSet() && row >= 0 ? m_source.familyIndexForRow(row) : -1;
-    const int version = m_versionCombo->currentIndex();
-    if (row >= 0 && row < m_storedSnapshots.size() && family >= 0 && version >= 0
-        && version < m_source.versionCount(family))
-        m_liveSnapshot = m_source.snapshotForVersion(family, version);
-    else
-        m_liveSnapshot = RecipeVersionSnapshot();
+    m_liveSnapshot = m_workbench->snapshotAt(m_recipeCombo->currentIndex(), m_versionCombo->currentIndex());
 }
 
 void BatchesTab::leaveCommittedView()
@@ -560,10 +486,10 @@ void BatchesTab::recipeChanged(int)
 {
     m_pendingRecipeName = m_recipeCombo->currentText();
     const int row = m_recipeCombo->currentIndex();
-    if (m_source.isSet() && row >= 0) {
-        const int family = m_source.familyIndexForRow(row);
+    if (m_workbench->hasRecipeSource() && row >= 0) {
+        const int family = m_workbench->familyIndexForRow(row);
         if (family >= 0)
-            fillVersionCombo(family, m_source.activeVersionIndex ? m_source.activeVersionIndex(family) : 0);
+            fillVersionCombo(family, m_workbench->activeVersionIndex(family));
     }
     leaveCommittedView();
     m_finishedBait->setText(tr("Finished bait: -"));
@@ -608,236 +534,18 @@ void BatchesTab::batchSizeChanged(double)
 bool BatchesTab::rowInsideSnapshots() const
 {
     const int row = m_recipeCombo->currentIndex();
-    return row >= 0 && row < m_storedSnapshots.size();
-}
-
-void BatchesTab::refreshBatchTable()
-{
-    if (!isVisible()) {
-        m_presentationPending = true;
-        return;
-    }
-    if (m_viewingCommittedBatch || m_storedSnapshots.isEmpty() || !rowInsideSnapshots())
-        return;
-    rebuildLiveSnapshot();
-    const double batchKg = m_batchSize->value();
-    if (!(batchKg > 0.0))
-        return;
-
-    const BatchPlanning::PlanRequest request = planRequest(batchKg);
-    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
-    fillTables(plan.ingredientRows, plan.costRows);
-    showPlanNotice(plan);
-    m_totalCost->setText(plan.totalCostText);
-    updateCostChart(plan.costShare);
-    m_dryMix->setText(plan.dryMixText);
-    m_liquidPhase->setText(plan.liquidPhaseText);
-    m_freshEggs->setText(plan.freshEggsText);
-    m_hydration->setText(plan.hydrationText);
-    m_finishedBait->setText(plan.finishedBaitText);
-    m_dryingTime->setText(plan.dryingTimeText);
-
-    const QString range =
-        BatchPlanning::shelfLifeRange(BatchPlanning::recipeFromBatchSnapshot(m_liveSnapshot), request.inventoryRows,
-                                      request.settings, request.catalog, request.dryingCode);
-    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
-                                              : QString());
-}
-
-void BatchesTab::fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,
-                            const QList<QPair<QString, QString>> &costRows)
-{
-    const QSignalBlocker blockA(m_ingredientsTable);
-    const QSignalBlocker blockB(m_costTable);
-    setColumns(m_ingredientsTable, {tr("Ingredient"), tr("Amount"), tr("Cost")});
-    setColumns(m_costTable, {tr("Ingredient"), tr("Cost")});
-    for (const BatchPlanning::PlanIngredientRow &row : rows) {
-        appendRow(m_ingredientsTable, {row.name, row.amountText, row.costText});
-        alignNumbersRight(m_ingredientsTable);
-        if (row.isShort) {
-            const int r = m_ingredientsTable->rowCount() - 1;
-            for (int c = 0; c < m_ingredientsTable->columnCount(); ++c) {
-                if (QTableWidgetItem *item = m_ingredientsTable->item(r, c)) {
-                    item->setForeground(StyleManager::criticalColor());
-                    item->setData(Qt::UserRole, true);
-                    item->setToolTip(row.shortText);
-                }
-            }
-            if (QTableWidgetItem *first = m_ingredientsTable->item(r, 0))
-                first->setText(tr("⚠ %1").arg(row.name));
-        }
-    }
-    for (const auto &[name, cost] : costRows) {
-        appendRow(m_costTable, {name, cost});
-        alignNumbersRight(m_costTable);
-    }
-}
-
-BatchPlanning::PlanRequest BatchesTab::planRequest(double batchKg) const
-{
-    BatchPlanning::PlanRequest request;
-    request.snapshot = m_liveSnapshot;
-    request.batchKg = batchKg;
-    request.dryingCode = BatchPlanning::dryingCodeForIndex(m_dryingCombo->currentIndex());
-    request.settings = m_session->settings();
-    request.inventoryRows = m_session->inventoryRows();
-    request.catalog = &m_session->catalog();
-    request.language = m_session->displayLanguage();
-    for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
-        if (line.ingredientIndex >= 0 && m_inventory)
-            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
-    }
-    request.exampleStockIndices = exampleStockIndices();
-    return request;
-}
-
-QList<int> BatchesTab::exampleStockIndices() const
-{
-    QList<int> indices;
-    for (const InventoryItem &item : m_session->inventoryItems()) {
-        if (item.isExample)
-            indices << item.ingredientIndex;
-    }
-    return indices;
-}
-
-void BatchesTab::showPlanNotice(const BatchPlanning::PlanState &plan)
-{
-    QStringList parts;
-    if (!plan.shortageSummaryText.isEmpty())
-        parts << plan.shortageSummaryText;
-    parts << plan.notes;
-    m_planNotice->setText(parts.join(QStringLiteral("\n\n")));
-    m_planNotice->setVisible(!parts.isEmpty());
-}
-
-QString BatchesTab::planNoticeText() const
-{
-    return m_planNotice->isHidden() ? QString() : m_planNotice->text();
-}
-
-void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)
-{
-    const BatchHistoryView::CostChart model =
-        BatchHistoryView::costChart(costShare, m_session->settings().currency);
-    auto *chart = new QChart;
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins());
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    const bool light = palette().color(QPalette::Window).lightness() > 127;
-    const QColor centreColour(light ? "#202020" : "#EAF9FF");
-    const QColor labelColour(light ? "#222222" : "#EAF9FF");
-    const QColor legendColour(light ? "#222222" : "#f0f0f0");
-    auto *centre = new QGraphicsSimpleTextItem(chart);
-    QFont centreFont(QStringLiteral("Segoe UI"), 11);
-    centreFont.setWeight(QFont::DemiBold);
-    centre->setFont(centreFont);
-    centre->setBrush(centreColour);
-    const auto placeCentre = [chart, centre] {
-        const QRectF area = chart->plotArea();
-        const QRectF box = centre->boundingRect();
-        centre->setPos(area.center() - QPointF(box.width() / 2.0, box.height() / 2.0));
-    };
-    if (!model.slices.isEmpty()) {
-        auto *series = new QPieSeries(chart);
-        const QStringList palette = BatchHistoryView::chartPalette();
-        const QString currency = m_session->settings().currency;
-        for (const BatchHistoryView::Slice &s : model.slices) {
-            auto *slice = series->append(s.label, s.value);
-            // "Other" in a neutral grey: the chart's default navy vanished on the dark themes.
-            slice->setBrush(QColor(s.colorIndex >= 0 ? palette.at(s.colorIndex) : QStringLiteral("#90A4AE")));
-            slice->setPen(Qt::NoPen);
-            slice->setLabelColor(labelColour);
-            slice->setLabelVisible(false);
-            if (s.highlighted) {
-                slice->setExploded(true);
-                slice->setExplodeDistanceFactor(0.06);
-                slice->setBrush(slice->brush().color().lighter(115));
-                slice->setLabelVisible(true);
-                QFont font(QStringLiteral("Segoe UI"), 9);
-                font.setWeight(QFont::DemiBold);
-                slice->setLabelFont(font);
-                slice->setLabel(QStringLiteral("%1\n%2").arg(s.label, BatchPlanning::formatMoney(s.value, currency)));
-            }
-            const double share = s.value / model.sum * 100.0;
-            const QString name = s.label;
-            connect(slice, &QPieSlice::hovered, this, [=](bool entered) {
-                slice->setExploded(entered);
-                slice->setExplodeDistanceFactor(entered ? 0.08 : 0.0);
-                if (entered) {
-                    const QString money = BatchPlanning::formatMoney(s.value, currency);
-                    centre->setText(QStringLiteral("%1\n%2").arg(name, money));
-                    QToolTip::showText(QCursor::pos(), s.colorIndex < 0
-                                                           ? QStringLiteral("%1\n%2").arg(name, money)
-                                                           : QStringLiteral("%1\n%2 (%3%)")
-                                                                 .arg(name, money, displayNumber(share, 1)));
-                } else {
-                    centre->setText(QString());
-                    QToolTip::hideText();
-                }
-                placeCentre();
-            });
-        }
-        series->setHoleSize(0.55);
-        series->setPieSize(0.82);
-        chart->addSeries(series);
-        // Below the ring the names get the chart's whole width: on the right a
-        // 1280 px window cut them to "Fr…".
-        chart->legend()->setAlignment(Qt::AlignBottom);
-        chart->legend()->setBackgroundVisible(false);
-        chart->legend()->setLabelColor(legendColour);
-        chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
-        chart->legend()->setFont(QFont(QStringLiteral("Segoe UI"), 9));
-        chart->setAnimationOptions(QChart::SeriesAnimations);
-        centre->setText(model.centreText);
-    }
-    if (model.slices.isEmpty())
-        centre->setText(tr("No costs recorded"));
-    connect(chart, &QChart::plotAreaChanged, this, placeCentre);
-    QChart *old = m_chartView->chart();
-    m_chartView->setChart(chart);
-    delete old;
-    placeCentre();
-}
-
-void BatchesTab::updateCommitState()
-{
-    if (m_viewingCommittedBatch) {
-        m_commitButton->setEnabled(false);
-        const QString text =
-            tr("Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.");
-        m_commitButton->setToolTip(text);
-        m_commitButton->setAccessibleDescription(text);
-        return;
-    }
-    const QString problem = recipeProblem();
-    m_commitButton->setEnabled(problem.isEmpty());
-    if (problem.isEmpty()) {
-        const QString action =
-            tr("Record this batch in Production Log using the current scaled quantities and existing inventory rules.");
-        m_commitButton->setToolTip(tooltipsEnabled() ? action : QString());
-        m_commitButton->setAccessibleDescription(action);
-    } else {
-        m_commitButton->setToolTip(problem);
-        m_commitButton->setAccessibleDescription(problem);
-    }
-}
-
-QString BatchesTab::recipeProblem() const
-{
-    const bool selection = !m_storedSnapshots.isEmpty() && m_source.isSet();
-    return BatchPlanning::recipeProblem(selection, rowInsideSnapshots(), m_liveSnapshot);
+    return row >= 0 && row < m_workbench->storedSnapshots().size();
 }
 
 std::optional<RecipeVersionSnapshot> BatchesTab::selectedRecipeEntry() const
 {
-    if (m_storedSnapshots.isEmpty() || !m_source.isSet() || !rowInsideSnapshots())
+    if (m_workbench->storedSnapshots().isEmpty() || !m_workbench->hasRecipeSource() || !rowInsideSnapshots())
         return std::nullopt;
-    const int family = m_source.familyIndexForRow(m_recipeCombo->currentIndex());
+    const int family = m_workbench->familyIndexForRow(m_recipeCombo->currentIndex());
     if (family < 0)
         return std::nullopt;
     if (m_versionCombo->count() > 0
-        && (m_versionCombo->currentIndex() < 0 || m_versionCombo->currentIndex() >= m_source.versionCount(family)))
+        && (m_versionCombo->currentIndex() < 0 || m_versionCombo->currentIndex() >= m_workbench->versionCount(family)))
         return std::nullopt;
     return m_liveSnapshot;
 }
@@ -847,17 +555,12 @@ int BatchesTab::currentFamilyIndex() const
     const int row = m_recipeCombo->currentIndex();
     if (row < 0)
         return -1;
-    return m_source.isSet() ? m_source.familyIndexForRow(row) : row;
+    return m_workbench->hasRecipeSource() ? m_workbench->familyIndexForRow(row) : row;
 }
 
 int BatchesTab::currentVersionIndex() const
 {
     return m_versionCombo->currentIndex();
-}
-
-QString BatchesTab::nextLotId() const
-{
-    return BatchPlanning::nextLotId(m_history, QDate::currentDate());
 }
 
 void BatchesTab::suggestLotId(const QString &lotId)
@@ -874,34 +577,27 @@ void BatchesTab::clearLotFields()
 
 void BatchesTab::commitBatch()
 {
-    if (!m_inventory)
-        return;
-    const QString fingerprint = inventoryFingerprint(m_session->inventoryItems());
     rebuildLiveSnapshot();
     if (!selectedRecipeEntry())
         return;
     // Refused exactly when the recipes tab offers to accept the changes, so the
     // user always has a way forward.
-    const bool outdated = m_source.inventoryChangesPending
-                              ? m_source.inventoryChangesPending(currentFamilyIndex(), currentVersionIndex())
-                              : fingerprint != m_liveSnapshot.inventoryFingerprint;
-    if (outdated) {
+    if (m_workbench->inventoryChangesPending(currentFamilyIndex(), currentVersionIndex(), m_liveSnapshot)) {
         // The way forward is offered in place: sending the user to another tab for one click lost them.
         QMessageBox box(QMessageBox::Warning, tr("Inventory Changes Not Accepted"),
                         tr("This recipe was calculated with outdated inventory data.\n\n"
                            "Accept the current inventory prices for this recipe and commit the batch?"),
                         QMessageBox::NoButton, this);
-        QPushButton *acceptAndCommit =
-            m_source.acceptInventoryChanges ? box.addButton(tr("Accept and Commit"), QMessageBox::AcceptRole) : nullptr;
+        QPushButton *acceptAndCommit = m_workbench->canAcceptInventoryChanges()
+                                           ? box.addButton(tr("Accept and Commit"), QMessageBox::AcceptRole)
+                                           : nullptr;
         box.addButton(QMessageBox::Cancel);
         if (acceptAndCommit)
             box.setDefaultButton(acceptAndCommit);
         box.exec();
         if (!acceptAndCommit || box.clickedButton() != acceptAndCommit)
             return;
-        const int family = currentFamilyIndex();
-        const int version = currentVersionIndex();
-        if (!m_source.acceptInventoryChanges(family, version))
+        if (!m_workbench->acceptInventoryChanges(currentFamilyIndex(), currentVersionIndex()))
             return;
         rebuildLiveSnapshot();
         if (!selectedRecipeEntry())
@@ -911,7 +607,7 @@ void BatchesTab::commitBatch()
     const QString problem = recipeProblem();
     if (!problem.isEmpty()) {
         UiFailureMessage failure;
-        failure.title = tr("Batch Commit Failed");
+        failure.title = BatchesWorkbench::commitRefusedTitle();
         failure.message = problem;
         failure.impact = tr("No production record was created. Inventory was not changed.");
         failure.advice = tr("Review the batch quantities and inventory, then try again.");
@@ -921,16 +617,10 @@ void BatchesTab::commitBatch()
     const double batchKg = m_batchSize->value();
     if (!rowInsideSnapshots() || !(batchKg > 0.0))
         return;
-    BatchCommitRequest request;
-    for (const RecipeLine &line : std::as_const(m_liveSnapshot.items)) {
-        if (line.ingredientIndex >= 0) {
-            request.ingredientIndices.append(line.ingredientIndex);
-            request.amounts.append(batchKg * line.gramsPerKg);
-        }
-    }
+    BatchPlanning::PlanState plan;
+    BatchCommitRequest request = m_workbench->commitForm(m_liveSnapshot, batchKg, m_dryingCombo->currentIndex(), &plan);
     if (request.ingredientIndices.isEmpty())
         return;
-    const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(planRequest(batchKg));
     // Every short ingredient at once: one box per ingredient sent the user back and forth.
     if (!plan.shortages.isEmpty()) {
         QMessageBox::warning(this, tr("Insufficient Stock"),
@@ -938,7 +628,7 @@ void BatchesTab::commitBatch()
                                  .arg(plan.shortageSummaryText));
         return;
     }
-    m_lotId->setText(nextLotId());
+    m_lotId->setText(m_workbench->nextLotId());
 
     UiDestructiveConfirmation confirm;
     confirm.title = tr("Confirm Batch");
@@ -952,191 +642,11 @@ void BatchesTab::commitBatch()
     if (!confirmDestructiveAction(this, confirm))
         return;
 
-    request.recipeName = m_liveSnapshot.name;
-    request.batchKg = batchKg;
-    request.wetMixKg = plan.wetMixKg;
     request.dryingProfile = m_dryingCombo->currentText();
-    request.yieldFactor = plan.commitYieldFactor;
     request.lotId = m_lotId->text();
     request.lotNote = m_note->text().trimmed();
     emit commitBatchRequested(request);
     m_lotId->clear();
-}
-
-void BatchesTab::setHistory(const QList<BatchRecord> &history)
-{
-    m_history = history;
-    m_historyRows = BatchHistoryView::rows(m_history, m_session->settings(), m_session->inventoryRows(),
-                                           &m_session->catalog(), m_session->productionRecords());
-    {
-        const QSignalBlocker block(m_historyTable);
-        m_historyTable->clear();
-        const QStringList headers = BatchHistoryView::headers();
-        m_historyTable->setColumnCount(int(headers.size()));
-        m_historyTable->setHorizontalHeaderLabels(headers);
-        m_historyTable->setRowCount(0);
-        for (const BatchHistoryView::Row &row : std::as_const(m_historyRows)) {
-            appendRow(m_historyTable, row.cells);
-            QTableWidgetItem *first = m_historyTable->item(m_historyTable->rowCount() - 1, 0);
-            first->setData(Qt::UserRole, row.historyIndex);
-            first->setToolTip(row.toolTip);
-        }
-        QHeaderView *header = m_historyTable->horizontalHeader();
-        header->setStretchLastSection(false);
-        const QList<int> widths = BatchHistoryView::columnWidths();
-        for (int c = 0; c < widths.size(); ++c) {
-            header->setSectionResizeMode(c, QHeaderView::Fixed);
-            // Never narrower than the header text ("Actual extra water" was cut at both ends).
-            header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
-        }
-        // The recipe name takes the room the fixed columns leave.
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
-    }
-    if (m_history.isEmpty()) {
-        UiEmptyStateContent content;
-        content.title = tr("No prepared batches");
-        content.description = tr("Scale a recipe and create a batch to prepare production.");
-        m_emptyState->setContent(content);
-        m_emptyState->show();
-        m_historyTable->hide();
-    } else {
-        m_emptyState->clear();
-        m_emptyState->hide();
-        m_historyTable->show();
-    }
-    applyHistoryFilter();
-}
-
-void BatchesTab::applyHistoryFilter()
-{
-    const QString needle = m_historyFilter->text();
-    const auto range = BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex()));
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int r = 0; r < m_historyTable->rowCount() && r < m_historyRows.size(); ++r)
-        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(m_historyRows.at(r), needle, range, now));
-}
-
-void BatchesTab::historyRowSelected()
-{
-    const QList<QTableWidgetItem *> selected = m_historyTable->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const QTableWidgetItem *first = m_historyTable->item(selected.first()->row(), 0);
-    if (first)
-        emit requestShowCommittedBatch(first->data(Qt::UserRole).toInt());
-}
-
-void BatchesTab::selectHistoryBatch(const QString &batchId)
-{
-    if (batchId.trimmed().isEmpty())
-        return;
-    for (int r = 0; r < m_historyTable->rowCount(); ++r) {
-        QTableWidgetItem *item = m_historyTable->item(r, 0);
-        if (item && item->toolTip().contains(tr("Batch ID: %1").arg(batchId))) {
-            {
-                const QSignalBlocker block(m_historyTable);
-                m_historyTable->clearSelection();
-            }
-            m_historyTable->selectRow(r);
-            m_historyTable->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-            return;
-        }
-    }
-}
-
-void BatchesTab::deleteSelectedCommittedBatch()
-{
-    if (m_historyTable->selectedItems().isEmpty()) {
-        QMessageBox::information(this, tr("Delete batch"), BatchHistoryView::noSelectionMessage());
-        return;
-    }
-    const int row = m_historyTable->currentRow();
-    const QTableWidgetItem *item = row >= 0 ? m_historyTable->item(row, 0) : nullptr;
-    const int index = item ? item->data(Qt::UserRole).toInt() : -1;
-    if (index < 0 || index >= m_history.size()) {
-        QMessageBox::warning(this, tr("Delete batch"), tr("Could not resolve the selected batch."));
-        return;
-    }
-    const BatchRecord &batch = m_history.at(index);
-    UiDestructiveConfirmation confirm;
-    confirm.title = tr("Delete Batch");
-    confirm.question = tr("Delete batch %1?").arg(batch.batchId);
-    confirm.impact = tr("Recipe: %1").arg(batch.recipeName);
-    confirm.note = tr("Inventory is restored from the stored BatchCommit transaction (deductions are not "
-                        "recalculated). The Production Log record for this batch is not deleted.");
-    confirm.confirmLabel = tr("Delete");
-    confirm.cancelLabel = tr("Cancel");
-    confirm.irreversible = true;
-    if (confirmDestructiveAction(this, confirm))
-        emit deleteBatchRequested(batch.batchId);
-}
-
-void BatchesTab::showCommittedBatch(const BatchRecord &batch, const ProductionRecord *production)
-{
-    m_viewingCommittedBatch = true;
-    // The notice speaks of the plan, not of a batch already made.
-    m_planNotice->clear();
-    m_planNotice->hide();
-    const QString currency = m_session->settings().currency;
-    QList<BatchPlanning::PlanIngredientRow> rows;
-    QList<QPair<QString, QString>> costRows;
-    QList<QPair<QString, double>> share;
-    for (const BatchItem &item : batch.items) {
-        QString name = item.ingredientName;
-        if (name.isEmpty() && item.ingredientIndex >= 0 && item.ingredientIndex < m_session->catalog().size())
-            name = m_session->catalog().at(item.ingredientIndex).name;
-        if (name.isEmpty())
-            name = tr("Ingredient #%1").arg(item.ingredientIndex);
-        const QString money = BatchPlanning::formatMoney(item.cost, currency);
-        rows.append({name, QStringLiteral("%1 g").arg(displayNumber(item.amount, 1)), money, false, {}});
-        costRows.append({name, money});
-        const auto existing = std::find_if(share.begin(), share.end(), [&name](const auto &e) { return e.first == name; });
-        if (existing != share.end())
-            existing->second = item.cost;
-        else
-            share.append({name, item.cost});
-    }
-    fillTables(rows, costRows);
-    m_totalCost->setText(tr("Total cost: %1").arg(batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currency)
-                                                                         : QStringLiteral("—")));
-    m_dryMix->setText(batch.batchKg > kTiny ? tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
-                                            : tr("Dry mix\n—"));
-    const BatchPlanning::CommittedBatchFigures figures = BatchPlanning::committedBatchFigures(
-        batch, production, m_storedSnapshots, m_session->settings(), m_session->inventoryRows(), &m_session->catalog());
-    m_liquidPhase->setText(figures.hasLiquidPhase
-                               ? tr("Liquid phase\n%1 ml").arg(displayNumber(figures.liquidPhase_ml, 0))
-                               : tr("Liquid phase\n—"));
-    if (figures.eggsRecorded) {
-        m_freshEggs->setText(EggSystemTexts::eggSystemDetailParagraph(figures.eggs));
-        m_freshEggs->setToolTip(tooltipsEnabled() ? EggSystemTexts::eggDataSourceLabel(figures.eggs.freshEggsSource)
-                                                  : QString());
-    } else {
-        m_freshEggs->setText(tr("Fresh eggs: %1").arg(tr("Not recorded")));
-        m_freshEggs->setToolTip(QString());
-    }
-    m_hydration->setText(batch.hasHydration ? tr("Hydration: %1%").arg(displayNumber(batch.hydrationPercent, 1))
-                                            : tr("Hydration: —"));
-    {
-        const QSignalBlocker block(m_batchSize);
-        const double size = batch.batchKg > kTiny ? batch.batchKg : batch.wetMixKg;
-        if (size > kTiny)
-            m_batchSize->setValue(size);
-    }
-    if (!batch.dryingProfile.trimmed().isEmpty()) {
-        const QSignalBlocker block(m_dryingCombo);
-        m_dryingCombo->setCurrentIndex(BatchPlanning::dryingIndexForText(batch.dryingProfile));
-    }
-    updateCostChart(share);
-    const QString &range = figures.shelfLifeRange;
-    m_shelfInfo->setToolTip(tooltipsEnabled() ? tr("Shelf life: %1").arg(range.isEmpty() ? tr("Not available") : range)
-                                              : QString());
-    const double finished = batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
-    m_finishedBait->setText(tr("Finished bait: %1 kg\nYield: %2")
-                                .arg(displayNumber(finished, 2),
-                                     batch.dryingYieldFactor > kTiny
-                                         ? QStringLiteral("%1%").arg(displayNumber(batch.dryingYieldFactor * 100.0, 1))
-                                         : QStringLiteral("—")));
-    updateCommitState();
 }
 
 void BatchesTab::focusPrimaryControl()
@@ -1164,64 +674,4 @@ void BatchesTab::showAboutPanel()
                       tr("Committed batches are stored for traceability.\nSelect a batch to view a read-only production "
                          "snapshot.\nHistory includes drying profile, yield, cost, and operator."));
     panel->showNear(m_infoButton);
-}
-
-namespace {
-
-BatchCostExportRequest costExportRequest(const QList<BatchRecord> &history, const AppSession *session)
-{
-    BatchCostExportRequest request;
-    request.history = history;
-    request.locale = QLocale();
-    if (session) {
-        request.settings = session->settings();
-        request.inventoryRows = session->inventoryRows();
-        request.catalog = &session->catalog();
-    }
-    return request;
-}
-
-} // namespace
-
-void BatchesTab::exportCostCSV()
-{
-    if (m_history.isEmpty()) {
-        QMessageBox::information(this, tr("No Batch History"), tr("No batches have been committed yet."));
-        return;
-    }
-    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
-        this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
-        QStringLiteral("csv"));
-    if (!target.accepted)
-        return;
-    const OperationStatus written =
-        ManagedFileService::writeFileAtomically(target.path, batchHistoryCsv(costExportRequest(m_history, m_session)));
-    if (!written) {
-        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
-                                                written.message.isEmpty() ? tr("Could not write CSV file.")
-                                                                          : written.message);
-        return;
-    }
-    ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
-}
-
-void BatchesTab::exportCostExcel()
-{
-    if (m_history.isEmpty()) {
-        showToast(this, tr("No batches to export"), ToastWidget::Info);
-        return;
-    }
-    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
-        this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
-        QStringLiteral("xlsx"));
-    if (!target.accepted)
-        return;
-    if (const OperationStatus written =
-            writeBatchHistoryWorkbook(target.path, costExportRequest(m_history, m_session));
-        !written) {
-        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
-                                                tr("Could not write Excel file."));
-        return;
-    }
-    ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
 }

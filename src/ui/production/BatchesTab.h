@@ -1,19 +1,16 @@
 #pragma once
 
-#include "core/BatchRecord.h"
-#include "core/ProductionRecord.h"
 #include "core/RecipeVersionSnapshot.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchHistoryView.h"
 #include "production/BatchPlanning.h"
-#include "production/BatchRecipeSource.h"
 
 #include <QWidget>
 
 #include <optional>
 
-class AppSession;
-class BatchInventory;
+class BatchesWorkbench;
+struct CommittedBatchView;
 class QChartView;
 class QColor;
 class QComboBox;
@@ -29,26 +26,23 @@ class UiEmptyStateWidget;
 /**
  * The "Batches" tab: plans a batch of a "My Recipes" version (scaled amounts,
  * costs, totals, drying and shelf life), commits it through
- * `commitBatchRequested`, and lists the committed batch history. It shows the
- * session's data and the plan that `BatchPlanning` computes; it keeps copies
- * only of the snapshots and history it was handed.
+ * `commitBatchRequested`, and lists the committed batch history. It renders
+ * what its `BatchesWorkbench` computes and keeps no data of its own besides
+ * the rows it shows.
  */
 class BatchesTab : public QWidget
 {
     Q_OBJECT
 public:
-    BatchesTab(AppSession *session, BatchInventory *inventory, QWidget *parent = nullptr);
+    /** Renders `workbench` (not owned; it outlives the tab). */
+    explicit BatchesTab(BatchesWorkbench *workbench, QWidget *parent = nullptr);
 
-    void setRecipeSource(const BatchRecipeSource &source);
-    /** The "My Recipes" snapshots, one per family; a hidden tab rebuilds when shown. */
+    /** The "My Recipes" snapshots, one per family, for the workbench; a hidden tab rebuilds when shown. */
     void setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots);
     void rebuildPresentationFromStoredRecipes();
-    /** Replaces the history list (oldest first) and refills its table. */
-    void setHistory(const QList<BatchRecord> &history);
     /** Puts `lotId` into an empty Lot ID field. */
     void suggestLotId(const QString &lotId);
     void clearLotFields();
-    QString nextLotId() const;
 
     /** The planned version when the selection is valid. */
     std::optional<RecipeVersionSnapshot> selectedRecipeEntry() const;
@@ -59,8 +53,8 @@ public:
     /** The short stock and the notes on the mix shown under the totals; empty when none is shown. */
     QString planNoticeText() const;
 
-    /** Shows a committed batch read-only in the tables, totals and chart. */
-    void showCommittedBatch(const BatchRecord &batch, const ProductionRecord *production);
+    /** Shows the committed batch at `historyIndex` (oldest 0) read-only in the tables, totals and chart. */
+    void showCommittedBatch(int historyIndex);
     void selectHistoryBatch(const QString &batchId);
     void focusPrimaryControl();
     /** Re-tints the tab's icons (info, scale, search, commit). */
@@ -84,7 +78,6 @@ signals:
     void commitBatchRequested(const BatchCommitRequest &request);
     void deleteBatchRequested(const QString &batchId);
     void batchCommitted(int familyIndex, int versionIndex);
-    void requestShowCommittedBatch(int batchIndex);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -99,6 +92,8 @@ private:
     void batchSizeChanged(double kg);
     /** Puts the size's limits in the note beside it (in place of a refusal). */
     void showBatchSizeLimit();
+    /** Refills the history table from the workbench. */
+    void refreshHistory();
     void historyRowSelected();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
     void rebuildLiveSnapshot();
@@ -107,21 +102,16 @@ private:
                     const QList<QPair<QString, QString>> &costRows);
     void updateCostChart(const QList<QPair<QString, double>> &costShare);
     void showPlanNotice(const BatchPlanning::PlanState &plan);
-    /** What the plan of the live snapshot at `batchKg` is computed from (the tab's choices, the session's stock). */
-    BatchPlanning::PlanRequest planRequest(double batchKg) const;
-    /** Catalog indices of the example stock items. */
-    QList<int> exampleStockIndices() const;
+    void showShelfLife(const QString &range);
     void showAboutPanel();
     bool rowInsideSnapshots() const;
 
-    AppSession *m_session = nullptr;
-    BatchInventory *m_inventory = nullptr;
-    BatchRecipeSource m_source;
-    QList<RecipeVersionSnapshot> m_storedSnapshots;
+    BatchesWorkbench *m_workbench = nullptr;
+    /** The version the choices point at, as the workbench gave it. */
     RecipeVersionSnapshot m_liveSnapshot;
     QString m_pendingRecipeName;
     int m_pendingVersionNumber = -1;
-    QList<BatchRecord> m_history;
+    /** The rows the history table shows, for its filter. */
     QList<BatchHistoryView::Row> m_historyRows;
     bool m_presentationPending = false;
     bool m_viewingCommittedBatch = false;

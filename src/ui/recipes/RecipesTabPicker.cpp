@@ -8,6 +8,7 @@
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/UiLog.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QElapsedTimer>
 #include <QBoxLayout>

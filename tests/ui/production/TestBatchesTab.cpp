@@ -2,6 +2,7 @@
 #include "ui/production/BatchLotSelectionDialog.h"
 #include "ui/production/BatchesTab.h"
 #include "session/AppSession.h"
+#include "workbench/batches/BatchesWorkbench.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 
@@ -64,7 +65,8 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesTab tab(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
     snapshot.versionNumber = 1;
@@ -74,7 +76,7 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
     line.type = QStringLiteral("dry");
     line.gramsPerKg = 1000;
     snapshot.items = {line};
-    tab.setRecipeSource(source({snapshot}));
+    workbench.setRecipeSource(source({snapshot}));
 
     tab.setRecipesSnapshot({snapshot});
     tab.setRecipesSnapshot({snapshot});
@@ -112,7 +114,8 @@ void TestBatchesTab::typedBatchSize()
     QTemporaryDir root;
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
-    BatchesTab tab(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto *size = tab.findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"));
@@ -138,7 +141,8 @@ void TestBatchesTab::planShowsScaledRows()
     const auto session = loadedSession(root.filePath(QStringLiteral("data")));
     FakeBatchInventory inventory;
     inventory.cost = {{0, 0.002}};
-    BatchesTab tab(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
     RecipeLine line;
@@ -148,7 +152,7 @@ void TestBatchesTab::planShowsScaledRows()
     line.gramsPerKg = 700;
     snapshot.items = {line};
     snapshot.batchWeightKg = 2.0;
-    tab.setRecipeSource(source({snapshot}));
+    workbench.setRecipeSource(source({snapshot}));
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     tab.setRecipesSnapshot({snapshot});
@@ -213,7 +217,8 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     stock.unit = QStringLiteral("g");
     session->setInventoryItems({stock});
     FakeBatchInventory inventory;
-    BatchesTab tab(session.get(), &inventory);
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
     RecipeVersionSnapshot snapshot;
     snapshot.name = QStringLiteral("Spring mix");
     snapshot.isLocked = true;
@@ -233,7 +238,7 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
         pending = false;
         return family == 0 && version == 0;
     };
-    tab.setRecipeSource(recipes);
+    workbench.setRecipeSource(recipes);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     tab.setRecipesSnapshot({snapshot});

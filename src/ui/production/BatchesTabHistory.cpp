@@ -1,0 +1,171 @@
+#include "ui/production/BatchesTab.h"
+
+#include "platform/AppDataPaths.h"
+#include "ui/common/ManagedFileDialogs.h"
+#include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
+#include "ui/common/UiEmptyStateContent.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/production/BatchesTabTables.h"
+#include "workbench/batches/BatchesWorkbench.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <algorithm>
+
+// The committed batches: the history table, its filter, deletion and exports.
+
+using namespace BatchesTabTables;
+
+void BatchesTab::refreshHistory()
+{
+    m_historyRows = m_workbench->historyRows();
+    {
+        const QSignalBlocker block(m_historyTable);
+        m_historyTable->clear();
+        const QStringList headers = BatchHistoryView::headers();
+        m_historyTable->setColumnCount(int(headers.size()));
+        m_historyTable->setHorizontalHeaderLabels(headers);
+        m_historyTable->setRowCount(0);
+        for (const BatchHistoryView::Row &row : std::as_const(m_historyRows)) {
+            appendRow(m_historyTable, row.cells);
+            QTableWidgetItem *first = m_historyTable->item(m_historyTable->rowCount() - 1, 0);
+            first->setData(Qt::UserRole, row.historyIndex);
+            first->setToolTip(row.toolTip);
+        }
+        QHeaderView *header = m_historyTable->horizontalHeader();
+        header->setStretchLastSection(false);
+        const QList<int> widths = BatchHistoryView::columnWidths();
+        for (int c = 0; c < widths.size(); ++c) {
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
+            // Never narrower than the header text ("Actual extra water" was cut at both ends).
+            header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
+        }
+        // The recipe name takes the room the fixed columns leave.
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (m_workbench->history().isEmpty()) {
+        UiEmptyStateContent content;
+        content.title = tr("No prepared batches");
+        content.description = tr("Scale a recipe and create a batch to prepare production.");
+        m_emptyState->setContent(content);
+        m_emptyState->show();
+        m_historyTable->hide();
+    } else {
+        m_emptyState->clear();
+        m_emptyState->hide();
+        m_historyTable->show();
+    }
+    applyHistoryFilter();
+}
+
+void BatchesTab::applyHistoryFilter()
+{
+    const QString needle = m_historyFilter->text();
+    const auto range = BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex()));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int r = 0; r < m_historyTable->rowCount() && r < m_historyRows.size(); ++r)
+        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(m_historyRows.at(r), needle, range, now));
+}
+
+void BatchesTab::historyRowSelected()
+{
+    const QList<QTableWidgetItem *> selected = m_historyTable->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QTableWidgetItem *first = m_historyTable->item(selected.first()->row(), 0);
+    if (first)
+        showCommittedBatch(first->data(Qt::UserRole).toInt());
+}
+
+void BatchesTab::selectHistoryBatch(const QString &batchId)
+{
+    if (batchId.trimmed().isEmpty())
+        return;
+    for (int r = 0; r < m_historyTable->rowCount(); ++r) {
+        QTableWidgetItem *item = m_historyTable->item(r, 0);
+        if (item && item->toolTip().contains(tr("Batch ID: %1").arg(batchId))) {
+            {
+                const QSignalBlocker block(m_historyTable);
+                m_historyTable->clearSelection();
+            }
+            m_historyTable->selectRow(r);
+            m_historyTable->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            return;
+        }
+    }
+}
+
+void BatchesTab::deleteSelectedCommittedBatch()
+{
+    if (m_historyTable->selectedItems().isEmpty()) {
+        QMessageBox::information(this, tr("Delete batch"), BatchHistoryView::noSelectionMessage());
+        return;
+    }
+    const int row = m_historyTable->currentRow();
+    const QTableWidgetItem *item = row >= 0 ? m_historyTable->item(row, 0) : nullptr;
+    const int index = item ? item->data(Qt::UserRole).toInt() : -1;
+    const QList<BatchRecord> &history = m_workbench->history();
+    if (index < 0 || index >= history.size()) {
+        QMessageBox::warning(this, tr("Delete batch"), tr("Could not resolve the selected batch."));
+        return;
+    }
+    const BatchRecord &batch = history.at(index);
+    UiDestructiveConfirmation confirm;
+    confirm.title = tr("Delete Batch");
+    confirm.question = tr("Delete batch %1?").arg(batch.batchId);
+    confirm.impact = tr("Recipe: %1").arg(batch.recipeName);
+    confirm.note = tr("Inventory is restored from the stored BatchCommit transaction (deductions are not "
+                        "recalculated). The Production Log record for this batch is not deleted.");
+    confirm.confirmLabel = tr("Delete");
+    confirm.cancelLabel = tr("Cancel");
+    confirm.irreversible = true;
+    if (confirmDestructiveAction(this, confirm))
+        emit deleteBatchRequested(batch.batchId);
+}
+
+void BatchesTab::exportCostCSV()
+{
+    if (m_workbench->history().isEmpty()) {
+        QMessageBox::information(this, tr("No Batch History"), tr("No batches have been committed yet."));
+        return;
+    }
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
+        QStringLiteral("csv"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written = m_workbench->exportHistoryCsv(target.path);
+    if (!written) {
+        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
+                                                written.message.isEmpty() ? tr("Could not write CSV file.")
+                                                                          : written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
+}
+
+void BatchesTab::exportCostExcel()
+{
+    if (m_workbench->history().isEmpty()) {
+        showToast(this, tr("No batches to export"), ToastWidget::Info);
+        return;
+    }
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, tr("Export Batch History"), AppDataPaths::exportsProductionDir(), QStringLiteral("batch_history"),
+        QStringLiteral("xlsx"));
+    if (!target.accepted)
+        return;
+    if (const OperationStatus written = m_workbench->exportHistoryWorkbook(target.path); !written) {
+        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path,
+                                                tr("Could not write Excel file."));
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
+}

@@ -1,0 +1,339 @@
+#include "workbench/batches/BatchesWorkbench.h"
+
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "core/DisplayNumber.h"
+#include "core/RecipeFamily.h"
+#include "inventory/InventoryFingerprint.h"
+#include "platform/Clock.h"
+#include "platform/ManagedFileService.h"
+#include "production/BatchCostExport.h"
+#include "production/BatchInventory.h"
+#include "production/EggSystemTexts.h"
+#include "session/AppSession.h"
+#include "storage/ProductionKnowledgeEvidence.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The tab's own texts: they keep the context its translations were made in.
+struct BatchesTabText
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchesTab)
+};
+
+constexpr double kBatchTinyKg = 1e-9;
+
+BatchCostExportRequest batchCostExportRequest(const QList<BatchRecord> &history, const AppSession &session)
+{
+    BatchCostExportRequest request;
+    request.history = history;
+    request.locale = QLocale();
+    request.settings = session.settings();
+    request.inventoryRows = session.inventoryRows();
+    request.catalog = &session.catalog();
+    return request;
+}
+
+} // namespace
+
+BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent)
+    : QObject(parent), m_session(session), m_inventory(inventory)
+{
+    // Connecting reads nothing: the stores stay unread until the history is asked for.
+    connect(m_session, &AppSession::batchHistoryChanged, this, &BatchesWorkbench::historyChanged);
+    // A logged outcome changes what the history shows as the batch's finished mass.
+    connect(m_session, &AppSession::productionLogChanged, this, &BatchesWorkbench::historyChanged);
+}
+
+int BatchesWorkbench::familyIndexForRow(int row) const
+{
+    return m_source.isSet() && row >= 0 ? m_source.familyIndexForRow(row) : -1;
+}
+
+int BatchesWorkbench::versionCount(int familyIndex) const
+{
+    return m_source.isSet() && familyIndex >= 0 ? m_source.versionCount(familyIndex) : 0;
+}
+
+int BatchesWorkbench::activeVersionIndex(int familyIndex) const
+{
+    return m_source.activeVersionIndex ? m_source.activeVersionIndex(familyIndex) : 0;
+}
+
+QString BatchesWorkbench::versionLabel(int familyIndex, int versionIndex) const
+{
+    return m_source.versionLabel ? m_source.versionLabel(familyIndex, versionIndex) : QString::number(versionIndex + 1);
+}
+
+RecipeVersionSnapshot BatchesWorkbench::snapshotAt(int row, int versionIndex) const
+{
+    const int family = familyIndexForRow(row);
+    if (row >= 0 && row < m_storedSnapshots.size() && family >= 0 && versionIndex >= 0
+        && versionIndex < m_source.versionCount(family))
+        return m_source.snapshotForVersion(family, versionIndex);
+    return RecipeVersionSnapshot();
+}
+
+int BatchesWorkbench::versionIndexOfNumber(int familyIndex, int versionNumber, int fallback) const
+{
+    if (versionNumber < 0)
+        return fallback;
+    const int count = versionCount(familyIndex);
+    for (int i = 0; i < count; ++i) {
+        if (m_source.snapshotForVersion(familyIndex, i).versionNumber == versionNumber)
+            return i;
+    }
+    return fallback;
+}
+
+BatchPlanning::PlanState BatchesWorkbench::plan(const RecipeVersionSnapshot &snapshot, double batchKg,
+                                                int dryingIndex) const
+{
+    BatchPlanning::PlanRequest request;
+    request.snapshot = snapshot;
+    request.batchKg = batchKg;
+    request.dryingCode = BatchPlanning::dryingCodeForIndex(dryingIndex);
+    request.settings = m_session->settings();
+    request.inventoryRows = m_session->inventoryRows();
+    request.catalog = &m_session->catalog();
+    request.language = m_session->displayLanguage();
+    for (const RecipeLine &line : snapshot.items) {
+        if (line.ingredientIndex >= 0 && m_inventory)
+            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
+    }
+    for (const InventoryItem &item : m_session->inventoryItems()) {
+        if (item.isExample)
+            request.exampleStockIndices << item.ingredientIndex;
+    }
+    return BatchPlanning::buildPlan(request);
+}
+
+QString BatchesWorkbench::shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const
+{
+    return BatchPlanning::shelfLifeRange(BatchPlanning::recipeFromBatchSnapshot(snapshot), m_session->inventoryRows(),
+                                         m_session->settings(), &m_session->catalog(),
+                                         BatchPlanning::dryingCodeForIndex(dryingIndex));
+}
+
+QString BatchesWorkbench::recipeProblem(bool rowInside, const RecipeVersionSnapshot &snapshot) const
+{
+    return BatchPlanning::recipeProblem(!m_storedSnapshots.isEmpty() && m_source.isSet(), rowInside, snapshot);
+}
+
+bool BatchesWorkbench::inventoryChangesPending(int familyIndex, int versionIndex,
+                                               const RecipeVersionSnapshot &snapshot) const
+{
+    // The recipes tab's rule when it gives one, so the refusal matches the offer there.
+    if (m_source.inventoryChangesPending)
+        return m_source.inventoryChangesPending(familyIndex, versionIndex);
+    return inventoryFingerprint(m_session->inventoryItems()) != snapshot.inventoryFingerprint;
+}
+
+bool BatchesWorkbench::acceptInventoryChanges(int familyIndex, int versionIndex)
+{
+    return m_source.acceptInventoryChanges && m_source.acceptInventoryChanges(familyIndex, versionIndex);
+}
+
+const QList<BatchRecord> &BatchesWorkbench::history() const
+{
+    return m_session->batchHistory();
+}
+
+QList<BatchHistoryView::Row> BatchesWorkbench::historyRows() const
+{
+    return BatchHistoryView::rows(history(), m_session->settings(), m_session->inventoryRows(), &m_session->catalog(),
+                                  m_session->productionRecords());
+}
+
+BatchHistoryView::CostChart BatchesWorkbench::costChart(const QList<QPair<QString, double>> &costShare) const
+{
+    return BatchHistoryView::costChart(costShare, currency());
+}
+
+QString BatchesWorkbench::currency() const
+{
+    return m_session->settings().currency;
+}
+
+std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIndex) const
+{
+    const QList<BatchRecord> &batches = history();
+    if (historyIndex < 0 || historyIndex >= batches.size())
+        return std::nullopt;
+    const BatchRecord &batch = batches.at(historyIndex);
+    const ProductionRecord *production = nullptr;
+    for (const ProductionRecord &record : m_session->productionRecords()) {
+        if (record.batchId == batch.batchId) {
+            production = &record;
+            break;
+        }
+    }
+    const QString currencyCode = currency();
+    const QList<Ingredient> &catalog = m_session->catalog();
+    CommittedBatchView view;
+    for (const BatchItem &item : batch.items) {
+        QString name = item.ingredientName;
+        if (name.isEmpty() && item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
+            name = catalog.at(item.ingredientIndex).name;
+        if (name.isEmpty())
+            name = BatchesTabText::tr("Ingredient #%1").arg(item.ingredientIndex);
+        const QString money = BatchPlanning::formatMoney(item.cost, currencyCode);
+        view.ingredientRows.append({name, QStringLiteral("%1 g").arg(displayNumber(item.amount, 1)), money, false, {}});
+        view.costRows.append({name, money});
+        const auto existing = std::find_if(view.costShare.begin(), view.costShare.end(),
+                                           [&name](const auto &e) { return e.first == name; });
+        if (existing != view.costShare.end())
+            existing->second = item.cost;
+        else
+            view.costShare.append({name, item.cost});
+    }
+    view.totalCostText = BatchesTabText::tr("Total cost: %1").arg(
+        batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode) : QStringLiteral("—"));
+    view.dryMixText = batch.batchKg > kBatchTinyKg ? BatchesTabText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
+                                            : BatchesTabText::tr("Dry mix\n—");
+    const BatchPlanning::CommittedBatchFigures figures =
+        BatchPlanning::committedBatchFigures(batch, production, m_storedSnapshots, m_session->settings(),
+                                             m_session->inventoryRows(), &catalog);
+    view.liquidPhaseText = figures.hasLiquidPhase
+                               ? BatchesTabText::tr("Liquid phase\n%1 ml").arg(displayNumber(figures.liquidPhase_ml, 0))
+                               : BatchesTabText::tr("Liquid phase\n—");
+    if (figures.eggsRecorded) {
+        view.freshEggsText = EggSystemTexts::eggSystemDetailParagraph(figures.eggs);
+        view.freshEggsSource = EggSystemTexts::eggDataSourceLabel(figures.eggs.freshEggsSource);
+    } else {
+        view.freshEggsText = BatchesTabText::tr("Fresh eggs: %1").arg(BatchesTabText::tr("Not recorded"));
+    }
+    view.hydrationText = batch.hasHydration
+                             ? BatchesTabText::tr("Hydration: %1%").arg(displayNumber(batch.hydrationPercent, 1))
+                             : BatchesTabText::tr("Hydration: —");
+    const double size = batch.batchKg > kBatchTinyKg ? batch.batchKg : batch.wetMixKg;
+    view.batchKg = size > kBatchTinyKg ? size : 0.0;
+    if (!batch.dryingProfile.trimmed().isEmpty())
+        view.dryingIndex = BatchPlanning::dryingIndexForText(batch.dryingProfile);
+    view.shelfLifeRange = figures.shelfLifeRange;
+    const double finished =
+        batch.finishedKg > 0.0 ? batch.finishedKg : (batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg);
+    view.finishedBaitText =
+        BatchesTabText::tr("Finished bait: %1 kg\nYield: %2")
+            .arg(displayNumber(finished, 2),
+                 batch.dryingYieldFactor > kBatchTinyKg
+                     ? QStringLiteral("%1%").arg(displayNumber(batch.dryingYieldFactor * 100.0, 1))
+                     : QStringLiteral("—"));
+    return view;
+}
+
+QString BatchesWorkbench::nextLotId() const
+{
+    return BatchPlanning::nextLotId(history(), QDate::currentDate());
+}
+
+OperationStatus BatchesWorkbench::exportHistoryCsv(const QString &path) const
+{
+    if (history().isEmpty())
+        return OperationStatus::failure(QStringLiteral("no_history"), BatchesTabText::tr("No batches have been committed yet."));
+    return ManagedFileService::writeFileAtomically(path, batchHistoryCsv(batchCostExportRequest(history(), *m_session)));
+}
+
+OperationStatus BatchesWorkbench::exportHistoryWorkbook(const QString &path) const
+{
+    if (history().isEmpty())
+        return OperationStatus::failure(QStringLiteral("no_history"), BatchesTabText::tr("No batches have been committed yet."));
+    return writeBatchHistoryWorkbook(path, batchCostExportRequest(history(), *m_session));
+}
+
+BatchCommitRequest BatchesWorkbench::commitForm(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex,
+                                                BatchPlanning::PlanState *planState) const
+{
+    BatchCommitRequest form;
+    for (const RecipeLine &line : snapshot.items) {
+        if (line.ingredientIndex >= 0) {
+            form.ingredientIndices.append(line.ingredientIndex);
+            form.amounts.append(batchKg * line.gramsPerKg);
+        }
+    }
+    const BatchPlanning::PlanState planned = plan(snapshot, batchKg, dryingIndex);
+    form.recipeName = snapshot.name;
+    form.batchKg = batchKg;
+    form.wetMixKg = planned.wetMixKg;
+    form.yieldFactor = planned.commitYieldFactor;
+    if (planState)
+        *planState = planned;
+    return form;
+}
+
+OperationStatus BatchesWorkbench::checkCommit(const BatchCommitRequest &form) const
+{
+    if (form.ingredientIndices.isEmpty() || form.ingredientIndices.size() != form.amounts.size())
+        return OperationStatus::failure(QStringLiteral("no_lines"), BatchesTabText::tr("Recipe has no ingredients."));
+    const QList<Ingredient> &catalog = m_session->catalog();
+    for (qsizetype i = 0; i < form.ingredientIndices.size(); ++i) {
+        const int index = form.ingredientIndices.at(i);
+        const double amount = form.amounts.at(i);
+        // A negative amount would put stock back instead of taking it.
+        if (index < 0 || index >= catalog.size() || !std::isfinite(amount) || amount < 0.0) {
+            const QString name = index >= 0 && index < catalog.size() ? catalog.at(index).name : QString::number(index);
+            return OperationStatus::failure(QStringLiteral("invalid_line"),
+                                            BatchesTabText::tr("Ingredient \"%1\" is invalid.").arg(name));
+        }
+    }
+    if (!std::isfinite(form.batchKg) || form.batchKg < kMinBatchKg || form.batchKg > kMaxBatchKg)
+        return OperationStatus::failure(QStringLiteral("batch_size"),
+                                        BatchesTabText::tr("Batch size from %1 to %2 kg")
+                                            .arg(QLocale().toString(kMinBatchKg, 'f', 1),
+                                                 QLocale().toString(kMaxBatchKg, 'f', 0)));
+    return OperationStatus::success();
+}
+
+BatchCommitResult BatchesWorkbench::commitBatch(const BatchCommitRequest &form, const BatchCommitPrompts &prompts)
+{
+    BatchCommitResult result;
+    if (const OperationStatus check = checkCommit(form); !check) {
+        result.outcome = BatchCommitOutcome::Refused;
+        result.refusal = check.message;
+        return result;
+    }
+    if (!m_inventory)
+        return result;
+    BatchCommitRequest request = form;
+    // The lock follows the committed entry's own family, not the recipes tab's selection.
+    if (request.entry) {
+        for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
+            if (family.familyId.trimmed() == request.entry->familyId.trimmed()) {
+                request.draftDiffersFromLastLocked = draftDiffersFromLastLocked(family);
+                break;
+            }
+        }
+    }
+    request.settings = m_session->settings();
+    request.catalog = &m_session->catalog();
+    request.inventoryRows = m_session->inventoryRows();
+    request.intelligence = &m_session->ingredientIntelligence();
+    request.nowUtc = Clock::instance().currentUtc();
+    request.today = request.nowUtc.toLocalTime().date();
+    request.appVersion = QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("0.9.9.2")
+                                                                          : QCoreApplication::applicationVersion();
+    request.freezeKnowledgeEvidence = [](const RecipeCompositionInsight &insight, ProductionFrozenSnapshot &frozen) {
+        ProductionKnowledgeEvidence::freezeKnowledgeEvidence(insight.interactionEvidence, insight.functionalSystems,
+                                                             insight.explainabilityReport, frozen);
+    };
+    BatchCommitService service(*m_inventory, *m_session);
+    return service.commit(request, prompts);
+}
+
+ProductionActionResult BatchesWorkbench::deleteBatch(const QString &batchId)
+{
+    if (!m_inventory)
+        return {};
+    ProductionService service(*m_inventory, *m_session);
+    return service.deleteBatch(batchId);
+}
+
+QString BatchesWorkbench::commitRefusedTitle()
+{
+    return BatchesTabText::tr("Batch Commit Failed");
+}

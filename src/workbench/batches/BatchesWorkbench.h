@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/BatchRecord.h"
+#include "core/RecipeVersionSnapshot.h"
+#include "platform/OperationStatus.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchHistoryView.h"
+#include "production/BatchPlanning.h"
+#include "production/BatchRecipeSource.h"
+#include "production/ProductionService.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+class AppSession;
+class BatchInventory;
+
+/** A committed batch as the batches tab shows it read-only: tables, totals and chart. */
+struct CommittedBatchView
+{
+    QList<BatchPlanning::PlanIngredientRow> ingredientRows;
+    QList<QPair<QString, QString>> costRows;
+    /** Cost per ingredient name in first-seen order; a repeated name keeps its last cost. */
+    QList<QPair<QString, double>> costShare;
+    QString totalCostText;
+    QString dryMixText;
+    QString liquidPhaseText;
+    QString freshEggsText;
+    /** Where the egg figures come from (the tooltip of the eggs); empty when none were recorded. */
+    QString freshEggsSource;
+    QString hydrationText;
+    QString finishedBaitText;
+    /** Empty when the estimate has none. */
+    QString shelfLifeRange;
+    /** The size the batch was made at (dry mix, else wet mix); 0 when neither is known. */
+    double batchKg = 0.0;
+    /** The combo index of the batch's drying method; -1 when it names none. */
+    int dryingIndex = -1;
+};
+
+/**
+ * The batches tab's producer, without widgets: it reads the session (stock,
+ * settings, catalog, batch history, production log) and the "My Recipes"
+ * versions handed to it, computes what the tab shows (the plan of a version at
+ * a size, the history rows, a committed batch) and takes the tab's commands
+ * (commit, delete, exports), each checked before it reaches the session.
+ *
+ * Nothing is read when it is built: the history and the log are read the first
+ * time the tab or a command needs them. GUI thread only.
+ */
+class BatchesWorkbench : public QObject
+{
+    Q_OBJECT
+public:
+    /** Works on `session` and `inventory` (neither owned; both outlive the workbench). */
+    BatchesWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent = nullptr);
+
+    // ---------------------------------------------------------------------
+    // The versions that can be planned
+
+    /** Where the versions of the "My Recipes" families are read (the recipes tab answers). */
+    void setRecipeSource(const BatchRecipeSource &source) { m_source = source; }
+    bool hasRecipeSource() const { return m_source.isSet(); }
+    /** The "My Recipes" snapshots, one per family, in list order. */
+    void setStoredSnapshots(const QList<RecipeVersionSnapshot> &snapshots) { m_storedSnapshots = snapshots; }
+    const QList<RecipeVersionSnapshot> &storedSnapshots() const { return m_storedSnapshots; }
+    /** The family of a row of the snapshot list; -1 without a source or for a row it does not know. */
+    int familyIndexForRow(int row) const;
+    /** 0 without a source or a family. */
+    int versionCount(int familyIndex) const;
+    /** The version the family has active; 0 when the source does not say. */
+    int activeVersionIndex(int familyIndex) const;
+    /** The version's label, else its number from 1. */
+    QString versionLabel(int familyIndex, int versionIndex) const;
+    /** The version at `row` (family) and `versionIndex`; an empty snapshot when either is out of range. */
+    RecipeVersionSnapshot snapshotAt(int row, int versionIndex) const;
+    /** The version index of `versionNumber` in the family, else `fallback`. */
+    int versionIndexOfNumber(int familyIndex, int versionNumber, int fallback) const;
+
+    // ---------------------------------------------------------------------
+    // The plan
+
+    /** The plan of `snapshot` at `batchKg` dried by the method at `dryingIndex`, over the stock as it is. */
+    BatchPlanning::PlanState plan(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
+    /** The shelf-life range of the planned snapshot; empty when the estimate has none. */
+    QString shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const;
+    /** The recipe check: empty when `snapshot` (at a row inside the list when `rowInside`) can be committed. */
+    QString recipeProblem(bool rowInside, const RecipeVersionSnapshot &snapshot) const;
+    /**
+     * Whether the version stands on inventory data that changed since it was
+     * priced: the recipe source's answer, else the snapshot's stored
+     * inventory fingerprint against the stock's.
+     */
+    bool inventoryChangesPending(int familyIndex, int versionIndex, const RecipeVersionSnapshot &snapshot) const;
+    /** Whether the source can accept those changes in place. */
+    bool canAcceptInventoryChanges() const { return bool(m_source.acceptInventoryChanges); }
+    /** Accepts them as the recipes tab's button does; true when the version was stamped. */
+    bool acceptInventoryChanges(int familyIndex, int versionIndex);
+
+    // ---------------------------------------------------------------------
+    // The history
+
+    /** The committed batches, oldest first (the session's list, read on first use). */
+    const QList<BatchRecord> &history() const;
+    /** The history rows, newest first, each with its finished mass as logged. */
+    QList<BatchHistoryView::Row> historyRows() const;
+    /** The cost share donut of `costShare`, money in the settings' currency. */
+    BatchHistoryView::CostChart costChart(const QList<QPair<QString, double>> &costShare) const;
+    QString currency() const;
+    /** The batch at `historyIndex` as the tab shows it read-only; nothing when the index is outside the history. */
+    std::optional<CommittedBatchView> committedBatch(int historyIndex) const;
+    /** The next lot id of today over the history. */
+    QString nextLotId() const;
+    /** The history, newest first, as CSV / workbook at `path`; refused when there is no batch. */
+    OperationStatus exportHistoryCsv(const QString &path) const;
+    OperationStatus exportHistoryWorkbook(const QString &path) const;
+
+    // ---------------------------------------------------------------------
+    // Commands
+
+    /**
+     * The commit of `snapshot` at `batchKg` as the tab confirms it: its lines
+     * scaled to the batch and the plan's wet mass and yield, the entry and
+     * the lot fields left to the caller. `plan` receives the plan it was
+     * built from.
+     */
+    BatchCommitRequest commitForm(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex,
+                                  BatchPlanning::PlanState *plan) const;
+    /**
+     * Why `form` cannot be committed, or success: no lines or lines and
+     * amounts that do not pair up ("no_lines"), an ingredient without a
+     * catalog row or an amount that is negative or not finite
+     * ("invalid_line"), a size outside the batch range ("batch_size").
+     */
+    OperationStatus checkCommit(const BatchCommitRequest &form) const;
+    /**
+     * Commits `form` (its form values and entry) through the batch commit road,
+     * with the session's settings, catalog, stock and clock; `prompts` answer the
+     * road's questions. Refused input (see `checkCommit`) changes nothing and
+     * comes back as `Refused` with its reason.
+     */
+    BatchCommitResult commitBatch(const BatchCommitRequest &form, const BatchCommitPrompts &prompts);
+    /** Gives a committed batch's stock back and removes it from the history. */
+    ProductionActionResult deleteBatch(const QString &batchId);
+
+    /** The translated title of a refused commit, as the tab and the window show it. */
+    static QString commitRefusedTitle();
+    /** The smallest and the largest batch, in kilograms. */
+    static constexpr double kMinBatchKg = 0.1;
+    static constexpr double kMaxBatchKg = 1000.0;
+
+signals:
+    /** The history or the production log changed: the rows and a shown batch may read differently. */
+    void historyChanged();
+
+private:
+    AppSession *m_session = nullptr;
+    BatchInventory *m_inventory = nullptr;
+    BatchRecipeSource m_source;
+    QList<RecipeVersionSnapshot> m_storedSnapshots;
+};

@@ -1,0 +1,314 @@
+#include "workbench/batches/BatchesWorkbench.h"
+
+#include "inventory/InventoryFingerprint.h"
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "support/FakeBatchInventory.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace CatalogSessionFixture;
+
+namespace {
+// Stand-ins in the data rows for the fish meal's catalog row and the first row past the catalog.
+constexpr int kFish = -100;
+constexpr int kPastCatalog = -200;
+} // namespace
+
+/** The batches tab's plan, history and commands without a widget. */
+class TestBatchesWorkbench : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buildingReadsNoStore();
+    void planScalesAndChecksTheStock_data();
+    void planScalesAndChecksTheStock();
+    void versionsOutsideTheListAreEmpty();
+    void outdatedInventory();
+    void refusedCommitsChangeNothing_data();
+    void refusedCommitsChangeNothing();
+    void commitAndDeletionGoThroughTheHistory();
+
+private:
+    /** Fish meal in stock (`grams`) and a version of one fish meal line at `gramsPerKg`. */
+    RecipeVersionSnapshot stockAndVersion(double grams, double gramsPerKg);
+    BatchCommitRequest validForm() const;
+
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    FakeBatchInventory m_inventory;
+    int m_fishmeal = -1;
+};
+
+void TestBatchesWorkbench::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestBatchesWorkbench::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_session = loadedSession(m_root->filePath(QStringLiteral("data")));
+    m_inventory = FakeBatchInventory();
+    m_fishmeal = indexOf(*m_session, QStringLiteral("fishmeal"));
+    QVERIFY(m_fishmeal >= 0);
+}
+
+void TestBatchesWorkbench::cleanup()
+{
+    m_session.reset();
+    m_root.reset();
+}
+
+RecipeVersionSnapshot TestBatchesWorkbench::stockAndVersion(double grams, double gramsPerKg)
+{
+    InventoryItem stock;
+    stock.ingredientIndex = m_fishmeal;
+    stock.quantity = grams;
+    stock.unit = QStringLiteral("g");
+    m_session->setInventoryItems({stock});
+    m_inventory.quantity = {{m_fishmeal, grams}};
+    m_inventory.cost = {{m_fishmeal, 0.002}};
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.versionNumber = 1;
+    RecipeLine line;
+    line.ingredientIndex = m_fishmeal;
+    line.name = QStringLiteral("Fish Meal");
+    line.type = QStringLiteral("dry");
+    line.gramsPerKg = gramsPerKg;
+    snapshot.items = {line};
+    return snapshot;
+}
+
+BatchCommitRequest TestBatchesWorkbench::validForm() const
+{
+    BatchCommitRequest form;
+    form.recipeName = QStringLiteral("Spring mix");
+    form.ingredientIndices = {m_fishmeal};
+    form.amounts = {700.0};
+    form.batchKg = 1.0;
+    form.wetMixKg = 1.4;
+    form.yieldFactor = 0.8;
+    form.dryingProfile = QStringLiteral("Air dry (standard)");
+    return form;
+}
+
+void TestBatchesWorkbench::buildingReadsNoStore()
+{
+    QVERIFY(!m_session->productionStoresLoaded());
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    workbench.setStoredSnapshots({stockAndVersion(5000, 700)});
+    QVERIFY(!m_session->productionStoresLoaded());
+    // The first look at the history reads the two stores, and finds them empty in a new folder.
+    QVERIFY(workbench.history().isEmpty());
+    QVERIFY(m_session->productionStoresLoaded());
+}
+
+void TestBatchesWorkbench::planScalesAndChecksTheStock_data()
+{
+    QTest::addColumn<double>("stockGrams");
+    QTest::addColumn<double>("batchKg");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<bool>("isShort");
+    QTest::addRow("covered") << 5000.0 << 2.0 << "1400.0 g" << "€ 2.80" << false;
+    QTest::addRow("exactly the stock") << 1400.0 << 2.0 << "1400.0 g" << "€ 2.80" << false;
+    QTest::addRow("short by 400 g") << 1000.0 << 2.0 << "1400.0 g" << "€ 2.80" << true;
+    QTest::addRow("half a kilo") << 1000.0 << 0.5 << "350.0 g" << "€ 0.70" << false;
+}
+
+void TestBatchesWorkbench::planScalesAndChecksTheStock()
+{
+    QFETCH(double, stockGrams);
+    QFETCH(double, batchKg);
+    QFETCH(QString, amount);
+    QFETCH(QString, cost);
+    QFETCH(bool, isShort);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    const RecipeVersionSnapshot version = stockAndVersion(stockGrams, 700);
+
+    BatchPlanning::PlanState plan;
+    const BatchCommitRequest form = workbench.commitForm(version, batchKg, 0, &plan);
+    QCOMPARE(plan.ingredientRows.size(), 1);
+    QCOMPARE(plan.ingredientRows.first().amountText, amount);
+    QCOMPARE(plan.ingredientRows.first().costText, cost);
+    QCOMPARE(plan.ingredientRows.first().isShort, isShort);
+    QCOMPARE(plan.shortageSummaryText.isEmpty(), !isShort);
+    // What a commit sends is what the plan shows.
+    QCOMPARE(form.ingredientIndices, QList<int>{m_fishmeal});
+    QCOMPARE(form.amounts, QList<double>{700.0 * batchKg});
+    QCOMPARE(form.batchKg, batchKg);
+    QCOMPARE(form.wetMixKg, plan.wetMixKg);
+    QVERIFY(workbench.checkCommit(form).ok);
+}
+
+void TestBatchesWorkbench::versionsOutsideTheListAreEmpty()
+{
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    const RecipeVersionSnapshot version = stockAndVersion(5000, 700);
+    // Without a source nothing can be planned, whatever the list holds.
+    workbench.setStoredSnapshots({version});
+    QCOMPARE(workbench.snapshotAt(0, 0).name, QString());
+    QCOMPARE(workbench.recipeProblem(true, version), QStringLiteral("No recipe selected."));
+
+    BatchRecipeSource source;
+    source.familyIndexForRow = [](int row) { return row; };
+    source.versionCount = [](int) { return 2; };
+    source.snapshotForVersion = [version](int, int index) {
+        RecipeVersionSnapshot v = version;
+        v.versionNumber = index + 1;
+        return v;
+    };
+    workbench.setRecipeSource(source);
+    QCOMPARE(workbench.snapshotAt(0, 1).versionNumber, 2);
+    QCOMPARE(workbench.snapshotAt(0, 2).name, QString());
+    QCOMPARE(workbench.snapshotAt(1, 0).name, QString());
+    QCOMPARE(workbench.snapshotAt(-1, 0).name, QString());
+    QCOMPARE(workbench.versionIndexOfNumber(0, 2, -1), 1);
+    QCOMPARE(workbench.versionIndexOfNumber(0, 7, -1), -1);
+    QCOMPARE(workbench.versionLabel(0, 1), QStringLiteral("2"));
+    QVERIFY(workbench.recipeProblem(true, version).isEmpty());
+    QCOMPARE(workbench.recipeProblem(false, version), QStringLiteral("Invalid recipe selection."));
+}
+
+void TestBatchesWorkbench::outdatedInventory()
+{
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    RecipeVersionSnapshot version = stockAndVersion(5000, 700);
+    version.inventoryFingerprint = inventoryFingerprint(m_session->inventoryItems());
+    // Without the recipes tab's rule the prices the version was costed on decide.
+    QVERIFY(!workbench.inventoryChangesPending(0, 0, version));
+    QList<InventoryItem> items = m_session->inventoryItems();
+    items.first().quantity = 4000;
+    m_session->setInventoryItems(items);
+    QVERIFY(!workbench.inventoryChangesPending(0, 0, version));
+    items.first().costPerUnit = 0.003;
+    m_session->setInventoryItems(items);
+    QVERIFY(workbench.inventoryChangesPending(0, 0, version));
+    QVERIFY(!workbench.canAcceptInventoryChanges());
+    QVERIFY(!workbench.acceptInventoryChanges(0, 0));
+
+    // With it, its answer counts, and accepting goes to it.
+    bool pending = true;
+    BatchRecipeSource source;
+    source.familyIndexForRow = [](int row) { return row; };
+    source.versionCount = [](int) { return 1; };
+    source.snapshotForVersion = [version](int, int) { return version; };
+    source.inventoryChangesPending = [&pending](int, int) { return pending; };
+    source.acceptInventoryChanges = [&pending](int, int) {
+        pending = false;
+        return true;
+    };
+    workbench.setRecipeSource(source);
+    version.inventoryFingerprint = inventoryFingerprint(m_session->inventoryItems());
+    QVERIFY(workbench.inventoryChangesPending(0, 0, version));
+    QVERIFY(workbench.acceptInventoryChanges(0, 0));
+    QVERIFY(!workbench.inventoryChangesPending(0, 0, version));
+}
+
+void TestBatchesWorkbench::refusedCommitsChangeNothing_data()
+{
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<double>("batchKg");
+    QTest::addColumn<QString>("code");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addRow("no lines") << QList<int>{} << QList<double>{} << 1.0 << "no_lines";
+    QTest::addRow("an amount missing") << QList<int>{kFish, kFish} << QList<double>{100.0} << 1.0 << "no_lines";
+    QTest::addRow("a negative amount") << QList<int>{kFish} << QList<double>{-100.0} << 1.0 << "invalid_line";
+    QTest::addRow("an amount of NaN") << QList<int>{kFish} << QList<double>{nan} << 1.0 << "invalid_line";
+    QTest::addRow("a line without a row") << QList<int>{-1} << QList<double>{100.0} << 1.0 << "invalid_line";
+    QTest::addRow("a row past the catalog") << QList<int>{kPastCatalog} << QList<double>{100.0} << 1.0
+                                            << "invalid_line";
+    QTest::addRow("no size") << QList<int>{kFish} << QList<double>{100.0} << 0.0 << "batch_size";
+    QTest::addRow("a size of NaN") << QList<int>{kFish} << QList<double>{100.0} << nan << "batch_size";
+    QTest::addRow("over the largest batch") << QList<int>{kFish} << QList<double>{100.0} << 1000.5 << "batch_size";
+}
+
+void TestBatchesWorkbench::refusedCommitsChangeNothing()
+{
+    QFETCH(QList<int>, indices);
+    QFETCH(QList<double>, amounts);
+    QFETCH(double, batchKg);
+    QFETCH(QString, code);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    stockAndVersion(5000, 700);
+    BatchCommitRequest form = validForm();
+    form.ingredientIndices.clear();
+    for (int index : indices)
+        form.ingredientIndices << (index == kFish ? m_fishmeal
+                                   : index == kPastCatalog ? int(m_session->catalog().size()) : index);
+    form.amounts = amounts;
+    form.batchKg = batchKg;
+
+    const OperationStatus check = workbench.checkCommit(form);
+    QVERIFY(!check.ok);
+    QCOMPARE(check.code, code);
+    const BatchCommitResult result = workbench.commitBatch(form, {});
+    QCOMPARE(result.outcome, BatchCommitOutcome::Refused);
+    QCOMPARE(result.refusal, check.message);
+    QVERIFY(!result.refusal.isEmpty());
+    QCOMPARE(m_inventory.commitCalls, 0);
+    QCOMPARE(m_inventory.quantity.value(m_fishmeal), 5000.0);
+    QVERIFY(workbench.history().isEmpty());
+}
+
+void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
+{
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    stockAndVersion(5000, 700);
+    QSignalSpy changed(&workbench, &BatchesWorkbench::historyChanged);
+    BatchCommitRequest form = validForm();
+    form.lotId = workbench.nextLotId();
+
+    const BatchCommitResult result = workbench.commitBatch(form, {});
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QVERIFY2(result.failedFiles.isEmpty(), qPrintable(result.failedFiles.join(',')));
+    QCOMPARE(m_inventory.quantity.value(m_fishmeal), 4300.0);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(workbench.history().size(), 1);
+    QCOMPARE(workbench.history().first().lotId, form.lotId);
+    QCOMPARE(workbench.historyRows().size(), 1);
+    // The next lot of the day counts on from the one just used.
+    QVERIFY(workbench.nextLotId() != form.lotId);
+    QCOMPARE(workbench.nextLotId().section(QLatin1Char('-'), 0, 0), form.lotId.section(QLatin1Char('-'), 0, 0));
+
+    const std::optional<CommittedBatchView> shown = workbench.committedBatch(0);
+    QVERIFY(shown);
+    QCOMPARE(shown->ingredientRows.size(), 1);
+    QCOMPARE(shown->ingredientRows.first().amountText, QStringLiteral("700.0 g"));
+    QCOMPARE(shown->batchKg, 1.0);
+    QCOMPARE(shown->dryingIndex, 0);
+    QCOMPARE(shown->dryMixText, QStringLiteral("Dry mix\n1000.0 g"));
+    QVERIFY(!workbench.committedBatch(1));
+    QVERIFY(!workbench.committedBatch(-1));
+
+    const QString batchId = workbench.history().first().batchId;
+    changed.clear();
+    const ProductionActionResult deleted = workbench.deleteBatch(batchId);
+    QVERIFY2(deleted.ok, qPrintable(deleted.message));
+    QVERIFY(workbench.history().isEmpty());
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(m_inventory.quantity.value(m_fishmeal), 5000.0);
+    const ProductionActionResult again = workbench.deleteBatch(batchId);
+    QVERIFY(!again.ok);
+    QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
+}
+
+QTEST_MAIN(TestBatchesWorkbench)
+#include "TestBatchesWorkbench.moc"
