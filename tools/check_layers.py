@@ -90,7 +90,6 @@ KNOWN_FILE_LOOPS = []
 # shrinks. Tabs without a workbench of their own yet stand on the session directly.
 DATA_FOLDERS = ("session", "storage")
 KNOWN_UI_DATA_INCLUDES = [
-    "ui/production/ProductionLogTab.cpp",
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')

@@ -14,6 +14,7 @@ class AppSession;
 struct Recipe;
 class BatchesTab;
 class BatchesWorkbench;
+class ProductionWorkbench;
 class OverviewTab;
 class ProductionLogTab;
 class SessionBatchInventory;
@@ -349,9 +350,10 @@ private:
     QWidget *createOverviewTab(QWidget *pageParent);
     void connectBatchesTab();
     void connectProductionLogTab();
-    void connectOverviewTab();
     /** The batches tab's workbench, built on first use. */
     BatchesWorkbench *batchesWorkbench();
+    /** The production log's and the overview's workbench, built on first use. */
+    ProductionWorkbench *productionWorkbench();
     void showProductionResult(const ProductionActionResult &result);
     /** Creates the compare tab and connects it to the downstream push (MainWindowCompare.cpp). */
     QWidget *createCompareTab(QWidget *pageParent);
@@ -424,6 +426,7 @@ private:
     BatchesWorkbench *m_batchesWorkbench = nullptr;
     ::ProductionLogTab *m_productionLogTab = nullptr;
     ::OverviewTab *m_overviewTab = nullptr;
+    ProductionWorkbench *m_productionWorkbench = nullptr;
     std::unique_ptr<SessionBatchInventory> m_batchInventory;
     RecipeCompareTab *m_compareTab = nullptr;
     ::InsightsTab *m_insightsTab = nullptr;

@@ -4,7 +4,6 @@
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
 #include "platform/AppDataPaths.h"
-#include "platform/Clock.h"
 #include "platform/ManagedFileService.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchLabel.h"
@@ -18,12 +17,11 @@
 #include "ui/production/ProductionLogTab.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
-#include "storage/PersistenceManager.h"
-#include "storage/ProductionKnowledgeEvidence.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/batches/BatchesWorkbench.h"
+#include "workbench/production/ProductionWorkbench.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -34,7 +32,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QUuid>
 
 QWidget *MainWindow::createBatchesTab(QWidget *pageParent)
 {
@@ -51,64 +48,30 @@ BatchesWorkbench *MainWindow::batchesWorkbench()
     return m_batchesWorkbench;
 }
 
+ProductionWorkbench *MainWindow::productionWorkbench()
+{
+    // One for the log and the overview; building it reads no store.
+    if (!m_productionWorkbench)
+        m_productionWorkbench = new ProductionWorkbench(m_session, m_batchInventory.get(), this);
+    return m_productionWorkbench;
+}
+
 QWidget *MainWindow::createProductionLogTab(QWidget *pageParent)
 {
-    m_productionLogTab = new ::ProductionLogTab(pageParent);
+    m_productionLogTab = new ::ProductionLogTab(productionWorkbench(), pageParent);
     connectProductionLogTab();
     return m_productionLogTab;
 }
 
 QWidget *MainWindow::createOverviewTab(QWidget *pageParent)
 {
-    m_overviewTab = new ::OverviewTab(pageParent);
-    m_overviewTab->setSettings(&m_session->settings());
-    connectOverviewTab();
+    m_overviewTab = new ::OverviewTab(productionWorkbench(), pageParent);
     return m_overviewTab;
 }
 
-namespace {
-
-// The branding lives in the platform settings store; the editor's changes go
-// through the session's writer like every other platform setting.
-LabelBrandingStore labelBrandingStore(PersistenceManager *persistence)
-{
-    LabelBrandingStore store;
-    store.write = [persistence](const QVariantMap &changes) {
-        persistence->writePlatformSettings(changes);
-        // The next label export reads the store afresh: the change must have landed.
-        persistence->waitForPendingWrites();
-    };
-    return store;
-}
-
-QList<InventorySupplierRow> supplierRows(const AppSession &session)
-{
-    QList<InventorySupplierRow> rows;
-    const QList<Ingredient> &catalog = session.catalog();
-    for (const InventoryItem &item : session.inventoryItems()) {
-        InventorySupplierRow row;
-        row.ingredientIndex = item.ingredientIndex;
-        if (item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
-            row.ingredientName = catalog.at(item.ingredientIndex).name;
-        row.supplier = item.supplier;
-        row.supplierWebsite = item.supplierWebsite;
-        rows.append(row);
-    }
-    return rows;
-}
-
-} // namespace
-
 void MainWindow::connectProductionLogTab()
 {
-    m_productionLogTab->setRecords(m_session->productionRecords());
-    m_productionLogTab->setBatches(m_session->batchHistory());
-    m_productionLogTab->setInventoryRows(supplierRows(*m_session));
-    m_productionLogTab->setLabelBrandingStore(labelBrandingStore(m_session->persistenceManager()));
-    connect(m_session, &AppSession::productionLogChanged, m_productionLogTab,
-            [this] { m_productionLogTab->setRecords(m_session->productionRecords()); });
-    connect(m_session, &AppSession::batchHistoryChanged, m_productionLogTab,
-            [this] { m_productionLogTab->setBatches(m_session->batchHistory()); });
+    m_productionLogTab->setLabelBrandingStore(productionWorkbench()->labelBrandingStore());
     connect(m_productionLogTab, &::ProductionLogTab::openBatchRequested, this, [this](const QString &batchId) {
         m_tabs->setCurrentIndex(BatchesTab);
         if (m_batchesTab)
@@ -121,16 +84,6 @@ void MainWindow::connectProductionLogTab()
             &MainWindow::exportBatchLabelPdf);
     connect(m_productionLogTab, &::ProductionLogTab::batchLabelExportPngRequested, this,
             &MainWindow::exportBatchLabelPng);
-}
-
-void MainWindow::connectOverviewTab()
-{
-    m_overviewTab->setRecords(m_session->productionRecords());
-    m_overviewTab->setInventory(m_session->inventoryItems());
-    connect(m_session, &AppSession::productionLogChanged, m_overviewTab,
-            [this] { m_overviewTab->setRecords(m_session->productionRecords()); });
-    connect(m_session, &AppSession::inventoryChanged, m_overviewTab,
-            [this] { m_overviewTab->setInventory(m_session->inventoryItems()); });
 }
 
 void MainWindow::connectBatchesTab()
@@ -262,10 +215,7 @@ void MainWindow::saveProductionObservations(const QString &batchId, const Produc
 {
     if (!m_batchInventory)
         return;
-    ProductionService service(*m_batchInventory, *m_session);
-    // Every save is its own inventory request: re-entered usages move stock again.
-    showProductionResult(service.saveObservations(batchId, observations, hasObservations,
-                                                  QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    showProductionResult(productionWorkbench()->saveObservations(batchId, observations, hasObservations));
 }
 
 bool MainWindow::batchLabelRequestFor(const QString &batchId, BatchLabelRequest *request) const

@@ -1,11 +1,11 @@
 #include "ui/production/OverviewTab.h"
 
-#include "core/AppSettings.h"
 #include "production/ProductionOverview.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
+#include "workbench/production/ProductionWorkbench.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -31,13 +31,14 @@ QDate firstOfThisMonth()
 
 } // namespace
 
-OverviewTab::OverviewTab(QWidget *parent) : QWidget(parent), m_month(firstOfThisMonth())
+OverviewTab::OverviewTab(ProductionWorkbench *workbench, QWidget *parent)
+    : QWidget(parent), m_workbench(workbench), m_month(firstOfThisMonth())
 {
     setObjectName(QStringLiteral("overviewTab"));
     buildUi();
-    relayoutKpiGrids();
-    // The current month has no next one, before any records arrive too.
-    m_next->setEnabled(m_month < firstOfThisMonth());
+    connect(m_workbench, &ProductionWorkbench::recordsChanged, this, &OverviewTab::refreshMonthMetrics);
+    connect(m_workbench, &ProductionWorkbench::stockChanged, this, &OverviewTab::refreshMonthMetrics);
+    refreshMonthMetrics();
 }
 
 void OverviewTab::buildUi()
@@ -201,7 +202,7 @@ void OverviewTab::retranslateUi()
                             tr("Top recipe (kg this month)"), tr("Inventory status")};
     for (int i = 0; i < m_cardTitles.size(); ++i)
         m_cardTitles.at(i)->setText(cards.value(i));
-    m_monthLabel->setText(ProductionOverview::monthTitle(m_month, m_settings ? m_settings->language : QString()));
+    m_monthLabel->setText(m_workbench->monthTitle(m_month));
 }
 
 void OverviewTab::changeEvent(QEvent *event)
@@ -292,23 +293,6 @@ void OverviewTab::updateIconColors(const QColor &colour)
     m_select->setIcon(tintedIcon(QStringLiteral(":/icons/calendar.svg"), colour, QSize(16, 16)));
 }
 
-void OverviewTab::setSettings(const AppSettings *settings)
-{
-    m_settings = settings;
-}
-
-void OverviewTab::setRecords(const QList<ProductionRecord> &records)
-{
-    m_records = records;
-    refreshMonthMetrics();
-}
-
-void OverviewTab::setInventory(const QList<InventoryItem> &items)
-{
-    m_items = items;
-    refreshMonthMetrics();
-}
-
 QString OverviewTab::bannerText() const
 {
     return m_banner->text();
@@ -317,16 +301,16 @@ QString OverviewTab::bannerText() const
 void OverviewTab::refreshMonthMetrics()
 {
     m_next->setEnabled(m_month < firstOfThisMonth());
-    m_monthLabel->setText(ProductionOverview::monthTitle(m_month, m_settings ? m_settings->language : QString()));
-    const OverviewMonthMetrics metrics = ProductionOverview::computeMonthMetrics(m_records, m_items, m_month);
-    m_banner->setText(ProductionOverview::bannerText(metrics));
+    const OverviewMonthView month = m_workbench->overviewMonth(m_month);
+    m_monthLabel->setText(month.monthTitle);
+    m_banner->setText(month.banner);
     relayoutKpiGrids();
 
     while (QLayoutItem *item = m_actionRows->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    for (const RecommendedAction &action : ProductionOverview::buildRecommendedActions(metrics)) {
+    for (const RecommendedAction &action : month.actions) {
         auto *row = new QWidget(m_recommendations);
         auto *rowLayout = new QVBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -346,9 +330,7 @@ void OverviewTab::refreshMonthMetrics()
         m_actionRows->addWidget(row);
     }
 
-    const QString currency = m_settings ? m_settings->currency : QString();
-    const int decimals = m_settings ? m_settings->precision : 2;
-    const OverviewCards cards = ProductionOverview::cardTexts(metrics, currency, decimals);
+    const OverviewCards &cards = month.cards;
     const QStringList values{cards.batches,   cards.producedKg, cards.avgYield,  cards.avgCostPerKg,
                              cards.totalCost, cards.costTrend,  cards.topRecipe, cards.inventory};
     for (int i = 0; i < m_cardValues.size(); ++i)

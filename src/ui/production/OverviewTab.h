@@ -1,12 +1,9 @@
 #pragma once
 
-#include "core/InventoryItem.h"
-#include "core/ProductionRecord.h"
-
 #include <QDate>
 #include <QWidget>
 
-struct AppSettings;
+class ProductionWorkbench;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -16,19 +13,17 @@ class QVBoxLayout;
 
 /**
  * The "Overview" tab, headed "Production Dashboard": one month of the
- * production log on cards, with a banner sentence and recommended actions
- * that `ProductionOverview` computes over the copies it is handed.
+ * production log on cards, with a banner sentence and recommended actions,
+ * as its `ProductionWorkbench` computes them; it keeps only the month shown.
  */
 class OverviewTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OverviewTab(QWidget *parent = nullptr);
+    /** Renders `workbench` (not owned; it outlives the tab). */
+    explicit OverviewTab(ProductionWorkbench *workbench, QWidget *parent = nullptr);
 
-    /** Not owned; money texts use its currency and precision. */
-    void setSettings(const AppSettings *settings);
-    void setRecords(const QList<ProductionRecord> &records);
-    void setInventory(const QList<InventoryItem> &items);
+    /** Shows the month again from the log and the stock as they are now. */
     void refreshMonthMetrics();
     QDate selectedMonth() const { return m_month; }
     /** The banner's current text. */
@@ -51,9 +46,7 @@ private:
     void chooseMonth();
     void showAboutPanel();
 
-    const AppSettings *m_settings = nullptr;
-    QList<ProductionRecord> m_records;
-    QList<InventoryItem> m_items;
+    ProductionWorkbench *m_workbench = nullptr;
     QDate m_month;
     int m_columns = 0;
 

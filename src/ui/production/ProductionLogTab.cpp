@@ -1,18 +1,13 @@
 #include "ui/production/ProductionLogTab.h"
 
-#include "analysis/knowledge/FunctionalSystemSnapshot.h"
-#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
-#include "production/ProductionFeedback.h"
-#include "production/ProductionObservationCodes.h"
 #include "platform/AppDataPaths.h"
 #include "platform/ManagedFileService.h"
-#include "production/ProductionLogExport.h"
+#include "production/ProductionObservationCodes.h"
 #include "ui/production/LabelEditorDialog.h"
 #include "ui/production/LotCertificatePdf.h"
 #include "ui/production/ProductionEvidenceDetailDialog.h"
 #include "ui/production/ProductionIntelligenceDialog.h"
 #include "ui/production/ProductionObservationDialog.h"
-#include "storage/ProductionKnowledgeEvidence.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
@@ -20,6 +15,7 @@
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/TintedIcon.h"
+#include "workbench/production/ProductionWorkbench.h"
 
 #include <QToolButton>
 
@@ -83,13 +79,13 @@ QScrollArea *boundedDetail(QLabel *label, QWidget *parent)
 
 } // namespace
 
-ProductionLogTab::ProductionLogTab(QWidget *parent) : QWidget(parent)
+ProductionLogTab::ProductionLogTab(ProductionWorkbench *workbench, QWidget *parent)
+    : QWidget(parent), m_workbench(workbench)
 {
     setObjectName(QStringLiteral("productionLogTab"));
     buildUi();
-    rebuildFilterOptions();
-    rebuildTable();
-    applyFilters();
+    connect(m_workbench, &ProductionWorkbench::recordsChanged, this, &ProductionLogTab::refresh);
+    refresh();
 }
 
 void ProductionLogTab::buildUi()
@@ -347,29 +343,16 @@ void ProductionLogTab::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         populateFeedbackFilter();
-        rebuildFilterOptions();
-        rebuildTable();
-        applyFilters();
+        refresh();
     }
     QWidget::changeEvent(event);
 }
 
-void ProductionLogTab::setRecords(const QList<ProductionRecord> &records)
+void ProductionLogTab::refresh()
 {
-    m_records = records;
     rebuildFilterOptions();
     rebuildTable();
     applyFilters();
-}
-
-void ProductionLogTab::setBatches(const QList<BatchRecord> &batches)
-{
-    m_batches = batches;
-}
-
-void ProductionLogTab::setInventoryRows(const QList<InventorySupplierRow> &rows)
-{
-    m_inventoryRows = rows;
 }
 
 void ProductionLogTab::populateFeedbackFilter()
@@ -395,9 +378,10 @@ void ProductionLogTab::rebuildFilterOptions()
         const int again = keep ? box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
         box->setCurrentIndex(std::max(0, again));
     };
-    refill(m_recipe, ProductionLogView::recipeOptions(m_records), true);
-    refill(m_operator, ProductionLogView::operatorOptions(m_records), true);
-    refill(m_lot, ProductionLogView::lotOptions(m_records), false);
+    const QList<ProductionRecord> &records = m_workbench->records();
+    refill(m_recipe, ProductionLogView::recipeOptions(records), true);
+    refill(m_operator, ProductionLogView::operatorOptions(records), true);
+    refill(m_lot, ProductionLogView::lotOptions(records), false);
 }
 
 void ProductionLogTab::rebuildTable()
@@ -406,7 +390,7 @@ void ProductionLogTab::rebuildTable()
     {
         const QSignalBlocker block(m_table);
         m_table->setRowCount(0);
-        for (const ProductionLogView::Row &row : ProductionLogView::rows(m_records, m_batches)) {
+        for (const ProductionLogView::Row &row : m_workbench->rows()) {
             const int r = m_table->rowCount();
             m_table->insertRow(r);
             for (int c = 0; c < row.cells.size(); ++c) {
@@ -449,17 +433,12 @@ ProductionLogView::Filter ProductionLogTab::currentFilter() const
 
 QList<ProductionRecord> ProductionLogTab::filteredRecords() const
 {
-    return ProductionLogView::filteredRecords(m_records, currentFilter());
+    return m_workbench->filteredRecords(currentFilter());
 }
 
 void ProductionLogTab::applyFilters()
 {
-    const ProductionLogView::Filter filter = currentFilter();
-    QSet<QString> passing;
-    for (const ProductionRecord &r : m_records) {
-        if (ProductionLogView::passes(r, filter))
-            passing.insert(r.batchId);
-    }
+    const QSet<QString> passing = m_workbench->passingBatchIds(currentFilter());
     int visible = 0;
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const QTableWidgetItem *first = m_table->item(r, 0);
@@ -467,7 +446,7 @@ void ProductionLogTab::applyFilters()
         m_table->setRowHidden(r, !show);
         visible += show ? 1 : 0;
     }
-    const QString empty = ProductionLogView::emptyStateText(int(m_records.size()), visible);
+    const QString empty = ProductionLogView::emptyStateText(int(m_workbench->records().size()), visible);
     m_emptyState->setText(empty);
     m_emptyState->setVisible(!empty.isEmpty());
     m_table->setVisible(empty.isEmpty());
@@ -497,56 +476,24 @@ const ProductionRecord *ProductionLogTab::selectedRecord() const
     const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
     if (!first)
         return nullptr;
-    const QString id = first->data(Qt::UserRole).toString().trimmed();
-    for (const ProductionRecord &r : m_records) {
-        if (r.batchId == id)
-            return &r;
-    }
-    return nullptr;
+    return m_workbench->record(first->data(Qt::UserRole).toString());
 }
 
 void ProductionLogTab::updateDetails()
 {
     const bool hasRow = m_table->currentRow() >= 0 && m_table->item(m_table->currentRow(), 0);
     const ProductionRecord *record = selectedRecord();
-    if (!hasRow)
-        m_eggDetail->setText(tr("Select a production run to view egg-system details."));
-    else
-        m_eggDetail->setText(record ? ProductionLogView::eggSystemDetail(*record, m_batches) : tr("Not recorded"));
-    ProductionLogView::HookbaitDetail hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
-    if (hasRow && !record)
-        hookbait.text = tr("Historical hookbait data unavailable");
-    m_hookbaitDetail->setText(hookbait.text);
-    m_hookbaitDetail->setToolTip(hookbait.toolTip);
-    m_hookbaitDetail->setAccessibleDescription(hookbait.accessibleDescription);
-    if (record) {
-        m_feedbackDetail->setTextFormat(Qt::RichText);
-        m_feedbackDetail->setText(productionFeedbackEvidenceHtmlForRecord(*record));
-    } else {
-        m_feedbackDetail->setTextFormat(Qt::PlainText);
-        m_feedbackDetail->setText(tr("Select a production run to view observed production feedback."));
-    }
-    const FunctionalSystemSnapshot systems =
-        record ? ProductionKnowledgeEvidence::functionalSystems(record->frozen) : FunctionalSystemSnapshot();
-    // Without a selection the two evidence panes ask for one, as the other three do.
-    if (!hasRow)
-        m_systemsDetail->setText(tr("Select a production run to view its functional systems evidence."));
-    else
-        m_systemsDetail->setText(record && record->frozen.hasFunctionalSystems
-                                         && FunctionalSystemSnapshot::isUsable(systems)
-                                     ? FunctionalSystemSnapshot::evidenceText(systems, true)
-                                     : FunctionalSystemSnapshot::notStoredText());
-    const RecipeExplainabilityReport report =
-        record ? ProductionKnowledgeEvidence::explainabilityReport(record->frozen) : RecipeExplainabilityReport();
-    if (!hasRow)
-        m_explainabilityDetail->setText(tr("Select a production run to view its recipe explainability report."));
-    else
-        m_explainabilityDetail->setText(record && record->frozen.hasExplainabilityReport && report.isUsable()
-                                            ? RecipeExplainability::frozenReportText(report, true)
-                                            : RecipeExplainability::reportNotStoredText());
-    m_frozenSystems->setEnabled(record && record->frozen.hasFunctionalSystems
-                                && FunctionalSystemSnapshot::isUsable(systems));
-    m_frozenReport->setEnabled(record && record->frozen.hasExplainabilityReport && report.isUsable());
+    const ProductionRunDetail detail = m_workbench->runDetail(record, hasRow);
+    m_eggDetail->setText(detail.eggText);
+    m_hookbaitDetail->setText(detail.hookbait.text);
+    m_hookbaitDetail->setToolTip(detail.hookbait.toolTip);
+    m_hookbaitDetail->setAccessibleDescription(detail.hookbait.accessibleDescription);
+    m_feedbackDetail->setTextFormat(detail.feedbackIsRichText ? Qt::RichText : Qt::PlainText);
+    m_feedbackDetail->setText(detail.feedbackText);
+    m_systemsDetail->setText(detail.functionalSystemsText);
+    m_explainabilityDetail->setText(detail.explainabilityText);
+    m_frozenSystems->setEnabled(detail.hasFrozenFunctionalSystems);
+    m_frozenReport->setEnabled(detail.hasFrozenExplainabilityReport);
     m_openBatch->setEnabled(record != nullptr);
     m_editObservations->setEnabled(hasRow);
     const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
@@ -567,7 +514,7 @@ void ProductionLogTab::openObservationEditor()
     if (!record)
         return;
     const QString batchId = record->batchId.trimmed();
-    ProductionObservationDialog dialog(*record, findBatchById(m_batches, batchId), m_inventoryRows, this);
+    ProductionObservationDialog dialog(*record, m_workbench->batch(batchId), m_workbench->supplierRows(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());
@@ -639,9 +586,9 @@ void ProductionLogTab::exportLabelPngForSelection()
 void ProductionLogTab::openFrozenFunctionalSystemsEvidence()
 {
     const ProductionRecord *record = selectedRecord();
-    if (!record || !record->frozen.hasFunctionalSystems)
+    if (!record)
         return;
-    const FunctionalSystemSnapshot systems = ProductionKnowledgeEvidence::functionalSystems(record->frozen);
+    const FunctionalSystemSnapshot systems = m_workbench->frozenFunctionalSystems(*record);
     if (FunctionalSystemSnapshot::isUsable(systems))
         FunctionalSystemEvidenceDialog::showEvidence(this, systems, true);
 }
@@ -649,9 +596,9 @@ void ProductionLogTab::openFrozenFunctionalSystemsEvidence()
 void ProductionLogTab::openFrozenExplainabilityReport()
 {
     const ProductionRecord *record = selectedRecord();
-    if (!record || !record->frozen.hasExplainabilityReport)
+    if (!record)
         return;
-    const RecipeExplainabilityReport report = ProductionKnowledgeEvidence::explainabilityReport(record->frozen);
+    const RecipeExplainabilityReport report = m_workbench->frozenExplainabilityReport(*record);
     if (report.isUsable())
         RecipeExplainabilityReportDialog::showReport(this, report);
 }
@@ -667,12 +614,12 @@ void ProductionLogTab::openEvidenceDetail()
 
 void ProductionLogTab::openProductionIntelligence()
 {
-    showProductionIntelligenceDialog(this, m_records);
+    showProductionIntelligenceDialog(this, m_workbench->records());
 }
 
 void ProductionLogTab::exportCsvAll()
 {
-    exportCsvRows(m_records, QStringLiteral("production_log_all.csv"));
+    exportCsvRows(m_workbench->records(), QStringLiteral("production_log_all.csv"));
 }
 
 void ProductionLogTab::exportCsvFiltered()
@@ -682,7 +629,7 @@ void ProductionLogTab::exportCsvFiltered()
 
 void ProductionLogTab::exportExcelAll()
 {
-    exportExcelRows(m_records, QStringLiteral("production_log_all.xlsx"));
+    exportExcelRows(m_workbench->records(), QStringLiteral("production_log_all.xlsx"));
 }
 
 void ProductionLogTab::exportExcelFiltered()
@@ -703,8 +650,7 @@ void ProductionLogTab::exportCsvRows(const QList<ProductionRecord> &records, con
                                               QStringLiteral("csv"));
     if (!target.accepted)
         return;
-    const OperationStatus written =
-        ManagedFileService::writeFileAtomically(target.path, productionLogCsv(records, m_batches));
+    const OperationStatus written = m_workbench->exportCsv(target.path, records);
     if (!written) {
         ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
         return;
@@ -725,7 +671,7 @@ void ProductionLogTab::exportExcelRows(const QList<ProductionRecord> &records, c
                                               QStringLiteral("xlsx"));
     if (!target.accepted)
         return;
-    if (const OperationStatus written = writeProductionLogWorkbook(target.path, records, m_batches); !written) {
+    if (const OperationStatus written = m_workbench->exportWorkbook(target.path, records); !written) {
         ManagedFileDialogs::reportExportFailure(this, title, target.path, written.message);
         return;
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/BatchRecord.h"
+#include "core/ProductionProcessObservations.h"
 #include "core/ProductionRecord.h"
-#include "production/ObservationPrefill.h"
 #include "production/LabelBranding.h"
 #include "production/LotCertificate.h"
 #include "production/ProductionLogView.h"
 
 #include <QWidget>
 
+class ProductionWorkbench;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -20,8 +20,8 @@ class QToolButton;
 /**
  * The "Production Log" tab: every committed production run in a sortable,
  * filterable table with the frozen egg system, hook-bait, feedback,
- * functional-systems and explainability panels of the selected run. It shows
- * what `ProductionLogView` computes over the copies it is handed and never
+ * functional-systems and explainability panels of the selected run. It renders
+ * what its `ProductionWorkbench` computes, keeps no copy of the log and never
  * changes a record.
  */
 class QMenu;
@@ -30,11 +30,9 @@ class ProductionLogTab : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ProductionLogTab(QWidget *parent = nullptr);
+    /** Renders `workbench` (not owned; it outlives the tab). */
+    explicit ProductionLogTab(ProductionWorkbench *workbench, QWidget *parent = nullptr);
 
-    void setRecords(const QList<ProductionRecord> &records);
-    void setBatches(const QList<BatchRecord> &batches);
-    void setInventoryRows(const QList<InventorySupplierRow> &rows);
     /** Where the label editor reads the branding and whom it hands the changes to. */
     void setLabelBrandingStore(const LabelBrandingStore &store) { m_brandingStore = store; }
     /** The records that pass the filters, in record order. */
@@ -86,6 +84,8 @@ protected:
 private:
     void buildUi();
     void retranslateUi();
+    /** Filters, table and details over the log as it is now. */
+    void refresh();
     void rebuildFilterOptions();
     void populateFeedbackFilter();
     void rebuildTable();
@@ -102,10 +102,8 @@ private:
     void exportExcelRows(const QList<ProductionRecord> &records, const QString &defaultFileName);
     ProductionLogView::Filter currentFilter() const;
 
+    ProductionWorkbench *m_workbench = nullptr;
     QToolButton *m_infoButton = nullptr;
-    QList<ProductionRecord> m_records;
-    QList<BatchRecord> m_batches;
-    QList<InventorySupplierRow> m_inventoryRows;
     LabelBrandingStore m_brandingStore;
 
     QLabel *m_title = nullptr;

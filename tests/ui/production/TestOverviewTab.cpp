@@ -1,18 +1,58 @@
 #include "ui/production/OverviewTab.h"
 
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
+#include "workbench/production/ProductionWorkbench.h"
+
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 class TestOverviewTab : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
     void selectMonth_data();
     void selectMonth();
     void headerOffersMonthChoiceAndAbout();
+
+private:
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<ProductionWorkbench> m_workbench;
 };
+
+void TestOverviewTab::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestOverviewTab::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_session = CatalogSessionFixture::loadedSession(m_root->filePath(QStringLiteral("data")));
+    m_workbench = std::make_unique<ProductionWorkbench>(m_session.get(), nullptr);
+}
+
+void TestOverviewTab::cleanup()
+{
+    m_workbench.reset();
+    m_session.reset();
+    m_root.reset();
+}
 
 void TestOverviewTab::selectMonth_data()
 {
@@ -32,7 +72,7 @@ void TestOverviewTab::selectMonth()
     QFETCH(QDate, chosen);
     QFETCH(QDate, shown);
     QFETCH(bool, nextEnabled);
-    OverviewTab tab;
+    OverviewTab tab(m_workbench.get());
     tab.selectMonth(chosen);
     QCOMPARE(tab.selectedMonth(), shown);
     auto *next = tab.findChildren<QPushButton *>().value(1);
@@ -43,7 +83,7 @@ void TestOverviewTab::selectMonth()
 
 void TestOverviewTab::headerOffersMonthChoiceAndAbout()
 {
-    OverviewTab tab;
+    OverviewTab tab(m_workbench.get());
     QPushButton *select = nullptr;
     for (QPushButton *button : tab.findChildren<QPushButton *>()) {
         if (button->accessibleName() == QStringLiteral("Select month"))

@@ -1,7 +1,11 @@
+#include "platform/InstallDataPath.h"
+#include "session/AppSession.h"
+#include "support/CatalogSessionFixture.h"
 #include "ui/production/LabelEditorDialog.h"
 #include "ui/production/ProductionIntelligenceDialog.h"
 #include "ui/production/ProductionLogTab.h"
 #include "ui/production/ProductionObservationDialog.h"
+#include "workbench/production/ProductionWorkbench.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
 #include <QToolButton>
@@ -55,6 +60,7 @@ class TestProductionLogActions : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void labelOfTheCurrentRow();
@@ -71,15 +77,31 @@ private slots:
     void labelEditorWritesThroughTheStore();
 
 private:
+    QTemporaryDir m_install;
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<AppSession> m_session;
+    std::unique_ptr<ProductionWorkbench> m_workbench;
     ProductionLogTab *m_tab = nullptr;
     QTableWidget *table() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("productionLogTable")); }
     QPushButton *button(const char *name) const { return m_tab->findChild<QPushButton *>(QLatin1String(name)); }
 };
 
+void TestProductionLogActions::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
 void TestProductionLogActions::init()
 {
-    m_tab = new ProductionLogTab;
-    m_tab->setRecords({run(QStringLiteral("B1"), QStringLiteral("Alpha"), 9), run(QStringLiteral("B2"), QStringLiteral("Beta"), 10)});
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_session = CatalogSessionFixture::loadedSession(m_root->filePath(QStringLiteral("data")));
+    m_session->setProductionRecords(
+        {run(QStringLiteral("B1"), QStringLiteral("Alpha"), 9), run(QStringLiteral("B2"), QStringLiteral("Beta"), 10)});
+    m_workbench = std::make_unique<ProductionWorkbench>(m_session.get(), nullptr);
+    m_tab = new ProductionLogTab(m_workbench.get());
     m_tab->show();
 }
 
@@ -87,6 +109,9 @@ void TestProductionLogActions::cleanup()
 {
     delete m_tab;
     m_tab = nullptr;
+    m_workbench.reset();
+    m_session.reset();
+    m_root.reset();
 }
 
 void TestProductionLogActions::labelOfTheCurrentRow()

@@ -1,0 +1,190 @@
+#include "workbench/production/ProductionWorkbench.h"
+
+#include "platform/ManagedFileService.h"
+#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "production/ProductionFeedback.h"
+#include "production/ProductionLogExport.h"
+#include "session/AppSession.h"
+#include "storage/PersistenceManager.h"
+#include "storage/ProductionKnowledgeEvidence.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+
+namespace {
+
+// The log tab's own texts: they keep the context its translations were made in.
+struct ProductionLogTabText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProductionLogTab)
+};
+
+} // namespace
+
+ProductionWorkbench::ProductionWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent)
+    : QObject(parent), m_session(session), m_inventory(inventory)
+{
+    // Connecting reads nothing: the stores stay unread until a tab asks.
+    connect(m_session, &AppSession::productionLogChanged, this, &ProductionWorkbench::recordsChanged);
+    connect(m_session, &AppSession::inventoryChanged, this, &ProductionWorkbench::stockChanged);
+}
+
+const QList<ProductionRecord> &ProductionWorkbench::records() const
+{
+    return m_session->productionRecords();
+}
+
+QList<ProductionLogView::Row> ProductionWorkbench::rows() const
+{
+    return ProductionLogView::rows(records(), m_session->batchHistory());
+}
+
+QSet<QString> ProductionWorkbench::passingBatchIds(const ProductionLogView::Filter &filter) const
+{
+    QSet<QString> passing;
+    for (const ProductionRecord &r : records()) {
+        if (ProductionLogView::passes(r, filter))
+            passing.insert(r.batchId);
+    }
+    return passing;
+}
+
+QList<ProductionRecord> ProductionWorkbench::filteredRecords(const ProductionLogView::Filter &filter) const
+{
+    return ProductionLogView::filteredRecords(records(), filter);
+}
+
+const ProductionRecord *ProductionWorkbench::record(const QString &batchId) const
+{
+    const QString id = batchId.trimmed();
+    for (const ProductionRecord &r : records()) {
+        if (r.batchId == id)
+            return &r;
+    }
+    return nullptr;
+}
+
+std::optional<BatchRecord> ProductionWorkbench::batch(const QString &batchId) const
+{
+    return findBatchById(m_session->batchHistory(), batchId.trimmed());
+}
+
+FunctionalSystemSnapshot ProductionWorkbench::frozenFunctionalSystems(const ProductionRecord &record) const
+{
+    if (!record.frozen.hasFunctionalSystems)
+        return FunctionalSystemSnapshot();
+    return ProductionKnowledgeEvidence::functionalSystems(record.frozen);
+}
+
+RecipeExplainabilityReport ProductionWorkbench::frozenExplainabilityReport(const ProductionRecord &record) const
+{
+    if (!record.frozen.hasExplainabilityReport)
+        return RecipeExplainabilityReport();
+    return ProductionKnowledgeEvidence::explainabilityReport(record.frozen);
+}
+
+ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *record, bool hasRow) const
+{
+    using Text = ProductionLogTabText;
+    ProductionRunDetail detail;
+    if (!hasRow)
+        detail.eggText = Text::tr("Select a production run to view egg-system details.");
+    else
+        detail.eggText =
+            record ? ProductionLogView::eggSystemDetail(*record, m_session->batchHistory()) : Text::tr("Not recorded");
+    detail.hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
+    if (hasRow && !record)
+        detail.hookbait.text = Text::tr("Historical hookbait data unavailable");
+    if (record) {
+        detail.feedbackIsRichText = true;
+        detail.feedbackText = productionFeedbackEvidenceHtmlForRecord(*record);
+    } else {
+        detail.feedbackText = Text::tr("Select a production run to view observed production feedback.");
+    }
+    const FunctionalSystemSnapshot systems = record ? frozenFunctionalSystems(*record) : FunctionalSystemSnapshot();
+    detail.hasFrozenFunctionalSystems = record && FunctionalSystemSnapshot::isUsable(systems);
+    const RecipeExplainabilityReport report = record ? frozenExplainabilityReport(*record) : RecipeExplainabilityReport();
+    detail.hasFrozenExplainabilityReport = record && report.isUsable();
+    // Without a selection the two evidence panes ask for one, as the other three do.
+    if (!hasRow) {
+        detail.functionalSystemsText = Text::tr("Select a production run to view its functional systems evidence.");
+        detail.explainabilityText = Text::tr("Select a production run to view its recipe explainability report.");
+        return detail;
+    }
+    detail.functionalSystemsText = detail.hasFrozenFunctionalSystems
+                                       ? FunctionalSystemSnapshot::evidenceText(systems, true)
+                                       : FunctionalSystemSnapshot::notStoredText();
+    detail.explainabilityText = detail.hasFrozenExplainabilityReport
+                                    ? RecipeExplainability::frozenReportText(report, true)
+                                    : RecipeExplainability::reportNotStoredText();
+    return detail;
+}
+
+QList<InventorySupplierRow> ProductionWorkbench::supplierRows() const
+{
+    QList<InventorySupplierRow> rows;
+    const QList<Ingredient> &catalog = m_session->catalog();
+    for (const InventoryItem &item : m_session->inventoryItems()) {
+        InventorySupplierRow row;
+        row.ingredientIndex = item.ingredientIndex;
+        if (item.ingredientIndex >= 0 && item.ingredientIndex < catalog.size())
+            row.ingredientName = catalog.at(item.ingredientIndex).name;
+        row.supplier = item.supplier;
+        row.supplierWebsite = item.supplierWebsite;
+        rows.append(row);
+    }
+    return rows;
+}
+
+LabelBrandingStore ProductionWorkbench::labelBrandingStore() const
+{
+    // The branding lives in the platform settings store; the editor's changes go
+    // through the session's writer like every other platform setting.
+    LabelBrandingStore store;
+    PersistenceManager *persistence = m_session->persistenceManager();
+    store.write = [persistence](const QVariantMap &changes) {
+        persistence->writePlatformSettings(changes);
+        // The next label export reads the store afresh: the change must have landed.
+        persistence->waitForPendingWrites();
+    };
+    return store;
+}
+
+OperationStatus ProductionWorkbench::exportCsv(const QString &path, const QList<ProductionRecord> &records) const
+{
+    return ManagedFileService::writeFileAtomically(path, productionLogCsv(records, m_session->batchHistory()));
+}
+
+OperationStatus ProductionWorkbench::exportWorkbook(const QString &path, const QList<ProductionRecord> &records) const
+{
+    return writeProductionLogWorkbook(path, records, m_session->batchHistory());
+}
+
+ProductionActionResult ProductionWorkbench::saveObservations(const QString &batchId,
+                                                             const ProductionProcessObservations &observations,
+                                                             bool hasObservations)
+{
+    if (!m_inventory)
+        return {};
+    ProductionService service(*m_inventory, *m_session);
+    // Every save is its own inventory request: re-entered usages move stock again.
+    return service.saveObservations(batchId, observations, hasObservations,
+                                    QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+QString ProductionWorkbench::monthTitle(const QDate &monthStart) const
+{
+    return ProductionOverview::monthTitle(monthStart, m_session->settings().language);
+}
+
+OverviewMonthView ProductionWorkbench::overviewMonth(const QDate &monthStart) const
+{
+    const OverviewMonthMetrics metrics =
+        ProductionOverview::computeMonthMetrics(records(), m_session->inventoryItems(), monthStart);
+    OverviewMonthView view;
+    view.monthTitle = monthTitle(monthStart);
+    view.banner = ProductionOverview::bannerText(metrics);
+    view.actions = ProductionOverview::buildRecommendedActions(metrics);
+    view.cards = ProductionOverview::cardTexts(metrics, m_session->settings().currency, m_session->settings().precision);
+    return view;
+}

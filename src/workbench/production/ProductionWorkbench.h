@@ -1,0 +1,120 @@
+#pragma once
+
+#include "analysis/knowledge/FunctionalSystemSnapshot.h"
+#include "analysis/results/RecipeExplainabilityReport.h"
+#include "core/BatchRecord.h"
+#include "core/ProductionProcessObservations.h"
+#include "core/ProductionRecord.h"
+#include "platform/OperationStatus.h"
+#include "production/LabelBranding.h"
+#include "production/ObservationPrefill.h"
+#include "production/ProductionLogView.h"
+#include "production/ProductionOverview.h"
+#include "production/ProductionService.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class AppSession;
+class BatchInventory;
+
+/** The detail panels of the production log's current run. */
+struct ProductionRunDetail
+{
+    QString eggText;
+    ProductionLogView::HookbaitDetail hookbait;
+    QString feedbackText;
+    /** The feedback is rich text (the run's evidence), else plain (a request to pick a run). */
+    bool feedbackIsRichText = false;
+    QString functionalSystemsText;
+    QString explainabilityText;
+    /** The run froze usable evidence of its kind: the button that opens it is enabled. */
+    bool hasFrozenFunctionalSystems = false;
+    bool hasFrozenExplainabilityReport = false;
+};
+
+/** The dashboard of one calendar month: its title, banner, recommended actions and card texts. */
+struct OverviewMonthView
+{
+    QString monthTitle;
+    QString banner;
+    QList<RecommendedAction> actions;
+    OverviewCards cards;
+};
+
+/**
+ * The producer of the production log tab and the overview tab, without
+ * widgets: it reads the session's production log, batch history, stock and
+ * settings, computes what the two tabs show and takes their commands (the
+ * observation save, the exports). It keeps no copy of a store: every answer
+ * is read from the session when it is asked, and nothing is read when it is
+ * built. GUI thread only.
+ */
+class ProductionWorkbench : public QObject
+{
+    Q_OBJECT
+public:
+    /** Works on `session` and `inventory` (neither owned; both outlive the workbench; `inventory` may be null). */
+    ProductionWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent = nullptr);
+
+    // ---------------------------------------------------------------------
+    // The production log
+
+    /** Every production run in log order (the session's list, read on first use). */
+    const QList<ProductionRecord> &records() const;
+    /** The table rows of every run, newest first. */
+    QList<ProductionLogView::Row> rows() const;
+    /** The batch ids of the runs that pass `filter`. */
+    QSet<QString> passingBatchIds(const ProductionLogView::Filter &filter) const;
+    QList<ProductionRecord> filteredRecords(const ProductionLogView::Filter &filter) const;
+    /** The first run whose batch id equals `batchId` trimmed; null when none (valid until the log changes). */
+    const ProductionRecord *record(const QString &batchId) const;
+    /** The committed batch of `batchId` (trimmed); none when the history holds none. */
+    std::optional<BatchRecord> batch(const QString &batchId) const;
+    /**
+     * The panels of `record` (may be null); `hasRow` says whether a row is
+     * current at all, so a row without a run reads differently from no row.
+     */
+    ProductionRunDetail runDetail(const ProductionRecord *record, bool hasRow) const;
+    /** The evidence `record` froze; not usable when it froze none. */
+    FunctionalSystemSnapshot frozenFunctionalSystems(const ProductionRecord &record) const;
+    RecipeExplainabilityReport frozenExplainabilityReport(const ProductionRecord &record) const;
+    /** The stock's suppliers by ingredient, as the observation editor offers them. */
+    QList<InventorySupplierRow> supplierRows() const;
+    /** Where the label editor reads the branding and whom it hands the changes to (the platform settings). */
+    LabelBrandingStore labelBrandingStore() const;
+    /** `records` with their batches as CSV / workbook at `path`. */
+    OperationStatus exportCsv(const QString &path, const QList<ProductionRecord> &records) const;
+    OperationStatus exportWorkbook(const QString &path, const QList<ProductionRecord> &records) const;
+    /**
+     * Stores a run's observations, moving lot stock first; refused with its
+     * reason without a run of `batchId` or when the inventory refuses the
+     * move, and without a word when there is no inventory to move stock in.
+     * Every call is its own inventory request.
+     */
+    ProductionActionResult saveObservations(const QString &batchId, const ProductionProcessObservations &observations,
+                                            bool hasObservations);
+
+    // ---------------------------------------------------------------------
+    // The overview
+
+    /** The month of `monthStart` against the month before, with the stock's low items. */
+    OverviewMonthView overviewMonth(const QDate &monthStart) const;
+    /** The month's standalone name in the interface language. */
+    QString monthTitle(const QDate &monthStart) const;
+
+signals:
+    /** The production log changed: rows, filters and details read differently. */
+    void recordsChanged();
+    /** The stock changed: the overview's inventory card reads differently. */
+    void stockChanged();
+
+private:
+    AppSession *m_session = nullptr;
+    BatchInventory *m_inventory = nullptr;
+};
