@@ -1,12 +1,7 @@
 #include "ui/prices/PriceIntelligenceDialog.h"
 
-#include "core/AppSettings.h"
-#include "core/CurrencyFormat.h"
-#include "platform/Clock.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
-#include "prices/SupplierLinkPriceRows.h"
 #include "prices/SupplierPriceService.h"
-#include "prices/extraction/CandidateSelection.h"
 #include "prices/extraction/PackSizes.h"
 
 #include <QComboBox>
@@ -56,9 +51,7 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
                                                  QWidget *parent, const ServiceFactory &serviceFactory,
                                                  MessagePresenter presenter, QuestionAsker asker, TextAsker textAsker)
     : QDialog(parent)
-    , m_context(context)
-    , m_store(storeAccess)
-    , m_settings(settings)
+    , m_workbench(context, storeAccess, settings)
     , m_presentMessage(std::move(presenter))
     , m_askQuestion(std::move(asker))
     , m_askText(std::move(textAsker))
@@ -73,9 +66,8 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
     }
     buildUi();
 
-    if (const SupplierPriceIntelligenceStore *current = store()) {
-        const SupplierProductLink link = current->preferredLink(m_context.ingredientId);
-        m_currentLinkId = link.linkId;
+    if (m_workbench.hasStore()) {
+        const SupplierProductLink link = m_workbench.openPreferredLink();
         if (!link.productUrl.isEmpty())
             m_urlEdit->setText(link.productUrl);
         // The inventory item's own texts win over the link's.
@@ -86,24 +78,20 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
         if (link.preferredPackAmount > 0.0)
             m_sizeSpin->setValue(link.preferredPackAmount);
         selectLinkPackUnit(link);
-        applyLinkCurrency(link);
+        showLinkCurrency(link);
         if (link.lastSuccessfulPrice > 0.0)
             m_priceSpin->setValue(link.lastSuccessfulPrice);
         if (link.lastCheckedAt.isValid())
             setLastCheckedLabel(link);
     }
     if (m_sizeSpin->value() <= 0.0) {
-        const QString unit = priceDialogDisplayUnitLabel(m_context.inventoryUnit);
+        const QString unit = priceDialogDisplayUnitLabel(m_workbench.context().inventoryUnit);
         m_unitCombo->setCurrentIndex(std::max(0, m_unitCombo->findText(unit)));
     }
-    m_currentCostLabel->setText(
-        QStringLiteral("%1/%2").arg(formatCurrencyAmount(pricePerKgOrLitre(m_context.inventoryCostPerUnit,
-                                                                           m_context.inventoryUnit),
-                                                         settingsCurrency(), precision()),
-                                    priceDialogDisplayUnitLabel(m_context.inventoryUnit)));
+    m_currentCostLabel->setText(m_workbench.currentCostText());
     refreshSupplierTable();
-    if (!m_currentLinkId.isEmpty())
-        selectLinkRow(m_currentLinkId);
+    if (!m_workbench.currentLinkId().isEmpty())
+        selectLinkRow(m_workbench.currentLinkId());
     refreshPriceHistory();
     updatePreview();
     fitToScreen();
@@ -127,7 +115,7 @@ void PriceIntelligenceDialog::fitToScreen()
 PriceIntelligenceDialog::~PriceIntelligenceDialog()
 {
     // Nothing that arrives after this may match, and the service stops its check.
-    ++m_requestCounter;
+    m_workbench.cancelCheck();
     if (m_service) {
         disconnect(m_service, nullptr, this, nullptr);
         m_service->cancel();
@@ -180,12 +168,12 @@ void PriceIntelligenceDialog::buildUi()
     layout->addLayout(linkButtons);
 
     auto *form = new QFormLayout;
-    m_ingredientLabel = plainLabel(m_context.ingredientName, this);
+    m_ingredientLabel = plainLabel(m_workbench.context().ingredientName, this);
     form->addRow(tr("Ingredient:"), m_ingredientLabel);
-    m_supplierEdit = new QLineEdit(m_context.supplierName, this);
+    m_supplierEdit = new QLineEdit(m_workbench.context().supplierName, this);
     m_supplierEdit->setObjectName(QStringLiteral("supplierEdit"));
     form->addRow(tr("Supplier:"), m_supplierEdit);
-    m_websiteEdit = new QLineEdit(m_context.supplierWebsite, this);
+    m_websiteEdit = new QLineEdit(m_workbench.context().supplierWebsite, this);
     m_websiteEdit->setObjectName(QStringLiteral("supplierWebsiteEdit"));
     m_websiteEdit->setPlaceholderText(tr("Supplier Website"));
     m_websiteEdit->setToolTip(tr("The supplier's website, for your reference. Price checks read the Product URL."));
@@ -283,28 +271,24 @@ void PriceIntelligenceDialog::buildUi()
     connect(m_variantCombo, &QComboBox::currentIndexChanged, this, &PriceIntelligenceDialog::onVariantChanged);
 }
 
-// --- store -----------------------------------------------------------------
-
-void PriceIntelligenceDialog::changeStore(const SupplierPriceStoreAccess::Change &change)
-{
-    if (m_store.isValid())
-        m_store.change(change);
-}
-
 void PriceIntelligenceDialog::notifyStoreChanged()
 {
     if (m_storeChangedCallback)
         m_storeChangedCallback();
 }
 
-int PriceIntelligenceDialog::precision() const
+PriceDialogFields PriceIntelligenceDialog::fields() const
 {
-    return m_settings ? m_settings->precision : 2;
-}
-
-QString PriceIntelligenceDialog::settingsCurrency() const
-{
-    return m_settings ? m_settings->currency : m_context.inventoryCurrency;
+    PriceDialogFields fields;
+    fields.supplierName = m_supplierEdit->text();
+    fields.supplierWebsite = m_websiteEdit->text();
+    fields.productUrl = m_urlEdit->text();
+    fields.packagePrice = m_priceSpin->value();
+    fields.packAmount = m_sizeSpin->value();
+    fields.packUnit = m_unitCombo->currentText();
+    fields.selectedCurrency = selectedCurrencyCode();
+    fields.variantIndex = m_variantCombo->currentIndex();
+    return fields;
 }
 
 void PriceIntelligenceDialog::message(QMessageBox::Icon icon, const QString &title, const QString &text)
@@ -332,44 +316,28 @@ bool PriceIntelligenceDialog::ask(const QString &title, const QString &text)
 
 void PriceIntelligenceDialog::refreshSupplierTable()
 {
-    const SupplierPriceIntelligenceStore *current = store();
-    if (!m_table || !current)
+    if (!m_table || !m_workbench.hasStore())
         return;
-    const SupplierPriceIntelligenceEntry entry = current->entry(m_context.ingredientId);
-    const QList<SupplierLinkPriceRow> rows = buildSupplierLinkPriceRows(entry.links, entry.preferredLinkId);
+    const QList<PriceLinkTableRow> rows = m_workbench.linkTableRows();
     {
         const QSignalBlocker blocker(m_table);
         m_table->setRowCount(0);
         m_table->setRowCount(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r) {
-            const SupplierLinkPriceRow &row = rows.at(r);
-            auto *name = new QTableWidgetItem(row.supplierName);
-            name->setData(Qt::UserRole, row.linkId);
-            if (!row.productUrl.isEmpty())
-                name->setToolTip(row.productUrl);
-            m_table->setItem(r, 0, name);
-            m_table->setItem(r, 1, new QTableWidgetItem(row.packageText));
-            m_table->setItem(r, 2,
-                             new QTableWidgetItem(row.lastSuccessfulPrice > 0.0
-                                                      ? formatCurrencyAmount(row.lastSuccessfulPrice, row.currency,
-                                                                             precision())
-                                                      : kDash));
-            QString unitPrice = tr("Not comparable");
-            if (row.comparable)
-                unitPrice = row.lowestKnownPrice ? tr("%1 (Lowest known price)").arg(row.unitPriceText)
-                                                 : row.unitPriceText;
-            m_table->setItem(r, 3, new QTableWidgetItem(unitPrice));
-            m_table->setItem(r, 4, new QTableWidgetItem(row.currency.isEmpty() ? tr("Not detected") : row.currency));
-            m_table->setItem(r, 5, new QTableWidgetItem(row.lastCheckedAt.isValid() ? row.lastCheckedText : tr("Never")));
-            m_table->setItem(r, 6, new QTableWidgetItem(row.statusText));
-            m_table->setItem(r, 7, new QTableWidgetItem(row.preferred ? tr("Yes") : QString()));
+            const PriceLinkTableRow &row = rows.at(r);
+            for (int column = 0; column < row.columns.size(); ++column) {
+                auto *item = new QTableWidgetItem(row.columns.at(column));
+                if (column == 0) {
+                    item->setData(Qt::UserRole, row.linkId);
+                    if (!row.productUrl.isEmpty())
+                        item->setToolTip(row.productUrl);
+                }
+                m_table->setItem(r, column, item);
+            }
         }
         m_table->resizeColumnsToContents();
     }
-    if (!m_currentLinkId.isEmpty())
-        selectLinkRow(m_currentLinkId);
-    else if (!entry.preferredLinkId.isEmpty())
-        selectLinkRow(entry.preferredLinkId);
+    selectLinkRow(m_workbench.currentLinkId().isEmpty() ? m_workbench.preferredLinkId() : m_workbench.currentLinkId());
 }
 
 void PriceIntelligenceDialog::selectLinkRow(const QString &linkId)
@@ -387,40 +355,29 @@ void PriceIntelligenceDialog::selectLinkRow(const QString &linkId)
 
 QString PriceIntelligenceDialog::selectedLinkId() const
 {
-    if (!m_table)
-        return m_currentLinkId;
     const QList<QTableWidgetItem *> selected = m_table->selectedItems();
     if (selected.isEmpty())
-        return m_currentLinkId;
+        return m_workbench.currentLinkId();
     const QTableWidgetItem *first = m_table->item(selected.first()->row(), 0);
-    return first ? first->data(Qt::UserRole).toString() : m_currentLinkId;
+    return first ? first->data(Qt::UserRole).toString() : m_workbench.currentLinkId();
 }
 
 void PriceIntelligenceDialog::onSupplierTableSelectionChanged()
 {
-    const QString id = selectedLinkId();
-    if (id.isEmpty() || id == m_currentLinkId)
-        return;
-    if (!m_currentLinkId.isEmpty())
-        saveFormToCurrentLink();
-    m_currentLinkId = id;
-    loadCurrentLinkIntoForm();
+    if (m_workbench.selectLink(selectedLinkId(), fields()))
+        loadCurrentLinkIntoForm();
 }
 
 void PriceIntelligenceDialog::forgetOffers()
 {
-    m_candidates.clear();
-    m_variantLabel.clear();
-    m_productCode.clear();
-    setProductTitle(nullptr);
+    m_workbench.forgetOffers();
+    m_productLabel->setText(kDash);
     {
         const QSignalBlocker blocker(m_variantCombo);
         m_variantCombo->clear();
     }
     m_variantCombo->hide();
     m_variantTitle->hide();
-    m_priceFromCheck = false;
-    m_manuallyEdited = false;
 }
 
 void PriceIntelligenceDialog::selectLinkPackUnit(const SupplierProductLink &link)
@@ -432,25 +389,18 @@ void PriceIntelligenceDialog::selectLinkPackUnit(const SupplierProductLink &link
         m_unitCombo->setCurrentIndex(index);
 }
 
-void PriceIntelligenceDialog::applyLinkCurrency(const SupplierProductLink &link)
+void PriceIntelligenceDialog::showLinkCurrency(const SupplierProductLink &link)
 {
-    if (link.currency.isEmpty() && link.currencyProvenance != CurrencyProvenance::Missing) {
-        // An old link without a code: the selector's choice stands, as the user's.
-        m_detectedCurrency.clear();
-        m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
-        m_currencyFromSource = false;
-        return;
-    }
-    setDetectedCurrency(link.currency, link.currencyProvenance);
+    if (const std::optional<PriceCurrencyChoice> choice = m_workbench.takeLinkCurrency(link))
+        showCurrency(*choice);
 }
 
 void PriceIntelligenceDialog::loadCurrentLinkIntoForm()
 {
-    const SupplierPriceIntelligenceStore *current = store();
-    if (!current || m_currentLinkId.isEmpty())
+    if (!m_workbench.hasStore() || m_workbench.currentLinkId().isEmpty())
         return;
-    const SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-    if (link.linkId.isEmpty())
+    const SupplierProductLink link = m_workbench.currentOrPreferredLink();
+    if (link.linkId != m_workbench.currentLinkId())
         return;
     m_loadingForm = true;
     forgetOffers();
@@ -460,7 +410,7 @@ void PriceIntelligenceDialog::loadCurrentLinkIntoForm()
     if (link.preferredPackAmount > 0.0)
         m_sizeSpin->setValue(link.preferredPackAmount);
     selectLinkPackUnit(link);
-    applyLinkCurrency(link);
+    showLinkCurrency(link);
     m_priceSpin->setValue(link.lastSuccessfulPrice > 0.0 ? link.lastSuccessfulPrice : 0.0);
     setLastCheckedLabel(link);
     m_loadingForm = false;
@@ -468,57 +418,13 @@ void PriceIntelligenceDialog::loadCurrentLinkIntoForm()
     updateApplyState();
 }
 
-bool PriceIntelligenceDialog::linkIsPreferred(const SupplierProductLink &link) const
-{
-    const SupplierPriceIntelligenceStore *current = store();
-    if (!current)
-        return link.preferred;
-    const SupplierPriceIntelligenceEntry entry = current->entry(m_context.ingredientId);
-    return link.linkId == entry.preferredLinkId || entry.preferredLinkId.isEmpty();
-}
-
-void PriceIntelligenceDialog::saveFormToCurrentLink()
-{
-    const SupplierPriceIntelligenceStore *current = store();
-    if (!current || m_context.ingredientId.trimmed().isEmpty())
-        return;
-    SupplierProductLink link;
-    if (!m_currentLinkId.isEmpty())
-        link = current->linkById(m_context.ingredientId, m_currentLinkId);
-    if (link.linkId.isEmpty())
-        link = current->preferredLink(m_context.ingredientId);
-    if (link.linkId.isEmpty())
-        link.linkId = newSupplierLinkId();
-    const SupplierPriceIntelligenceEntry entry = current->entry(m_context.ingredientId);
-    const bool preferred =
-        link.preferred || link.linkId == entry.preferredLinkId || entry.preferredLinkId.isEmpty();
-    link.ingredientId = m_context.ingredientId;
-    link.supplierName = m_supplierEdit->text().trimmed();
-    link.supplierWebsite = m_websiteEdit->text().trimmed();
-    link.productUrl = m_urlEdit->text().trimmed();
-    link.preferredPackAmount = m_sizeSpin->value();
-    link.preferredPackUnit = m_unitCombo->currentText();
-    link.currency = effectiveCurrency();
-    link.currencyProvenance = effectiveCurrencyProvenance();
-    link.preferred = preferred;
-    m_currentLinkId = link.linkId;
-    const QString ingredientId = m_context.ingredientId;
-    changeStore([&](SupplierPriceIntelligenceStore &s) {
-        if (s.upsertLink(link) && preferred)
-            s.setPreferredLink(ingredientId, link.linkId);
-    });
-}
-
 void PriceIntelligenceDialog::onAddSupplierLink()
 {
-    const SupplierPriceIntelligenceStore *current = store();
-    if (!current)
+    if (!m_workbench.hasStore())
         return;
-    const SupplierPriceIntelligenceEntry entry = current->entry(m_context.ingredientId);
-    if (entry.links.size() >= SupplierPriceIntelligenceStore::kMaxLinks) {
-        message(QMessageBox::Information, tr("Add Supplier"),
-                tr("Maximum of %1 supplier links per ingredient reached.")
-                    .arg(SupplierPriceIntelligenceStore::kMaxLinks));
+    QString refusal;
+    if (!m_workbench.canAddLink(&refusal)) {
+        message(QMessageBox::Information, tr("Add Supplier"), refusal);
         return;
     }
     const auto askText = [this](const QString &label, QString *text) {
@@ -534,40 +440,19 @@ void PriceIntelligenceDialog::onAddSupplierLink()
     QString address;
     if (!askText(tr("Product URL:"), &address))
         return;
-    if (!m_currentLinkId.isEmpty())
-        saveFormToCurrentLink();
-
-    SupplierProductLink link;
-    link.linkId = newSupplierLinkId();
-    link.ingredientId = m_context.ingredientId;
-    link.supplierName = name.trimmed();
-    link.productUrl = address.trimmed();
-    link.currency = selectedCurrencyCode();
-    if (link.currency.isEmpty())
-        link.currency = m_context.inventoryCurrency.trimmed().toUpper();
-    link.currencyProvenance = CurrencyProvenance::UserSelected;
-    link.preferred = entry.links.isEmpty();
-    bool added = false;
-    const QString ingredientId = m_context.ingredientId;
-    changeStore([&](SupplierPriceIntelligenceStore &s) {
-        added = s.upsertLink(link);
-        if (added && link.preferred)
-            s.setPreferredLink(ingredientId, link.linkId);
-    });
-    if (!added) {
-        message(QMessageBox::Warning, tr("Add Supplier"), tr("Could not add supplier link."));
+    if (!m_workbench.addLink(name, address, fields(), &refusal)) {
+        message(QMessageBox::Warning, tr("Add Supplier"), refusal);
         return;
     }
-    m_currentLinkId = link.linkId;
     notifyStoreChanged();
     refreshSupplierTable();
-    selectLinkRow(link.linkId);
+    selectLinkRow(m_workbench.currentLinkId());
     loadCurrentLinkIntoForm();
 }
 
 void PriceIntelligenceDialog::onRemoveSupplierLink()
 {
-    if (!store())
+    if (!m_workbench.hasStore())
         return;
     const QString id = selectedLinkId();
     if (id.isEmpty()) {
@@ -576,15 +461,11 @@ void PriceIntelligenceDialog::onRemoveSupplierLink()
     }
     if (!ask(tr("Remove Supplier"), tr("Remove the selected supplier link?")))
         return;
-    bool removed = false;
-    const QString ingredientId = m_context.ingredientId;
-    changeStore([&](SupplierPriceIntelligenceStore &s) { removed = s.removeLink(ingredientId, id); });
-    if (!removed)
+    if (!m_workbench.removeLink(id))
         return;
-    m_currentLinkId = store()->entry(m_context.ingredientId).preferredLinkId;
     notifyStoreChanged();
     refreshSupplierTable();
-    if (m_currentLinkId.isEmpty()) {
+    if (m_workbench.currentLinkId().isEmpty()) {
         m_loadingForm = true;
         m_supplierEdit->clear();
         m_websiteEdit->clear();
@@ -593,24 +474,21 @@ void PriceIntelligenceDialog::onRemoveSupplierLink()
         m_loadingForm = false;
         updatePreview();
     } else {
-        selectLinkRow(m_currentLinkId);
+        selectLinkRow(m_workbench.currentLinkId());
         loadCurrentLinkIntoForm();
     }
 }
 
 void PriceIntelligenceDialog::onSetPreferredSupplier()
 {
-    if (!store())
+    if (!m_workbench.hasStore())
         return;
     const QString id = selectedLinkId();
     if (id.isEmpty()) {
         message(QMessageBox::Information, tr("Set as Preferred"), tr("Select a supplier link first."));
         return;
     }
-    saveFormToCurrentLink();
-    const QString ingredientId = m_context.ingredientId;
-    changeStore([&](SupplierPriceIntelligenceStore &s) { s.setPreferredLink(ingredientId, id); });
-    m_currentLinkId = id;
+    m_workbench.setPreferredLink(id, fields());
     notifyStoreChanged();
     refreshSupplierTable();
     selectLinkRow(id);
@@ -625,7 +503,7 @@ void PriceIntelligenceDialog::populateCurrencySelector()
     m_currencyCombo->addItem(tr("Select currency…"), kPlaceholderData);
     for (const char *code : {"EUR", "USD", "GBP", "PLN", "HUF"})
         m_currencyCombo->addItem(QLatin1String(code), QLatin1String(code));
-    const int index = m_currencyCombo->findData(m_context.inventoryCurrency.trimmed().toUpper());
+    const int index = m_currencyCombo->findData(m_workbench.context().inventoryCurrency.trimmed().toUpper());
     m_currencyCombo->setCurrentIndex(std::max(0, index));
     m_fillingCurrencySelector = false;
 }
@@ -643,23 +521,16 @@ QString PriceIntelligenceDialog::selectedCurrencyCode() const
     return m_currencyCombo->currentData().toString().trimmed().toUpper();
 }
 
-void PriceIntelligenceDialog::selectCurrencyPlaceholder()
+void PriceIntelligenceDialog::showCurrency(const PriceCurrencyChoice &choice)
 {
+    const QString code = choice.code.trimmed().toUpper();
     m_fillingCurrencySelector = true;
-    m_currencyCombo->setCurrentIndex(0);
-    m_fillingCurrencySelector = false;
-}
-
-void PriceIntelligenceDialog::selectCurrencyCode(const QString &code)
-{
-    const QString normalized = code.trimmed().toUpper();
-    m_fillingCurrencySelector = true;
-    if (normalized.isEmpty()) {
+    if (choice.placeholder || code.isEmpty()) {
         m_currencyCombo->setCurrentIndex(0);
     } else {
-        int index = m_currencyCombo->findData(normalized);
+        int index = m_currencyCombo->findData(code);
         if (index < 0) {
-            m_currencyCombo->addItem(normalized, normalized);
+            m_currencyCombo->addItem(code, code);
             index = m_currencyCombo->count() - 1;
         }
         m_currencyCombo->setCurrentIndex(index);
@@ -667,50 +538,11 @@ void PriceIntelligenceDialog::selectCurrencyCode(const QString &code)
     m_fillingCurrencySelector = false;
 }
 
-void PriceIntelligenceDialog::setDetectedCurrency(const QString &code, CurrencyProvenance provenance)
-{
-    m_currencyFromSource = true;
-    if (provenance == CurrencyProvenance::Missing || code.trimmed().isEmpty()) {
-        m_detectedCurrency.clear();
-        m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
-        selectCurrencyPlaceholder();
-        return;
-    }
-    m_detectedCurrency = code.trimmed().toUpper();
-    m_detectedCurrencyProvenance = provenance;
-    selectCurrencyCode(m_detectedCurrency);
-}
-
-QString PriceIntelligenceDialog::effectiveCurrency() const
-{
-    if (m_currencyFromSource) {
-        if (m_detectedCurrencyProvenance == CurrencyProvenance::Missing || m_detectedCurrency.trimmed().isEmpty())
-            return {};
-        return m_detectedCurrency.trimmed().toUpper();
-    }
-    return selectedCurrencyCode().trimmed();
-}
-
-CurrencyProvenance PriceIntelligenceDialog::effectiveCurrencyProvenance() const
-{
-    if (m_currencyFromSource)
-        return m_detectedCurrencyProvenance;
-    return effectiveCurrency().isEmpty() ? CurrencyProvenance::Missing : CurrencyProvenance::UserSelected;
-}
-
 void PriceIntelligenceDialog::onCurrencyChanged()
 {
     if (m_loadingForm || m_fillingCurrencySelector)
         return;
-    m_detectedCurrency.clear();
-    m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
-    if (isCurrencyPlaceholderSelected()) {
-        m_currencyFromSource = true;
-    } else {
-        m_currencyFromSource = false;
-        m_priceFromCheck = false;
-        m_manuallyEdited = true;
-    }
+    m_workbench.chooseCurrency(isCurrencyPlaceholderSelected());
     updatePreview();
     updateApplyState();
 }
@@ -718,78 +550,31 @@ void PriceIntelligenceDialog::onCurrencyChanged()
 void PriceIntelligenceDialog::setLastCheckedLabel(const SupplierProductLink &link)
 {
     m_lastCheckedLabel->setText(PriceIntelligenceStatusPresenter::lastCheckedText(link));
-    const QDateTime succeeded = lastSuccessfulCheck(link);
-    m_lastCheckedLabel->setToolTip(
-        succeeded.isValid() ? tr("Checked: %1").arg(QLocale().toString(succeeded.toLocalTime(), QLocale::ShortFormat))
-                            : QString());
+    m_lastCheckedLabel->setToolTip(PriceIntelligenceWorkbench::lastCheckedToolTip(link));
 }
 
 void PriceIntelligenceDialog::refreshPriceHistory()
 {
     m_history->clear();
-    if (const SupplierPriceIntelligenceStore *current = store()) {
-        for (const SupplierPriceObservation &observation : current->observations(m_context.ingredientId))
-            m_history->addItem(priceHistoryLine(observation, settingsCurrency(), precision(), m_context.inventoryUnit));
-    }
-    if (m_history->count() == 0)
-        m_history->addItem(tr("No price history yet."));
+    m_history->addItems(m_workbench.historyLines());
 }
 
 // --- preview and apply -------------------------------------------------------
-
-int PriceIntelligenceDialog::selectedVariantIndex() const
-{
-    if (!m_variantCombo || m_candidates.isEmpty())
-        return 0;
-    return std::clamp(m_variantCombo->currentIndex(), 0, int(m_candidates.size()) - 1);
-}
-
-bool PriceIntelligenceDialog::isSelectedCandidateUnavailable() const
-{
-    if (m_candidates.isEmpty())
-        return false;
-    const SupplierPriceCandidate &candidate = m_candidates.at(selectedVariantIndex());
-    return !candidate.available && !candidate.availability.trimmed().isEmpty();
-}
-
-SupplierPriceSourceType PriceIntelligenceDialog::formSourceType() const
-{
-    return priceFormSourceType(m_manuallyEdited, m_priceFromCheck, m_candidates, selectedVariantIndex());
-}
-
-PriceDialogForm PriceIntelligenceDialog::form() const
-{
-    PriceDialogForm form;
-    form.packagePrice = m_priceSpin->value();
-    form.packAmount = m_sizeSpin->value();
-    form.packUnit = m_unitCombo->currentText();
-    form.effectiveCurrency = effectiveCurrency();
-    form.effectiveCurrencyProvenance = effectiveCurrencyProvenance();
-    form.checkInProgress = m_checkInProgress;
-    form.selectedCandidateUnavailable = isSelectedCandidateUnavailable();
-    return form;
-}
-
-PriceDialogPreview PriceIntelligenceDialog::preview() const
-{
-    return buildPriceDialogPreview(m_context, form(), precision());
-}
 
 void PriceIntelligenceDialog::onManualFieldsChanged()
 {
     if (m_loadingForm)
         return;
-    m_priceFromCheck = false;
-    m_manuallyEdited = true;
+    m_workbench.editFields();
     updatePreview();
 }
 
 void PriceIntelligenceDialog::updatePreview()
 {
-    const PriceDialogPreview result = preview();
+    const PriceDialogPreview result = m_workbench.preview(fields());
     m_normalizedLabel->setText(result.normalizedText);
     m_differenceLabel->setText(result.differenceText);
-    if (!m_checkInProgress) {
+    if (!m_workbench.checkInProgress()) {
         if (!result.statusText.isEmpty())
             m_statusLabel->setText(result.statusText);
         else if (result.clearConversionStatus && m_statusLabel->text().contains(tr("Price conversion")))
@@ -800,332 +585,117 @@ void PriceIntelligenceDialog::updatePreview()
 
 void PriceIntelligenceDialog::updateApplyState()
 {
-    const QString reason = preview().applyBlockReason;
+    const QString reason = m_workbench.preview(fields()).applyBlockReason;
     m_applyButton->setEnabled(reason.isEmpty());
     m_applyButton->setToolTip(reason);
-}
-
-SupplierPriceObservation PriceIntelligenceDialog::observation(const PriceDialogPreview &result, bool applied) const
-{
-    SupplierPriceObservation observation;
-    observation.timestamp = Clock::instance().currentUtc();
-    observation.ingredientId = m_context.ingredientId;
-    observation.supplier = m_supplierEdit->text().trimmed();
-    observation.productUrl = m_urlEdit->text().trimmed();
-    observation.supplierProductCode = m_productCode;
-    observation.candidateLabel = m_variantLabel;
-    if (observation.candidateLabel.isEmpty())
-        observation.candidateLabel = priceDialogPackText(m_sizeSpin->value(), m_unitCombo->currentText());
-    observation.packagePrice = m_priceSpin->value();
-    observation.currency = effectiveCurrency();
-    observation.currencyProvenance = effectiveCurrencyProvenance();
-    observation.packAmount = m_sizeSpin->value();
-    observation.packUnit = m_unitCombo->currentText();
-    observation.normalizedUnitPrice = result.pricePerBaseUnit;
-    observation.normalizedUnit = result.baseUnit;
-    observation.sourceType = formSourceType();
-    observation.status = SupplierPriceCheckStatus::Ok;
-    observation.appliedToInventory = applied;
-    return observation;
 }
 
 void PriceIntelligenceDialog::onApplyPrice()
 {
     const QString title = tr("Apply Price");
-    const PriceDialogPreview result = preview();
-    if (!result.normalized) {
-        if (result.errorCode == QLatin1String("UNIT_FAMILY_MISMATCH"))
-            message(QMessageBox::Warning, title, tr("Package unit does not match this ingredient's unit family."));
-        else if (result.errorCode == QLatin1String("MISSING_PACK_SIZE"))
-            message(QMessageBox::Warning, title, tr("Package size is required."));
-        else
-            message(QMessageBox::Warning, title, tr("Cannot normalize package price."));
+    const PriceApplyStep step = m_workbench.prepareApply(fields());
+    switch (step.kind) {
+    case PriceApplyStep::Kind::Refused:
+        message(QMessageBox::Warning, title, step.message);
         return;
-    }
-    if (isSelectedCandidateUnavailable()) {
-        message(QMessageBox::Warning, title, tr("This package is currently unavailable."));
-        return;
-    }
-
-    if (result.currenciesDiffer) {
-        // Kept for reference only: no rate is ever applied to a foreign price.
-        saveFormToCurrentLink();
-        if (const SupplierPriceIntelligenceStore *current = store()) {
-            SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-            if (link.linkId.isEmpty())
-                link = current->preferredLink(m_context.ingredientId);
-            const SupplierPriceObservation record = observation(result, false);
-            changeStore([&](SupplierPriceIntelligenceStore &s) {
-                if (!link.linkId.isEmpty()) {
-                    link.lastSuccessfulPrice = m_priceSpin->value();
-                    link.lastNormalizedPrice = result.pricePerBaseUnit;
-                    link.currency = effectiveCurrency();
-                    link.currencyProvenance = effectiveCurrencyProvenance();
-                    link.lastCheckedAt = Clock::instance().currentUtc();
-                    link.lastSucceededAt = link.lastCheckedAt;
-                    s.upsertLink(link);
-                }
-                s.addObservation(record);
-            });
-        }
+    case PriceApplyStep::Kind::RecordedOnly:
         notifyStoreChanged();
         refreshPriceHistory();
         refreshSupplierTable();
-        const QString text = priceDialogNoConversionText(result.supplierCurrency, result.inventoryCurrency);
-        message(QMessageBox::Information, title, text);
-        m_statusLabel->setText(text);
+        message(QMessageBox::Information, title, step.message);
+        m_statusLabel->setText(step.message);
         updateApplyState();
         return;
-    }
-
-    PriceDialogApplySummary summary;
-    summary.supplierName = m_supplierEdit->text();
-    summary.productTitle = m_productTitle;
-    summary.variantLabel = m_variantLabel;
-    summary.packagePrice = m_priceSpin->value();
-    summary.packAmount = m_sizeSpin->value();
-    summary.packUnit = m_unitCombo->currentText();
-    summary.effectiveCurrency = effectiveCurrency();
-    summary.settingsCurrency = settingsCurrency();
-    summary.precision = precision();
-    summary.manualSource = formSourceType() == SupplierPriceSourceType::Manual;
-    if (!ask(title, buildApplyConfirmationText(m_context, summary, result.pricePerBaseUnit, result.baseUnit)))
+    case PriceApplyStep::Kind::Confirm:
+        if (!ask(title, step.message))
+            return;
+        m_workbench.apply(fields());
+        notifyStoreChanged();
+        accept();
         return;
-
-    saveFormToCurrentLink();
-    if (const SupplierPriceIntelligenceStore *current = store()) {
-        SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-        if (link.linkId.isEmpty())
-            link = current->preferredLink(m_context.ingredientId);
-        link.lastSuccessfulPrice = m_priceSpin->value();
-        link.lastNormalizedPrice = result.pricePerBaseUnit;
-        link.currency = effectiveCurrency();
-        link.currencyProvenance = effectiveCurrencyProvenance();
-        link.lastCheckedAt = Clock::instance().currentUtc();
-        link.lastSucceededAt = link.lastCheckedAt;
-        const SupplierPriceObservation record = observation(result, true);
-        changeStore([&](SupplierPriceIntelligenceStore &s) {
-            s.upsertPreferredLink(link);
-            s.addObservation(record);
-        });
     }
-    notifyStoreChanged();
-    m_applied = true;
-    m_newInventoryCost = result.pricePerBaseUnit;
-    accept();
 }
 
 // --- price check and offers --------------------------------------------------
 
 void PriceIntelligenceDialog::onCheckPrice()
 {
-    const QString address = m_urlEdit->text().trimmed();
-    if (address.isEmpty()) {
-        m_statusLabel->setText(tr("Product URL is required to check price."));
+    QString refusal;
+    const PriceDialogFields form = fields();
+    const quint64 request = m_workbench.startCheck(form, &refusal);
+    if (request == 0) {
+        m_statusLabel->setText(refusal);
         return;
     }
-    saveFormToCurrentLink();
     forgetOffers();
-    m_detectedCurrency.clear();
-    m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
-    m_currencyFromSource = false;
-    m_checkInProgress = true;
     m_checkButton->setEnabled(false);
     m_statusLabel->setText(tr("Checking price…"));
     updateApplyState();
-    ++m_requestCounter;
     if (m_service)
-        m_service->checkPrice(address, m_requestCounter);
+        m_service->checkPrice(form.productUrl.trimmed(), request);
 }
 
 void PriceIntelligenceDialog::onCheckFinished(const SupplierPriceCheckOutcome &outcome)
 {
-    if (outcome.requestId != 0 && outcome.requestId != m_requestCounter)
+    if (!m_workbench.acceptsOutcome(outcome))
         return;
-    m_checkInProgress = false;
     m_checkButton->setEnabled(true);
-    const QDateTime now = Clock::instance().currentUtc();
-    saveFormToCurrentLink();
-    recordCheckOnCurrentLink(outcome.status, now, outcome.detail);
-
-    switch (outcome.status) {
-    case SupplierPriceCheckStatus::Ok:
-    case SupplierPriceCheckStatus::VariantSelectionRequired:
-    case SupplierPriceCheckStatus::MultipleVariants: {
-        m_candidates = outcome.candidates;
-        int index = outcome.selectedIndex;
-        const SupplierPriceIntelligenceStore *current = store();
-        if (current) {
-            SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-            if (link.linkId.isEmpty())
-                link = current->preferredLink(m_context.ingredientId);
-            // The form's pack was just saved as the link's: among several packs, pick the one it showed.
-            if (link.preferredPackAmount > 0.0 && !link.preferredPackUnit.isEmpty()) {
-                SupplierPriceExtractionResult selection;
-                selection.status = outcome.status;
-                selection.candidates = m_candidates;
-                selection.selectedIndex = 0;
-                SupplierPriceExtraction::selectCandidate(&selection, link.preferredPackAmount, link.preferredPackUnit);
-                m_candidates = selection.candidates;
-                index = selection.selectedIndex;
-            }
-        }
-        populateVariants(index);
-        m_priceFromCheck = !m_candidates.isEmpty();
-        m_manuallyEdited = false;
-        if (current && !m_candidates.isEmpty()) {
-            SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-            if (link.linkId.isEmpty())
-                link = current->preferredLink(m_context.ingredientId);
-            const SupplierPriceCandidate &chosen = m_candidates.at(selectedVariantIndex());
-            link.lastSuccessfulPrice = chosen.price;
-            if (!chosen.currency.isEmpty() || chosen.currencyProvenance == CurrencyProvenance::Missing) {
-                link.currency = chosen.currency;
-                link.currencyProvenance = chosen.currencyProvenance;
-            }
-            double perBase = 0.0;
-            QString baseUnit;
-            if (normalizePackagePrice(chosen.price, chosen.packAmount, chosen.packUnit, &perBase, &baseUnit))
-                link.lastNormalizedPrice = perBase;
-            else if (chosen.normalizedUnitPriceKnown)
-                link.lastNormalizedPrice = chosen.normalizedUnitPrice;
-            link.lastCheckedAt = now;
-            link.lastSucceededAt = now;
-            link.lastCheckStatus = outcome.status;
-            link.hasLastCheckStatus = true;
-            link.preferred = linkIsPreferred(link);
-            changeStore([&](SupplierPriceIntelligenceStore &s) { s.upsertLink(link); });
-            refreshSupplierTable();
-            selectLinkRow(link.linkId);
-        }
-        m_statusLabel->setText(m_candidates.size() >= 2
-                                   ? tr("This product contains multiple package options. Select the package you "
-                                        "want to use.")
-                                   : tr("Price found. Review and Apply Price to update Inventory."));
-        break;
+    const PriceCheckFinish finish = m_workbench.finishCheck(outcome, fields());
+    if (finish.showOffers)
+        populateVariants(finish.variantIndex);
+    if (finish.tableChanged) {
+        refreshSupplierTable();
+        selectLinkRow(finish.selectLinkId);
     }
-    case SupplierPriceCheckStatus::MissingPackSize:
-        m_candidates = outcome.candidates;
-        m_priceFromCheck = !m_candidates.isEmpty();
-        populateVariants(outcome.selectedIndex);
-        m_statusLabel->setText(priceCheckStatusText(outcome));
-        break;
-    default:
-        m_priceFromCheck = false;
-        m_statusLabel->setText(priceCheckStatusText(outcome));
-        if (const SupplierPriceIntelligenceStore *current = store(); current && !m_currentLinkId.isEmpty()) {
-            const SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-            if (!link.currency.isEmpty() || link.currencyProvenance == CurrencyProvenance::Missing)
-                setDetectedCurrency(link.currency, link.currencyProvenance);
-        }
-        break;
-    }
-    if (const SupplierPriceIntelligenceStore *current = store()) {
-        SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
-        if (link.linkId.isEmpty())
-            link = current->preferredLink(m_context.ingredientId);
-        setLastCheckedLabel(link);
-    }
+    m_statusLabel->setText(finish.status);
+    if (finish.currency)
+        showCurrency(*finish.currency);
+    if (m_workbench.hasStore())
+        setLastCheckedLabel(m_workbench.currentOrPreferredLink());
     notifyStoreChanged();
     updateApplyState();
 }
 
-void PriceIntelligenceDialog::recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time,
-                                                       const QString &detail)
-{
-    const SupplierPriceIntelligenceStore *current = store();
-    if (!current || m_context.ingredientId.trimmed().isEmpty())
-        return;
-    SupplierProductLink link;
-    if (!m_currentLinkId.isEmpty())
-        link = current->linkById(m_context.ingredientId, m_currentLinkId);
-    if (link.linkId.isEmpty())
-        link = current->preferredLink(m_context.ingredientId);
-    if (link.linkId.isEmpty())
-        return;
-    // An older file's success time is its attempt time: keep it before a new attempt replaces that.
-    link.lastSucceededAt = lastSuccessfulCheck(link);
-    link.lastCheckedAt = time;
-    link.lastCheckStatus = status;
-    link.hasLastCheckStatus = true;
-    link.lastCheckDetail = detail;
-    link.preferred = linkIsPreferred(link);
-    changeStore([&](SupplierPriceIntelligenceStore &s) { s.upsertLink(link); });
-}
-
 void PriceIntelligenceDialog::populateVariants(int index)
 {
-    {
-        const QSignalBlocker blocker(m_variantCombo);
-        m_variantCombo->clear();
-        for (const SupplierPriceCandidate &candidate : std::as_const(m_candidates))
-            m_variantCombo->addItem(supplierCandidateOptionLabel(candidate, m_context.inventoryCurrency, precision()));
-        const bool several = m_candidates.size() >= 2;
-        m_variantCombo->setVisible(several);
-        m_variantTitle->setVisible(several);
-        if (!m_candidates.isEmpty()) {
-            const int i = std::clamp(index, 0, int(m_candidates.size()) - 1);
-            m_variantCombo->setCurrentIndex(i);
-            applyCandidateToForm(m_candidates.at(i));
-        }
+    const QStringList labels = m_workbench.offerLabels();
+    const QSignalBlocker blocker(m_variantCombo);
+    m_variantCombo->clear();
+    m_variantCombo->addItems(labels);
+    const bool several = labels.size() >= 2;
+    m_variantCombo->setVisible(several);
+    m_variantTitle->setVisible(several);
+    if (!labels.isEmpty()) {
+        const int i = std::clamp(index, 0, int(labels.size()) - 1);
+        m_variantCombo->setCurrentIndex(i);
+        showOffer(i);
     }
 }
 
 void PriceIntelligenceDialog::onVariantChanged(int index)
 {
-    if (index < 0 || index >= m_candidates.size())
-        return;
-    applyCandidateToForm(m_candidates.at(index));
+    if (index >= 0 && index < m_workbench.offerLabels().size())
+        showOffer(index);
 }
 
-void PriceIntelligenceDialog::applyCandidateToForm(const SupplierPriceCandidate &candidate)
+void PriceIntelligenceDialog::showOffer(int index)
 {
+    const PriceCandidateFill fill = m_workbench.chooseOffer(index);
     m_loadingForm = true;
-    m_priceSpin->setValue(candidate.price);
-    m_variantLabel = candidate.label;
-    if (m_variantLabel.isEmpty() && candidate.packSizeKnown)
-        m_variantLabel = supplierCandidatePackText(candidate);
-    m_productCode = candidate.sku.isEmpty() ? candidate.productCode : candidate.sku;
-    setProductTitle(&candidate);
-    if (candidate.packSizeKnown) {
-        m_sizeSpin->setValue(candidate.packAmount);
-        const int unit = m_unitCombo->findText(normalizePackUnit(candidate.packUnit), Qt::MatchExactly);
+    m_priceSpin->setValue(fill.price);
+    const QString title = m_workbench.productTitle();
+    m_productLabel->setText(title.isEmpty() ? kDash : title);
+    if (fill.packSizeKnown) {
+        m_sizeSpin->setValue(fill.packAmount);
+        const int unit = m_unitCombo->findText(fill.packUnit, Qt::MatchExactly);
         if (unit >= 0)
             m_unitCombo->setCurrentIndex(unit);
     }
-    if (candidate.currency.isEmpty()) {
-        m_currencyFromSource = true;
-        m_detectedCurrency.clear();
-        m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
-        selectCurrencyPlaceholder();
-    } else {
-        setDetectedCurrency(candidate.currency, candidate.currencyProvenance);
-    }
+    showCurrency(fill.currency);
     m_loadingForm = false;
     updatePreview();
-    if (candidate.currency.isEmpty() || candidate.currencyProvenance == CurrencyProvenance::Missing)
-        showUndeterminedCurrencyNotice();
-}
-
-void PriceIntelligenceDialog::setProductTitle(const SupplierPriceCandidate *candidate)
-{
-    const QString name = candidate ? candidate->productName.trimmed() : QString();
-    m_productTitle = name;
-    m_productLabel->setText(name.isEmpty() ? kDash : name);
-}
-
-void PriceIntelligenceDialog::showUndeterminedCurrencyNotice()
-{
-    if (!m_currencyFromSource || m_detectedCurrencyProvenance != CurrencyProvenance::Missing)
-        return;
-    const QString notice = tr("Price was detected, but the retailer's currency could not be determined reliably. "
-                              "Select the currency only if you can confirm it.");
-    const QString shown = m_statusLabel->text().trimmed();
-    if (shown.isEmpty() || shown.contains(tr("Select currency"), Qt::CaseInsensitive)
-        || shown.contains(tr("currency could not be determined"), Qt::CaseInsensitive))
-        m_statusLabel->setText(notice);
-    else if (!shown.contains(tr("currency"), Qt::CaseInsensitive))
-        m_statusLabel->setText(shown + QLatin1Char('\n') + notice);
+    if (fill.currencyUndetermined)
+        m_statusLabel->setText(m_workbench.statusWithCurrencyNotice(m_statusLabel->text()));
 }
 
 QString PriceIntelligenceDialog::supplierNameText() const

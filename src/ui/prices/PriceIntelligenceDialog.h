@@ -2,6 +2,7 @@
 
 #include "prices/PriceIntelligenceDialogModel.h"
 #include "prices/SupplierPriceRecords.h"
+#include "workbench/prices/PriceIntelligenceWorkbench.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -13,6 +14,7 @@ struct AppSettings;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -23,9 +25,11 @@ class SupplierPriceService;
 /**
  * "Price Intelligence" for one inventory ingredient: its supplier links,
  * a price check of a linked product page with the offers found, a preview of
- * the package price against the inventory cost, and Apply Price. Every change
- * goes to the live store at once; the inventory itself is the opener's to
- * change, from `applied` and `newInventoryCost` after an accepted run.
+ * the package price against the inventory cost, and Apply Price. The dialog
+ * holds the form and the price check service; its `PriceIntelligenceWorkbench`
+ * holds the rest of the state, computes what is shown and makes every change
+ * of the live store at once. The inventory itself is the opener's to change,
+ * from `applied` and `newInventoryCost` after an accepted run.
  */
 class PriceIntelligenceDialog : public QDialog
 {
@@ -52,9 +56,9 @@ public:
 
     QString supplierNameText() const;
     QString supplierWebsiteText() const;
-    bool applied() const { return m_applied; }
+    bool applied() const { return m_workbench.applied(); }
     /** Cost per g, ml or piece to write into the inventory item. */
-    double newInventoryCost() const { return m_newInventoryCost; }
+    double newInventoryCost() const { return m_workbench.newInventoryCost(); }
 
 public slots:
     void onCheckPrice();
@@ -69,78 +73,44 @@ public slots:
 
 private:
     void buildUi();
+    QLayout *buildForm();
     /** Its whole form where the screen allows, else as tall as the screen with the body scrolling. */
     void fitToScreen();
-    const SupplierPriceIntelligenceStore *store() const { return m_store.isValid() ? m_store.store : nullptr; }
-    void changeStore(const SupplierPriceStoreAccess::Change &change);
     void notifyStoreChanged();
+    /** What the form holds now, for the workbench. */
+    PriceDialogFields fields() const;
 
     void refreshSupplierTable();
     void selectLinkRow(const QString &linkId);
     QString selectedLinkId() const;
     void loadCurrentLinkIntoForm();
-    void applyLinkCurrency(const SupplierProductLink &link);
+    void showLinkCurrency(const SupplierProductLink &link);
     void selectLinkPackUnit(const SupplierProductLink &link);
-    void saveFormToCurrentLink();
     void populateCurrencySelector();
     void onCurrencyChanged();
     bool isCurrencyPlaceholderSelected() const;
     QString selectedCurrencyCode() const;
-    void selectCurrencyCode(const QString &code);
-    void selectCurrencyPlaceholder();
-    void setDetectedCurrency(const QString &code, CurrencyProvenance provenance);
-    QString effectiveCurrency() const;
-    CurrencyProvenance effectiveCurrencyProvenance() const;
+    void showCurrency(const PriceCurrencyChoice &choice);
     void setLastCheckedLabel(const SupplierProductLink &link);
     void refreshPriceHistory();
     void forgetOffers();
 
-    PriceDialogForm form() const;
-    PriceDialogPreview preview() const;
     void updatePreview();
     void updateApplyState();
-    int selectedVariantIndex() const;
-    bool isSelectedCandidateUnavailable() const;
-    SupplierPriceSourceType formSourceType() const;
-    SupplierPriceObservation observation(const PriceDialogPreview &preview, bool applied) const;
-
-    void recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time, const QString &detail);
     void populateVariants(int index);
-    void applyCandidateToForm(const SupplierPriceCandidate &candidate);
-    void setProductTitle(const SupplierPriceCandidate *candidate);
-    void showUndeterminedCurrencyNotice();
-    bool linkIsPreferred(const SupplierProductLink &link) const;
-    int precision() const;
-    QString settingsCurrency() const;
+    void showOffer(int index);
 
     void message(QMessageBox::Icon icon, const QString &title, const QString &text);
     bool ask(const QString &title, const QString &text);
 
-    PriceIntelligenceDialogContext m_context;
-    SupplierPriceStoreAccess m_store;
-    const AppSettings *m_settings = nullptr;
+    PriceIntelligenceWorkbench m_workbench;
     SupplierPriceService *m_service = nullptr;
     std::function<void()> m_storeChangedCallback;
     MessagePresenter m_presentMessage;
     QuestionAsker m_askQuestion;
     TextAsker m_askText;
-
-    QString m_currentLinkId;
-    QString m_detectedCurrency;
-    CurrencyProvenance m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
-    bool m_currencyFromSource = false;
-    bool m_fillingCurrencySelector = false;
-    SupplierPriceCandidates m_candidates;
-    QString m_variantLabel;
-    QString m_productCode;
-    QString m_productTitle;
-    bool m_applied = false;
-    double m_newInventoryCost = 0.0;
     bool m_loadingForm = false;
-    bool m_checkInProgress = false;
-    bool m_priceFromCheck = false;
-    bool m_manuallyEdited = false;
-    quint64 m_requestCounter = 0;
+    bool m_fillingCurrencySelector = false;
 
     QTableWidget *m_table = nullptr;
     QPushButton *m_addButton = nullptr;

@@ -1,0 +1,226 @@
+#include "workbench/prices/PriceIntelligenceWorkbench.h"
+
+#include "platform/Clock.h"
+#include "prices/extraction/CandidateSelection.h"
+#include "prices/extraction/PackSizes.h"
+
+// A price check of the form's link and Apply Price, with what each writes into the store.
+
+quint64 PriceIntelligenceWorkbench::startCheck(const PriceDialogFields &fields, QString *refusal)
+{
+    if (fields.productUrl.trimmed().isEmpty()) {
+        *refusal = tr("Product URL is required to check price.");
+        return 0;
+    }
+    saveForm(fields);
+    forgetOffers();
+    m_detectedCurrency.clear();
+    m_detectedCurrencyProvenance = CurrencyProvenance::Missing;
+    m_currencyFromSource = false;
+    m_checkInProgress = true;
+    return ++m_requestCounter;
+}
+
+bool PriceIntelligenceWorkbench::acceptsOutcome(const SupplierPriceCheckOutcome &outcome) const
+{
+    return outcome.requestId == 0 || outcome.requestId == m_requestCounter;
+}
+
+void PriceIntelligenceWorkbench::recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time,
+                                                          const QString &detail)
+{
+    if (!store() || m_context.ingredientId.trimmed().isEmpty())
+        return;
+    SupplierProductLink link = currentOrPreferredLink();
+    if (link.linkId.isEmpty())
+        return;
+    // An older file's success time is its attempt time: keep it before a new attempt replaces that.
+    link.lastSucceededAt = lastSuccessfulCheck(link);
+    link.lastCheckedAt = time;
+    link.lastCheckStatus = status;
+    link.hasLastCheckStatus = true;
+    link.lastCheckDetail = detail;
+    link.preferred = linkIsPreferred(link);
+    changeStore([&](SupplierPriceIntelligenceStore &s) { s.upsertLink(link); });
+}
+
+PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceCheckOutcome &outcome,
+                                                         const PriceDialogFields &fields)
+{
+    PriceCheckFinish finish;
+    m_checkInProgress = false;
+    const QDateTime now = Clock::instance().currentUtc();
+    saveForm(fields);
+    recordCheckOnCurrentLink(outcome.status, now, outcome.detail);
+
+    switch (outcome.status) {
+    case SupplierPriceCheckStatus::Ok:
+    case SupplierPriceCheckStatus::VariantSelectionRequired:
+    case SupplierPriceCheckStatus::MultipleVariants: {
+        m_candidates = outcome.candidates;
+        int index = outcome.selectedIndex;
+        const SupplierProductLink saved = currentOrPreferredLink();
+        // The form's pack was just saved as the link's: among several packs, pick the one it showed.
+        if (store() && saved.preferredPackAmount > 0.0 && !saved.preferredPackUnit.isEmpty()) {
+            SupplierPriceExtractionResult selection;
+            selection.status = outcome.status;
+            selection.candidates = m_candidates;
+            selection.selectedIndex = 0;
+            SupplierPriceExtraction::selectCandidate(&selection, saved.preferredPackAmount, saved.preferredPackUnit);
+            m_candidates = selection.candidates;
+            index = selection.selectedIndex;
+        }
+        finish.showOffers = true;
+        finish.variantIndex = index;
+        m_priceFromCheck = !m_candidates.isEmpty();
+        m_manuallyEdited = false;
+        if (store() && !m_candidates.isEmpty()) {
+            SupplierProductLink link = currentOrPreferredLink();
+            const SupplierPriceCandidate &chosen = m_candidates.at(offerIndex(index));
+            link.lastSuccessfulPrice = chosen.price;
+            if (!chosen.currency.isEmpty() || chosen.currencyProvenance == CurrencyProvenance::Missing) {
+                link.currency = chosen.currency;
+                link.currencyProvenance = chosen.currencyProvenance;
+            }
+            double perBase = 0.0;
+            QString baseUnit;
+            if (normalizePackagePrice(chosen.price, chosen.packAmount, chosen.packUnit, &perBase, &baseUnit))
+                link.lastNormalizedPrice = perBase;
+            else if (chosen.normalizedUnitPriceKnown)
+                link.lastNormalizedPrice = chosen.normalizedUnitPrice;
+            link.lastCheckedAt = now;
+            link.lastSucceededAt = now;
+            link.lastCheckStatus = outcome.status;
+            link.hasLastCheckStatus = true;
+            link.preferred = linkIsPreferred(link);
+            changeStore([&](SupplierPriceIntelligenceStore &s) { s.upsertLink(link); });
+            finish.tableChanged = true;
+            finish.selectLinkId = link.linkId;
+        }
+        finish.status = m_candidates.size() >= 2
+                            ? tr("This product contains multiple package options. Select the package you want to use.")
+                            : tr("Price found. Review and Apply Price to update Inventory.");
+        break;
+    }
+    case SupplierPriceCheckStatus::MissingPackSize:
+        m_candidates = outcome.candidates;
+        m_priceFromCheck = !m_candidates.isEmpty();
+        finish.showOffers = true;
+        finish.variantIndex = outcome.selectedIndex;
+        finish.status = priceCheckStatusText(outcome);
+        break;
+    default:
+        m_priceFromCheck = false;
+        finish.status = priceCheckStatusText(outcome);
+        if (const SupplierPriceIntelligenceStore *current = store(); current && !m_currentLinkId.isEmpty()) {
+            const SupplierProductLink link = current->linkById(m_context.ingredientId, m_currentLinkId);
+            if (!link.currency.isEmpty() || link.currencyProvenance == CurrencyProvenance::Missing)
+                finish.currency = takeDetectedCurrency(link.currency, link.currencyProvenance);
+        }
+        break;
+    }
+    return finish;
+}
+
+SupplierPriceObservation PriceIntelligenceWorkbench::observation(const PriceDialogPreview &result,
+                                                                 const PriceDialogFields &fields, bool applied) const
+{
+    SupplierPriceObservation observation;
+    observation.timestamp = Clock::instance().currentUtc();
+    observation.ingredientId = m_context.ingredientId;
+    observation.supplier = fields.supplierName.trimmed();
+    observation.productUrl = fields.productUrl.trimmed();
+    observation.supplierProductCode = m_productCode;
+    observation.candidateLabel = m_variantLabel;
+    if (observation.candidateLabel.isEmpty())
+        observation.candidateLabel = priceDialogPackText(fields.packAmount, fields.packUnit);
+    observation.packagePrice = fields.packagePrice;
+    observation.currency = effectiveCurrency(fields.selectedCurrency);
+    observation.currencyProvenance = effectiveCurrencyProvenance(fields.selectedCurrency);
+    observation.packAmount = fields.packAmount;
+    observation.packUnit = fields.packUnit;
+    observation.normalizedUnitPrice = result.pricePerBaseUnit;
+    observation.normalizedUnit = result.baseUnit;
+    observation.sourceType = sourceType(fields.variantIndex);
+    observation.status = SupplierPriceCheckStatus::Ok;
+    observation.appliedToInventory = applied;
+    return observation;
+}
+
+PriceApplyStep PriceIntelligenceWorkbench::prepareApply(const PriceDialogFields &fields)
+{
+    PriceApplyStep step;
+    const PriceDialogPreview result = preview(fields);
+    if (!result.normalized) {
+        if (result.errorCode == QLatin1String("UNIT_FAMILY_MISMATCH"))
+            step.message = tr("Package unit does not match this ingredient's unit family.");
+        else if (result.errorCode == QLatin1String("MISSING_PACK_SIZE"))
+            step.message = tr("Package size is required.");
+        else
+            step.message = tr("Cannot normalize package price.");
+        return step;
+    }
+    if (offerUnavailable(fields.variantIndex)) {
+        step.message = tr("This package is currently unavailable.");
+        return step;
+    }
+    if (result.currenciesDiffer) {
+        // Kept for reference only: no rate is ever applied to a foreign price.
+        saveForm(fields);
+        if (store()) {
+            SupplierProductLink link = currentOrPreferredLink();
+            const SupplierPriceObservation record = observation(result, fields, false);
+            changeStore([&](SupplierPriceIntelligenceStore &s) {
+                if (!link.linkId.isEmpty()) {
+                    link.lastSuccessfulPrice = fields.packagePrice;
+                    link.lastNormalizedPrice = result.pricePerBaseUnit;
+                    link.currency = effectiveCurrency(fields.selectedCurrency);
+                    link.currencyProvenance = effectiveCurrencyProvenance(fields.selectedCurrency);
+                    link.lastCheckedAt = Clock::instance().currentUtc();
+                    link.lastSucceededAt = link.lastCheckedAt;
+                    s.upsertLink(link);
+                }
+                s.addObservation(record);
+            });
+        }
+        step.kind = PriceApplyStep::Kind::RecordedOnly;
+        step.message = priceDialogNoConversionText(result.supplierCurrency, result.inventoryCurrency);
+        return step;
+    }
+    PriceDialogApplySummary summary;
+    summary.supplierName = fields.supplierName;
+    summary.productTitle = m_productTitle;
+    summary.variantLabel = m_variantLabel;
+    summary.packagePrice = fields.packagePrice;
+    summary.packAmount = fields.packAmount;
+    summary.packUnit = fields.packUnit;
+    summary.effectiveCurrency = effectiveCurrency(fields.selectedCurrency);
+    summary.settingsCurrency = settingsCurrency();
+    summary.precision = precision();
+    summary.manualSource = sourceType(fields.variantIndex) == SupplierPriceSourceType::Manual;
+    step.kind = PriceApplyStep::Kind::Confirm;
+    step.message = buildApplyConfirmationText(m_context, summary, result.pricePerBaseUnit, result.baseUnit);
+    return step;
+}
+
+void PriceIntelligenceWorkbench::apply(const PriceDialogFields &fields)
+{
+    const PriceDialogPreview result = preview(fields);
+    saveForm(fields);
+    if (store()) {
+        SupplierProductLink link = currentOrPreferredLink();
+        link.lastSuccessfulPrice = fields.packagePrice;
+        link.lastNormalizedPrice = result.pricePerBaseUnit;
+        link.currency = effectiveCurrency(fields.selectedCurrency);
+        link.currencyProvenance = effectiveCurrencyProvenance(fields.selectedCurrency);
+        link.lastCheckedAt = Clock::instance().currentUtc();
+        link.lastSucceededAt = link.lastCheckedAt;
+        const SupplierPriceObservation record = observation(result, fields, true);
+        changeStore([&](SupplierPriceIntelligenceStore &s) {
+            s.upsertPreferredLink(link);
+            s.addObservation(record);
+        });
+    }
+    m_applied = true;
+    m_newInventoryCost = result.pricePerBaseUnit;
+}
