@@ -34,6 +34,16 @@ QString normalizedUsagePurposeText(const QString &text)
     return isCanonicalUsagePurpose(text) ? text.trimmed() : QString();
 }
 
+QString usagePurposeLabel(const QString &stored)
+{
+    const QString trimmed = stored.trimmed();
+    for (const char *value : kUsagePurposes) {
+        if (trimmed == QLatin1String(value))
+            return QCoreApplication::translate("RecipesTab", value);
+    }
+    return trimmed;
+}
+
 QString canonicalUsagePurposeText(const QString &label)
 {
     const QString trimmed = label.trimmed();

@@ -19,6 +19,9 @@ bool isCanonicalUsagePurpose(const QString &text);
 /** The trimmed text when it is one of the three values, else empty. */
 QString normalizedUsagePurposeText(const QString &text);
 
+/** The label of a stored value, translated in "RecipesTab"; any other text trimmed but not translated. */
+QString usagePurposeLabel(const QString &stored);
+
 /**
  * The stored value for `label`: the trimmed text when it already is one, else
  * the value whose current translation it equals, else empty.

@@ -44,7 +44,8 @@ QString usagePurposeDisplayLabel(const Recipe &recipe)
     if (recipe.baitType != BaitType::Boilie)
         return QString();
     const QString purpose = normalizedUsagePurposeText(recipe.usagePurpose);
-    return purpose.isEmpty() ? QCoreApplication::translate("InsightsTab", "Feeding boilie") : purpose;
+    // The stored purpose is an English word: the card shows it in the interface language.
+    return purpose.isEmpty() ? QCoreApplication::translate("InsightsTab", "Feeding boilie") : usagePurposeLabel(purpose);
 }
 
 QString recipeDisplayFingerprint(const Recipe &recipe)

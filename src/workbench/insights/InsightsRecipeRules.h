@@ -30,7 +30,8 @@ void applyUsagePurposeToConfig(InsightConfig &config, const Recipe &recipe, int 
 
 /**
  * The usage purpose the Recipe Quality Score card shows: empty for a wafter or
- * pop-up, else the valid trimmed purpose, else "Feeding boilie" (translated).
+ * pop-up, else the valid trimmed purpose's label, else "Feeding boilie", both in
+ * the interface language.
  */
 QString usagePurposeDisplayLabel(const Recipe &recipe);
 

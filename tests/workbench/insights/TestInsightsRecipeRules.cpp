@@ -2,7 +2,9 @@
 
 #include "analysis/results/InsightConfig.h"
 #include "core/BaitType.h"
+#include "platform/InterfaceLanguage.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using namespace InsightsRecipeRules;
@@ -60,22 +62,36 @@ void TestInsightsRecipeRules::workingCopyPurpose()
 
 void TestInsightsRecipeRules::usagePurposeOfBoilieOnly_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("purpose");
     QTest::addColumn<QString>("label");
 
-    QTest::addRow("boilie without purpose") << "boilie" << "" << "Feeding boilie";
-    QTest::addRow("boilie with hookbait and a blank") << "boilie" << "Hookbait " << "Hookbait";
-    QTest::addRow("boilie with an unknown purpose") << "boilie" << "Bottom bait" << "Feeding boilie";
-    QTest::addRow("pop-up") << "popup" << "Hookbait" << "";
-    QTest::addRow("wafter") << "wafter" << "" << "";
+    QTest::addRow("boilie without purpose") << "" << "boilie" << "" << "Feeding boilie";
+    QTest::addRow("boilie with hookbait and a blank") << "" << "boilie" << "Hookbait " << "Hookbait";
+    QTest::addRow("boilie with an unknown purpose") << "" << "boilie" << "Bottom bait" << "Feeding boilie";
+    QTest::addRow("pop-up") << "" << "popup" << "Hookbait" << "";
+    QTest::addRow("wafter") << "" << "wafter" << "" << "";
+    // The stored word is English; the card speaks the interface language.
+    QTest::addRow("French hookbait") << "fr" << "boilie" << "Hookbait" << "Esche";
+    QTest::addRow("French without purpose") << "fr" << "boilie" << "" << "Bouillette d'amorçage";
+    QTest::addRow("German hard hookbait") << "de" << "boilie" << "Hard hookbait" << "Harter Hakenköder";
+    QTest::addRow("Polish feeding boilie") << "pl" << "boilie" << "Feeding boilie" << "Kulka zanętowa";
+    QTest::addRow("Polish pop-up") << "pl" << "popup" << "Hookbait" << "";
 }
 
 void TestInsightsRecipeRules::usagePurposeOfBoilieOnly()
 {
+    QFETCH(QString, language);
     QFETCH(QString, type);
     QFETCH(QString, purpose);
     QFETCH(QString, label);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(interfaceTranslationPath(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     Recipe recipe;
     recipe.name = QStringLiteral("Trial");
     recipe.baitType = baitTypeFromText(type);
