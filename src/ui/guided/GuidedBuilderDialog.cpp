@@ -327,8 +327,8 @@ void GuidedBuilderDialog::renderTargetPage()
                             rightColumn})
         widget->setVisible(!free);
     // Alone on the page, the short form stands wider and in the middle instead of hugging the left edge.
-    targetColumn->setMinimumWidth(free ? 560 : 360);
-    targetColumn->setMaximumWidth(free ? 560 : 420);
+    targetColumn->setMinimumWidth(free ? 560 : (m_fittedTargetWidth > 0 ? m_fittedTargetWidth : 360));
+    targetColumn->setMaximumWidth(free ? 560 : (m_fittedTargetWidth > 0 ? m_fittedTargetWidth : 420));
     targetRow->setAlignment(targetColumn, free ? Qt::AlignHCenter : Qt::Alignment());
     styleLabel->setVisible(wb.styleRowVisible());
     styleCombo->setVisible(wb.styleRowVisible());

@@ -67,8 +67,13 @@ signals:
     /** The help button was pressed; the owner shows the "How it works" panel beside `anchor`. */
     void helpRequested(QWidget *anchor);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildPageTarget(QWidget *page);
+    /** Widens the first step's column by what its longest translated entry misses, as far as the dialog allows. */
+    void fitTargetColumn();
     void buildPageCategories(QWidget *page);
     void buildPageLayers(QWidget *page);
     void buildPageReview(QWidget *page);
@@ -95,6 +100,9 @@ private:
     quint64 m_shownReview = 0;
     quint64 m_shownReplacement = 0;
     int m_shownPreservationRows = 0;
+    /** The first step's column width once fitted to its entries; 0 while the English bounds hold them. */
+    int m_fittedTargetWidth = 0;
+    bool m_targetFitted = false;
 
     QLabel *introLabel = nullptr;
     QLabel *stepLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/guided/GuidedBuilderDialog.h"
 
+#include "guided/GuidedDialogRules.h"
 #include "guided/GuidedTexts.h"
 #include "workbench/guided/GuidedBuilderWorkbench.h"
 
@@ -15,8 +16,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The four pages of the builder, as they are laid out; what they show comes from the workbench.
 
@@ -165,6 +169,59 @@ void GuidedBuilderDialog::buildPageTarget(QWidget *page)
     previewLayout->addWidget(previewBrowser, 1);
     rightLayout->addWidget(previewGroup, 1);
     row->addWidget(rightColumn, 1);
+}
+
+void GuidedBuilderDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The controls hold their laid-out sizes now: the first showing measures them once.
+    if (!m_targetFitted) {
+        m_targetFitted = true;
+        fitTargetColumn();
+    }
+}
+
+void GuidedBuilderDialog::fitTargetColumn()
+{
+    // The column's bounds suit the English entries; a translation may need more. The lists of every bait
+    // type count, so a change of type never moves the column.
+    QStringList purposes;
+    QStringList primaries;
+    QStringList secondaries;
+    for (int type = 0; type <= 2; ++type) {
+        purposes += guidedUsagePurposeOptions(type);
+        primaries += guidedPrimaryStrategyOptions(type);
+        secondaries += guidedSecondaryStrategyOptions(type);
+    }
+    const auto entries = [](const QComboBox *combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append(combo->itemText(i));
+        return texts;
+    };
+    const std::pair<QComboBox *, QStringList> lists[] = {
+        {typeCombo, entries(typeCombo)},         {styleCombo, entries(styleCombo)},
+        {purposeCombo, purposes},                {preservationCombo, entries(preservationCombo)},
+        {eggSystemCombo, guidedEggSystemOptions()}, {primaryStrategyCombo, primaries},
+        {secondaryStrategyCombo, secondaries},   {budgetCombo, guidedBudgetOptions()}};
+    int missing = 0;
+    for (const auto &[combo, texts] : lists) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        for (const QString &text : texts)
+            missing = std::max(missing, combo->fontMetrics().horizontalAdvance(text) - room);
+    }
+    if (missing <= 0)
+        return;
+    // The preview beside it keeps its own minimum.
+    const int room = width() - rightColumn->minimumWidth() - 2 * m_metrics.margin - m_metrics.spacing;
+    m_fittedTargetWidth = std::max(targetColumn->width(), std::min(targetColumn->width() + missing, room));
+    render();
 }
 
 QLabel *GuidedBuilderDialog::addReferenceBaseNote(QVBoxLayout *layout, const char *objectName)

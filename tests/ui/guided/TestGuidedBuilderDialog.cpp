@@ -3,8 +3,10 @@
 #include "workbench/guided/GuidedBuilderWorkbench.h"
 #include "support/BuiltInKnowledge.h"
 #include "support/FakeGuidedBuilderHost.h"
+#include "platform/InterfaceLanguage.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,9 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QStyleOptionComboBox>
 #include <QTextBrowser>
+#include <QTranslator>
 
 namespace {
 
@@ -104,6 +108,8 @@ private slots:
     void pageFourLogsItsCounts_data();
     void pageFourLogsItsCounts();
     void rememberedStatesShowFreshRows();
+    void targetChoicesFitTheirBoxes_data();
+    void targetChoicesFitTheirBoxes();
 
 private:
     template<typename T>
@@ -596,6 +602,61 @@ void TestGuidedBuilderDialog::rememberedStatesShowFreshRows()
         QVERIFY2(!row.contains(dropped), qPrintable(row));
     versionedHost.ingredients = &m_catalog;
     versionedHost.revision = 9;
+}
+
+void TestGuidedBuilderDialog::targetChoicesFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    // The dialog's size on a 1920×1080 and on a 1280×800 screen.
+    for (const char *language : {"en", "de", "es", "fr", "hr", "it", "nl", "pl", "sl"}) {
+        QTest::addRow("%s, 1920x1080", language) << QString::fromLatin1(language) << QSize(1240, 860);
+        QTest::addRow("%s, 1280x800", language) << QString::fromLatin1(language) << QSize(1160, 740);
+    }
+}
+
+void TestGuidedBuilderDialog::targetChoicesFitTheirBoxes()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(interfaceTranslationPath(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QFile sheet(QStringLiteral(":/styles/light.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    GuidedBuilderDialog dialog(m_host, GuidedBuilderDialog::Metrics{});
+    dialog.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    dialog.resize(size);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto *page = dialog.findChild<QStackedWidget *>(QStringLiteral("guidedPages"))->widget(0);
+    // Every entry of every list of the first step, for each bait type, is shown whole in its box.
+    auto *type = dialog.findChild<QComboBox *>(QStringLiteral("guidedTypeCombo"));
+    for (int row = 0; row < type->count(); ++row) {
+        type->setCurrentIndex(row);
+        QCoreApplication::processEvents();
+        for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+            if (!combo->isVisible())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            option.subControls = QStyle::SC_All;
+            const int room =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            for (int item = 0; item < combo->count(); ++item) {
+                const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(item));
+                QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 in %2: %3 px for %4 px of room")
+                                                        .arg(combo->itemText(item), combo->objectName())
+                                                        .arg(needed)
+                                                        .arg(room)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestGuidedBuilderDialog)
