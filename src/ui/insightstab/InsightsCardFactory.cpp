@@ -1,15 +1,21 @@
 #include "ui/insightstab/InsightsCardFactory.h"
 
+#include "ui/common/InsightScoreBar.h"
+#include "ui/common/MetricStatusIndicator.h"
+#include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
+#include "ui/explain/ContextualHelp.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace InsightsCardFactory {
@@ -138,6 +144,88 @@ void connectCardDetails(QWidget *context, QPushButton *button, const QString &ti
         else
             InsightsCardDetailsDialog::showPlainText(context, title, *details);
     });
+}
+
+MetricStatusIndicator *makeHiddenIndicator(QWidget *parent)
+{
+    auto *indicator = new MetricStatusIndicator(parent);
+    indicator->setLayoutVariant(0);
+    indicator->setDensity(1);
+    indicator->setReserveTitleRow(false);
+    indicator->setLabelsVisible(false);
+    indicator->setWide(true);
+    indicator->hide();
+    return indicator;
+}
+
+MetricStatusIndicator *makeTrackIndicator(QWidget *parent)
+{
+    auto *indicator = new MetricStatusIndicator(parent);
+    indicator->setLayoutVariant(1);
+    indicator->setDensity(0);
+    indicator->setReserveTitleRow(false);
+    indicator->setLabelsVisible(false);
+    const int height = indicator->layoutMetrics().barAreaHeight;
+    indicator->setMinimumHeight(height);
+    indicator->setMaximumHeight(height);
+    indicator->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return indicator;
+}
+
+InsightScoreBar *makeBar(const QString &title, QWidget *parent, const QString &toolTip)
+{
+    auto *bar = new InsightScoreBar(title, 0.0, QString(), parent);
+    if (!toolTip.isEmpty())
+        bar->setToolTip(toolTip);
+    return bar;
+}
+
+QLabel *makeSuitabilityCaption(QWidget *parent, const QString &objectName)
+{
+    auto *caption = new QLabel(parent);
+    caption->setObjectName(objectName);
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    caption->setProperty("role", QStringLiteral("muted-caption"));
+    QColor colour = StyleManager::textColor();
+    colour.setAlphaF(0.78f);
+    caption->setStyleSheet(QStringLiteral("font-size:10px; color: %1;").arg(colour.name(QColor::HexArgb)));
+    caption->hide();
+    return caption;
+}
+
+QToolButton *addHeaderHelpButton(const InsightCardParts &card, const QString &accessibleDescription)
+{
+    auto *button = new QToolButton(card.frame);
+    ContextualHelp::setContextualHelpContent(button, ContextualHelp::whyTheseResultsTitle(),
+                                             ContextualHelp::whyTheseResultsTitle());
+    button->setAccessibleDescription(accessibleDescription);
+    card.headerLayout->insertWidget(card.headerLayout->count() - 1, button, 0, Qt::AlignRight | Qt::AlignVCenter);
+    return button;
+}
+
+QProgressBar *makeThinBar(QWidget *parent, int minimumWidth)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(9);
+    bar->setMaximumHeight(9);
+    bar->setMinimumWidth(minimumWidth);
+    bar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    return bar;
+}
+
+QWidget *makeHost(QWidget *parent, int spacing)
+{
+    auto *host = new QWidget(parent);
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    return host;
 }
 
 } // namespace InsightsCardFactory

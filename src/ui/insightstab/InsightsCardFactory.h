@@ -3,11 +3,15 @@
 #include <QStackedWidget>
 #include <QString>
 
+class InsightScoreBar;
+class MetricStatusIndicator;
 class QBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QProgressBar;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -44,6 +48,20 @@ void setMutedPalette(QLabel *label);
 QFont scoreFont(const QLabel *label);
 /** The label's font `points` smaller, but not below 8.5. */
 QFont reducedFont(const QLabel *label, double points);
+/** A metric indicator under a bar, created hidden; the refresh shows it when it has a status. */
+MetricStatusIndicator *makeHiddenIndicator(QWidget *parent);
+/** A wide track indicator fixed to the height of its own bar. */
+MetricStatusIndicator *makeTrackIndicator(QWidget *parent);
+/** A score bar at 0 titled `title`, with `toolTip` when one is given. */
+InsightScoreBar *makeBar(const QString &title, QWidget *parent, const QString &toolTip = QString());
+/** The muted suitability caption under a bar, created hidden; its colour is taken once, at build time. */
+QLabel *makeSuitabilityCaption(QWidget *parent, const QString &objectName);
+/** The "Why these results?" button inserted before the card header's trailing stretch. */
+QToolButton *addHeaderHelpButton(const InsightCardParts &card, const QString &accessibleDescription);
+/** A 9 px high bar from 0 to 100 without text, at least `minimumWidth` wide. */
+QProgressBar *makeThinBar(QWidget *parent, int minimumWidth);
+/** A widget with a vertical layout without margins; `spacing` below 0 keeps the style's spacing. */
+QWidget *makeHost(QWidget *parent, int spacing = -1);
 /**
  * Makes `button` open the card details dialog titled `title` with the text
  * `*details` read at click time (HTML when `html`); blank text opens nothing.

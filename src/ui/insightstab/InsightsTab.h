@@ -149,7 +149,7 @@ public slots:
     void onOptimizeProgressTick();
     /** Opens the Insights help panel beside the info button. */
     void showInsightsHelp();
-    /** Opens the experimental GEN 3.1 amino comparison of the shown recipe (InsightsTabAmino.cpp). */
+    /** Opens the experimental GEN 3.1 amino comparison of the shown recipe (InsightsTabCards.cpp). */
     void showAminoComparison();
 
     // Recipe Coach (InsightsTabCoach.cpp)
@@ -179,11 +179,14 @@ protected:
 
 private:
     void buildFrame();
+    /** The card grid's frame and cards, built once (InsightsTabGrid.cpp). */
     void buildInsightsGrid();
+    /** The cards of the three columns (InsightsTabColumnCards.cpp). */
     void buildScoreColumnCards(QWidget *host);
     void buildCompositionColumnCards(QWidget *host);
     void buildStructureColumnCards(QWidget *host);
     void placeCards(QWidget *host);
+    /** The cards under the columns, each the full width (InsightsTabGrid.cpp). */
     void buildFullWidthCards(QWidget *host);
     /** The list, cost and suggestion cards of one refresh (InsightsTabCards.cpp). */
     void applyTextCards(const InsightsTextCards &texts);
@@ -224,7 +227,7 @@ private:
     /** A secondary text: `baseStyle` with the theme's text colour dimmed; kept for theme changes. */
     static void setMutedStyle(QLabel *label, const QString &baseStyle);
     void reapplyMutedStyles();
-    /** The amino comparison button follows the refreshes and opens the comparison (InsightsTabAmino.cpp). */
+    /** The amino comparison button follows the refreshes and opens the comparison (InsightsTabCards.cpp). */
     void connectAminoComparison();
     void onOptimizeFinished(const OptimizationResult &result, bool failed);
     /** Asks whether to apply `result` to the run's recipe and applies it when it is still the same recipe. */
