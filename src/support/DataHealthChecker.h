@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -22,15 +23,19 @@ struct DataHealthResult
     DataHealthSeverity severity = DataHealthSeverity::Info;
     /** A stable lower-case snake_case code such as "appdata_ok". */
     QString id;
-    /** A fixed English sentence; not translated, so reports read the same everywhere. */
+    /**
+     * A fixed English sentence for the technical report, which reads the same
+     * everywhere; the user reads `DataHealthChecker::userMessage` instead.
+     */
     QString message;
     /** The path (or profile id) the finding concerns; may be empty. */
     QString file;
     QString detail;
     /**
-     * What the user can do about a warning or an error, in plain words: the
-     * rolling copies and backup archives that hold the file, a set-aside damaged
-     * copy. Filled by `run` for Warn and Error results; empty otherwise.
+     * What the user can do about a warning or an error, in plain words in the
+     * interface language: the rolling copies and backup archives that hold the
+     * file, a set-aside damaged copy. Filled by `run` for Warn and Error results;
+     * empty otherwise.
      */
     QString remedy;
 };
@@ -72,6 +77,8 @@ struct DataHealthRequest
  */
 class DataHealthChecker
 {
+    Q_DECLARE_TR_FUNCTIONS(DataHealthChecker)
+
 public:
     /**
      * Runs every check in its fixed order on `request`'s data folder: the
@@ -150,12 +157,19 @@ public:
      */
     QString reportText(const QString &homeDirectory = QString()) const;
     /**
-     * What the user reads: the warnings and errors, each with its file and
-     * remedy, then how many checks passed. No ids, no key=value details: those
-     * are in `reportText`. Paths below `homeDirectory` start with "~".
+     * What the user reads of `result`, in the interface language: a plain
+     * sentence of what is wrong ("settings.json is damaged: …"), without ids,
+     * class names or key=value details, which stay in `message` and `detail`.
+     */
+    static QString userMessage(const DataHealthResult &result);
+    /**
+     * What the user reads, in the interface language: the warnings and errors,
+     * each as its `userMessage` with its file and remedy, then how many checks
+     * passed. No ids, no key=value details: those are in `reportText`. Paths
+     * below `homeDirectory` start with "~".
      */
     QString userReportText(const QString &homeDirectory = QString()) const;
-    /** The saved report: `userReportText`, then `reportText` under "Technical details". */
+    /** The saved report: `userReportText`, then the English `reportText` under "Technical details". */
     QString savedReportText(const QString &homeDirectory = QString()) const;
     /** `text` with every path below `homeDirectory` (and the folder itself) written from "~". */
     static QString withHomeShortened(const QString &text, const QString &homeDirectory);

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 using Severity = DataHealthSeverity;
@@ -64,27 +67,40 @@ QString dataFileRemedy(const QString &path, const QString &archiveFolder)
     QStringList steps;
     const QStringList copies = AppDataPaths::rollingCopies(path);
     if (!copies.isEmpty()) {
-        QString step = QStringLiteral("Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.")
+        QString step = DataHealthChecker::tr("Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.")
                            .arg(QFileInfo(copies.first()).fileName(), rollingCopyDate(copies.first()), name);
         if (copies.size() > 1)
-            step += QStringLiteral(" Older copies are in the same folder.");
+            step += QLatin1Char(' ') + DataHealthChecker::tr("Older copies are in the same folder.");
         steps << step;
     }
     QString archiveDate;
     const QString archive = newestArchive(archiveFolder, &archiveDate);
     if (!archive.isEmpty())
-        steps << (copies.isEmpty() ? QStringLiteral("Restore the newest backup archive %1 (created %2) with Settings > "
-                                                    "Restore Backup.")
-                                   : QStringLiteral("Or restore the newest backup archive %1 (created %2) with "
-                                                    "Settings > Restore Backup."))
+        steps << (copies.isEmpty() ? DataHealthChecker::tr("Restore the newest backup archive %1 (created %2) with "
+                                                           "Settings > Restore Backup.")
+                                   : DataHealthChecker::tr("Or restore the newest backup archive %1 (created %2) with "
+                                                           "Settings > Restore Backup."))
                      .arg(QFileInfo(archive).fileName(), archiveDate);
     const QStringList kept = setAsideCopies(path);
     if (!kept.isEmpty())
-        steps << QStringLiteral("The damaged version was kept as %1; keep it until your data looks right.")
+        steps << DataHealthChecker::tr("The damaged version was kept as %1; keep it until your data looks right.")
                      .arg(kept.first());
     if (copies.isEmpty() && archive.isEmpty())
-        steps << QStringLiteral("No copy of this file exists yet. Use Settings > Export Support Package and ask for help.");
+        steps << DataHealthChecker::tr("No copy of this file exists yet. Use Settings > Export Support Package and ask "
+                                       "for help.");
     return steps.join(QLatin1Char(' '));
+}
+
+bool hasAnySuffix(const QString &id, std::initializer_list<const char *> suffixes)
+{
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [&id](const char *suffix) { return id.endsWith(QLatin1String(suffix)); });
+}
+
+bool hasAnyPrefix(const QString &id, std::initializer_list<const char *> prefixes)
+{
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&id](const char *prefix) { return id.startsWith(QLatin1String(prefix)); });
 }
 
 } // namespace
@@ -96,17 +112,56 @@ void DataHealthChecker::addRemedies(const QString &dataDirectory, const QString 
         if (result.severity != Severity::Warn && result.severity != Severity::Error)
             continue;
         if (result.id == QLatin1String("corrupted_present")) {
-            result.remedy = QStringLiteral("These are damaged versions that were set aside when a good copy was put "
-                                           "back. Keep them until your data looks right, then delete them.");
+            result.remedy = tr("These are damaged versions that were set aside when a good copy was put back. Keep "
+                               "them until your data looks right, then delete them.");
+        } else if (result.id == QLatin1String("disk_space_low")) {
+            result.remedy = tr("Make room on that disk (empty the trash, move large files away), then check again.");
+        } else if (result.id == QLatin1String("appdata_not_writable")) {
+            result.remedy = tr("Make sure your user account may write to that folder, then start Quorvane again.");
         } else if (liesInsideFolder(result.file, dataDirectory) && !QFileInfo(result.file).isDir()) {
             result.remedy = dataFileRemedy(result.file, backupArchiveFolder);
         } else if (liesInsideFolder(result.file, install)) {
-            result.remedy = QStringLiteral("A file installed with Quorvane is missing or damaged. Install Quorvane "
-                                           "again; your own data is not touched.");
+            result.remedy = tr("Install Quorvane again; your own data is not touched.");
         } else {
-            result.remedy = QStringLiteral("Use Settings > Export Support Package and ask for help.");
+            result.remedy = tr("Use Settings > Export Support Package and ask for help.");
         }
     }
+}
+
+QString DataHealthChecker::userMessage(const DataHealthResult &result)
+{
+    // The technical message names a check's own vocabulary ("not valid JSON array",
+    // "flag/payload mismatch"); the user is told what it means for their data, by
+    // the kind of the finding its id names.
+    const QString &id = result.id;
+    const QString name = QFileInfo(result.file).fileName();
+    if (id == QLatin1String("corrupted_present"))
+        return tr("Damaged versions of data files were set aside in the data folder.");
+    if (id == QLatin1String("disk_space_low"))
+        return tr("The disk that holds your data is almost full (less than 50 MB free); saving may fail.");
+    if (id == QLatin1String("appdata_missing"))
+        return tr("The data folder does not exist.");
+    if (id == QLatin1String("appdata_not_writable"))
+        return tr("The data folder cannot be written to, so your changes cannot be saved.");
+    if (id == QLatin1String("recipes_autosave_missing"))
+        return tr("Your recipes file %1 is missing, although other data files exist.").arg(name);
+    if (id == QLatin1String("ingredients_count_low") || id == QLatin1String("amino_profiles_low"))
+        return tr("Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed "
+                  "with Quorvane.");
+    if (id.startsWith(QLatin1String("recipes_workspace_layout_")))
+        return tr("The saved layout of the Recipes tab cannot be used; the default layout is shown.");
+    if (id.startsWith(QLatin1String("rp_")))
+        return tr("The reference profile %1 needs attention.").arg(result.file);
+    if (id.startsWith(QLatin1String("decision_evidence_")))
+        return tr("A self-check of Quorvane's analysis failed.");
+    if (liesInsideFolder(result.file, installDataDir())
+        || hasAnyPrefix(id, {"rel_", "fs_", "fsr_", "ingredient_relationships_", "functional_systems_"}))
+        return tr("A file installed with Quorvane is missing or damaged.");
+    if (id.endsWith(QLatin1String("_unreadable")))
+        return tr("%1 cannot be read.").arg(name);
+    if (hasAnySuffix(id, {"_invalid_json", "_load_failed", "_missing_array", "_parse_failed"}))
+        return tr("%1 is damaged: Quorvane cannot read what it holds.").arg(name);
+    return tr("Some entries in %1 do not fit together; the rest of the file is used.").arg(name);
 }
 
 QString DataHealthChecker::userReportText(const QString &homeDirectory) const
@@ -119,24 +174,27 @@ QString DataHealthChecker::userReportText(const QString &homeDirectory) const
             if (result.severity != severity)
                 continue;
             ++shown;
-            out << (severity == Severity::Error ? "Error: " : "Warning: ")
-                << withHomeShortened(result.message, homeDirectory) << '\n';
-            if (!result.file.isEmpty())
-                out << "  File: " << withHomeShortened(result.file, homeDirectory) << '\n';
+            const QString sentence = withHomeShortened(userMessage(result), homeDirectory);
+            out << (severity == Severity::Error ? tr("Error: %1").arg(sentence) : tr("Warning: %1").arg(sentence))
+                << '\n';
+            // A reference profile's finding names the profile, not a file.
+            if (QFileInfo(result.file).isAbsolute())
+                out << "  " << tr("File: %1").arg(withHomeShortened(result.file, homeDirectory)) << '\n';
             if (!result.remedy.isEmpty())
-                out << "  What you can do: " << withHomeShortened(result.remedy, homeDirectory) << '\n';
+                out << "  " << tr("What you can do: %1").arg(withHomeShortened(result.remedy, homeDirectory)) << '\n';
             out << '\n';
         }
     }
     if (shown == 0)
-        out << "No problems were found.\n\n";
-    out << "Checks passed: " << countBySeverity(Severity::Pass) << '\n';
-    out << "Notes: " << countBySeverity(Severity::Info) << '\n';
+        out << tr("No problems were found.") << "\n\n";
+    out << tr("Checks passed: %1").arg(countBySeverity(Severity::Pass)) << '\n';
+    out << tr("Notes: %1").arg(countBySeverity(Severity::Info)) << '\n';
     out.flush();
     return text;
 }
 
 QString DataHealthChecker::savedReportText(const QString &homeDirectory) const
 {
-    return userReportText(homeDirectory) + QStringLiteral("\n\nTechnical details\n\n") + reportText(homeDirectory);
+    return userReportText(homeDirectory) + QStringLiteral("\n\n") + tr("Technical details") + QStringLiteral("\n\n")
+           + reportText(homeDirectory);
 }

@@ -17,18 +17,12 @@
 #include "storage/LotAndPriceFiles.h"
 #include "storage/WindowStateFile.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
 using Severity = DataHealthSeverity;
 
 namespace {
-
-struct DataHealthText
-{
-    Q_DECLARE_TR_FUNCTIONS(DataHealthChecker)
-};
 
 Severity severityOfLevel(LibraryHealthLevel level)
 {
@@ -78,7 +72,7 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
     const QList<DataFileEntry> &files = DataFileTable::entries();
     // The folder, each data file, then the six checks after them.
     if (progress)
-        progress->beginStep(DataHealthText::tr("Checking the data files…"), 1 + files.size() + 6);
+        progress->beginStep(tr("Checking the data files…"), 1 + files.size() + 6);
     // Between two checks: a cancelled run keeps what it found and says it stopped.
     const auto next = [&checker, progress](const QString &item) {
         if (!progress)

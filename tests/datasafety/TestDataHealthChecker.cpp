@@ -9,6 +9,7 @@
 #include "support/DataHealthChecker.h"
 #include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
+#include "ui/common/MarkingTranslator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,6 +128,7 @@ private slots:
     void remedies_data();
     void remedies();
     void userLinesKeepDeveloperWordsInTheTechnicalSection();
+    void everyUserLineIsTranslated();
     void homeFolderShortenedInEveryField();
 };
 
@@ -780,7 +782,8 @@ void TestDataHealthChecker::userLinesKeepDeveloperWordsInTheTechnicalSection()
     checker.addRemedies(data.path(), QString());
 
     const QString user = checker.userReportText();
-    QVERIFY2(user.contains(QStringLiteral("Warning: Batch history file is missing a batches array.")), qPrintable(user));
+    QVERIFY2(user.contains(QStringLiteral("Warning: batches.json is damaged: Quorvane cannot read what it holds.")),
+             qPrintable(user));
     QVERIFY2(user.contains(QStringLiteral("What you can do: ")), qPrintable(user));
     QVERIFY2(user.contains(QStringLiteral("Checks passed: 1")), qPrintable(user));
     for (const char *developerWord : {"batches_missing_array", "owner=", "reader=", "Phase 3.8.2b", "explicitZero", "[WARN]"})
@@ -792,6 +795,66 @@ void TestDataHealthChecker::userLinesKeepDeveloperWordsInTheTechnicalSection()
     QVERIFY(technical > 0);
     for (const char *developerWord : {"batches_missing_array", "owner=AppSession", "Phase 3.8.2b"})
         QVERIFY2(saved.indexOf(QLatin1String(developerWord)) > technical, developerWord);
+}
+
+void TestDataHealthChecker::everyUserLineIsTranslated()
+{
+    // One finding of each kind the user meets: a damaged file with every remedy, a
+    // file's inconsistent entries, a reference profile, a built-in file, the disk.
+    TemporaryDataFolder data;
+    QTemporaryDir archives;
+    QVERIFY(data.isValid() && archives.isValid());
+    QVERIFY(data.write(QStringLiteral("settings.json"), "{ not json"));
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("backup")));
+    QVERIFY(data.write(QStringLiteral("backup/settings_2026-03-04_101500.json"), "{}"));
+    QVERIFY(data.write(QStringLiteral("backup/settings_2026-03-02_080000.json"), "{}"));
+    QVERIFY(data.write(QStringLiteral("settings.json.corrupted"), "{ older damage"));
+    QFile zip(archives.filePath(QStringLiteral("QVN_backup_2026-03-01_090000.zip")));
+    QVERIFY(zip.open(QIODevice::WriteOnly));
+    zip.write("PK");
+    zip.close();
+
+    // Installed first, as the interface language is before a run: the remedies are written during it.
+    MarkingTranslator marking("DataHealthChecker");
+    marking.install();
+    DataHealthChecker checker;
+    checker.checkSettings(data.filePath(QStringLiteral("settings.json")));
+    checker.addResult(DataHealthSeverity::Warn, QStringLiteral("production_log_fs_malformed"),
+                      QStringLiteral("Malformed Functional Systems frozen evidence detected."),
+                      data.filePath(QStringLiteral("production_log.json")), QStringLiteral("2 entries."));
+    checker.addResult(DataHealthSeverity::Warn, QStringLiteral("rp_missing_source"),
+                      QStringLiteral("Missing source profile without target snapshot"), QStringLiteral("profile-7"),
+                      QStringLiteral("class=Warning historyPreserved=1 repair=none"));
+    checker.addResult(DataHealthSeverity::Warn, QStringLiteral("functional_systems_missing"),
+                      QStringLiteral("Functional systems registry or rules file missing"),
+                      QStringLiteral("/opt/quorvane/data/functional_systems.json"));
+    checker.checkDiskSpace(data.path(), [](const QString &) { return std::optional<qint64>(1024); });
+    checker.addRemedies(data.path(), archives.path());
+
+    const QString user = checker.userReportText();
+    const QStringList lines = user.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 10, qPrintable(user));
+    for (const QString &line : lines)
+        QVERIFY2(line.trimmed().startsWith(QStringLiteral("[x] ")), qPrintable(line));
+    // Each sentence of a remedy is translated, not only its first.
+    static const QRegularExpression untranslatedSentence(QStringLiteral("\\.\\s+(?!\\[x\\] )"));
+    for (const DataHealthResult &result : checker.results()) {
+        if (result.severity == DataHealthSeverity::Warn || result.severity == DataHealthSeverity::Error) {
+            QVERIFY2(!result.remedy.isEmpty(), qPrintable(result.id));
+            QVERIFY2(!user.contains(result.message), qPrintable(result.message));
+        }
+        QVERIFY2(!untranslatedSentence.match(result.remedy).hasMatch(), qPrintable(result.remedy));
+    }
+    QVERIFY2(user.contains(QStringLiteral("backup/settings_2026-03-04_101500.json (saved 2026-03-04 10:15)")),
+             qPrintable(user));
+    QVERIFY2(user.contains(QStringLiteral("QVN_backup_2026-03-01_090000.zip")), qPrintable(user));
+    QVERIFY2(user.contains(QStringLiteral("settings.json.corrupted")), qPrintable(user));
+    QVERIFY2(user.contains(QStringLiteral("profile-7")), qPrintable(user));
+    const QString saved = checker.savedReportText();
+    QVERIFY2(saved.contains(QStringLiteral("[x] Technical details")), qPrintable(saved));
+    // The technical section stays in English, as the support package's copy does.
+    QVERIFY2(saved.contains(QStringLiteral("class=Warning historyPreserved=1 repair=none")), qPrintable(saved));
+    QVERIFY2(saved.contains(QStringLiteral("Malformed Functional Systems frozen evidence detected.")), qPrintable(saved));
 }
 
 void TestDataHealthChecker::homeFolderShortenedInEveryField()
