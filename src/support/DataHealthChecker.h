@@ -99,7 +99,7 @@ public:
      * one, else `checkOtherDataFile`. A row outside the data folder and the
      * install folder (Qt's platform settings store) is not a file to check.
      */
-    void checkDataFile(const DataFileEntry &entry, const DataHealthRequest &request, bool otherCoreDataFiles);
+    void checkDataFile(const DataFileEntry &entry, const DataHealthRequest &request, bool recipesSavedBefore);
     /**
      * A data file without a check of its own: missing is Info, unreadable or
      * over its reader's size limit Warn, a ".json" file that does not parse
@@ -110,8 +110,11 @@ public:
     void checkOtherDataFile(const DataFileEntry &entry, const QString &path, qint64 maxBytes, int maxJsonDepth);
 
     void checkAppDataFolder(const QString &dataDirectory);
-    /** `otherCoreDataFiles`: the folder already holds user data, so a missing file is suspicious. */
-    void checkRecipesAutosave(const QString &path, bool otherCoreDataFiles);
+    /**
+     * `recipesSavedBefore` (see `recipesExpected`): recipes were saved in this folder
+     * before, so a missing file is a warning; otherwise it is the normal first start.
+     */
+    void checkRecipesAutosave(const QString &path, bool recipesSavedBefore);
     void checkRecipeLabAutosave(const QString &path);
     void checkInventoryAutosave(const QString &path);
     /** The lot file: the lot store's and the ledger's invariants; a missing file is a normal state. */
@@ -141,8 +144,13 @@ public:
      */
     void addRemedies(const QString &dataDirectory, const QString &backupArchiveFolder);
 
-    /** True when `folder` holds "settings.json", "batches.json", "ingredients.json" or "inventory_autosave.csv". */
-    static bool hasOtherCoreDataFiles(const QString &folder);
+    /**
+     * True when `folder` shows that recipes were saved in it: rolling copies of
+     * "recipes_autosave.json" in "backup", or a batch history or production log
+     * (batches are made from recipes). The settings, the catalog and the stock are
+     * written on a first start already, so they are no such sign.
+     */
+    static bool recipesExpected(const QString &folder);
 
     void addResult(DataHealthSeverity severity, const QString &id, const QString &message,
                    const QString &file = QString(), const QString &detail = QString());

@@ -7,6 +7,7 @@
 #include "core/CsvText.h"
 #include "core/RecipeFamily.h"
 #include "core/RecipeFamilyFileLimits.h"
+#include "platform/AppDataPaths.h"
 #include "platform/InputLimits.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
@@ -118,9 +119,11 @@ int plainFileCount(const QString &folder)
 
 } // namespace
 
-bool DataHealthChecker::hasOtherCoreDataFiles(const QString &folder)
+bool DataHealthChecker::recipesExpected(const QString &folder)
 {
-    for (DataFile file : {DataFile::Settings, DataFile::BatchHistory, DataFile::Ingredients, DataFile::InventoryItems}) {
+    if (!AppDataPaths::rollingCopies(DataFileTable::pathIn(folder, DataFile::MyRecipes)).isEmpty())
+        return true;
+    for (DataFile file : {DataFile::BatchHistory, DataFile::ProductionLog}) {
         if (QFileInfo::exists(DataFileTable::pathIn(folder, file)))
             return true;
     }
@@ -141,11 +144,11 @@ void DataHealthChecker::checkAppDataFolder(const QString &dataDirectory)
                   QStringLiteral("Application data folder exists and is writable."), dataDirectory);
 }
 
-void DataHealthChecker::checkRecipesAutosave(const QString &path, bool otherCoreDataFiles)
+void DataHealthChecker::checkRecipesAutosave(const QString &path, bool recipesSavedBefore)
 {
     const JsonFileOutcomes outcomes{
-        otherCoreDataFiles
-            ? Outcome{Severity::Warn, "recipes_autosave_missing", "Recipe autosave file is missing but other data files exist."}
+        recipesSavedBefore
+            ? Outcome{Severity::Warn, "recipes_autosave_missing", "Recipe autosave file is missing but recipes were saved before."}
             : Outcome{Severity::Info, "recipes_autosave_missing", "Recipe autosave file is missing (normal on first run)."},
         {Severity::Error, "recipes_autosave_unreadable", "Recipe autosave file cannot be read."},
         {Severity::Error, "recipes_autosave_invalid_json", "Recipe autosave file is not valid JSON array."},

@@ -144,7 +144,7 @@ QString DataHealthChecker::userMessage(const DataHealthResult &result)
     if (id == QLatin1String("appdata_not_writable"))
         return tr("The data folder cannot be written to, so your changes cannot be saved.");
     if (id == QLatin1String("recipes_autosave_missing"))
-        return tr("Your recipes file %1 is missing, although other data files exist.").arg(name);
+        return tr("Your recipes file %1 is missing, although it was saved before.").arg(name);
     if (id == QLatin1String("ingredients_count_low") || id == QLatin1String("amino_profiles_low"))
         return tr("Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed "
                   "with Quorvane.");

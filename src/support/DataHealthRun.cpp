@@ -84,14 +84,14 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
         progress->beginItem(item);
         return true;
     };
-    const bool otherCoreDataFiles = hasOtherCoreDataFiles(folder);
+    const bool recipesSavedBefore = recipesExpected(folder);
     if (!next(QString()))
         return checker;
     checker.checkAppDataFolder(folder);
     for (const DataFileEntry &entry : files) {
         if (!next(QString::fromLatin1(entry.name)))
             return checker;
-        checker.checkDataFile(entry, request, otherCoreDataFiles);
+        checker.checkDataFile(entry, request, recipesSavedBefore);
     }
     const std::function<void()> laterChecks[] = {
         [&] { checker.checkBackupFolders(folder); },
@@ -111,7 +111,7 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
 }
 
 void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHealthRequest &request,
-                                      bool otherCoreDataFiles)
+                                      bool recipesSavedBefore)
 {
     QString path;
     switch (entry.folder) {
@@ -133,7 +133,7 @@ void DataHealthChecker::checkDataFile(const DataFileEntry &entry, const DataHeal
         checkIngredientCatalog(path);
         return;
     case DataFile::MyRecipes:
-        checkRecipesAutosave(path, otherCoreDataFiles);
+        checkRecipesAutosave(path, recipesSavedBefore);
         return;
     case DataFile::RecipeLab:
         checkRecipeLabAutosave(path);

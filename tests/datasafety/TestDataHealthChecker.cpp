@@ -288,24 +288,34 @@ void TestDataHealthChecker::jsonDataFiles()
 
 void TestDataHealthChecker::recipesAutosaveMissing_data()
 {
-    QTest::addColumn<QString>("otherFile");
+    QTest::addColumn<QStringList>("otherFiles");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first run") << "" << "INFO recipes_autosave_missing";
-    QTest::newRow("settings exist") << "settings.json" << "WARN recipes_autosave_missing";
-    QTest::newRow("inventory exists") << "inventory_autosave.csv" << "WARN recipes_autosave_missing";
-    QTest::newRow("only a layout") << "recipes_workspace_layout.json" << "INFO recipes_autosave_missing";
+    QTest::newRow("empty folder") << QStringList() << "INFO recipes_autosave_missing";
+    // A first start writes the settings, the catalog and the example stock before
+    // any recipe is saved: the recipes file missing then is the normal state.
+    QTest::newRow("after a first start")
+        << QStringList{QStringLiteral("settings.json"), QStringLiteral("ingredients.json"),
+                       QStringLiteral("inventory_autosave.csv"), QStringLiteral("recipes_workspace_layout.json")}
+        << "INFO recipes_autosave_missing";
+    QTest::newRow("saved before: rolling copy")
+        << QStringList{QStringLiteral("settings.json"), QStringLiteral("backup/recipes_autosave_2026-03-04_101500.json")}
+        << "WARN recipes_autosave_missing";
+    QTest::newRow("batches recorded") << QStringList{QStringLiteral("batches.json")} << "WARN recipes_autosave_missing";
+    QTest::newRow("production logged") << QStringList{QStringLiteral("production_log.json")}
+                                       << "WARN recipes_autosave_missing";
 }
 
 void TestDataHealthChecker::recipesAutosaveMissing()
 {
-    QFETCH(QString, otherFile);
+    QFETCH(QStringList, otherFiles);
     QFETCH(QString, expected);
     TemporaryDataFolder folder;
-    if (!otherFile.isEmpty())
-        QVERIFY(folder.write(otherFile, "{}"));
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("backup")));
+    for (const QString &file : otherFiles)
+        QVERIFY(folder.write(file, "{}"));
     DataHealthChecker checker;
     checker.checkRecipesAutosave(folder.filePath(QStringLiteral("recipes_autosave.json")),
-                                 DataHealthChecker::hasOtherCoreDataFiles(folder.path()));
+                                 DataHealthChecker::recipesExpected(folder.path()));
     QCOMPARE(summary(checker), QStringList{expected});
 }
 
