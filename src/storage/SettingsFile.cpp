@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,43 @@ void readPositiveDefault(const QJsonObject &object, const char *key, double fall
     } else if (!(target > 0.0)) {
         target = fallback;
     }
+}
+
+// The keys the record is written with. A root object holding one of them outside a
+// "settings" object holds the settings flat (written by hand or by another tool):
+// read as they are, not taken for an empty file and overwritten with the defaults.
+constexpr const char *kSettingsKeys[] = {"theme",
+                                         "currency",
+                                         "precision",
+                                         "unitMode",
+                                         "language",
+                                         "operatorName",
+                                         "eggCostPerUnit",
+                                         "eggLiquidMl",
+                                         "inventoryCostPerKg",
+                                         "showPrebuiltRecipes",
+                                         "tooltipsEnabled",
+                                         "compareInfoSeen",
+                                         "automaticallyUpdateSupplierPricesAtStartup",
+                                         "automaticallyCheckForUpdates"};
+
+/**
+ * The object holding the settings of `root`: its "settings" object, else the root
+ * itself when it holds settings keys flat, else an empty object (nothing set).
+ * Nullopt when "settings" holds something other than an object: that file is damaged.
+ */
+std::optional<QJsonObject> settingsObjectOf(const QJsonObject &root)
+{
+    const QJsonValue wrapped = root.value(QLatin1String("settings"));
+    if (wrapped.isObject())
+        return wrapped.toObject();
+    if (!wrapped.isUndefined())
+        return std::nullopt;
+    for (const char *key : kSettingsKeys) {
+        if (root.contains(QLatin1String(key)))
+            return root;
+    }
+    return QJsonObject();
 }
 
 struct SettingsFileText
@@ -102,12 +140,15 @@ OperationStatus readSettingsJson(const QString &path, AppSettings &settings)
     if (!parsed || !document.isObject())
         return OperationStatus::failure(QStringLiteral("settings_damaged"),
                                         SettingsFileText::tr("The settings file is damaged."));
-    const QJsonValue settingsValue = document.object().value(QLatin1String("settings"));
-    if (!settingsValue.isObject())
-        return OperationStatus::success();
-    const QJsonObject object = settingsValue.toObject();
+    const std::optional<QJsonObject> found = settingsObjectOf(document.object());
+    if (!found)
+        return OperationStatus::failure(QStringLiteral("settings_damaged"),
+                                        SettingsFileText::tr("The settings file is damaged."));
+    const QJsonObject &object = *found;
     if (object.isEmpty())
         return OperationStatus::success();
+    if (!document.object().value(QLatin1String("settings")).isObject())
+        qCInfo(lcStorage).noquote() << "[SETTINGS] read without the settings wrapper path=" + path;
 
     settings.theme = JsonFields::text(object, "theme", settings.theme);
     settings.currency = JsonFields::text(object, "currency", settings.currency);
@@ -142,11 +183,9 @@ OperationStatus loadSettingsJson(const QString &path, AppSettings &settings)
     if (read.code == QLatin1String("file_unreadable") || read.code == QLatin1String("file_too_large")
         || read.code == QLatin1String("json_too_deep"))
         return read;
-    const QJsonObject root = document.object();
-    const QJsonValue settingsValue = root.value(QLatin1String("settings"));
-    if (!settingsValue.isObject() || settingsValue.toObject().isEmpty())
-        return OperationStatus::failure(QStringLiteral("no_settings"),
-                                        QStringLiteral("No non-empty \"settings\" object."));
+    const std::optional<QJsonObject> found = settingsObjectOf(document.object());
+    if (!found || found->isEmpty())
+        return OperationStatus::failure(QStringLiteral("no_settings"), QStringLiteral("No settings in the file."));
     return readSettingsJson(path, settings);
 }
 

@@ -15,9 +15,10 @@ inline constexpr InputLimits kSettingsFileLimits{1 * kMiB, 16};
  * Reads "settings.json" at `path` into `settings` (normally a default record).
  * Missing keys keep the record's values, values of the wrong type fall back as
  * the record's own, the theme is normalised to "dark", "light" or "qvn_gold"
- * (an unknown theme becomes "dark"). Succeeds when a non-empty "settings" object
- * was applied; on failure ("file_unreadable", "no_settings") the record is
- * unchanged. Any "schemaVersion" is accepted.
+ * (an unknown theme becomes "dark"). The settings are the "settings" object, or
+ * the root object itself when it holds settings keys without that wrapper.
+ * Succeeds when settings were applied; on failure ("file_unreadable",
+ * "no_settings") the record is unchanged. Any "schemaVersion" is accepted.
  */
 [[nodiscard]] OperationStatus loadSettingsJson(const QString &path, AppSettings &settings);
 
@@ -27,8 +28,10 @@ inline constexpr InputLimits kSettingsFileLimits{1 * kMiB, 16};
  * "settings_damaged") when the file cannot be opened or is not a JSON object
  * (empty, cut off, garbage, another JSON type), or fails with "file_too_large" or
  * "json_too_deep" beyond `kSettingsFileLimits`, leaving `settings` unchanged.
- * A JSON object without a "settings" object is valid and changes nothing. An
- * unknown theme name logs a warning and becomes the default "dark".
+ * A "settings" value that is no object is damage too. Settings written flat in
+ * the root object are read as they stand; a JSON object without any settings is
+ * valid and changes nothing. An unknown theme name logs a warning and becomes the
+ * default "dark".
  */
 [[nodiscard]] OperationStatus readSettingsJson(const QString &path, AppSettings &settings);
 

@@ -43,6 +43,7 @@ private slots:
     void damagedFileIsTold_data();
     void damagedFileIsTold();
     void damagedFileIsSetAsideWithDefaults();
+    void flatSettingsAreRead();
     void unknownThemeWarnsAndUsesDefault();
 
 private:
@@ -143,7 +144,7 @@ void TestSettingsFile::notAppliedLeavesRecordUnchanged_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addRow("empty settings object") << QByteArray(R"({"schemaVersion":1,"settings":{}})");
-    QTest::addRow("no settings key") << QByteArray(R"({"schemaVersion":1,"theme":"light"})");
+    QTest::addRow("no settings at all") << QByteArray(R"({"schemaVersion":1,"note":"light"})");
     QTest::addRow("settings not an object") << QByteArray(R"({"settings":["light"]})");
     QTest::addRow("malformed json") << QByteArray(R"({"settings":{"theme":"light")");
     QTest::addRow("top-level array") << QByteArray(R"([{"settings":{"theme":"light"}}])");
@@ -240,6 +241,8 @@ void TestSettingsFile::damagedFileIsTold_data()
     QTest::addRow("garbage") << QByteArray("\x01\xff garbage") << true;
     QTest::addRow("top-level array") << QByteArray(R"([{"settings":{"theme":"light"}}])") << true;
     QTest::addRow("object without settings is sound") << QByteArray(R"({"schemaVersion":1})") << false;
+    // Read as nothing set, such a file was overwritten with the defaults at the next save.
+    QTest::addRow("settings not an object") << QByteArray(R"({"schemaVersion":1,"settings":["light"]})") << true;
     QTest::addRow("empty settings object is sound") << QByteArray(R"({"settings":{}})") << false;
 }
 
@@ -280,6 +283,40 @@ void TestSettingsFile::damagedFileIsSetAsideWithDefaults()
     AppSettings reread;
     QVERIFY(readSettingsJson(path, reread).ok);
     QVERIFY(reread == defaults);
+}
+
+void TestSettingsFile::flatSettingsAreRead()
+{
+    // A file without the "settings" wrapper (written by hand, or by another tool):
+    // once taken for "nothing set", the next save replaced it with the defaults.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"schemaVersion":1,"theme":"light","language":"de","precision":3,"tooltipsEnabled":false})");
+    file.close();
+
+    for (const auto &read : {loadSettingsJson, readSettingsJson}) {
+        AppSettings settings;
+        QVERIFY(read(path, settings).ok);
+        QCOMPARE(settings.theme, QStringLiteral("light"));
+        QCOMPARE(settings.language, QStringLiteral("de"));
+        QCOMPARE(settings.precision, 3);
+        QCOMPARE(settings.tooltipsEnabled, false);
+        QCOMPARE(settings.currency, AppSettings().currency);
+    }
+    AppSettings settings;
+    const DataFileRecoveryResult result = loadSettingsWithRecovery(path, settings);
+    QCOMPARE(result.outcome, DataFileRecoveryOutcome::Loaded);
+    QCOMPARE(settings.language, QStringLiteral("de"));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".corrupted")));
+    // The next save writes the usual form, with the values the user had.
+    QVERIFY(saveSettingsJson(path, settings).ok);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(saved.value(QStringLiteral("settings")).toObject().value(QStringLiteral("theme")).toString(),
+             QStringLiteral("light"));
 }
 
 void TestSettingsFile::unknownThemeWarnsAndUsesDefault()
