@@ -556,3 +556,1637 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder',
     'comparedWith[0].text': 'Maisstärke ist reine Stärke und bindet stärker.',
 }
+
+TECHNICAL["fishmeal"] = {
+    "identity.shortDefinition": "Fischmehl in Standardqualität: ganze Fische und Fischreste verschiedener Arten, gekocht, gepresst, getrocknet und gemahlen. Etwa 64 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (64 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Nahrung verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 64 Prozent Protein und 9 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt beim Erhitzen kaum selbst: Das Ei stockt um die Partikel herum. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil der löslichen Anteile geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern, ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Es entscheiden die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, damit sie sich rollen lassen und halten.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} wird bei niedriger Temperatur getrocknet und nach Verdaulichkeit gehandelt; einfaches Fischmehl ist die günstigere Alltagsqualität und schwankt stärker von Charge zu Charge.",
+}
+
+TECHNICAL["whole_egg_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Vollei vom Huhn; etwa 47 Prozent Protein und 42 Prozent Fett. Etwa 12,5 g Pulver mit Wasser ersetzen ein frisches Ei.",
+    "primaryFunctions[0]": "Bindet den Teig und lässt den Köder beim Kochen stocken.",
+    "primaryFunctions[1]": "Emulgiert mit dem Lecithin des Eigelbs Öle in den Teig.",
+    "primaryFunctions[2]": "Liefert gut verdauliches Protein und Eifett.",
+    "mechanisms[0].summary": "Eiklar- und Eigelbproteine entfalten sich bei etwa 62 bis 80 Grad Celsius und verbinden sich zu einem festen Gel, das die Mischung zusammenhält.",
+    "mechanisms[1].summary": "Phospholipide und Lipoproteine des Eigelbs halten Öltröpfchen im Teig, sodass zugesetzte Öle nicht austreten.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung, um frische Eier zu verstärken oder teilweise zu ersetzen; vor dem Einrühren der trockenen Pulver in den Eiern oder im Wasser quellen lassen.",
+    "doughEffects.summary": "Löst sich in der Flüssigkeit und macht den Teig glatt und zusammenhängend; das Eifett hält ihn geschmeidig.",
+    "cookingEffects.summary": "Stockt beim Kochen fest, bindet den Köder und bildet seine Haut.",
+    "finishedBaitEffects.summary": "Feste Köder mit glatter Haut; dank des Eigelbfetts weniger hart als mit Eiklar allein.",
+    "limitations[0]": "Nicht vollständig gequollen hinterlässt es trockene Stellen und bindet schwach.",
+    "limitations[1]": "Das Eifett wird nach dem Öffnen alt: verschlossen und kühl lagern.",
+    "limitations[2]": "Große Mengen machen Köder dicht und gummiartig.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} ist das reine Eiklar: Es stockt härter und bringt kein Fett; Volleipulver bindet weniger hart, emulgiert aber und reichert an.",
+    "comparisons[1].summary": "{{ingredient:egg_yolk_powder}} besteht vor allem aus Fett und stockt schwach; Vollei verbindet Stocken mit Emulgieren.",
+}
+
+TECHNICAL["wheat_flour"] = {
+    "identity.shortDefinition": "Helles Weizenmehl; ein weicher, leicht zu rollender Träger mit mäßigem Glutengehalt. Etwa 11 Prozent Protein und 1,2 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt als preiswerte Masse die übrigen Zutaten.",
+    "primaryFunctions[1]": "Lässt den Teig leicht und sauber rollen.",
+    "primaryFunctions[2]": "Bindet mäßig, sobald die Stärke beim Kochen stockt.",
+    "mechanisms[0].summary": "Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und beim Abkühlen das Innere.",
+    "mechanisms[1].summary": "Mit Flüssigkeit verarbeitet bilden die Weizenproteine etwas Gluten, das dem Teig Dehnbarkeit und Zusammenhalt gibt.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung; ein kleiner Anteil glättet eine bröselige Mischung, ein großer ergibt eine weiche, günstige Basis.",
+    "doughEffects.summary": "Weiches helles Mehl glättet den Teig und gibt ihm mit seinem Gluten etwas Dehnbarkeit; ein kleiner Anteil ordnet eine bröselige Mischung, ohne sie gummiartig zu machen.",
+    "cookingEffects.summary": "Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.",
+    "finishedBaitEffects.summary": "Feste Köder mit feiner Struktur, die sich gleichmäßig zersetzen und zugesetzte Lockstoffe tragen.",
+    "limitations[0]": "Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.",
+    "limitations[1]": "Große Anteile ergeben pappige, dichte Köder, die sich langsam zersetzen.",
+    "limitations[2]": "Enthält Gluten, das Köder zäh macht, wenn der Teig zu lange geknetet wird.",
+    "comparisons[0].summary": "{{ingredient:wholemeal_flour}} behält Kleie und Keim: gröber, offener und etwas proteinreicher.",
+}
+
+TECHNICAL["rice_flour"] = {
+    "identity.shortDefinition": "Feines weißes Reismehl; ein glatter, glutenfreier Träger, der sauber rollt. Etwa 7 Prozent Protein und 1,4 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt als preiswerte Masse die übrigen Zutaten.",
+    "primaryFunctions[1]": "Lässt den Teig leicht und sauber rollen.",
+    "primaryFunctions[2]": "Bindet mäßig, sobald die Stärke beim Kochen stockt.",
+    "mechanisms[0].summary": "Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und beim Abkühlen das Innere.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als Träger; unter etwa der Hälfte der Mischung halten, da es wenig Nährwert und Lockwirkung bringt.",
+    "doughEffects.summary": "Feines Reismehl nimmt Flüssigkeit bereitwillig auf und rollt sauber; es enthält kein Gluten und ergibt eine glatte, kurze Paste, die vom Eiklar zusammengehalten wird.",
+    "cookingEffects.summary": "Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.",
+    "finishedBaitEffects.summary": "Feste Köder mit feiner Struktur, die sich gleichmäßig zersetzen und zugesetzte Lockstoffe tragen.",
+    "limitations[0]": "Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.",
+    "limitations[1]": "Große Anteile ergeben pappige, dichte Köder, die sich langsam zersetzen.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} bringt die Dehnbarkeit des Glutens; Reismehl ist glutenfrei, glatter und stockt etwas härter.",
+}
+
+TECHNICAL["soya_flour"] = {
+    "identity.shortDefinition": "Geröstetes Sojamehl mit etwas Restfett; ein süßlich-bohniges Pflanzenprotein. Etwa 46 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert Pflanzenprotein (46 Prozent) mit der besten Aminosäurebilanz der gängigen Hülsenfrüchte.",
+    "primaryFunctions[1]": "Bringt eine süße, bohnige Grundnote und Körper.",
+    "primaryFunctions[2]": "Bindet mäßig und nimmt Wasser gut auf.",
+    "mechanisms[0].summary": "Sojaprotein ist reich an Lysin, aber arm an Methionin; das meiste Öl wurde entfernt.",
+    "mechanisms[1].summary": "Rohe Soja enthält Trypsinhemmer und einen grünen, bohnigen Geschmack; das Rösten macht die meisten Hemmer unwirksam und den Geschmack süßer.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Fischmehl-, Vogelfutter- und Nussmischungen als günstigeres Protein.",
+    "doughEffects.summary": "Nimmt recht viel Flüssigkeit auf und ergibt einen glatten Teig.",
+    "cookingEffects.summary": "Wird beim Kochen mit dem Ei fest.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit süßer, nussig-bohniger Auslaugung.",
+    "limitations[0]": "Arm an Methionin: mit tierischem Protein kombinieren.",
+    "limitations[1]": "Ungeröstetes Mehl schmeckt grün und bohnig, bis es gekocht ist.",
+    "limitations[2]": "Große Anteile machen Köder dicht und schwer.",
+    "comparisons[0].summary": "{{ingredient:defatted_soya_flour}} enthält mehr Protein und fast kein Fett.",
+}
+
+TECHNICAL["calcium_caseinate"] = {
+    "identity.shortDefinition": "Calciumkaseinat: mit Calciumhydroxid neutralisiertes und getrocknetes Kasein; verteilt sich in Wasser und stockt fester als Natriumkaseinat. Etwa 90 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bindet den Teig kräftig und festigt die Haut gekochter Köder.",
+    "primaryFunctions[1]": "Emulgiert Öle und flüssige Lockstoffe in den Teig.",
+    "primaryFunctions[2]": "Bringt lösliches Milchprotein, das eine cremige Note auslaugt.",
+    "mechanisms[0].summary": "Mit Calcium neutralisiert wird Kasein wasserlöslich; in den Eiern gelöst bildet es eine klebrige, zähflüssige Phase, die die Partikel verklebt und beim Erhitzen mit dem Ei fest stockt.",
+    "mechanisms[1].summary": "Kaseinatproteine lagern sich an Öl-Wasser-Grenzflächen an und halten Öltröpfchen auseinander, sodass sich Öle gleichmäßig verteilen, statt auszutreten.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung als Bindemittel und Emulgator in Milchprotein- und Fischmehlmischungen.",
+    "doughEffects.summary": "Löst sich schnell und macht den Teig klebrig und elastisch; schon wenig reicht weit, zu viel ergibt einen leimigen Teig, der sich schwer rollen lässt.",
+    "cookingEffects.summary": "Stockt mit dem Ei fest und gibt eine glatte, zähe Haut.",
+    "finishedBaitEffects.summary": "Feste Köder mit glatter Haut, die gleichmäßig eine cremige Milchnote abgeben.",
+    "limitations[0]": "Zu viel macht den Teig leimig und die Köder gummiartig.",
+    "limitations[1]": "Auf einmal in die Flüssigkeit gegeben bildet es Klumpen; zuerst unter die trockenen Pulver mischen.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} löst sich vollständiger und klebt stärker; Calciumkaseinat ergibt einen festeren, weniger leimigen Teig.",
+}
+
+TECHNICAL["skimmed_milk_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknete Magermilch; milchzuckersüß mit 35 Prozent Protein und fast ohne Fett. Etwa 35 Prozent Protein und 1 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen cremigen, milchzuckersüßen Geschmack, der gut auslaugt.",
+    "primaryFunctions[1]": "Liefert lösliche Milchtrockenmasse mit wenig Fett.",
+    "primaryFunctions[2]": "Bräunt und karamellisiert beim Kochen leicht und gibt eine Note gekochter Milch.",
+    "mechanisms[0].summary": "Größtenteils Milchzucker mit 35 Prozent Milchprotein und 1 Prozent Milchfett; Milchzucker und Molkenproteine lösen sich und laugen aus.",
+    "mechanisms[1].summary": "Beim Erhitzen reagiert der Milchzucker mit dem Milchprotein und gibt die braune Farbe und karamellartige Noten.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in süßen, cremigen und fruchtigen Ködern.",
+    "doughEffects.summary": "Löst sich teilweise und macht den Teig weicher und glatter; es bindet bestenfalls mäßig.",
+    "cookingEffects.summary": "Bräunt leicht und macht die Festigkeit weicher; langes Kochen dunkelt den Köder nach.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "limitations[0]": "Milchzucker zieht Feuchtigkeit: verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile machen den Köder weicher und verkürzen seine Standzeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} enthält Milchfett und ist cremiger; Magermilchpulver hält länger und bindet etwas besser.",
+}
+
+TECHNICAL["robin_red"] = {
+    "identity.shortDefinition": "Robin Red: ein gewürztes rotes Vogel-Konditionsfutter einer Marke auf Paprikabasis; ein klassischer Lockstoff für warmes Wasser. Etwa 12 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Färbt Köder tiefrot und gibt eine würzige rote Wolke ab.",
+    "primaryFunctions[1]": "Bringt einen warmen, würzigen Geschmack.",
+    "primaryFunctions[2]": "Dient als Aromaanteil in Vogelfutter- und Fischmehlködern.",
+    "mechanisms[0].summary": "Paprika und Gewürze auf einer Zwieback- oder Keksbasis; die roten Carotinoide und die scharfen Stoffe geben Farbe und Schärfe.",
+    "mechanisms[1].summary": "Die feinen roten Partikel und die lösliche Farbe gehen ins Wasser über und bilden eine sichtbare Wolke, am stärksten in warmem Wasser.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Schon ein kleiner Anteil des feinen roten Pulvers färbt den ganzen Teig; es nimmt etwas Ei auf und rollt leicht.",
+    "cookingEffects.summary": "Farbe und Würze überstehen das Kochen.",
+    "finishedBaitEffects.summary": "Rote Köder mit würziger Auslaugung, die zu warmem Wasser passen.",
+    "limitations[0]": "Die Rezeptur gehört dem Hersteller und kann sich ändern.",
+    "limitations[1]": "Bindet schwach; große Anteile machen den Köder weich.",
+    "limitations[2]": "Färbt Hände und Ausrüstung.",
+    "comparisons[0].summary": "{{ingredient:haiths_super_red}} ist ein intensiveres rotes Farbfutter derselben Art vom selben Hersteller.",
+}
+
+PLAIN["fishmeal"] = {
+    "whatIsIt": "Einfaches Fischmehl aus verschiedenen Arten, die marine Alltagsbasis. Etwa 64 Prozent Protein und 9 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt darum herum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "LT94 ist eine schonend getrocknete, besser verdauliche Premiumqualität; dies ist das günstigere Alltagsmehl.",
+}
+
+PLAIN["whole_egg_powder"] = {
+    "whatIsIt": "Getrocknetes Vollei vom Huhn, etwa 47 Prozent Protein und 42 Prozent Fett.",
+    "whyUseIt": "• Bindet den Teig und lässt den Köder stocken\n• Mischt Öle in den Teig\n• Verdauliches Protein und Eifett",
+    "inTheDough": "Zuerst in die Eier oder das Wasser rühren; es macht den Teig glatt und geschmeidig.",
+    "duringCooking": "Stockt beim Kochen fest und bildet die Haut.",
+    "finishedBait": "Feste Köder mit glatter Haut, weniger hart als mit Eiklar.",
+    "watchOut": "• Vollständig quellen lassen, sonst bleiben trockene Stellen\n• Verschlossen und kühl lagern\n• Zu viel ergibt gummiartige Köder",
+    "comparedWith[0].text": "Eiklar stockt härter und ohne Fett; Vollei bindet und mischt Öle ein.",
+    "comparedWith[1].text": "Eigelbpulver ist überwiegend Fett und stockt schwach.",
+}
+
+PLAIN["wheat_flour"] = {
+    "whatIsIt": "Helles Weizenmehl.",
+    "whyUseIt": "• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Bindet mäßig, sobald es gekocht ist",
+    "inTheDough": "Glättet den Teig und gibt ihm etwas Dehnbarkeit.",
+    "duringCooking": "Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.",
+    "finishedBait": "Feste, fein strukturierte Köder, die Ihre Aromen tragen.",
+    "watchOut": "• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder\n• Den Teig nicht zu lange kneten",
+    "comparedWith[0].text": "Vollkornmehl ist gröber und offener.",
+}
+
+PLAIN["rice_flour"] = {
+    "whatIsIt": "Feines weißes Reismehl; glutenfrei.",
+    "whyUseIt": "• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Bindet mäßig, sobald es gekocht ist",
+    "inTheDough": "Glatt und kurz; das Ei hält es zusammen.",
+    "duringCooking": "Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.",
+    "finishedBait": "Feste, fein strukturierte Köder, die Ihre Aromen tragen.",
+    "watchOut": "• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder",
+    "comparedWith[0].text": "Weizenmehl ist dehnbarer; Reismehl ist glutenfrei.",
+}
+
+PLAIN["soya_flour"] = {
+    "whatIsIt": "Geröstetes Sojamehl; süßlich-bohnig mit etwas Fett. Etwa 46 Prozent Protein und 6 Prozent Fett.",
+    "whyUseIt": "• Preiswertes Pflanzenprotein\n• Eine süße, bohnige Note\n• Bindet mäßig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf; der Teig wird glatt.",
+    "duringCooking": "Wird mit dem Ei fest.",
+    "finishedBait": "Mäßig feste Köder mit süßer, nussiger Auslaugung.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Rohes Mehl schmeckt bohnig, bis es gekocht ist\n• Große Anteile ergeben dichte Köder",
+    "comparedWith[0].text": "Entöltes Sojamehl hat mehr Protein und kein Fett.",
+}
+
+PLAIN["calcium_caseinate"] = {
+    "whatIsIt": "Mit Calcium dispergierbar gemachtes Kasein; stockt fester als Natriumkaseinat. Etwa 90 Prozent Protein.",
+    "whyUseIt": "• Bindet den Teig kräftig\n• Mischt Öle in den Teig\n• Bringt eine cremige Milch-Auslaugung",
+    "inTheDough": "Löst sich schnell und macht den Teig klebrig und dehnbar. Schon wenig reicht weit.",
+    "duringCooking": "Stockt mit dem Ei fest und gibt eine glatte, zähe Haut.",
+    "finishedBait": "Feste Köder mit glatter Haut und gleichmäßiger cremiger Auslaugung.",
+    "watchOut": "• Zu viel macht den Teig leimig\n• Zuerst unter die trockenen Pulver mischen, damit keine Klumpen entstehen",
+    "comparedWith[0].text": "Natriumkaseinat klebt stärker; Calcium stockt fester.",
+}
+
+PLAIN["skimmed_milk_powder"] = {
+    "whatIsIt": "Sprühgetrocknete Magermilch; süß und fast ohne Fett. Etwa 35 Prozent Protein und 1 Prozent Fett.",
+    "whyUseIt": "• Cremiger, süßer Geschmack, der gut auslaugt\n• Milchtrockenmasse mit wenig Fett\n• Eine Note gekochter Milch",
+    "inTheDough": "Macht den Teig weicher und glatter.",
+    "duringCooking": "Bräunt etwas und macht die Festigkeit weicher.",
+    "finishedBait": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "watchOut": "• Verschlossen lagern: Es zieht Feuchtigkeit\n• Zu viel ergibt weiche Köder",
+    "comparedWith[0].text": "Vollmilchpulver ist cremiger; Magermilchpulver hält länger.",
+}
+
+PLAIN["robin_red"] = {
+    "whatIsIt": "Ein gewürztes rotes Vogelfutter einer Marke auf Paprikabasis.",
+    "whyUseIt": "• Tiefrote Farbe und eine würzige Wolke\n• Warmer, würziger Geschmack\n• Ein Aromaanteil der Mischung",
+    "inTheDough": "Schon wenig färbt den ganzen Teig rot; er rollt leicht.",
+    "duringCooking": "Farbe und Würze überstehen das Kochen.",
+    "finishedBait": "Rote, würzige Köder, die zu warmem Wasser passen.",
+    "watchOut": "• Der Hersteller bestimmt die Rezeptur\n• Zu viel macht den Köder weich\n• Färbt die Hände",
+    "comparedWith[0].text": "Super Red ist ein intensiveres Rot.",
+}
+
+TECHNICAL["fish_oil"] = {
+    "identity.shortDefinition": "Fischöl: raffiniertes Öl aus Sardelle und Sardine, reich an den Omega-3-Fettsäuren EPA und DHA.",
+    "primaryFunctions[0]": "Bringt ein allgemeines Fischaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung, in die Eier geschlagen, als Energie- und Trägeröl mariner Köder; in kaltem Wasser am unteren Ende bleiben, wenn die Fische weniger fressen und ein öliger Köder langsamer auslaugt.",
+    "doughEffects.summary": "Bei etwa einem Prozent der Mischung überzieht es die Partikel, macht den Teig glatter und leicht rutschig und lässt ihn mit etwas weniger Ei auskommen; deutlich mehr, und die Masse schmiert und reißt beim Rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Das Raffinieren nimmt einen Teil des Geruchs.",
+    "comparisons[0].summary": "Lachsöl riecht süßlicher; {{ingredient:fish_oil}} ist das allgemeine, preiswerte Meeresöl.",
+}
+
+TECHNICAL["propylene_glycol"] = {
+    "identity.shortDefinition": "Propylenglykol (Propan-1,2-diol, E1520): eine klare, fast geruchlose Flüssigkeit von etwa 1,04 g/ml, verwendet als Feuchthaltemittel sowie als Lösungsmittel und Träger für Aromen.",
+    "primaryFunctions[0]": "Hält haltbare Köder weich, indem es Wasser bindet.",
+    "primaryFunctions[1]": "Löst und trägt Aromakonzentrate, auch ölige.",
+    "primaryFunctions[2]": "Ergänzt ein Konservierungssystem um eine leichte antimikrobielle Wirkung.",
+    "mechanisms[0].summary": "Als kleines Diol bindet es Wasser und senkt die Wasseraktivität des Köders; das bremst Mikroben und Austrocknung.",
+    "mechanisms[1].summary": "Es mischt sich mit Wasser und löst viele unpolare Aromamoleküle, sodass sich ein darin getragenes Aroma gleichmäßig in der flüssigen Phase des Teigs verteilt.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 2 bis 10 Prozent der Trockenmischung (20 bis 100 ml pro kg) in haltbaren Ködern gezählt, meist zusammen mit {{ingredient:potassium_sorbate}}; die meisten handelsüblichen Köderaromen nutzen es bereits als Träger.",
+    "doughEffects.summary": "Verdünnt und erweicht den Teig und hilft flüssigen Aromen, sich gleichmäßig zu verteilen; es bindet nicht.",
+    "cookingEffects.summary": "Sein Siedepunkt liegt weit über dem des Wassers, daher bleibt es beim normalen Kochen größtenteils im Köder; ein Teil geht ins Wasser über.",
+    "finishedBaitEffects.summary": "Weiche, leicht feuchte Köder, die langsam austrocknen; in hohen Dosen schmeckt es leicht bittersüß.",
+    "limitations[0]": "Allein reicht es nicht, um einen feuchten Köder haltbar zu machen; mit einem Schimmelhemmer und verschlossener Lagerung kombinieren.",
+    "limitations[1]": "Hohe Dosen geben eine bittere Note und ein nasses, schmieriges Gefühl.",
+    "limitations[2]": "Zulässige Verwendungen und Grenzen unterscheiden sich zwischen Lebensmittel- und Futtermittelrecht; dem Produktetikett folgen.",
+    "comparisons[0].summary": "{{ingredient:propylene_glycol}} ist dünnflüssiger, löst Aromen besser und wirkt leicht antimikrobiell; Glycerin ist süßer und hält den Köder weicher.",
+}
+
+TECHNICAL["csl"] = {
+    "identity.shortDefinition": "Maisquellwasser (CSL): saures, fermentiertes Wasser vom Einweichen des Maises in der Nassmüllerei, reich an löslichen Proteinen und Aminosäuren. Etwa 22 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen säuerlichen, fermentierten Geschmack, reich an löslichen Aminosäuren und Peptiden.",
+    "primaryFunctions[1]": "Laugt stark aus, auch in kaltem Wasser.",
+    "primaryFunctions[2]": "Säuert den Köder leicht an.",
+    "mechanisms[0].summary": "Beim Einweichen von Mais in warmem, geschwefeltem Wasser vergären Milchsäurebakterien die löslichen Stoffe; das Quellwasser ist sauer und reich an freien Aminosäuren, Peptiden, Milchsäure und Mineralien.",
+    "mechanisms[1].summary": "Seine freien Aminosäuren und die Milchsäure lösen sich und laugen sofort aus.",
+    "practicalUses.summary": "5 bis 80 ml pro kg Trockenmischung in süßen, Vogelfutter- und Partikelködern als saurer, fermentierter Lockstoff, bei den nassen Zutaten gezählt; auch zum Einweichen von Partikeln.",
+    "doughEffects.summary": "Dick, sauer und braun: Maisquellwasser macht den Teig klebrig und dunkler, und da es etwa zur Hälfte aus Wasser besteht, ersetzt es einen Teil des Eis oder Wassers.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; die Säure wird milder.",
+    "finishedBaitEffects.summary": "Köder mit starker, säuerlicher Auslaugung.",
+    "limitations[0]": "Sauer und kräftig: zu viel ergibt einen sauren, harschen Köder.",
+    "limitations[1]": "Dick und schwankend: gut schütteln und den Trockenmasseanteil prüfen.",
+    "comparisons[0].summary": "{{ingredient:corn_steep_liquor_liquid}} ist dasselbe Produkt unter seinem vollen Namen, verkauft mit etwa 50 Prozent Trockenmasse.",
+}
+
+TECHNICAL["molasses"] = {
+    "identity.shortDefinition": "Rohrmelasse: der dunkle Sirup, der nach dem Auskristallisieren des Zuckers bleibt; süß, mit bitterem Einschlag und reich an Mineralien, vor allem Kalium.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Gibt dunkle Farbe und Mineralien.",
+    "mechanisms[0].summary": "Saccharose und Invertzucker lösen sich und binden Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung in süßen, Vogelfutter- und Partikelködern, als Flüssigkeit gezählt; sie ergibt auch einen klebrigen Überzug für Futter und Pellets.",
+    "doughEffects.summary": "Dick und dunkel: Melasse färbt den Teig braun, macht ihn klebrig und zählt als Flüssigkeit, also etwas Ei zurückhalten; zu viel ergibt eine Masse, die nicht sauber rollt.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} ist rein und neutral; Melasse bringt Farbe, Mineralien und einen kräftigeren, erdigeren Geschmack.",
+}
+
+TECHNICAL["wholemeal_flour"] = {
+    "identity.shortDefinition": "Steingemahlenes Weizenvollkornmehl; gröber und offener als helles Mehl. Etwa 13 Prozent Protein und 2,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt als preiswerte Masse die übrigen Zutaten.",
+    "primaryFunctions[1]": "Lässt den Teig leicht und sauber rollen.",
+    "primaryFunctions[2]": "Bindet mäßig, sobald die Stärke beim Kochen stockt.",
+    "mechanisms[0].summary": "Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und beim Abkühlen das Innere.",
+    "mechanisms[1].summary": "Mit Flüssigkeit verarbeitet bilden die Weizenproteine etwas Gluten, das dem Teig Dehnbarkeit und Zusammenhalt gibt.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als Träger; unter etwa der Hälfte der Mischung halten, da es wenig Nährwert und Lockwirkung bringt.",
+    "doughEffects.summary": "Nimmt Flüssigkeit bereitwillig auf und ergibt einen glatten Teig, der sauber rollt; das Gluten macht ihn leicht elastisch.",
+    "cookingEffects.summary": "Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.",
+    "finishedBaitEffects.summary": "Feste Köder mit feiner Struktur, die sich gleichmäßig zersetzen und zugesetzte Lockstoffe tragen.",
+    "limitations[0]": "Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.",
+    "limitations[1]": "Große Anteile ergeben pappige, dichte Köder, die sich langsam zersetzen.",
+    "limitations[2]": "Enthält Gluten, das Köder zäh macht, wenn der Teig zu lange geknetet wird.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} ist feiner und glatter; Vollkornmehl ergibt einen offeneren Köder, der sich schneller zersetzt.",
+}
+
+TECHNICAL["egg_white_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Hühnereiklar; etwa 80 Prozent Protein, löst sich leicht.",
+    "primaryFunctions[0]": "Bindet sehr stark und lässt den Köder beim Kochen hart stocken.",
+    "primaryFunctions[1]": "Härtet Hakenköder und ihre Haut.",
+    "primaryFunctions[2]": "Hält Luft in leichten Pop-up-Teigen.",
+    "mechanisms[0].summary": "Ovalbumin und die übrigen Eiklarproteine entfalten sich bei etwa 62 bis 80 Grad Celsius und verbinden sich zu einem festen Gel.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung, um Köder zu härten oder eine bröselige Basis zu festigen.",
+    "doughEffects.summary": "Löst sich schnell und macht den Teig klebrig und zusammenhängend.",
+    "cookingEffects.summary": "Stockt beim Kochen schnell und hart.",
+    "finishedBaitEffects.summary": "Harte, haltbare Köder, die Weißfischen standhalten.",
+    "limitations[0]": "Zu viel macht Köder gummiartig und lässt sie langsam abgeben.",
+    "limitations[1]": "Starkes Bindemittel: in kleinen Schritten anpassen.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} ist dasselbe Eiklarprotein; sprühgetrocknetes Pulver löst sich leichter als manche granulierte Albuminsorten.",
+}
+
+TECHNICAL["brewers_yeast"] = {
+    "identity.shortDefinition": "Bierhefe: getrocknete, inaktive Hefe aus der Brauerei; etwa 45 Prozent Protein und reich an B-Vitaminen.",
+    "primaryFunctions[0]": "Bringt eine leicht bittere, herzhafte Hefe-Lockwirkung, die das ganze Jahr wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Getrocknete Hefezellen bringen Protein, B-Vitamine und Zellwände; der herzhafte lösliche Teil laugt nach und nach aus, während die Zellwände im Köder bleiben.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung; etwa 45 Prozent Protein und 2 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; keine nennenswerte Bindung.",
+    "cookingEffects.summary": "Verändert sich beim Kochen kaum.",
+    "finishedBaitEffects.summary": "Herzhafte, an B-Vitaminen reiche Köder mit gleichmäßiger Auslaugung.",
+    "limitations[0]": "Geschmacksintensiv: über etwa 10 Prozent dominiert sie den Köder.",
+    "limitations[1]": "Ein Teil ihres Stickstoffs ist Nukleinsäure, kein Protein.",
+    "comparisons[0].summary": "Hefeextrakt ist der lösliche Anteil und laugt viel schneller aus; {{ingredient:brewers_yeast}} gibt langsam ab.",
+}
+
+TECHNICAL["hemp_seed_meal"] = {
+    "identity.shortDefinition": "Hanfsamen-Presskuchen; nussig und grün, mit viel Arginin. Etwa 31 Prozent Protein, 10 Prozent Fett und 27 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine nussige, grüne Grundnote und Pflanzenprotein (31 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "mechanisms[1].summary": "Hanfprotein ist reich an Arginin, und das Restöl enthält viele mehrfach ungesättigte Fettsäuren.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit nussig-grüner Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "comparisons[0].summary": "{{ingredient:hemp_meal_partially_defatted}} ist weitgehend derselbe Kuchen; die Sorten unterscheiden sich etwas in Öl und Protein.",
+}
+
+PLAIN["fish_oil"] = {
+    "whatIsIt": "Raffiniertes Öl aus kleinen Fischen wie Sardelle und Sardine.",
+    "whyUseIt": "• Bringt ein allgemeines Fischaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Glatt und etwas rutschig; deutlich mehr, und der Teig schmiert.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Raffiniert: milderer Geruch",
+    "comparedWith[0].text": "Lachsöl riecht süßlicher.",
+}
+
+PLAIN["propylene_glycol"] = {
+    "whatIsIt": "Eine dünne, klare Flüssigkeit, die Köder feucht hält und Aromen trägt.",
+    "whyUseIt": "• Hält haltbare Köder weich\n• Verteilt flüssige Aromen gleichmäßig\n• Hilft etwas gegen Schimmel\n• 20–100 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und hilft, Aromen einzumischen. Es bindet nicht.",
+    "duringCooking": "Bleibt beim Kochen größtenteils im Köder.",
+    "finishedBait": "Weiche Köder, die langsam austrocknen.",
+    "watchOut": "• Allein kein Konservierungsmittel\n• Zu viel schmeckt bitter und fühlt sich schmierig an\n• Die Dosis auf dem Etikett einhalten",
+    "comparedWith[0].text": "Glycerin ist süßer und weicher; Propylenglykol ist dünner und trägt Aromen besser.",
+}
+
+PLAIN["csl"] = {
+    "whatIsIt": "Maisquellwasser: fermentiertes Einweichwasser von Mais.",
+    "whyUseIt": "• Säuerlich-fermentierter Geschmack mit Aminosäuren\n• Starke Auslaugung, auch in kaltem Wasser\n• Säuert den Köder leicht an",
+    "inTheDough": "Dick und sauer: Der Teig wird klebrig und dunkel; etwas weniger Ei nehmen.",
+    "duringCooking": "Viel davon wird ausgewaschen; die Säure wird milder.",
+    "finishedBait": "Köder mit starker, säuerlicher Auslaugung.",
+    "watchOut": "• Zu viel macht Köder sauer\n• Gut schütteln: Es setzt sich ab",
+    "comparedWith[0].text": "Maisquellwasser ist dasselbe Produkt.",
+}
+
+PLAIN["molasses"] = {
+    "whatIsIt": "Dunkle Rohrmelasse; süß und reich an Mineralien.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Bringt dunkle Farbe und Mineralien",
+    "inTheDough": "Dick und dunkel: ein klebriger, brauner Teig; etwas Ei zurückhalten.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Glukosesirup ist neutral; Melasse ist dunkler und kräftiger.",
+}
+
+PLAIN["wholemeal_flour"] = {
+    "whatIsIt": "Steingemahlenes Weizenvollkornmehl.",
+    "whyUseIt": "• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Bindet mäßig, sobald es gekocht ist",
+    "inTheDough": "Nimmt Flüssigkeit bereitwillig auf und rollt sauber; leicht dehnbar.",
+    "duringCooking": "Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.",
+    "finishedBait": "Feste, fein strukturierte Köder, die Ihre Aromen tragen.",
+    "watchOut": "• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder\n• Den Teig nicht zu lange kneten",
+    "comparedWith[0].text": "Helles Mehl ist glatter; Vollkornmehl zersetzt sich schneller.",
+}
+
+PLAIN["egg_white_powder"] = {
+    "whatIsIt": "Getrocknetes Eiklar, etwa 80 Prozent Protein.",
+    "whyUseIt": "• Bindet sehr stark\n• Härtet Köder und Haut\n• Hilft Pop-up-Teigen, Luft zu halten",
+    "inTheDough": "Löst sich schnell; der Teig wird klebrig und hält zusammen.",
+    "duringCooking": "Stockt schnell und hart.",
+    "finishedBait": "Harte, haltbare Köder.",
+    "watchOut": "• Zu viel ergibt gummiartige Köder\n• In kleinen Schritten anpassen",
+    "comparedWith[0].text": "Eialbumin ist dasselbe Protein; das Pulver löst sich leichter.",
+}
+
+PLAIN["brewers_yeast"] = {
+    "whatIsIt": "Getrocknete Hefe aus der Brauerei.",
+    "whyUseIt": "• Herzhafte Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–10 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf.",
+    "duringCooking": "Verändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit gleichmäßiger Auslaugung.",
+    "watchOut": "• Nicht übertreiben\n• Nicht ihr ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Hefeextrakt laugt viel schneller aus.",
+}
+
+PLAIN["hemp_seed_meal"] = {
+    "whatIsIt": "Gepresster Hanfsamenkuchen; nussig und grün. Etwa 31 Prozent Protein.",
+    "whyUseIt": "• Eine nussige, grüne Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit nussig-grüner Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern",
+    "comparedWith[0].text": "Das teilentölte Mehl ist weitgehend dasselbe.",
+}
+
+TECHNICAL["hydrolysed_fishmeal"] = {
+    "identity.shortDefinition": "Fischmehl, durch Enzyme teilweise hydrolysiert, für schnellere Abgabe und leichtere Verdauung. Etwa 72 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Enzyme haben einen Teil des Proteins in Peptide und freie Aminosäuren gespalten, die sich lösen und auslaugen, während der Rest als gewöhnliche Fischmehlpartikel bleibt.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig etwas weicher als die gleiche Menge Fischmehl; es bindet schwach.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "Einfaches {{ingredient:fishmeal}} laugt langsam aus und gibt mehr Körper; das hydrolysierte Mehl laugt schneller aus und macht den Teig weicher.",
+}
+
+TECHNICAL["green_lipped_mussel_meal"] = {
+    "identity.shortDefinition": "Getrocknetes, gemahlenes Fleisch der Grünlippmuschel mit feinem Schalenanteil. Etwa 50 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt schon bei geringer Dosierung eine starke Muschel-Lockwirkung.",
+    "primaryFunctions[1]": "Liefert gut verdauliches marines Protein (50 Prozent).",
+    "primaryFunctions[2]": "Ergänzt Fischmehle und Krill in Mischungen mit Muschelcharakter.",
+    "mechanisms[0].summary": "Muschelfleisch ist reich an freien Aminosäuren, vor allem Glycin, Alanin, Taurin und Glutaminsäure, und an Betain; diese lösen sich aus dem Köder und regen das Fressen an.",
+    "mechanisms[1].summary": "Etwa 50 Prozent Protein und 9 Prozent Lipide, darunter die Omega-3-Fettsäuren, für die die Muschel bekannt ist.",
+    "practicalUses.summary": "0,5 bis 8 Prozent der Trockenmischung; wenige Prozent genügen, um einer Basis eine deutliche Muschelnote zu geben.",
+    "doughEffects.summary": "Das Mehl und sein feiner Schalenanteil nehmen etwas Flüssigkeit auf und bringen etwas Körnung; bei ein bis zwei Prozent der Mischung rollt der Teig wie zuvor.",
+    "cookingEffects.summary": "Geruch und Geschmack überstehen das Kochen gut; ein Teil der löslichen Anteile geht ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit deutlicher Muschel-Auslaugung, die Fischmehl- und Milchproteinmischungen ergänzt.",
+    "limitations[0]": "Teuer: Sein Wert liegt in der Lockwirkung bei geringer Dosierung, nicht als Proteinmasse.",
+    "limitations[1]": "Das Fett oxidiert nach dem Öffnen; verschlossen und kühl lagern.",
+    "limitations[2]": "Die Stärke schwankt mit Rohware und Trocknung; nach Geruch und Lieferantenangaben beurteilen.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} ist gefriergetrocknet und reiner, mit mehr Protein und kräftigerem Geschmack; das Mehl ist günstiger und verträgt eine etwas höhere Dosierung.",
+}
+
+TECHNICAL["maize_meal"] = {
+    "identity.shortDefinition": "Gemahlener ganzer Mais; leuchtend gelber, süßer Träger mit leicht offener Struktur. Etwa 8,5 Prozent Protein und 3,8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen süßen Maisgeschmack und eine leuchtend gelbe Farbe.",
+    "primaryFunctions[1]": "Lockert die Struktur, damit der Köder Wasser aufnimmt und zerfällt.",
+    "primaryFunctions[2]": "Dient als günstiger, vertrauter Träger für partikelartige Köder.",
+    "mechanisms[0].summary": "Die Maisstärke verkleistert bei normalem Kochen nur an der Oberfläche grober Partikel; die Partikel bleiben daher erkennbar, und die Bindung ist schwach bis mäßig.",
+    "mechanisms[1].summary": "Mais enthält gelbe Carotinoide, und sein Protein ist arm an Lysin und Tryptophan.",
+    "practicalUses.summary": "3 bis 40 Prozent der Trockenmischung: Ein kleiner Anteil hellt eine Fischmehl- oder Vogelfuttermischung auf und süßt sie, ein großer ergibt die offene, krümelige Basis eines partikelartigen Köders.",
+    "doughEffects.summary": "Das grobe Mehl nimmt das Ei langsam auf und hält den Teig offen und etwas körnig, sodass der Köder gleichmäßig durchkocht; es hat kein Gluten und gibt Körper, keine Dehnbarkeit.",
+    "cookingEffects.summary": "Die Partikel werden an der Oberfläche weich und bleiben erkennbar; der Köder wird mäßig fest.",
+    "finishedBaitEffects.summary": "Offene, krümelige Köder, die schnell zerfallen und Lockstoffe schnell abgeben.",
+    "limitations[0]": "Schwache Bindung: Grobe Sorten brauchen Ei und Bindemittel, um zu halten.",
+    "limitations[1]": "Arm an Lysin: ein Träger, keine Proteinquelle.",
+    "comparisons[0].summary": "{{ingredient:maize_flour}} ist feiner gemahlen und rollt glatter.",
+}
+
+TECHNICAL["liquid_liver"] = {
+    "identity.shortDefinition": "Flüssiger Leber-Lockstoff; herzhaft, blutrot und sehr gut löslich. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen vollen, herzhaften, blutartigen Geschmack, der stark auslaugt.",
+    "primaryFunctions[1]": "Verstärkt herzhafte, fleischige und Fischmehlköder.",
+    "primaryFunctions[2]": "Färbt Köder dunkel rotbraun.",
+    "mechanisms[0].summary": "Die Wasserextraktion trägt die löslichen Stoffe der Leber: freie Aminosäuren, Nukleotide, Peptide und Hämfarbstoffe.",
+    "mechanisms[1].summary": "Nukleotide wie Inosinmonophosphat und freie Aminosäuren sind starke Geschmacksreize für Fische.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung in Fischmehl- und Fleischködern als Teil der nassen Zutaten oder pur als Glug; schon ein kleiner Anteil gibt eine herzhafte, blutrote Auslaugung.",
+    "doughEffects.summary": "Dünn und blutrot: Es färbt den Teig tiefbraun und zählt voll als Flüssigkeit; es ersetzt also einen Teil des Eis oder Wassers, statt hinzuzukommen.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; für eine stärkere Auslaugung einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "limitations[0]": "Verdirbt nach dem Öffnen schnell: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftig: Überdosiert dominiert es den Köder.",
+    "limitations[2]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} ist ein konzentrierter Wasserextrakt mit angegebenem Proteingehalt.",
+}
+
+TECHNICAL["invert_sugar"] = {
+    "identity.shortDefinition": "Invertzuckersirup: in Glukose und Fruktose gespaltene Saccharose; sehr süß und bleibt flüssig.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Hält Köder geschmeidig, indem er Feuchtigkeit bindet.",
+    "mechanisms[0].summary": "Glukose und Fruktose lösen sich und binden Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung in süßen Ködern für eine reine, kräftige Süße, die flüssig bleibt; als nasse Zutat zählen.",
+    "doughEffects.summary": "Dünn und sehr süß lockert er den Teig und macht ihn klebrig; zu den Flüssigkeiten zählen und mit einer etwas weicheren Festigkeit rechnen.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} klebt stärker und ist weniger süß.",
+}
+
+TECHNICAL["rock_salt"] = {
+    "identity.shortDefinition": "Grobes Steinsalz aus dem Bergbau: fast reines Natriumchlorid in großen Kristallen.",
+    "primaryFunctions[0]": "Würzt den Köder.",
+    "primaryFunctions[1]": "Senkt die Wasseraktivität leicht.",
+    "mechanisms[0].summary": "Gelöstes Natriumchlorid senkt die Wasseraktivität und verstärkt den salzigen Geschmack; bei 0,5 bis 2 Prozent der Trockenmischung ist seine Wirkung auf Mikroben gering im Vergleich zu Feuchthaltemitteln und Konservierungsstoffen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung; die Kristalle zuerst in den Eiern lösen, damit keine körnigen Nester bleiben.",
+    "doughEffects.summary": "Grobe Kristalle lösen sich langsam; ungelöste Körner können salzige Stellen hinterlassen.",
+    "cookingEffects.summary": "Bleibt im Köder; ein Teil geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Ein salziger Geschmack, der im Wasser schnell auslaugt.",
+    "limitations[0]": "Unter 2 Prozent der Mischung bleiben.",
+    "limitations[1]": "Große Kristalle verteilen sich in einer Trockenmischung ungleichmäßig.",
+    "comparisons[0].summary": "Das Pulver löst sich sofort; grobes {{ingredient:rock_salt}} sollte zuerst in der Flüssigkeit gelöst werden.",
+}
+
+TECHNICAL["potato_flour"] = {
+    "identity.shortDefinition": "Kartoffelmehl: getrocknete, gekochte und gemahlene Kartoffel; fast reine Stärke, bereits verkleistert.",
+    "primaryFunctions[0]": "Bindet Wasser stark und ergibt eine weiche, glatte Paste.",
+    "primaryFunctions[1]": "Trägt die Mischung als Grundmasse.",
+    "mechanisms[0].summary": "Die Stärke wurde beim Kochen der Kartoffel verkleistert; das Mehl nimmt daher kalt Wasser auf und dickt sofort an.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als glatter Träger und Bindemittel.",
+    "doughEffects.summary": "Nimmt schnell viel Flüssigkeit auf und ergibt einen weichen, glatten Teig.",
+    "cookingEffects.summary": "Stockt beim Kochen weiter und gibt eine glatte Haut.",
+    "finishedBaitEffects.summary": "Glatte, mäßig feste Köder.",
+    "limitations[0]": "Sehr durstig: die Flüssigkeit anpassen.",
+    "limitations[1]": "Arm an Protein: ein Träger und Bindemittel, keine Nahrung.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} ist rohe, raffinierte Stärke, die erst beim Kochen bindet; Kartoffelmehl ist vorgekocht und bindet schon im rohen Teig.",
+}
+
+TECHNICAL["chili_powder"] = {
+    "identity.shortDefinition": "Chilipulver: gemahlene scharfe Chilischoten, etwa 13 Prozent Protein und 14 Prozent Fett; Schärfe und rote Farbe.",
+    "primaryFunctions[0]": "Bringt Schärfe und eine rote Farbe.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Capsaicin und die Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit Schärfe und einer roten Farbe, die anhält.",
+    "limitations[0]": "Die Schärfe schwankt von Charge zu Charge.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Capsicum-Oleoresin ist der konzentrierte Extrakt; {{ingredient:chili_powder}} bringt zusätzlich Farbe und Masse.",
+}
+
+PLAIN["hydrolysed_fishmeal"] = {
+    "whatIsIt": "Fischmehl, durch Enzyme teilweise aufgespalten. Etwa 72 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig etwas weicher als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Einfaches Fischmehl laugt langsam aus; dieses schneller.",
+}
+
+PLAIN["green_lipped_mussel_meal"] = {
+    "whatIsIt": "Getrocknetes, gemahlenes Grünlippmuschelfleisch mit feinem Schalenanteil. Etwa 50 Prozent Protein.",
+    "whyUseIt": "• Starke Muschel-Lockwirkung in kleinen Dosen\n• Verdauliches marines Protein\n• Passt gut zu Fisch- und Krillmehl",
+    "inTheDough": "Bringt etwas Körnung; bei kleinem Anteil rollt der Teig wie zuvor.",
+    "duringCooking": "Geruch und Geschmack überstehen das Kochen; ein Teil geht ins Wasser.",
+    "finishedBait": "Köder mit deutlichem Muschelgeschmack im Wasser.",
+    "watchOut": "• Teuer: als Lockstoff einsetzen, nicht als Masse\n• Verschlossen und kühl lagern\n• Die Stärke schwankt von Charge zu Charge",
+    "comparedWith[0].text": "GLM-Pulver ist reiner und kräftiger; das Mehl ist günstiger.",
+}
+
+PLAIN["maize_meal"] = {
+    "whatIsIt": "Gemahlener ganzer Mais: gelb und süß.",
+    "whyUseIt": "• Süßer Maisgeschmack und gelbe Farbe\n• Lockert die Struktur\n• Günstiger, vertrauter Träger",
+    "inTheDough": "Hält den Teig offen und etwas körnig; gibt Körper, keine Dehnbarkeit.",
+    "duringCooking": "Die Partikel werden außen weich und bleiben erkennbar.",
+    "finishedBait": "Offene Köder, die schnell zerfallen.",
+    "watchOut": "• Braucht Ei und Bindemittel, um zu halten\n• Wenig wertvolles Protein",
+    "comparedWith[0].text": "Maismehl ist feiner und glatter.",
+}
+
+PLAIN["liquid_liver"] = {
+    "whatIsIt": "Ein flüssiger Leber-Lockstoff; herzhaft und blutrot.",
+    "whyUseIt": "• Voller, herzhafter, blutartiger Geschmack\n• Verstärkt fleischige und Fischmehlköder\n• Dunkle rotbraune Farbe",
+    "inTheDough": "Dünn und rot: Es färbt den Teig und ersetzt einen Teil des Eis.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Kräftig: nicht übertreiben\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Flüssiger Leberextrakt ist konzentrierter.",
+}
+
+PLAIN["invert_sugar"] = {
+    "whatIsIt": "Invertierter Saccharosesirup; sehr süß und bleibt flüssig.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Hält Köder geschmeidig",
+    "inTheDough": "Dünn und süß: Er lockert den Teig; als Flüssigkeit zählen.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Glukosesirup klebt stärker.",
+}
+
+PLAIN["rock_salt"] = {
+    "whatIsIt": "Grobe Salzkristalle aus dem Salzbergwerk.",
+    "whyUseIt": "• Würzt den Köder\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Zuerst in den Eiern lösen, sonst bleiben salzige Stellen.",
+    "duringCooking": "Bleibt größtenteils im Köder.",
+    "finishedBait": "Ein salziger Geschmack, der schnell auslaugt.",
+    "watchOut": "• Unter 2 % bleiben\n• Große Kristalle verteilen sich ungleichmäßig",
+    "comparedWith[0].text": "Die Pulverform löst sich sofort.",
+}
+
+PLAIN["potato_flour"] = {
+    "whatIsIt": "Getrocknete gekochte Kartoffel, gemahlen: fast reine Stärke.",
+    "whyUseIt": "• Bindet Wasser und ergibt eine glatte Paste\n• Träger für die Masse",
+    "inTheDough": "Nimmt schnell viel Flüssigkeit auf; der Teig ist weich und glatt.",
+    "duringCooking": "Wird weiter fest und gibt eine glatte Haut.",
+    "finishedBait": "Glatte, recht feste Köder.",
+    "watchOut": "• Sehr durstig: die Flüssigkeit anpassen\n• Wenig Protein",
+    "comparedWith[0].text": "Kartoffelstärke bindet erst beim Kochen; Kartoffelmehl bindet sofort.",
+}
+
+PLAIN["chili_powder"] = {
+    "whatIsIt": "Gemahlene scharfe Chilischoten.",
+    "whyUseIt": "• Bringt Schärfe und eine rote Farbe\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit Schärfe und roter Farbe.",
+    "watchOut": "• Die Schärfe schwankt\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Oleoresin ist weit kräftiger.",
+}
+
+TECHNICAL["krill_oil"] = {
+    "identity.shortDefinition": "Krillöl: aus antarktischem Krill gewonnenes Öl; Omega-3 an Phospholipide gebunden, durch Astaxanthin rot gefärbt.",
+    "primaryFunctions[0]": "Bringt ein Krebstieraroma, rote Farbe und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung, meist am unteren Ende und neben einem günstigeren Fischöl, für die Krill- und Astaxanthinnote, die es mitbringt.",
+    "doughEffects.summary": "In wenigen Millilitern färbt es den Teig orangerot und ändert kaum, wie er rollt; als Hauptöl ist es zu teuer.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Teuer für ein Köderöl.",
+    "comparisons[0].summary": "Fischöl enthält sein Omega-3 als Triglyceride, {{ingredient:krill_oil}} als Phospholipide, die sich leichter in Wasser verteilen, dazu Astaxanthin.",
+}
+
+TECHNICAL["hemp_oil"] = {
+    "identity.shortDefinition": "Hanföl: kaltgepresstes Hanfsamenöl; grün, nussig und reich an Omega-3 (Alpha-Linolensäure).",
+    "primaryFunctions[0]": "Bringt eine grüne, nussige Note und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Seine mehrfach ungesättigten Fette bleiben in kaltem Wasser flüssig und tragen sein nussiges Aroma aus dem Köder.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung in Saaten-, Partikel- und Vogelfutterködern, zu denen seine nussige Note passt; verschlossen und kühl lagern, da seine Omega-3-Öle schnell ranzig werden.",
+    "doughEffects.summary": "Ein hellgrünes Öl, das sich leicht in die Eier mischt; bei wenigen Millilitern pro Kilo glättet es den Teig ohne Schmierigkeit und gibt ihm einen leichten Grünstich.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Etwas weichere Köder, die einen leichten Ölfilm abgeben.",
+    "limitations[0]": "Oxidiert schnell: verschlossen und kühl lagern.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen den Zerfall des Köders.",
+    "comparisons[0].summary": "Hanf-Flavour riecht stärker und bringt kein Fett; {{ingredient:hemp_oil}} bringt echtes Öl.",
+}
+
+TECHNICAL["coconut_oil"] = {
+    "identity.shortDefinition": "Kokosöl: ein süßlich riechendes, laurinsäurereiches Fett, das unter etwa 24 Grad Celsius fest wird.",
+    "primaryFunctions[0]": "Bringt eine süße Kokosnote und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Seine gesättigten Fette schmelzen in warmem Wasser, werden in kaltem aber fest und schließen das Öl im Köder ein.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen. Vorher schmelzen; nur im Sommer.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Etwas weichere Köder, die einen leichten Ölfilm abgeben.",
+    "limitations[0]": "Wird in kaltem Wasser fest: nur im Sommer.",
+    "limitations[1]": "Vor dem Mischen schmelzen, sonst bildet es Klumpen.",
+    "limitations[2]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen den Zerfall des Köders.",
+    "comparisons[0].summary": "Sonnenblumenöl bleibt in kaltem Wasser flüssig; {{ingredient:coconut_oil}} wird fest und laugt nur bei Wärme aus.",
+}
+
+TECHNICAL["antarctic_krill_meal"] = {
+    "identity.shortDefinition": "Mehl aus ganzem antarktischem Krill (Euphausia superba), die Premiumqualität unter den Krillmehlen. Etwa 60 Prozent Protein und 14 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine starke, natürliche Krebstier-Lockwirkung, reich an freien Aminosäuren.",
+    "primaryFunctions[1]": "Liefert marines Protein (60 Prozent) und ein an Omega-3-Fettsäuren reiches Öl.",
+    "primaryFunctions[2]": "Färbt Köder durch sein natürliches Astaxanthin rosa bis orange.",
+    "mechanisms[0].summary": "Krill enthält ungewöhnlich viele freie Aminosäuren wie Glycin, Alanin und Prolin, dazu Betain und Nukleotide, die sich aus dem Köder lösen und das Fressen anregen.",
+    "mechanisms[1].summary": "Etwa 60 Prozent Protein und 14 Prozent Öl, ein großer Teil davon als Phospholipide, dazu Chitin aus dem Panzer und das rote Carotinoid Astaxanthin.",
+    "mechanisms[2].summary": "Sein mehrfach ungesättigtes Öl oxidiert leicht, sobald die Packung offen ist; Astaxanthin bremst das nur teilweise.",
+    "practicalUses.summary": "2 bis 20 Prozent der Trockenmischung, um Fischmehl- und Muschelmischungen zu verstärken; oft mit anderen Meeresmehlen kombiniert statt als einziges Protein.",
+    "doughEffects.summary": "Ein feines, leicht faseriges Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; es färbt die Masse rosa und riecht kräftig.",
+    "cookingEffects.summary": "Die Farbe und der größte Teil des Geruchs überstehen das Kochen; einige lösliche Aminosäuren gehen ins Wasser.",
+    "finishedBaitEffects.summary": "Rosa bis orange Köder, die in warmem wie in kaltem Wasser ein starkes Krebstiersignal abgeben.",
+    "limitations[0]": "Das Öl wird nach dem Öffnen schnell ranzig: kleine Mengen kaufen und verschlossen und kühl lagern.",
+    "limitations[1]": "Der fluoridreiche Panzer und das Chitin begrenzen die sinnvolle Menge; es ist ein lockstoffreiches Protein, keine Grundmasse.",
+    "limitations[2]": "Teuer im Vergleich zu Fischmehl.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} ist das allgemeine Mehl aus ganzem Krill mit etwas weniger Protein und Öl; die antarktische Qualität ist das genauer spezifizierte Premiumprodukt.",
+}
+
+TECHNICAL["milk_protein_concentrate"] = {
+    "identity.shortDefinition": "Milchproteinkonzentrat (MPC85): ultrafiltriertes Magermilchprotein, Kasein und Molke im Verhältnis der Milch. Etwa 85 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bindet fest und gibt Körper, als Kasein und Molke zusammen.",
+    "primaryFunctions[1]": "Bringt hochwertiges Milchprotein (85 Prozent) mit einer cremigen Note.",
+    "mechanisms[0].summary": "Die Kaseinmizellen nehmen Wasser auf und dicken den Teig an, und die Molkenproteine stocken beim Erhitzen; zusammen binden sie fest.",
+    "mechanisms[1].summary": "Kasein und Molke stehen im natürlichen Verhältnis der Milch von etwa vier zu eins.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung als Milchproteinbasis: Es bringt Protein und eine cremige Note und festigt den Köder stärker als Molke.",
+    "doughEffects.summary": "Das Konzentrat nimmt das Ei langsam auf und festigt den Teig beim Ruhen; die Flüssigkeit nach einigen Minuten beurteilen.",
+    "cookingEffects.summary": "Stockt mit dem Ei fest, ohne die extreme Zähigkeit von Labkasein.",
+    "finishedBaitEffects.summary": "Feste Köder mit milder, cremiger Auslaugung.",
+    "limitations[0]": "Mild in der Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; den Teig vor dem Nachjustieren ruhen lassen.",
+    "comparisons[0].summary": "{{ingredient:casein}} allein stockt härter und laugt weniger aus; das Konzentrat bringt den löslichen Molkenanteil dazu.",
+}
+
+TECHNICAL["kelp_meal"] = {
+    "identity.shortDefinition": "Kelpmehl: getrockneter, gemahlener Seetang (Ascophyllum), reich an Jod und Spurenelementen.",
+    "primaryFunctions[0]": "Bringt Spurenelemente und eine grüne, marine Note.",
+    "primaryFunctions[1]": "Gibt eine mittlere Struktur und etwas Körper.",
+    "mechanisms[0].summary": "Kelp enthält Alginate und Spurenelemente wie Jod; das Alginat quillt mit Wasser und gibt etwas Körper, während Mineralien und salzige Meeresnoten langsam auslaugen.",
+    "practicalUses.summary": "0,5 bis 5 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und quillt; der Teig wird etwas fester.",
+    "cookingEffects.summary": "Das Alginat hält Wasser; sonst ändert sich wenig.",
+    "finishedBaitEffects.summary": "Eine marine, mineralische Note, die langsam auslaugt.",
+    "limitations[0]": "Sehr jodreich: die Dosis einhalten.",
+    "limitations[1]": "Salzig; zu den übrigen Salzen zählen.",
+    "comparisons[0].summary": "Kelppulver ist feiner und verteilt sich gleichmäßiger; {{ingredient:kelp_meal}} ist gröber.",
+}
+
+TECHNICAL["black_soldier_fly_meal"] = {
+    "identity.shortDefinition": "Mehl der Schwarzen Soldatenfliege: teilentöltes Larvenmehl von Hermetia illucens, etwa 50 Prozent Protein und 15 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt herzhaftes Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Insektenmehl besteht aus Protein, Fett und etwas Chitin aus der Kutikula; es ist unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 50 Prozent Protein und 15 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; das Fett macht es leicht schmierig.",
+    "cookingEffects.summary": "Verändert sich beim Kochen kaum.",
+    "finishedBaitEffects.summary": "Herzhafte Köder mittlerer Festigkeit.",
+    "limitations[0]": "Chitin senkt bei hohen Dosen die Verdaulichkeit.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Fischmehl ist reicher an marinen Aminosäuren und Ölen; {{ingredient:black_soldier_fly_meal}} liefert ein erdiges, nicht marines Protein.",
+}
+
+TECHNICAL["insect_meal"] = {
+    "identity.shortDefinition": "Insektenmehl: entöltes Insektenlarvenmehl mit etwa 55 Prozent Protein und 12 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt herzhaftes Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Insektenmehl besteht aus Protein, Fett und etwas Chitin aus der Kutikula; es ist unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 55 Prozent Protein und 12 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf.",
+    "cookingEffects.summary": "Verändert sich beim Kochen kaum.",
+    "finishedBaitEffects.summary": "Herzhafte, mittelfeste Köder.",
+    "limitations[0]": "Art und Verarbeitung unterscheiden sich von Produkt zu Produkt.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Mehlwurmmehl ist viel fetter; {{ingredient:insect_meal}} ist magerer.",
+}
+
+PLAIN["krill_oil"] = {
+    "whatIsIt": "Öl aus antarktischem Krill.",
+    "whyUseIt": "• Bringt ein Krebstieraroma und rote Farbe\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Wenige ml färben den Teig rot; er rollt wie zuvor.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Kostet viel",
+    "comparedWith[0].text": "Fischöl ist günstiger; Krillöl verteilt sich leichter im Wasser.",
+}
+
+PLAIN["hemp_oil"] = {
+    "whatIsIt": "Kaltgepresstes Hanfsamenöl.",
+    "whyUseIt": "• Bringt eine grüne, nussige Note\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Glättet den Teig und färbt ihn leicht grün.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Etwas weichere Köder mit leichter Öl-Auslaugung.",
+    "watchOut": "• Wird schnell ranzig: kühl lagern\n• Im Winter weniger nehmen",
+    "comparedWith[0].text": "Hanf-Flavour riecht stärker, bringt aber kein Fett.",
+}
+
+PLAIN["coconut_oil"] = {
+    "whatIsIt": "Kokosfett, fest, wenn es kühl ist.",
+    "whyUseIt": "• Bringt eine süße Kokosnote\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Etwas weichere Köder mit leichter Öl-Auslaugung.",
+    "watchOut": "• Unter etwa 24 °C fest: nur im Sommer\n• Vor dem Mischen schmelzen",
+    "comparedWith[0].text": "Sonnenblumenöl bleibt bei Kälte flüssig.",
+}
+
+PLAIN["antarctic_krill_meal"] = {
+    "whatIsIt": "Mehl aus ganzem antarktischem Krill, reich an freien Aminosäuren und rosa Astaxanthin. Etwa 60 Prozent Protein und 14 Prozent Fett.",
+    "whyUseIt": "• Starke natürliche Krebstier-Lockwirkung\n• Marines Protein und Omega-3-Öl\n• Natürliche Rosafärbung",
+    "inTheDough": "Nimmt mäßig Flüssigkeit auf und bindet nur wenig. Es färbt den Teig rosa.",
+    "duringCooking": "Farbe und Geruch überstehen das Kochen; etwas Geschmack geht ins Wasser.",
+    "finishedBait": "Rosa Köder mit starker Krebstier-Lockwirkung, in warmem und kaltem Wasser.",
+    "watchOut": "• Wird nach dem Öffnen schnell ranzig\n• Ein Lockstoff-Protein, keine Grundmasse\n• Kostet mehr als Fischmehl",
+    "comparedWith[0].text": "Krillmehl ist die allgemeine Qualität; dieses ist das reichere, genauer spezifizierte.",
+}
+
+PLAIN["milk_protein_concentrate"] = {
+    "whatIsIt": "Aus Magermilch gefiltertes Milchprotein (MPC85). Etwa 85 Prozent Protein.",
+    "whyUseIt": "• Bindet fest\n• Hochwertiges Milchprotein mit cremiger Note",
+    "inTheDough": "Wird beim Ruhen fester; die Flüssigkeit nach einigen Minuten beurteilen.",
+    "duringCooking": "Stockt mit dem Ei fest, nicht steinhart.",
+    "finishedBait": "Feste Köder mit milder, cremiger Auslaugung.",
+    "watchOut": "• Milder Geschmack\n• Durstig: den Teig ruhen lassen, bevor Flüssigkeit dazukommt",
+    "comparedWith[0].text": "Kasein allein ist härter; das Konzentrat enthält auch Molke.",
+}
+
+PLAIN["kelp_meal"] = {
+    "whatIsIt": "Getrockneter, gemahlener Seetang (Kelp).",
+    "whyUseIt": "• Spurenelemente und eine marine Note\n• Eine mittlere Struktur\n• 0,5–5 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig wird etwas fester.",
+    "duringCooking": "Verändert sich beim Kochen kaum.",
+    "finishedBait": "Eine langsame marine, mineralische Auslaugung.",
+    "watchOut": "• Sehr jodreich\n• Salzig",
+    "comparedWith[0].text": "Kelppulver ist feiner.",
+}
+
+PLAIN["black_soldier_fly_meal"] = {
+    "whatIsIt": "Gemahlene, teilentölte Larven der Schwarzen Soldatenfliege.",
+    "whyUseIt": "• Herzhaftes Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; sonst ändert sich wenig.",
+    "duringCooking": "Verändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Chitin: nicht übertreiben\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Fischmehl ist marin; dieses ist erdig.",
+}
+
+PLAIN["insect_meal"] = {
+    "whatIsIt": "Gemahlene, entölte Insektenlarven.",
+    "whyUseIt": "• Herzhaftes Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; sonst ändert sich wenig.",
+    "duringCooking": "Verändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Produkte unterscheiden sich\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Mehlwurmmehl ist fetter.",
+}
+
+# The flavour concentrates share most of their English texts; so do their translations.
+_FLAVOUR = {
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+}
+_FRUIT_FLAVOUR = {
+    **_FLAVOUR,
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+}
+_FLAVOUR_PLAIN = {
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+}
+
+TECHNICAL["scopex_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Scopex-Flavour: ein Köderaroma-Konzentrat nach Butterscotch und Sahne, eines der meistverwendeten Karpfenaromen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Ein Klassiker mit Sahne und einem Süßstoff.",
+    "doughEffects.summary": "Sein Butterscotch-Aroma steckt in einer Glykol- oder Alkoholbasis; die wenigen Milliliter pro Kilo verschwinden in den Eiern und lassen den Teig unverändert, auch wenn der Duft sofort den ganzen Arbeitstisch füllt.",
+    "comparisons[0].summary": "Scopex-Pulver kommt in die Trockenmischung, {{ingredient:scopex_flavour}} in die Eier.",
+}
+
+TECHNICAL["cream_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Sahne-Flavour: ein süßes Sahnearoma-Konzentrat mit weicher Milchnote.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu fast jeder Frucht.",
+    "doughEffects.summary": "Die wenigen Milliliter kommen in die Eier und lassen den Teig, wie er war; die cremige Note passt zu Milchproteinen und Molke in derselben Mischung.",
+    "comparisons[0].summary": "Süße Sahne ist süßer; {{ingredient:cream_flavour}} ist weicher.",
+}
+
+TECHNICAL["vanilla_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Vanille-Flavour: ein süßes, cremiges Vanillearoma-Konzentrat.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Rundet Frucht- und Sahnearomen ab.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "comparisons[0].summary": "Vanillepulver ist trocken und wird in die Mischung dosiert; {{ingredient:vanilla_flavour}} ist flüssig.",
+}
+
+TECHNICAL["tutti_frutti_flavour"] = {
+    **_FRUIT_FLAVOUR,
+    "identity.shortDefinition": "Tutti-Frutti-Flavour: ein frisches, süßes Mischfruchtaroma-Konzentrat.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Eine klassische Allround-Fruchtnote.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "comparisons[0].summary": "Erdbeere ist eine einzelne Frucht; {{ingredient:tutti_frutti_flavour}} mischt mehrere.",
+}
+
+TECHNICAL["predigested_marine_meal"] = {
+    "identity.shortDefinition": "Lösliches Fischproteinkonzentrat einer Marke (CPSP 90), enzymatisch vorverdaut, sodass der größte Teil seines Proteins löslich ist. Etwa 82 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die enzymatische Vorverdauung lässt den größten Teil des Proteins als lösliche Peptide und freie Aminosäuren zurück; der Hersteller gibt den löslichen Anteil an.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung anstelle eines Teils des Fischmehls, wo der Köder schnell Protein auslaugen soll; über etwa einem Zehntel der Mischung wird der Teig weich und der Köder zerfällt schnell.",
+    "doughEffects.summary": "Ein Teil des Pulvers löst sich in den Eiern; der Teig wird kurz nach dem Mischen weich und klebrig und wird beim Ruhen weiter weicher. Zügig rollen und den Anteil in einer weichen Mischung gering halten.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} ist die allgemeine Form derselben Idee; dieses Produkt hat eine angegebene Löslichkeit und verhält sich daher berechenbarer.",
+}
+
+TECHNICAL["glm_powder"] = {
+    "identity.shortDefinition": "Gefriergetrocknetes Pulver der neuseeländischen Grünlippmuschel (Perna canaliculus); ein starker Muschel-Lockstoff. Etwa 55 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt schon bei geringer Dosierung eine starke Muschel-Lockwirkung.",
+    "primaryFunctions[1]": "Liefert gut verdauliches marines Protein (55 Prozent).",
+    "primaryFunctions[2]": "Ergänzt Fischmehle und Krill in Mischungen mit Muschelcharakter.",
+    "mechanisms[0].summary": "Muschelfleisch ist reich an freien Aminosäuren, vor allem Glycin, Alanin, Taurin und Glutaminsäure, und an Betain; diese lösen sich aus dem Köder und regen das Fressen an.",
+    "mechanisms[1].summary": "Etwa 55 Prozent Protein und 10 Prozent Lipide, darunter die Omega-3-Fettsäuren, für die die Muschel bekannt ist.",
+    "practicalUses.summary": "0,5 bis 5 Prozent der Trockenmischung; wenige Prozent genügen, um einer Basis eine deutliche Muschelnote zu geben.",
+    "doughEffects.summary": "Das gefriergetrocknete Pulver wird grammweise abgewogen und verschwindet im Teig, ohne zu ändern, wie er rollt.",
+    "cookingEffects.summary": "Geruch und Geschmack überstehen das Kochen gut; ein Teil der löslichen Anteile geht ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit deutlicher Muschel-Auslaugung, die Fischmehl- und Milchproteinmischungen ergänzt.",
+    "limitations[0]": "Teuer: Sein Wert liegt in der Lockwirkung bei geringer Dosierung, nicht als Proteinmasse.",
+    "limitations[1]": "Das Fett oxidiert nach dem Öffnen; verschlossen und kühl lagern.",
+    "limitations[2]": "Die Stärke schwankt mit Rohware und Trocknung; nach Geruch und Lieferantenangaben beurteilen.",
+    "comparisons[0].summary": "{{ingredient:green_lipped_mussel_meal}} ist das getrocknete Fleisch mit feinem Schalenanteil und etwas weniger Protein; das gefriergetrocknete Pulver bewahrt mehr der empfindlichen Geschmacksstoffe.",
+}
+
+TECHNICAL["silkworm_pupae_meal"] = {
+    "identity.shortDefinition": "Seidenraupenpuppenmehl: entölte Seidenraupenpuppen mit etwa 70 Prozent Protein und 4 Prozent Fett; stechend im Geruch und herzhaft.",
+    "primaryFunctions[0]": "Bringt stechend riechendes Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Insektenmehl besteht aus Protein, Fett und etwas Chitin aus der Kutikula; es ist unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 70 Prozent Protein und 4 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt Flüssigkeit gut auf.",
+    "cookingEffects.summary": "Verändert sich beim Kochen kaum.",
+    "finishedBaitEffects.summary": "Herzhafte Köder mit starkem, stechendem Geruch.",
+    "limitations[0]": "Ein sehr starker Geruch.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Mehl der Schwarzen Soldatenfliege ist milder und fetter; {{ingredient:silkworm_pupae_meal}} ist magerer und stechender.",
+}
+
+TECHNICAL["fish_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes enzymatisches Hydrolysat aus Fischprotein; sehr gut lösliche Peptide. Etwa 80 Prozent Protein und 4 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Fischgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} ist die flüssige Form und zählt zu den nassen Zutaten; das Pulver ist konzentrierter und wird mit der Trockenmischung dosiert.",
+}
+
+PLAIN["scopex_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Ein Köderaroma nach Butterscotch und Sahne, als flüssiges Konzentrat.",
+    "inTheDough": "Wenige ml in die Eier; der Teig bleibt gleich, der Duft ist kräftig.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Rezepturen unterscheiden sich je nach Hersteller",
+    "comparedWith[0].text": "Das Pulver kommt in die Trockenmischung.",
+}
+
+PLAIN["cream_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Ein süßes Sahnearoma, als flüssiges Konzentrat.",
+    "inTheDough": "Wenige ml in die Eier; der Teig rollt wie zuvor.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert schmeckt es süßlich-pappig",
+    "comparedWith[0].text": "Süße Sahne ist süßer.",
+}
+
+PLAIN["vanilla_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Ein süßes Vanillearoma, als flüssiges Konzentrat.",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Billiges Vanillin schmeckt überdosiert scharf",
+    "comparedWith[0].text": "Das Pulver kommt in die Trockenmischung.",
+}
+
+PLAIN["tutti_frutti_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Ein süßes Mischfruchtaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Erdbeere ist eine einzelne Frucht.",
+}
+
+PLAIN["predigested_marine_meal"] = {
+    "whatIsIt": "Ein enzymatisch vorverdautes Fischproteinkonzentrat einer Marke (CPSP 90). Etwa 82 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Wird weich und klebrig, während es sich löst: bald nach dem Mischen rollen.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Das allgemeine vorverdaute Fischmehl folgt derselben Idee, weniger genau spezifiziert.",
+}
+
+PLAIN["glm_powder"] = {
+    "whatIsIt": "Gefriergetrocknete neuseeländische Grünlippmuschel. Etwa 55 Prozent Protein.",
+    "whyUseIt": "• Starke Muschel-Lockwirkung in kleinen Dosen\n• Verdauliches marines Protein\n• Passt gut zu Fisch- und Krillmehl",
+    "inTheDough": "Eine Prise genügt; der Teig rollt wie zuvor.",
+    "duringCooking": "Geruch und Geschmack überstehen das Kochen; ein Teil geht ins Wasser.",
+    "finishedBait": "Köder mit deutlichem Muschelgeschmack im Wasser.",
+    "watchOut": "• Teuer: als Lockstoff einsetzen, nicht als Masse\n• Verschlossen und kühl lagern\n• Die Stärke schwankt von Charge zu Charge",
+    "comparedWith[0].text": "Grünlippmuschelmehl ist die günstigere getrocknete Form; das Pulver bewahrt mehr Geschmack.",
+}
+
+PLAIN["silkworm_pupae_meal"] = {
+    "whatIsIt": "Gemahlene, entölte Seidenraupenpuppen.",
+    "whyUseIt": "• Stechend riechendes Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; sonst ändert sich wenig.",
+    "duringCooking": "Verändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Starker Geruch\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Mehl der Schwarzen Soldatenfliege ist milder.",
+}
+
+PLAIN["fish_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrocknetes, enzymatisch aufgespaltenes Fischprotein. Etwa 80 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Fischgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Das flüssige Hydrolysat kommt zu den nassen Zutaten; das Pulver ist pro Gramm stärker.",
+}
+
+TECHNICAL["fish_hydrolysate"] = {
+    "identity.shortDefinition": "Mit Säure stabilisiertes flüssiges Hydrolysat aus ganzem Fisch, ein klassischer Zusatz für Soaks und Pasten. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} ist die getrocknete Form, wird mit der Trockenmischung dosiert und ist pro Gramm viel stärker.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Mandel-Flavour: ein Mandelaroma-Konzentrat in Marzipanart.",
+    "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
+    "mechanisms[1].summary": "Nuss- und Röstnoten stammen großteils von Pyrazinen und verwandten Stoffen, die beim Rösten entstehen; sie sind recht hitzestabil.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Kirsche und Sahne.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "comparisons[0].summary": "Haselnuss ist geröstet; {{ingredient:almond_flavour}} ist süßes Marzipan (Benzaldehyd).",
+}
+
+TECHNICAL["popup_plain_base_mix_whole_egg_powder"] = {
+    "identity.shortDefinition": "Pop-up-Basismix natur mit Volleipulver: eine vollständige Pop-up-Basis, in der bereits 20 Prozent Volleipulver enthalten sind.",
+    "primaryFunctions[0]": "Bietet eine vollständige Basis für Pop-up-Hakenköder.",
+    "primaryFunctions[1]": "Stockt mit dem Ei bei kurzem Kochen fest.",
+    "mechanisms[0].summary": "Das enthaltene Volleipulver und Eiklar stocken bei Hitze und schließen Luft in einer leichten, festen Krume ein.",
+    "mechanisms[1].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "practicalUses.summary": "30 bis 100 Prozent der Trockenmischung: der ganze Pop-up, etwa ein Drittel eines Wafters, gestreckt mit Grundködermix; nur Wasser und Aroma zugeben.",
+    "doughEffects.summary": "Mit Wasser anrühren; das Eipulver quillt, und die Masse wird beim Ruhen fester.",
+    "cookingEffects.summary": "Kurzes Kochen lässt die Haut stocken; das Eifett hält das Innere weicher.",
+    "finishedBaitEffects.summary": "Leichte, feste Hakenköder; etwas gehaltvoller als der reine Mix.",
+    "limitations[0]": "Sein Eifett macht ihn etwas weniger auftriebsstark.",
+    "limitations[1]": "Etwa 42 Prozent Protein und 12 Prozent Fett im Lieferzustand; die Zusammensetzung ist die des Herstellers.",
+    "comparisons[0].summary": "Der reine Mix braucht frische Eier, {{ingredient:popup_plain_base_mix_whole_egg_powder}} nur Wasser.",
+}
+
+TECHNICAL["fluoro_dye_blend"] = {
+    "identity.shortDefinition": "Fluoro-Farbmischung: eine Mischung leuchtender fluoreszierender Lebensmittelfarben.",
+    "primaryFunctions[0]": "Gibt lebhafte, gut sichtbare Farben.",
+    "primaryFunctions[1]": "Macht Köder leichter unterscheidbar und besser sichtbar.",
+    "mechanisms[0].summary": "Fluoreszierende Farbstoffe nehmen Licht auf und geben es heller wieder ab, sodass Köder im Wasser auffallen.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst mit den Flüssigkeiten mischen.",
+    "cookingEffects.summary": "Die meisten fluoreszierenden Farbstoffe überstehen kurzes Kochen; langes Kochen lässt sie stumpf werden.",
+    "finishedBaitEffects.summary": "Gefärbte Köder; in diesen Dosen ohne Nährwert und ohne Geschmack.",
+    "limitations[0]": "Farbtöne verblassen bei langem Kochen und im Sonnenlicht.",
+    "limitations[1]": "Nur Farbe: Es bringt keine Lockwirkung über den Geschmack.",
+    "comparisons[0].summary": "Fluoro-Farben für Hakenköder sind die einfarbige Variante; {{ingredient:fluoro_dye_blend}} ist eine fertige Mischung.",
+}
+
+TECHNICAL["super_garlic_concentrate"] = {
+    "identity.shortDefinition": "Super-Knoblauchkonzentrat: ein konzentrierter flüssiger Knoblauchextrakt.",
+    "primaryFunctions[0]": "Bringt eine kräftige Knoblauchnote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Die Schwefelverbindungen des Knoblauchs sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,1 bis 0,5 Prozent der Trockenmischung (1 bis 5 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Eier oder das Öl mischen; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit einer kräftigen, anhaltenden Knoblauchnote.",
+    "limitations[0]": "Die Stärke hängt vom Produkt ab.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Knoblauchpulver ist milder und bringt Masse; {{ingredient:super_garlic_concentrate}} ist weit stärker.",
+}
+
+TECHNICAL["liquid_yeast"] = {
+    "identity.shortDefinition": "Flüssige Hefesuspension; ein herzhafter Lockstoff mit B-Vitaminen. Etwa 8 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen herzhaften Umami-Hefegeschmack, reich an Nukleotiden.",
+    "primaryFunctions[1]": "Liefert B-Vitamine.",
+    "primaryFunctions[2]": "Laugt stark aus.",
+    "mechanisms[0].summary": "Hefe ist reich an Nukleotiden wie Inosin- und Guanosinmonophosphat und an Glutamat, die den herzhaften Geschmack geben und das Fressen anregen. In der Suspension bleibt ein großer Teil in den Zellen und wird langsamer abgegeben.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel vom löslichen Anteil geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit herzhafter, hefiger Auslaugung.",
+    "limitations[0]": "Kann nach dem Öffnen gären: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftiger herzhafter Geschmack: Überdosiert dominiert er.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} hat aufgeschlossene Zellen und ist besser löslich; die Suspension laugt langsamer aus.",
+}
+
+TECHNICAL["talin_sweetener"] = {
+    "identity.shortDefinition": "Talin-Süßstoff (flüssig): ein flüssiges Süßstoffkonzentrat auf Thaumatinbasis.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (auf Thaumatinbasis), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,1 bis 0,5 Prozent der Trockenmischung (1 bis 5 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Flüssigkeiten gemischt; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Die Stärke hängt vom Produkt ab.",
+    "comparisons[0].summary": "Das Pulver hält die Mischung trocken; {{ingredient:talin_sweetener}} verteilt sich gleichmäßig in den Eiern.",
+}
+
+TECHNICAL["fish_sauce_powder"] = {
+    "identity.shortDefinition": "Getrocknete fermentierte Fischsauce; intensiv herzhaft und kräftig gewürzt. Etwa 25 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen sofortigen herzhaften Fischgeschmack, der sich aus dem Köder löst.",
+    "primaryFunctions[1]": "Verstärkt Muschel- und Fischmischungen schon in kleinem Anteil.",
+    "mechanisms[0].summary": "Das Kochen zieht die kleinen löslichen Stoffe des Fleisches heraus, also freie Aminosäuren, Nukleotide, Betain und Salze, ohne viel intaktes Protein; daher löst sich fast alles.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung oder in den Flüssigkeiten gelöst für Soaks und Pasten.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher und klebriger; bindet so gut wie nicht.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller, kräftiger Geschmacks-Auslaugung, die nachlässt, während der Extrakt ausgewaschen wird.",
+    "limitations[0]": "Zieht Feuchtigkeit: verschlossen und trocken lagern.",
+    "limitations[1]": "Sehr salzig und kräftig gewürzt; zu viel macht Köder harsch.",
+    "comparisons[0].summary": "{{ingredient:fermented_fish_extract}} ist das flüssige Gegenstück und zählt zu den nassen Zutaten.",
+}
+
+PLAIN["fish_hydrolysate"] = {
+    "whatIsIt": "Ein klassisches flüssiges Hydrolysat aus ganzem Fisch, mit Säure haltbar gemacht.",
+    "whyUseIt": "• Schneller Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Das Pulver kommt in die Trockenmischung und ist pro Gramm stärker.",
+}
+
+PLAIN["almond_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Ein Mandelaroma in Marzipanart, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen warmen, anhaltenden nussigen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Die Marzipannote ist kräftig",
+    "comparedWith[0].text": "Haselnuss ist geröstet.",
+}
+
+PLAIN["popup_plain_base_mix_whole_egg_powder"] = {
+    "whatIsIt": "Eine fertige Pop-up-Basis, in der das Ei schon enthalten ist.",
+    "whyUseIt": "• Eine fertige Basis für Pop-up-Hakenköder\n• Stockt bei kurzem Kochen fest\n• 30–100 % der Trockenmischung verwenden",
+    "inTheDough": "Flüssigkeit langsam zugeben; die Masse wird beim Ruhen fester.",
+    "duringCooking": "Kurz kochen, damit der Auftrieb bleibt.",
+    "finishedBait": "Leichte, feste Hakenköder.",
+    "watchOut": "• Etwas weniger Auftrieb als der reine Mix\n• Die Rezeptur des Herstellers: das Etikett prüfen",
+    "comparedWith[0].text": "Der reine Mix braucht frische Eier.",
+}
+
+PLAIN["fluoro_dye_blend"] = {
+    "whatIsIt": "Leuchtende fluoreszierende Farbstoffe.",
+    "whyUseIt": "• Gibt lebhafte, gut sichtbare Farben.\n• Macht Köder unterscheidbar\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst in die Eier mischen.",
+    "duringCooking": "Behält beim Kochen den größten Teil seiner Farbe.",
+    "finishedBait": "Gefärbte Köder.",
+    "watchOut": "• Verblasst in der Sonne und bei langem Kochen\n• Nur Farbe, kein Geschmack",
+    "comparedWith[0].text": "Fluoro-Farben sind einzelne Farbtöne.",
+}
+
+PLAIN["super_garlic_concentrate"] = {
+    "whatIsIt": "Konzentrierter flüssiger Knoblauch.",
+    "whyUseIt": "• Bringt eine kräftige Knoblauchnote\n• Kräftig schon in kleinen Mengen\n• 1–5 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier oder das Öl mischen.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit kräftiger Knoblauchnote.",
+    "watchOut": "• Der Geruch hält sich lange\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Knoblauchpulver ist milder.",
+}
+
+PLAIN["liquid_yeast"] = {
+    "whatIsIt": "Eine flüssige Hefesuspension; herzhaft.",
+    "whyUseIt": "• Herzhafter Hefegeschmack\n• B-Vitamine\n• Starke Auslaugung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Köder mit herzhafter, hefiger Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Nicht übertreiben",
+    "comparedWith[0].text": "Hefeextrakt ist besser löslich.",
+}
+
+PLAIN["talin_sweetener"] = {
+    "whatIsIt": "Talin-Süßstoff (flüssig): ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (auf Thaumatinbasis)\n• Rundet Frucht- und Süßaromen ab\n• 1–5 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Das Pulver hält die Mischung trocken.",
+}
+
+PLAIN["fish_sauce_powder"] = {
+    "whatIsIt": "Getrocknete fermentierte Fischsauce: intensiv herzhaft und salzig.",
+    "whyUseIt": "• Sofort herzhafter Fischgeschmack\n• Verstärkt Muschel- und Fischköder",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Eine schnelle, kräftige Geschmacks-Auslaugung, die nachlässt.",
+    "watchOut": "• Verschlossen und trocken lagern\n• Sehr salzig: wenig nehmen",
+    "comparedWith[0].text": "Der flüssige Fischextrakt ist das nasse Gegenstück.",
+}
+
+# Texts the English shares between the liquid hydrolysates, the soluble powders, the amino
+# compounds, the liquid yeasts and the intense sweeteners.
+_CARP_TASTE = "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen."
+_LIQUID_HYDROLYSATE = {
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": _CARP_TASTE,
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+}
+_LIQUID_HYDROLYSATE_PLAIN = {
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+}
+_AMINO_COMPOUND = {
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein allgemeines Aminosäure-Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+}
+_AMINO_COMPOUND_PLAIN = {
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein allgemeines Aminosäureprofil",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+}
+_SOLUBLE_FISH_POWDER = {
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Fischgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": _CARP_TASTE,
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+}
+_YEAST_LIQUID = {
+    "primaryFunctions[0]": "Bringt einen herzhaften Umami-Hefegeschmack, reich an Nukleotiden.",
+    "primaryFunctions[1]": "Liefert B-Vitamine.",
+    "primaryFunctions[2]": "Laugt stark aus.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel vom löslichen Anteil geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit herzhafter, hefiger Auslaugung.",
+    "limitations[0]": "Kann nach dem Öffnen gären: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftiger herzhafter Geschmack: Überdosiert dominiert er.",
+}
+_SWEETENER = {
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,1 bis 0,5 Prozent der Trockenmischung (1 bis 5 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Flüssigkeiten gemischt; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+}
+
+TECHNICAL["hydrolyzed_fish_protein"] = {
+    **_SOLUBLE_FISH_POWDER,
+    "identity.shortDefinition": "Sprühgetrocknetes lösliches Fischproteinhydrolysat mit etwa 85 Prozent Protein. Etwa 85 Prozent Protein und 3 Prozent Fett im Lieferzustand.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als trockener löslicher Booster neben ganzem Fischmehl, das es nicht ersetzt: Es bringt Auslaugung und Geschmack, das Mehl bringt Körper.",
+    "doughEffects.summary": "Das Pulver löst sich, sobald es auf die Eier trifft, und macht den Teig klebrig und weich; es bindet nicht, daher braucht schon ein geringer Anteil daneben eine feste Basis aus Grieß und Mehl.",
+    "comparisons[0].summary": "{{ingredient:marine_protein_concentrate}} ist raffiniert, aber nicht hydrolysiert: Es bindet besser und laugt langsamer aus; das hydrolysierte Protein löst sich und laugt sofort aus.",
+}
+
+TECHNICAL["fish_protein_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE,
+    "identity.shortDefinition": "Flüssiges enzymatisches Fischproteinhydrolysat; lösliche Peptide, die schnell auslaugen. Etwa 16 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung mit den Eiern in marinen Ködern, als nasse Zutat gezählt, oder pur als Soak, der einem Hakenköder eine schnelle Fisch-Auslaugung gibt.",
+    "doughEffects.summary": "Eine dünne, salzige Flüssigkeit, die mit den Eiern hineinkommt; in üblicher Dosis lockert sie den Teig merklich, also etwas Ei zurückhalten, und ihre Peptide machen die Masse leicht klebrig.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} wird aus ganzem Fisch hergestellt und hat etwas weniger Protein; beide werden gleich verwendet.",
+}
+
+TECHNICAL["krill_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE,
+    "identity.shortDefinition": "Flüssiges enzymatisches Hydrolysat aus antarktischem Krill; ein löslicher Lockstoff für Soaks und Pasten. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Krillgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung als Teil der Anrührflüssigkeit von Krill- und Meeresködern, wo es den löslichen Krillgeschmack bringt, den das Mehl nur langsam abgibt; auch als Soak für Hakenköder.",
+    "doughEffects.summary": "Eine rosa, salzige Flüssigkeit, die zum Anrührwasser zählt; sie macht die Masse etwas weicher, also das letzte Wasser langsam zugeben, sobald sie drin ist.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate_powder}} ist die getrocknete Form für die Trockenmischung.",
+}
+
+TECHNICAL["summer_amino_compound"] = {
+    **_AMINO_COMPOUND,
+    "identity.shortDefinition": "Compound aus freien Aminosäuren, als abgestimmt für warmes Wasser verkauft.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung in Ködern für warmes Wasser, bei den nassen Zutaten gezählt; seine Zucker und Aminosäuren laugen am schnellsten aus, wenn das Wasser warm ist.",
+    "doughEffects.summary": "In voller Dosis ist es ein echter Teil der Flüssigkeit: dieselbe Menge bei den Eiern oder beim Wasser abziehen und damit rechnen, dass seine Zucker den Teig etwas klebrig machen.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} ist aus marinen Hydrolysaten aufgebaut und herzhafter.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    **_AMINO_COMPOUND,
+    "identity.shortDefinition": "Flüssiges Compound aus freien Aminosäuren, Vitaminen und Zuckern; die genaue Rezeptur hängt vom Produkt ab.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung, in die Eier geschlagen oder als Glug; am unteren Ende rundet es den Geschmack eines Köders ab, am oberen wird es zum Hauptlockstoff.",
+    "doughEffects.summary": "Milliliterweise dosiert verschwindet es in den Eiern; seine Zucker machen den Teig eine Spur klebriger, das Anrührwasser muss aber nicht angepasst werden.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} ist ein bekanntes Marken-Compound dieser Art.",
+}
+
+TECHNICAL["liquid_yeast_extract"] = {
+    **_YEAST_LIQUID,
+    "identity.shortDefinition": "Flüssiger Hefeextrakt: der gelöste Inhalt aufgeschlossener Hefezellen; herzhaft, löslich und reich an Nukleotiden. Etwa 10 Prozent Protein im Lieferzustand.",
+    "mechanisms[0].summary": "Hefe ist reich an Nukleotiden wie Inosin- und Guanosinmonophosphat und an Glutamat, die den herzhaften Geschmack geben und das Fressen anregen. Im Extrakt ist der Zellinhalt bereits freigesetzt und gelöst.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast}} ist die Suspension ganzer Zellen und laugt langsamer aus.",
+}
+
+TECHNICAL["nectarblend"] = {
+    "identity.shortDefinition": "Nectarblend: ein Weichfutter einer Marke aus Honig und Zucker für nektarfressende Vögel; sehr süß und sehr gut löslich. Etwa 9 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Samenmehlen und Vitaminen: vorgekochte Stärke, die sofort Flüssigkeit aufnimmt, mit löslichen Zuckern, die auslaugen.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: Das Etikett entscheidet.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; verschlossen lagern.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} ist weniger süß und eher ein Zwieback; Nectarblend löst sich schnell und laugt Zucker aus.",
+}
+
+TECHNICAL["stevia_butterscotch_sweetener"] = {
+    **_SWEETENER,
+    "identity.shortDefinition": "Stevia-Süßstoff Butterscotch: ein flüssiger Stevia-Süßstoff mit Butterscotch-Aroma.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (Stevia mit Butterscotch-Aroma), ohne Masse hinzuzufügen.",
+    "limitations[1]": "Stärke und Aroma hängen vom Produkt ab.",
+    "comparisons[0].summary": "Steviapulver ist ohne Aroma; {{ingredient:stevia_butterscotch_sweetener}} bringt eine Butterscotch-Note, die zu cremigen Ködern und Ködern im Scopex-Stil passt.",
+}
+
+PLAIN["hydrolyzed_fish_protein"] = {
+    "whatIsIt": "Sprühgetrocknetes lösliches Fischprotein. Etwa 85 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Fischgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich in den Eiern und macht den Teig klebrig; es bindet nicht.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Das Konzentrat bindet und laugt langsam aus; dieses löst sich und laugt sofort aus.",
+}
+
+PLAIN["fish_protein_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE_PLAIN,
+    "whatIsIt": "Ein flüssiges, durch Enzyme aufgespaltenes Fischprotein.",
+    "whyUseIt": "• Schneller Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Dünn und salzig: zu den Eiern geben und etwas Ei zurückhalten.",
+    "comparedWith[0].text": "Fischhydrolysat ist die Variante aus ganzem Fisch, etwas schwächer.",
+}
+
+PLAIN["krill_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE_PLAIN,
+    "whatIsIt": "Ein flüssiges Krillhydrolysat.",
+    "whyUseIt": "• Schneller Krillgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt zum Wasser: das letzte Wasser langsam zugeben.",
+    "comparedWith[0].text": "Die Pulverform kommt in die Trockenmischung.",
+}
+
+PLAIN["summer_amino_compound"] = {
+    **_AMINO_COMPOUND_PLAIN,
+    "whatIsIt": "Ein Compound aus freien Aminosäuren für warmes Wasser.",
+    "inTheDough": "In voller Dosis zählt es als Flüssigkeit; der Teig wird etwas klebrig.",
+    "comparedWith[0].text": "Das marine Compound ist herzhafter.",
+}
+
+PLAIN["amino_liquid_compounds"] = {
+    **_AMINO_COMPOUND_PLAIN,
+    "whatIsIt": "Ein flüssiges Compound aus freien Aminosäuren, Vitaminen und Zuckern.",
+    "inTheDough": "Wenige ml in die Eier; der Teig bleibt gleich.",
+    "comparedWith[0].text": "Minamino ist ein bekanntes Marken-Compound dieser Art.",
+}
+
+PLAIN["liquid_yeast_extract"] = {
+    "whatIsIt": "Ein flüssiger Hefeextrakt; herzhaft und löslich.",
+    "whyUseIt": "• Herzhafter Hefegeschmack\n• B-Vitamine\n• Starke Auslaugung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Köder mit herzhafter, hefiger Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Nicht übertreiben",
+    "comparedWith[0].text": "Flüssige Hefe laugt langsamer aus.",
+}
+
+PLAIN["nectarblend"] = {
+    "whatIsIt": "Ein honigsüßes Weichfutter einer Marke für nektarfressende Vögel. Etwa 9 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei erledigt die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Produkte unterscheiden sich: das Etikett lesen\n• Zu viel ergibt weiche Köder\n• Verschlossen lagern",
+    "comparedWith[0].text": "Eikeks ist weniger süß.",
+}
+
+PLAIN["stevia_butterscotch_sweetener"] = {
+    "whatIsIt": "Stevia-Süßstoff Butterscotch: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (Stevia mit Butterscotch-Aroma)\n• Rundet Frucht- und Süßaromen ab\n• 1–5 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Steviapulver hat kein eigenes Aroma.",
+}
+
+# Texts the English shares between the bait oils.
+_OIL = {
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Etwas weichere Köder, die einen leichten Ölfilm abgeben.",
+}
+_OIL_PLAIN = {
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Etwas weichere Köder mit leichter Öl-Auslaugung.",
+}
+
+TECHNICAL["rna_yeast_extract"] = {
+    "identity.shortDefinition": "RNA-Hefeextrakt: mit Ribonukleinsäure und Nukleotiden angereicherter Hefeextrakt, etwa 55 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine umamireiche, herzhafte Hefe-Lockwirkung, die das ganze Jahr wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Hefeextrakt ist das lösliche Innere der Hefezellen: Peptide, freie Aminosäuren (vor allem Glutamat) und Nukleotide, die sich fast vollständig lösen und eine kräftige, herzhafte Auslaugung geben.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung; etwa 55 Prozent Protein und 0,5 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Ein Teil geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Kräftige, herzhafte Auslaugung, am schnellsten gleich nach dem Auswerfen.",
+    "limitations[0]": "Hygroskopisch: verschlossen lagern, sonst wird es zu einem harten Klumpen.",
+    "limitations[1]": "Ein Teil seines Stickstoffs ist Nukleinsäure, kein Protein.",
+    "comparisons[0].summary": "Hefenukleotide sind der konzentrierte Nukleotidanteil; {{ingredient:rna_yeast_extract}} bringt auch Peptide und Aminosäuren mit.",
+}
+
+TECHNICAL["insect_oil"] = {
+    **_OIL,
+    "identity.shortDefinition": "Insektenöl: aus Larven der Schwarzen Soldatenfliege gepresstes Öl; ein laurinsäurereiches tierisches Fett, das bei Kälte fest ist.",
+    "primaryFunctions[0]": "Bringt eine erdige Insektennote und als reines Fett Energie.",
+    "mechanisms[1].summary": "Reich an Laurinsäure ist es in kaltem Wasser fest und gibt erst bei Wärme ab.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen. Vorher anwärmen; nur für warmes Wasser.",
+    "limitations[0]": "In kaltem Wasser fest: nur für warmes Wasser.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen den Zerfall des Köders.",
+    "comparisons[0].summary": "Beide sind laurinsäurereich und bei Kälte fest; {{ingredient:insect_oil}} bringt eine Insektennote statt Kokos.",
+}
+
+TECHNICAL["sunflower_oil"] = {
+    **_OIL,
+    "identity.shortDefinition": "Sonnenblumenöl: raffiniertes Sonnenblumenöl, ein neutrales, linolsäurereiches Trägerfett.",
+    "primaryFunctions[0]": "Bringt ein neutrales Fett und als reines Fett Energie.",
+    "mechanisms[1].summary": "Es trägt zugesetzte Aromen ohne kräftigen Eigengeschmack und bleibt in kaltem Wasser flüssig.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen. Im Sommer mehr, im Winter weniger.",
+    "limitations[0]": "Neutral: Es bringt keine eigene Lockwirkung.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen den Zerfall des Köders.",
+    "comparisons[0].summary": "Olivenöl ist fruchtiger; {{ingredient:sunflower_oil}} ist neutral.",
+}
+
+TECHNICAL["worm_hydrolysate"] = {
+    "identity.shortDefinition": "Flüssiges Hydrolysat aus Regenwürmern.",
+    "primaryFunctions[0]": "Bringt den Geschmack von Regenwurm, einer natürlichen Nahrung von Karpfen und anderen Arten.",
+    "primaryFunctions[1]": "Laugt in Soaks und Pasten schnell aus.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in lösliche Peptide und freie Aminosäuren.",
+    "mechanisms[1].summary": "Den Geschmack von Regenwurm kennen die Fische aus ihrem eigenen Gewässer.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller Auslaugung nach natürlicher Nahrung.",
+    "limitations[0]": "Wenige Produkte geben ihre Zusammensetzung an; seine Stärke ist unsicher.",
+    "limitations[1]": "Nach dem Öffnen kühl und geschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} trägt den Geschmack von Zuckmückenlarven.",
+}
+
+TECHNICAL["egg_albumin"] = {
+    "identity.shortDefinition": "Getrocknetes Eiklar: fast reines Eiprotein, vor allem Ovalbumin, als feines Pulver verkauft.",
+    "primaryFunctions[0]": "Bindet den Teig und lässt ihn beim Erhitzen fest stocken.",
+    "primaryFunctions[1]": "Härtet Köder und ihre Haut.",
+    "primaryFunctions[2]": "Hilft leichten Pop-up-Teigen, Luft zu halten.",
+    "mechanisms[0].summary": "Eiklarproteine entfalten sich bei etwa 60 bis 80 Grad Celsius und verbinden sich zu einem festen Gel, das die Mischung zusammenhält.",
+    "practicalUses.summary": "Etwa 3 bis 15 Prozent der Trockenmischung, um Hakenköder zu härten oder eine bröselige Basis zu festigen; schon wenig reicht weit.",
+    "doughEffects.summary": "Löst sich in der Flüssigkeit und macht den Teig leicht klebrig und zusammenhängender.",
+    "cookingEffects.summary": "Stockt beim Kochen schnell und gibt eine harte, gummiartige Haut; längeres Kochen härtet den Köder weiter.",
+    "finishedBaitEffects.summary": "Harte, langlebige Köder, die Krebsen und kleinen Fischen standhalten, um den Preis eines langsameren Zerfalls.",
+    "limitations[0]": "Zu viel macht Köder gummiartig und lässt sie ihre Lockstoffe langsam abgeben.",
+    "comparisons[0].summary": "Albumin stockt durch Hitze und bindet schon in kleinen Dosen stark, während {{ingredient:acid_casein}} als unlösliche Proteinmasse Festigkeit bringt.",
+}
+
+TECHNICAL["sodium_caseinate"] = {
+    "identity.shortDefinition": "Natriumkaseinat: mit Natronlauge neutralisiertes und getrocknetes Kasein; löst sich in Wasser und emulgiert Fette. Etwa 90 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bindet den Teig kräftig und festigt die Haut gekochter Köder.",
+    "primaryFunctions[1]": "Emulgiert Öle und flüssige Lockstoffe in den Teig.",
+    "primaryFunctions[2]": "Bringt lösliches Milchprotein, das eine cremige Note auslaugt.",
+    "mechanisms[0].summary": "Mit Natrium neutralisiert wird Kasein wasserlöslich; in den Eiern gelöst bildet es eine klebrige, zähflüssige Phase, die die Partikel verklebt und beim Erhitzen mit dem Ei fest stockt.",
+    "mechanisms[1].summary": "Kaseinatproteine lagern sich an Öl-Wasser-Grenzflächen an und halten Öltröpfchen auseinander, sodass sich Öle gleichmäßig verteilen, statt auszutreten.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung als Bindemittel und Emulgator in Milchprotein- und Fischmehlmischungen.",
+    "doughEffects.summary": "Löst sich schnell und macht den Teig klebrig und elastisch; schon wenig reicht weit, zu viel ergibt einen leimigen Teig, der sich schwer rollen lässt.",
+    "cookingEffects.summary": "Stockt mit dem Ei fest und gibt eine glatte, zähe Haut.",
+    "finishedBaitEffects.summary": "Feste Köder mit glatter Haut, die gleichmäßig eine cremige Milchnote abgeben.",
+    "limitations[0]": "Zu viel macht den Teig leimig und die Köder gummiartig.",
+    "limitations[1]": "Auf einmal in die Flüssigkeit gegeben bildet es Klumpen; zuerst unter die trockenen Pulver mischen.",
+    "comparisons[0].summary": "{{ingredient:calcium_caseinate}} verteilt sich eher, als dass es sich löst, und stockt fester; Natriumkaseinat ist von beiden das löslichere, klebrigere und besser emulgierende.",
+}
+
+TECHNICAL["casein"] = {
+    "identity.shortDefinition": "Milchsäurekasein: durch Säuern aus Magermilch ausgefälltes, gewaschenes und getrocknetes Milchprotein; das klassische festigende Milchprotein von Ködermischungen. Etwa 88 Prozent Protein und 1,2 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Baut als dichte Milchproteinbasis feste, haltbare Köder.",
+    "primaryFunctions[1]": "Erhöht den Proteingehalt (88 Prozent) fast ohne Fett und Milchzucker.",
+    "primaryFunctions[2]": "Bindet, sobald es gequollen ist, und hält einen Teig mit wenig Mehl zusammen.",
+    "mechanisms[0].summary": "Säuregefälltes Kasein löst sich beim pH-Wert eines Köderteigs nicht; seine Partikel nehmen Wasser aus den Eiern auf und quellen langsam.",
+    "mechanisms[1].summary": "Gequollene Kaseinpartikel lagern sich zu einer dichten, gummiartigen Masse zusammen; Kasein ist hitzestabil und stockt beim Kochen nicht, doch das darum stockende Ei ergibt eine der festesten Strukturen im Köderbau.",
+    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung in Milchprotein- und harten Hakenködermischungen, meist ausgeglichen mit einem löslichen Kaseinat, Molke oder einem Hydrolysat, das Lockwirkung bringt.",
+    "doughEffects.summary": "Nimmt Flüssigkeit langsam auf: Der Teig fühlt sich zuerst trocken an und wird beim Stehen steifer; einige Minuten ruhen lassen, bevor die Flüssigkeit angepasst wird.",
+    "cookingEffects.summary": "Das Kochen lässt das Ei um das gequollene Kasein stocken und gibt eine zähe, gummiartige Haut; langes Kochen härtet den Köder deutlich.",
+    "finishedBaitEffects.summary": "Harte, langlebige Köder, die Weißfischen standhalten und langsam zerfallen, mit wenig eigener Auslaugung.",
+    "limitations[0]": "Hohe Anteile machen Köder sehr hart, gummiartig und langsam im Zerfall.",
+    "limitations[1]": "Allein fade: Es bringt wenig Lockwirkung und laugt wenig aus.",
+    "limitations[2]": "Sorten unterscheiden sich in Körnung und Protein; feine Sorten mischen und rollen sich leichter.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} ist die neutralisierte, wasserlösliche Form: Es löst sich, laugt aus und emulgiert, während Kasein unlöslich bleibt und Härte aufbaut.",
+}
+
+TECHNICAL["egg_yolk_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Eigelb; etwa 33 Prozent Protein und 58 Prozent Fett, von Natur aus emulgierend.",
+    "primaryFunctions[0]": "Emulgiert Öle in den Teig.",
+    "primaryFunctions[1]": "Färbt den Köder gelb und reichert ihn mit Fett an.",
+    "primaryFunctions[2]": "Stockt nur schwach.",
+    "mechanisms[0].summary": "Phospholipide (Lecithin) und Lipoproteine des Eigelbs halten Öltröpfchen im Wasser des Teigs verteilt.",
+    "mechanisms[1].summary": "Eigelbproteine stocken beim Erhitzen, doch der hohe Fettanteil hält das Gel weich.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in öligen und cremigen Ködern.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, geschmeidig und leicht schmierig.",
+    "cookingEffects.summary": "Stockt beim Kochen weich.",
+    "finishedBaitEffects.summary": "Weiche, gehaltvolle gelbe Köder.",
+    "limitations[0]": "Schwaches Stocken: mit einem Bindemittel kombinieren.",
+    "limitations[1]": "Fettreich: Es wird alt, verschlossen und kühl lagern.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} bindet weit besser; Eigelbpulver dient dem Emulgieren und dem Gehalt.",
+}
+
+PLAIN["rna_yeast_extract"] = {
+    "whatIsIt": "Hefeextrakt mit zusätzlichen Nukleotiden.",
+    "whyUseIt": "• Herzhafte Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig wird klebrig.",
+    "duringCooking": "Beim Kochen wird etwas ausgewaschen.",
+    "finishedBait": "Kräftige, herzhafte Auslaugung.",
+    "watchOut": "• Verschlossen lagern: Es verklumpt\n• Nicht sein ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Hefenukleotide sind konzentrierter.",
+}
+
+PLAIN["insect_oil"] = {
+    **_OIL_PLAIN,
+    "whatIsIt": "Öl aus Larven der Schwarzen Soldatenfliege.",
+    "whyUseIt": "• Bringt eine erdige Insektennote\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "watchOut": "• Bei Kälte fest: nur für warmes Wasser\n• Vor dem Mischen schmelzen",
+    "comparedWith[0].text": "Kokosöl ist ähnlich, riecht aber nach Kokos.",
+}
+
+PLAIN["sunflower_oil"] = {
+    **_OIL_PLAIN,
+    "whatIsIt": "Gewöhnliches raffiniertes Sonnenblumenöl.",
+    "whyUseIt": "• Bringt ein neutrales Fett\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "watchOut": "• Kein Eigengeschmack\n• Im Winter weniger nehmen",
+    "comparedWith[0].text": "Olivenöl schmeckt fruchtiger.",
+}
+
+PLAIN["worm_hydrolysate"] = {
+    "whatIsIt": "Ein flüssiges Hydrolysat aus Regenwürmern.",
+    "whyUseIt": "• Geschmack von Regenwurm, einer natürlichen Nahrung\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen.",
+    "finishedBait": "Eine schnelle Auslaugung nach natürlicher Nahrung.",
+    "watchOut": "• Stärke unsicher: dem Etikett folgen\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Zuckmückenlarven-Hydrolysat schmeckt nach Zuckmückenlarven.",
+}
+
+PLAIN["egg_albumin"] = {
+    "whatIsIt": "Getrocknetes Eiklar: fast reines Eiprotein.",
+    "whyUseIt": "• Bindet den Teig\n• Härtet den Köder und seine Haut\n• Hilft Pop-up-Teigen, Luft zu halten",
+    "inTheDough": "Löst sich in der Flüssigkeit und macht den Teig etwas klebrig.",
+    "duringCooking": "Stockt beim Kochen schnell zu einer harten, gummiartigen Haut.",
+    "finishedBait": "Harte, langlebige Köder, die Krebse und kleine Fische in Ruhe lassen.",
+    "watchOut": "• Zu viel macht Köder gummiartig, und sie geben ihre Lockstoffe langsam ab",
+    "comparedWith[0].text": "Albumin klebt und stockt mit Hitze schon in kleinen Dosen; Säurekasein bringt feste Masse.",
+}
+
+PLAIN["sodium_caseinate"] = {
+    "whatIsIt": "Mit Natrium löslich gemachtes Kasein; bindet und emulgiert. Etwa 90 Prozent Protein.",
+    "whyUseIt": "• Bindet den Teig kräftig\n• Mischt Öle in den Teig\n• Bringt eine cremige Milch-Auslaugung",
+    "inTheDough": "Löst sich schnell und macht den Teig klebrig und dehnbar. Schon wenig reicht weit.",
+    "duringCooking": "Stockt mit dem Ei fest und gibt eine glatte, zähe Haut.",
+    "finishedBait": "Feste Köder mit glatter Haut und gleichmäßiger cremiger Auslaugung.",
+    "watchOut": "• Zu viel macht den Teig leimig\n• Zuerst unter die trockenen Pulver mischen, damit keine Klumpen entstehen",
+    "comparedWith[0].text": "Calciumkaseinat stockt fester; Natriumkaseinat klebt stärker und mischt Öl besser ein.",
+}
+
+PLAIN["casein"] = {
+    "whatIsIt": "Milchsäurekasein, das klassische festigende Milchprotein. Etwa 88 Prozent Protein, fast ohne Fett.",
+    "whyUseIt": "• Macht Köder fest und langlebig\n• Viel Protein, fast kein Fett\n• Bindet, sobald es nass ist",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf. Den Teig ruhen lassen, bevor mehr Flüssigkeit dazukommt.",
+    "duringCooking": "Das Ei darum stockt beim Kochen zäh und gummiartig. Je länger gekocht wird, desto härter.",
+    "finishedBait": "Harte, haltbare Köder, mit denen kleine Fische Mühe haben; wenig Eigengeschmack.",
+    "watchOut": "• Zu viel ergibt steinharte Köder\n• Lockstoffe zugeben: Es schmeckt nach wenig\n• Feine Sorten rollen sich leichter",
+    "comparedWith[0].text": "Natriumkaseinat löst sich und laugt aus; Kasein bleibt körnig und macht Köder hart.",
+}
+
+PLAIN["egg_yolk_powder"] = {
+    "whatIsIt": "Getrocknetes Eigelb: etwa 58 Prozent Fett.",
+    "whyUseIt": "• Mischt Öle in den Teig\n• Gelbe Farbe und Gehalt\n• Nur leichtes Stocken",
+    "inTheDough": "Macht den Teig gehaltvoll, geschmeidig und etwas schmierig.",
+    "duringCooking": "Stockt weich.",
+    "finishedBait": "Weiche, gehaltvolle gelbe Köder.",
+    "watchOut": "• Mit einem Bindemittel kombinieren\n• Wird alt: verschlossen lagern",
+    "comparedWith[0].text": "Volleipulver bindet weit besser.",
+}

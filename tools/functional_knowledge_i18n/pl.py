@@ -501,3 +501,1462 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Nośnik, nie atraktor\n• Za dużo daje ciężkie przynęty',
     'comparedWith[0].text': 'Skrobia kukurydziana to czysta skrobia i wiąże silniej.',
 }
+
+TECHNICAL["acid_casein"] = {
+    "identity.shortDefinition": "Białko mleka wytrącone kwasem z mleka odtłuszczonego, następnie przemyte i wysuszone; około 85 do 90 procent białka, prawie bez tłuszczu i laktozy.",
+    "primaryFunctions[0]": "Podnosi zawartość białka w mixie bazowym, prawie nie dodając tłuszczu.",
+    "primaryFunctions[1]": "Nadaje ugotowanej przynęcie masę i twardość.",
+    "primaryFunctions[2]": "Służy jako neutralne, wolno rozpadające się białko objętościowe w mieszankach mlecznych.",
+    "mechanisms[0].summary": "W postaci kwasowej kazeina nie rozpuszcza się przy pH ciasta na przynęty; wiąże tylko dzięki temu, że napęczniałe cząstki układają się w zwartą masę, a nie jak klej.",
+    "mechanisms[1].summary": "Cząstki chłoną wodę z jaj i pęcznieją; ciasno ułożone i utrzymywane przez ścięte jajo dają zwartą, twardą przynętę. Sama kazeina nie ścina się pod wpływem ciepła tak jak białko jaja.",
+    "practicalUses.summary": "Około 5 do 30 procent suchej mieszanki w mixach mlecznych, zwykle obok rozpuszczalnego kazeinianu lub serwatki, które dają brakujące jej przywabianie. Drobne gatunki łatwiej się mieszają i kulają niż grube.",
+    "doughEffects.summary": "Wolno chłonie płyn: ciasto bogate w kazeinę kwasową jest na początku suche i twardnieje podczas odpoczynku, więc ilość płynu oceniaj po kilku minutach.",
+    "cookingEffects.summary": "Gotowanie ścina jajo wokół cząstek kazeiny i daje twardą, gumowatą skórkę; długie gotowanie wyraźnie utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde, trwałe przynęty, odporne na drobnicę i wolno się rozpadające; sama uwalnia do wody niewiele smaku.",
+    "limitations[0]": "Duże ilości dają bardzo twarde przynęty, które wolno się rozpadają.",
+    "limitations[1]": "Sama w sobie mdła: nie daje własnego przywabiania.",
+    "limitations[2]": "Gatunki różnią się uziarnieniem i zawartością białka; decyduje karta danych dostawcy.",
+    "comparisons[0].summary": "Kazeinian sodu to zobojętniona, rozpuszczalna w wodzie postać kazeiny: jest kleisty, wiąże i wycieka, a {{ingredient:acid_casein}} pozostaje nierozpuszczalna i twarda.",
+    "comparisons[0].note": "Zamiana jednej na drugą zmienia wiązanie i twardość, a nie tylko białko.",
+    "comparisons[1].summary": "Mixy mleczne różnią się głównie tym, ile białka się rozpuszcza: kazeiniany rozpuszczają się i wiążą, a acid_casein i rennet_casein pozostają nierozpuszczalne i dają twardość.",
+}
+
+TECHNICAL["fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna standardowej jakości: całe ryby i odpady rybne różnych gatunków, gotowane, prasowane, suszone i mielone. Około 64 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (64 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Nadaje przynęcie wytrawny rybny smak i zapach, które ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 64 procent białka i 9 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i małe peptydy pozostałe z surowej ryby powoli przechodzą z przynęty do wody; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama prawie nie ścina się pod wpływem ciepła: to jajo ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a towar o zjełczałym zapachu odrzucaj.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jaj, białka mleka lub spoiwa, by dały się kulać i trzymały.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} suszy się w niskiej temperaturze i sprzedaje według klasy strawności; zwykła mączka rybna jest tańszym gatunkiem na co dzień i bardziej różni się między partiami.",
+}
+
+TECHNICAL["whole_egg_powder"] = {
+    "identity.shortDefinition": "Suszone rozpyłowo całe jaja kurze; około 47 procent białka i 42 procent tłuszczu. Około 12,5 g proszku z wodą zastępuje jedno świeże jajo.",
+    "primaryFunctions[0]": "Wiąże ciasto i ścina przynętę podczas gotowania.",
+    "primaryFunctions[1]": "Dzięki lecytynie żółtka emulguje oleje w cieście.",
+    "primaryFunctions[2]": "Dodaje dobrze strawnego białka i tłuszczu jaja.",
+    "mechanisms[0].summary": "Białka zawarte w białku i żółtku jaja rozwijają się i łączą po podgrzaniu do około 62 do 80 stopni Celsjusza, tworząc twardy żel, który spaja mieszankę.",
+    "mechanisms[1].summary": "Fosfolipidy i lipoproteiny żółtka utrzymują kropelki oleju w cieście, więc dodane oleje nie wypływają.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki, aby wzmocnić lub częściowo zastąpić świeże jaja; przed dodaniem suchych proszków rozrób w jajach lub wodzie.",
+    "doughEffects.summary": "Rozpuszcza się w płynie i czyni ciasto gładkim i spójnym; tłuszcz jaja zachowuje jego elastyczność.",
+    "cookingEffects.summary": "Podczas gotowania mocno się ścina, wiąże przynętę i tworzy jej skórkę.",
+    "finishedBaitEffects.summary": "Twarde przynęty z gładką skórką; dzięki tłuszczowi żółtka mniej twarde niż z samym białkiem jaja.",
+    "limitations[0]": "Nie w pełni nawodniony zostawia suche miejsca i słabo wiąże.",
+    "limitations[1]": "Tłuszcz jaja po otwarciu starzeje się: przechowuj szczelnie zamknięty i w chłodzie.",
+    "limitations[2]": "Duże ilości czynią przynęty zbitymi i gumowatymi.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} to samo białko jaja: ścina się twardziej i nie dodaje tłuszczu; całe jajo w proszku wiąże mniej twardo, ale emulguje i wzbogaca.",
+    "comparisons[1].summary": "{{ingredient:egg_yolk_powder}} to głównie tłuszcz i słabo się ścina; całe jajo łączy ścinanie z emulgowaniem.",
+}
+
+TECHNICAL["wheat_flour"] = {
+    "identity.shortDefinition": "Biała mąka pszenna; miękki, łatwy do kulania nośnik o umiarkowanej zawartości glutenu. Około 11 procent białka i 1,2 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Jako tania baza objętościowa niesie pozostałe składniki.",
+    "primaryFunctions[1]": "Sprawia, że ciasto kula się łatwo i czysto.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie, gdy skrobia ścina się podczas gotowania.",
+    "mechanisms[0].summary": "Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.",
+    "mechanisms[1].summary": "Wyrabiane z płynem białka pszenicy tworzą trochę glutenu, który dodaje ciastu rozciągliwości i spójności.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki; mały udział porządkuje kruszącą się mieszankę, duży daje miękką, tanią bazę.",
+    "doughEffects.summary": "Miękka biała mąka wygładza ciasto i dzięki glutenowi dodaje mu trochę rozciągliwości; mały udział porządkuje kruszącą się mieszankę, nie czyniąc jej gumowatą.",
+    "cookingEffects.summary": "Skrobia ścina się podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.",
+    "finishedBaitEffects.summary": "Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.",
+    "limitations[0]": "Mało białka i przywabiania: nośnik, a nie sygnał pokarmowy.",
+    "limitations[1]": "Duże udziały dają ciężkie, zbite przynęty, które wolno się rozpadają.",
+    "limitations[2]": "Zawiera gluten, który czyni przynęty łykowatymi, gdy ciasto jest zbyt długo wyrabiane.",
+    "comparisons[0].summary": "{{ingredient:wholemeal_flour}} zachowuje otręby i zarodek: jest grubsza, bardziej otwarta i nieco bogatsza w białko.",
+}
+
+TECHNICAL["rice_flour"] = {
+    "identity.shortDefinition": "Drobna biała mąka ryżowa; gładki, bezglutenowy nośnik, który czysto się kula. Około 7 procent białka i 1,4 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Jako tania baza objętościowa niesie pozostałe składniki.",
+    "primaryFunctions[1]": "Sprawia, że ciasto kula się łatwo i czysto.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie, gdy skrobia ścina się podczas gotowania.",
+    "mechanisms[0].summary": "Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako nośnik; trzymaj poniżej około połowy mieszanki, bo wnosi mało wartości odżywczej i przywabiania.",
+    "doughEffects.summary": "Drobna mąka ryżowa chętnie chłonie płyn i czysto się kula; nie ma glutenu, więc daje gładką, kruchą masę, którą spaja białko jaja.",
+    "cookingEffects.summary": "Skrobia ścina się podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.",
+    "finishedBaitEffects.summary": "Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.",
+    "limitations[0]": "Mało białka i przywabiania: nośnik, a nie sygnał pokarmowy.",
+    "limitations[1]": "Duże udziały dają ciężkie, zbite przynęty, które wolno się rozpadają.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} daje rozciągliwość glutenu; mąka ryżowa jest bezglutenowa, gładsza i ścina się nieco twardziej.",
+}
+
+TECHNICAL["soya_flour"] = {
+    "identity.shortDefinition": "Prażona mąka sojowa z resztą tłuszczu; słodkawe, fasolowe białko roślinne. Około 46 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi białko roślinne (46 procent) o najlepszym profilu aminokwasów spośród popularnych roślin strączkowych.",
+    "primaryFunctions[1]": "Dodaje słodkiej, fasolowej nuty w tle i masy.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie i dobrze chłonie wodę.",
+    "mechanisms[0].summary": "Białko sojowe jest bogate w lizynę, ale ubogie w metioninę; większość oleju została usunięta.",
+    "mechanisms[1].summary": "Surowa soja zawiera inhibitory trypsyny i ma zielony, fasolowy smak; obróbka cieplna przez prażenie unieczynnia większość inhibitorów i łagodzi smak.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w mixach rybnych, ptasich i orzechowych jako tańsze białko.",
+    "doughEffects.summary": "Chłonie sporo płynu i daje gładkie ciasto.",
+    "cookingEffects.summary": "Twardnieje razem z jajem podczas gotowania.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o słodkim, orzechowo-fasolowym wyciekaniu.",
+    "limitations[0]": "Mało metioniny: łącz z białkiem zwierzęcym.",
+    "limitations[1]": "Nieprażona mąka smakuje zielono i fasolowo, dopóki nie zostanie ugotowana.",
+    "limitations[2]": "Duże udziały dają zbite, ciężkie przynęty.",
+    "comparisons[0].summary": "{{ingredient:defatted_soya_flour}} ma więcej białka i prawie nie ma tłuszczu.",
+}
+
+TECHNICAL["calcium_caseinate"] = {
+    "identity.shortDefinition": "Kazeinian wapnia: kazeina zobojętniona wodorotlenkiem wapnia i wysuszona; rozprasza się w wodzie i ścina twardziej niż kazeinian sodu. Około 90 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Mocno wiąże ciasto i utwardza skórkę gotowanych przynęt.",
+    "primaryFunctions[1]": "Emulguje oleje i płynne atraktory w cieście.",
+    "primaryFunctions[2]": "Dodaje rozpuszczalnego białka mleka, z którego wycieka kremowa nuta.",
+    "mechanisms[0].summary": "Zobojętnienie kazeiny wapniem czyni ją rozpuszczalną w wodzie; rozpuszczona w jajach tworzy kleistą, lepką fazę, która skleja cząstki i twardo się ścina po podgrzaniu razem z jajem.",
+    "mechanisms[1].summary": "Białka kazeinianu osadzają się na granicy oleju i wody i trzymają kropelki oleju z dala od siebie, więc oleje rozprowadzają się równomiernie, zamiast wypływać.",
+    "practicalUses.summary": "3 do 20 procent suchej mieszanki jako spoiwo i emulgator w mieszankach mlecznych i rybnych.",
+    "doughEffects.summary": "Szybko się rozpuszcza i czyni ciasto kleistym i sprężystym; niewiele wystarcza na długo, a za dużo daje klejące ciasto, które trudno kulać.",
+    "cookingEffects.summary": "Ścina się twardo razem z jajem i daje gładką, mocną skórkę.",
+    "finishedBaitEffects.summary": "Twarde przynęty z gładką skórką, które równomiernie uwalniają kremową, mleczną nutę.",
+    "limitations[0]": "Za dużo czyni ciasto klejącym, a przynęty gumowatymi.",
+    "limitations[1]": "Dodany do płynu za jednym razem tworzy grudki; najpierw wymieszaj go z suchymi proszkami.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} rozpuszcza się pełniej i jest bardziej kleisty; kazeinian wapnia daje twardsze, mniej klejące ciasto.",
+}
+
+TECHNICAL["skimmed_milk_powder"] = {
+    "identity.shortDefinition": "Suszone rozpyłowo mleko odtłuszczone; słodkie od laktozy, z 35 procentami białka i prawie bez tłuszczu. Około 35 procent białka i 1 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje kremowy, słodki od laktozy smak, który dobrze wycieka.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnej suchej masy mleka przy niewielkiej ilości tłuszczu.",
+    "primaryFunctions[2]": "Podczas gotowania lekko brązowieje i karmelizuje się, dodając nuty gotowanego mleka.",
+    "mechanisms[0].summary": "Głównie laktoza z 35 procentami białka mleka i 1 procentem tłuszczu mlecznego; laktoza i białka serwatkowe rozpuszczają się i wyciekają.",
+    "mechanisms[1].summary": "Po podgrzaniu laktoza reaguje z białkiem mleka i daje brązowy kolor oraz nuty podobne do karmelu.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w przynętach słodkich, kremowych i owocowych.",
+    "doughEffects.summary": "Częściowo się rozpuszcza i czyni ciasto miększym i gładszym; wiąże co najwyżej umiarkowanie.",
+    "cookingEffects.summary": "Lekko brązowieje i zmiękcza ścięcie; długie gotowanie przyciemnia przynętę.",
+    "finishedBaitEffects.summary": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "limitations[0]": "Laktoza przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[1]": "Duże ilości zmiękczają przynętę i skracają czas, przez jaki wytrzymuje w wodzie.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} zawiera tłuszcz mleczny i jest bardziej kremowe; mleko odtłuszczone w proszku dłużej się przechowuje i nieco lepiej wiąże.",
+}
+
+TECHNICAL["robin_red"] = {
+    "identity.shortDefinition": "Robin Red: markowy, przyprawiony czerwony pokarm kondycyjny dla ptaków na bazie papryki; klasyczny atraktor do ciepłej wody. Około 12 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Barwi przynęty na głęboką czerwień i wycieka z nich pikantna czerwona chmura.",
+    "primaryFunctions[1]": "Dodaje ciepłego, pikantnego smaku.",
+    "primaryFunctions[2]": "Służy jako smakowy dodatek do przynęt ptasich i rybnych.",
+    "mechanisms[0].summary": "Papryka i przyprawy na bazie sucharów lub herbatników; czerwone karotenoidy i ostre związki dają kolor i pikantność.",
+    "mechanisms[1].summary": "Drobne czerwone cząstki i rozpuszczalny barwnik przechodzą do wody i tworzą widoczną chmurę, najsilniejszą w ciepłej wodzie.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Mały udział drobnego czerwonego proszku barwi całe ciasto; chłonie trochę jaja i łatwo się kula.",
+    "cookingEffects.summary": "Kolor i przyprawy przetrwają gotowanie.",
+    "finishedBaitEffects.summary": "Czerwone przynęty o pikantnym wyciekaniu, pasujące do ciepłej wody.",
+    "limitations[0]": "Receptura należy do producenta i może się zmienić.",
+    "limitations[1]": "Słabo wiąże; duże udziały zmiękczają przynętę.",
+    "limitations[2]": "Barwi ręce i sprzęt.",
+    "comparisons[0].summary": "{{ingredient:haiths_super_red}} to intensywniej czerwony pokarm barwiący tego samego rodzaju od tego samego producenta.",
+}
+
+PLAIN["acid_casein"] = {
+    "whatIsIt": "Białko mleka w proszku otrzymywane przez ścinanie mleka odtłuszczonego kwasem. Prawie samo białko, prawie bez tłuszczu.",
+    "whyUseIt": "• Podnosi białko w mixie bazowym\n• Przynęty są twardsze i trwalsze\n• Neutralna masa do mieszanek mlecznych",
+    "inTheDough": "Wolno chłonie płyn. Zanim dodasz więcej płynu, daj ciastu odpocząć kilka minut.",
+    "duringCooking": "Jajo wokół niej ścina się podczas gotowania twardo i gumowato. Im dłużej gotujesz, tym twardsza przynęta.",
+    "finishedBait": "Twarde, trwałe przynęty, z którymi drobnica ma kłopot. Same oddają niewiele smaku.",
+    "watchOut": "• Za dużo daje kamienne przynęty\n• Dodaj atraktory: sama ma mało smaku",
+    "comparedWith[0].text": "Kazeinian sodu rozpuszcza się i skleja ciasto; kazeina kwasowa pozostaje ziarnista i je utwardza.",
+}
+
+PLAIN["fishmeal"] = {
+    "whatIsIt": "Zwykła mączka rybna z różnych gatunków, codzienna morska baza. Około 64 procent białka i 9 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama prawie się nie ścina; to jajo ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "LT94 to delikatnie suszony, lepiej strawny gatunek premium; ta jest tańszą mączką na co dzień.",
+}
+
+PLAIN["whole_egg_powder"] = {
+    "whatIsIt": "Suszone całe jaja kurze, około 47 procent białka i 42 procent tłuszczu.",
+    "whyUseIt": "• Wiąże ciasto i ścina przynętę\n• Wprowadza oleje do ciasta\n• Strawne białko i tłuszcz jaja",
+    "inTheDough": "Najpierw wmieszaj do jaj lub wody; czyni ciasto gładkim i elastycznym.",
+    "duringCooking": "Podczas gotowania mocno się ścina i tworzy skórkę.",
+    "finishedBait": "Twarde przynęty z gładką skórką, mniej twarde niż z białkiem jaja.",
+    "watchOut": "• Rozrób do końca, inaczej zostaną suche miejsca\n• Przechowuj szczelnie i w chłodzie\n• Za dużo daje gumowate przynęty",
+    "comparedWith[0].text": "Albumina jaja ścina się twardziej i bez tłuszczu; całe jajo wiąże i wprowadza oleje.",
+    "comparedWith[1].text": "Żółtko w proszku to głównie tłuszcz i słabo się ścina.",
+}
+
+PLAIN["wheat_flour"] = {
+    "whatIsIt": "Biała mąka pszenna.",
+    "whyUseIt": "• Tania masa, która niesie resztę składników\n• Łatwo się kula\n• Wiąże umiarkowanie po ugotowaniu",
+    "inTheDough": "Wygładza ciasto i dodaje mu trochę rozciągliwości.",
+    "duringCooking": "Ścina się podczas gotowania i utwardza przynętę; gotuj wystarczająco długo, inaczej środek zostanie miękki.",
+    "finishedBait": "Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.",
+    "watchOut": "• Nośnik, a nie atraktor\n• Za dużo daje ciężkie przynęty\n• Nie wyrabiaj ciasta zbyt długo",
+    "comparedWith[0].text": "Mąka pełnoziarnista jest grubsza i bardziej otwarta.",
+}
+
+PLAIN["rice_flour"] = {
+    "whatIsIt": "Drobna biała mąka ryżowa; bezglutenowa.",
+    "whyUseIt": "• Tania masa, która niesie resztę składników\n• Łatwo się kula\n• Wiąże umiarkowanie po ugotowaniu",
+    "inTheDough": "Gładka i krucha; spaja ją jajo.",
+    "duringCooking": "Ścina się podczas gotowania i utwardza przynętę; gotuj wystarczająco długo, inaczej środek zostanie miękki.",
+    "finishedBait": "Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.",
+    "watchOut": "• Nośnik, a nie atraktor\n• Za dużo daje ciężkie przynęty",
+    "comparedWith[0].text": "Mąka pszenna jest bardziej rozciągliwa; ryżowa jest bezglutenowa.",
+}
+
+PLAIN["soya_flour"] = {
+    "whatIsIt": "Prażona mąka sojowa; słodkawo-fasolowa, z odrobiną tłuszczu. Około 46 procent białka i 6 procent tłuszczu.",
+    "whyUseIt": "• Korzystne cenowo białko roślinne\n• Słodka, fasolowa nuta\n• Wiąże umiarkowanie",
+    "inTheDough": "Chłonie sporo płynu; ciasto jest gładkie.",
+    "duringCooking": "Twardnieje razem z jajem.",
+    "finishedBait": "Umiarkowanie twarde przynęty o słodkim, orzechowym wyciekaniu.",
+    "watchOut": "• Łącz z białkiem zwierzęcym\n• Surowa mąka smakuje fasolowo, dopóki się nie ugotuje\n• Duże udziały dają zbite przynęty",
+    "comparedWith[0].text": "Odtłuszczona mąka sojowa ma więcej białka i nie ma tłuszczu.",
+}
+
+PLAIN["calcium_caseinate"] = {
+    "whatIsIt": "Kazeina, którą wapń czyni rozpraszalną; ścina się twardziej niż kazeinian sodu. Około 90 procent białka.",
+    "whyUseIt": "• Mocno wiąże ciasto\n• Wprowadza oleje do ciasta\n• Daje kremowe, mleczne wyciekanie",
+    "inTheDough": "Szybko się rozpuszcza i czyni ciasto kleistym i rozciągliwym. Niewiele wystarcza na długo.",
+    "duringCooking": "Ścina się twardo razem z jajem i daje gładką, mocną skórkę.",
+    "finishedBait": "Twarde przynęty z gładką skórką i równomiernym kremowym wyciekaniem.",
+    "watchOut": "• Za dużo daje klejące ciasto\n• Najpierw wymieszaj z suchymi proszkami, by uniknąć grudek",
+    "comparedWith[0].text": "Kazeinian sodu bardziej klei; wapniowy jest twardszy.",
+}
+
+PLAIN["skimmed_milk_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo mleko odtłuszczone; słodkie, prawie bez tłuszczu. Około 35 procent białka i 1 procent tłuszczu.",
+    "whyUseIt": "• Kremowy, słodki smak, który dobrze wycieka\n• Sucha masa mleka przy małej ilości tłuszczu\n• Nuta gotowanego mleka",
+    "inTheDough": "Czyni ciasto miększym i gładszym.",
+    "duringCooking": "Lekko brązowieje i zmiękcza ścięcie.",
+    "finishedBait": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "watchOut": "• Przechowuj szczelnie: przyciąga wilgoć\n• Za dużo daje miękkie przynęty",
+    "comparedWith[0].text": "Mleko pełne w proszku jest bardziej kremowe; odtłuszczone dłużej się przechowuje.",
+}
+
+PLAIN["robin_red"] = {
+    "whatIsIt": "Markowy, przyprawiony czerwony pokarm dla ptaków na bazie papryki.",
+    "whyUseIt": "• Głęboka czerwień i pikantna chmura\n• Ciepły, pikantny smak\n• Smakowy dodatek do mieszanki",
+    "inTheDough": "Odrobina barwi całe ciasto na czerwono; łatwo się kula.",
+    "duringCooking": "Kolor i przyprawy przetrwają gotowanie.",
+    "finishedBait": "Czerwone, pikantne przynęty, pasujące do ciepłej wody.",
+    "watchOut": "• Recepturę ustala producent\n• Za dużo zmiękcza przynętę\n• Barwi ręce",
+    "comparedWith[0].text": "Super Red to intensywniejsza czerwień.",
+}
+
+TECHNICAL["fish_oil"] = {
+    "identity.shortDefinition": "Olej rybny: rafinowany olej z sardeli i sardynki, bogaty w kwasy tłuszczowe omega-3 EPA i DHA.",
+    "primaryFunctions[0]": "Dodaje ogólnego rybnego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki, rozbełtane w jajach, jako olej energetyczny i nośnik w przynętach morskich; w zimnej wodzie trzymaj się dolnej granicy, bo ryby mniej żerują, a oleista przynęta wolniej wycieka.",
+    "doughEffects.summary": "Przy około jednym procencie mieszanki pokrywa cząstki, czyni ciasto gładszym i lekko śliskim i pozwala dać nieco mniej jaj; znacznie więcej, a masa maże się i pęka przy kulaniu.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Rafinacja usuwa część zapachu.",
+    "comparisons[0].summary": "Olej z łososia pachnie słodziej; {{ingredient:fish_oil}} to ogólny, ekonomiczny olej morski.",
+}
+
+TECHNICAL["propylene_glycol"] = {
+    "identity.shortDefinition": "Glikol propylenowy (propano-1,2-diol, E1520): przezroczysta, prawie bezwonna ciecz o gęstości około 1,04 g/ml, stosowana jako humektant oraz rozpuszczalnik i nośnik aromatów.",
+    "primaryFunctions[0]": "Utrzymuje miękkość przynęt o długiej trwałości, wiążąc wodę.",
+    "primaryFunctions[1]": "Rozpuszcza i niesie koncentraty aromatów, także oleiste.",
+    "primaryFunctions[2]": "Dodaje do systemu konserwującego łagodne działanie przeciwdrobnoustrojowe.",
+    "mechanisms[0].summary": "Jako mały diol wiąże wodę i obniża aktywność wody w przynęcie, co spowalnia drobnoustroje i wysychanie.",
+    "mechanisms[1].summary": "Miesza się z wodą i rozpuszcza wiele niepolarnych cząsteczek aromatu, więc niesiony w nim aromat rozchodzi się równomiernie w fazie płynnej ciasta.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 2 do 10 procent suchej mieszanki (20 do 100 ml na kg) w przynętach o długiej trwałości, zwykle w parze z konserwantem ({{ingredient:potassium_sorbate}}); większość handlowych aromatów do przynęt już używa go jako nośnika.",
+    "doughEffects.summary": "Rozrzedza i zmiękcza ciasto i pomaga równomiernie wmieszać płynne aromaty; nie wiąże.",
+    "cookingEffects.summary": "Jego temperatura wrzenia jest znacznie wyższa niż wody, więc przy zwykłym gotowaniu większość zostaje w przynęcie; część przechodzi do wody.",
+    "finishedBaitEffects.summary": "Miękkie, lekko wilgotne przynęty, które wolno wysychają; w dużych dawkach ma lekko gorzkawo-słodki smak.",
+    "limitations[0]": "Sam nie wystarczy, by zakonserwować wilgotną przynętę; łącz go z inhibitorem pleśni i szczelnym przechowywaniem.",
+    "limitations[1]": "Duże dawki dają gorzką nutę i mokre, tłuste odczucie.",
+    "limitations[2]": "Dozwolone zastosowania i limity różnią się w przepisach o żywności i paszach; kieruj się etykietą produktu.",
+    "comparisons[0].summary": "{{ingredient:propylene_glycol}} jest rzadszy, lepiej rozpuszcza aromaty i działa lekko przeciwdrobnoustrojowo; gliceryna jest słodsza i dłużej utrzymuje miękkość przynęty.",
+}
+
+TECHNICAL["csl"] = {
+    "identity.shortDefinition": "Namok kukurydziany (CSL): kwaśna, fermentowana woda z moczenia kukurydzy w mokrym przemiale, bogata w rozpuszczalne białka i aminokwasy. Około 22 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje kwaskowy, fermentowany smak bogaty w rozpuszczalne aminokwasy i peptydy.",
+    "primaryFunctions[1]": "Silnie wycieka, także w zimnej wodzie.",
+    "primaryFunctions[2]": "Lekko zakwasza przynętę.",
+    "mechanisms[0].summary": "Podczas moczenia kukurydzy w ciepłej, siarczynowanej wodzie bakterie mlekowe fermentują rozpuszczalne składniki; namok jest kwaśny i bogaty w wolne aminokwasy, peptydy, kwas mlekowy i minerały.",
+    "mechanisms[1].summary": "Jego wolne aminokwasy i kwas mlekowy rozpuszczają się i od razu wyciekają.",
+    "practicalUses.summary": "5 do 80 ml na kg suchej mieszanki w przynętach słodkich, ptasich i ziarnistych jako kwaśny, fermentowany atraktor, liczony ze składnikami mokrymi; używany też do zalewania ziaren.",
+    "doughEffects.summary": "Gęsty, kwaśny i brązowy: namok kukurydziany czyni ciasto lepkim i ciemniejszym, a ponieważ w około połowie jest wodą, zastępuje część jaj lub wody.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; kwaskowość łagodnieje.",
+    "finishedBaitEffects.summary": "Przynęty o silnym, kwaskowym wyciekaniu.",
+    "limitations[0]": "Kwaśny i mocny: za dużo daje kwaśną, ostrą w smaku przynętę.",
+    "limitations[1]": "Gęsty i zmienny: dobrze wstrząśnij i sprawdź suchą masę.",
+    "comparisons[0].summary": "{{ingredient:corn_steep_liquor_liquid}} to ten sam produkt pod pełną nazwą, sprzedawany z około 50 procentami suchej masy.",
+}
+
+TECHNICAL["molasses"] = {
+    "identity.shortDefinition": "Melasa trzcinowa: ciemny syrop pozostały po krystalizacji cukru; słodka, z gorzką nutą i bogata w minerały, przede wszystkim potas.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Dodaje ciemnego koloru i minerałów.",
+    "mechanisms[0].summary": "Sacharoza i cukry inwertowane rozpuszczają się i wiążą wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki w przynętach słodkich, ptasich i ziarnistych, liczona jako płyn; daje też lepką powłokę na zanętę i pellet.",
+    "doughEffects.summary": "Gęsta i ciemna: melasa barwi ciasto na brązowo, czyni je lepkim i liczy się jako płyn, więc odejmij trochę jaj; za dużo zostawia masę, która nie kula się czysto.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} jest czysty i neutralny; melasa dodaje koloru, minerałów i mocniejszego, ziemistego smaku.",
+}
+
+TECHNICAL["wholemeal_flour"] = {
+    "identity.shortDefinition": "Mąka pszenna pełnoziarnista mielona na kamieniu; grubsza i bardziej otwarta niż biała mąka. Około 13 procent białka i 2,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Jako tania baza objętościowa niesie pozostałe składniki.",
+    "primaryFunctions[1]": "Sprawia, że ciasto kula się łatwo i czysto.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie, gdy skrobia ścina się podczas gotowania.",
+    "mechanisms[0].summary": "Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.",
+    "mechanisms[1].summary": "Wyrabiane z płynem białka pszenicy tworzą trochę glutenu, który dodaje ciastu rozciągliwości i spójności.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako nośnik; trzymaj poniżej około połowy mieszanki, bo wnosi mało wartości odżywczej i przywabiania.",
+    "doughEffects.summary": "Chętnie chłonie płyn i daje gładkie ciasto, które czysto się kula; gluten czyni je lekko sprężystym.",
+    "cookingEffects.summary": "Skrobia ścina się podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.",
+    "finishedBaitEffects.summary": "Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.",
+    "limitations[0]": "Mało białka i przywabiania: nośnik, a nie sygnał pokarmowy.",
+    "limitations[1]": "Duże udziały dają ciężkie, zbite przynęty, które wolno się rozpadają.",
+    "limitations[2]": "Zawiera gluten, który czyni przynęty łykowatymi, gdy ciasto jest zbyt długo wyrabiane.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} jest drobniejsza i gładsza; pełnoziarnista daje bardziej otwartą przynętę, która szybciej się rozpada.",
+}
+
+TECHNICAL["egg_white_powder"] = {
+    "identity.shortDefinition": "Suszone rozpyłowo białko jaja kurzego; około 80 procent białka, łatwo się rozpuszcza.",
+    "primaryFunctions[0]": "Wiąże bardzo mocno i twardo ścina przynętę podczas gotowania.",
+    "primaryFunctions[1]": "Utwardza przynęty haczykowe i ich skórkę.",
+    "primaryFunctions[2]": "Zatrzymuje powietrze w lekkich ciastach na pop-upy.",
+    "mechanisms[0].summary": "Owoalbumina i pozostałe białka jaja rozwijają się i łączą w twardy żel po podgrzaniu do około 62 do 80 stopni Celsjusza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki, aby utwardzić przynęty lub wzmocnić kruszącą się bazę.",
+    "doughEffects.summary": "Szybko się rozpuszcza i czyni ciasto lepkim i spójnym.",
+    "cookingEffects.summary": "Podczas gotowania ścina się szybko i twardo.",
+    "finishedBaitEffects.summary": "Twarde, trwałe przynęty odporne na drobnicę.",
+    "limitations[0]": "Za dużo czyni przynęty gumowatymi i spowalnia uwalnianie.",
+    "limitations[1]": "Mocne spoiwo: zmieniaj dawkę małymi krokami.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} to to samo białko jaja; proszek suszony rozpyłowo rozpuszcza się łatwiej niż niektóre granulowane albuminy.",
+}
+
+TECHNICAL["brewers_yeast"] = {
+    "identity.shortDefinition": "Drożdże piwowarskie: suszone, nieaktywne drożdże z browaru; około 45 procent białka, bogate w witaminy z grupy B.",
+    "primaryFunctions[0]": "Dają lekko gorzkawe, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.",
+    "primaryFunctions[1]": "Podnoszą zawartość białka i witamin z grupy B.",
+    "mechanisms[0].summary": "Suszone komórki drożdży wnoszą białko, witaminy z grupy B i ścianki komórkowe; wytrawna część rozpuszczalna stopniowo wycieka, a ścianki komórkowe zostają w przynęcie.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki; w postaci handlowej około 45 procent białka i 2 procent tłuszczu.",
+    "doughEffects.summary": "Chłoną umiarkowanie płyn; właściwie nie wiążą.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty bogate w witaminy z grupy B, o równomiernym wyciekaniu.",
+    "limitations[0]": "Intensywne w smaku: powyżej około 10 procent dominują w przynęcie.",
+    "limitations[1]": "Część ich azotu to kwasy nukleinowe, a nie białko.",
+    "comparisons[0].summary": "Ekstrakt drożdżowy to frakcja rozpuszczalna i wycieka znacznie szybciej; {{ingredient:brewers_yeast}} uwalniają składniki powoli.",
+}
+
+TECHNICAL["hemp_seed_meal"] = {
+    "identity.shortDefinition": "Makuch z nasion konopi z prasy; orzechowy i zielony w smaku, z dużą ilością argininy. Około 31 procent białka, 10 procent tłuszczu i 27 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje orzechowej, zielonej nuty w tle i białka roślinnego (31 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "mechanisms[1].summary": "Białko konopne jest bogate w argininę, a olej resztkowy zawiera dużo wielonienasyconych kwasów tłuszczowych.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i orzechowo-zielonym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jaj lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "comparisons[0].summary": "{{ingredient:hemp_meal_partially_defatted}} to w dużej mierze ten sam makuch; gatunki różnią się nieco olejem i białkiem.",
+}
+
+PLAIN["fish_oil"] = {
+    "whatIsIt": "Rafinowany olej z małych ryb, takich jak sardela i sardynka.",
+    "whyUseIt": "• Dodaje ogólnego rybnego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Gładkie i nieco śliskie; znacznie więcej, a ciasto się maże.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Rafinowany: łagodniejszy zapach",
+    "comparedWith[0].text": "Olej z łososia pachnie słodziej.",
+}
+
+PLAIN["propylene_glycol"] = {
+    "whatIsIt": "Rzadka, przezroczysta ciecz, która utrzymuje wilgotność przynęt i niesie aromaty.",
+    "whyUseIt": "• Utrzymuje miękkość przynęt o długiej trwałości\n• Równomiernie rozprowadza płynne aromaty\n• Trochę pomaga przeciw pleśni\n• Stosuj 20–100 ml na kg suchej mieszanki",
+    "inTheDough": "Zmiękcza ciasto i pomaga wmieszać aromaty. Nie wiąże.",
+    "duringCooking": "Podczas gotowania w większości zostaje w przynęcie.",
+    "finishedBait": "Miękkie przynęty, które wolno wysychają.",
+    "watchOut": "• Sam nie konserwuje\n• Za dużo smakuje gorzko i jest tłuste w dotyku\n• Trzymaj się dawki z etykiety",
+    "comparedWith[0].text": "Gliceryna jest słodsza i daje miększe przynęty; glikol propylenowy jest rzadszy i lepiej niesie aromaty.",
+}
+
+PLAIN["csl"] = {
+    "whatIsIt": "Namok kukurydziany: fermentowana woda z moczenia kukurydzy.",
+    "whyUseIt": "• Kwaskowy, fermentowany smak z aminokwasami\n• Silne wyciekanie, także w zimnej wodzie\n• Lekko zakwasza przynętę",
+    "inTheDough": "Gęsty i kwaśny: ciasto robi się lepkie i ciemne; daj trochę mniej jaj.",
+    "duringCooking": "Dużo się wypłukuje; kwaskowość łagodnieje.",
+    "finishedBait": "Przynęty o silnym, kwaskowym wyciekaniu.",
+    "watchOut": "• Za dużo zakwasza przynęty\n• Dobrze wstrząśnij: osiada na dnie",
+    "comparedWith[0].text": "Namok kukurydziany to ten sam produkt.",
+}
+
+PLAIN["molasses"] = {
+    "whatIsIt": "Ciemna melasa trzcinowa; słodka i bogata w minerały.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Dodaje ciemnego koloru i minerałów",
+    "inTheDough": "Gęsta i ciemna: lepkie, brązowe ciasto; odejmij trochę jaj.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Syrop glukozowy jest neutralny; melasa jest ciemniejsza i mocniejsza.",
+}
+
+PLAIN["wholemeal_flour"] = {
+    "whatIsIt": "Mąka pszenna pełnoziarnista mielona na kamieniu.",
+    "whyUseIt": "• Tania masa, która niesie resztę składników\n• Łatwo się kula\n• Wiąże umiarkowanie po ugotowaniu",
+    "inTheDough": "Chętnie chłonie płyn i czysto się kula; lekko sprężysta.",
+    "duringCooking": "Ścina się podczas gotowania i utwardza przynętę; gotuj wystarczająco długo, inaczej środek zostanie miękki.",
+    "finishedBait": "Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.",
+    "watchOut": "• Nośnik, a nie atraktor\n• Za dużo daje ciężkie przynęty\n• Nie wyrabiaj ciasta zbyt długo",
+    "comparedWith[0].text": "Biała mąka jest gładsza; pełnoziarnista szybciej się rozpada.",
+}
+
+PLAIN["egg_white_powder"] = {
+    "whatIsIt": "Suszone białko jaja, około 80 procent białka.",
+    "whyUseIt": "• Wiąże bardzo mocno\n• Utwardza przynęty i skórkę\n• Pomaga ciastu na pop-upy zatrzymać powietrze",
+    "inTheDough": "Szybko się rozpuszcza; ciasto robi się lepkie i trzyma się razem.",
+    "duringCooking": "Ścina się szybko i twardo.",
+    "finishedBait": "Twarde, trwałe przynęty.",
+    "watchOut": "• Za dużo daje gumowate przynęty\n• Zmieniaj dawkę małymi krokami",
+    "comparedWith[0].text": "Albumina jaja to to samo białko; proszek łatwiej się rozpuszcza.",
+}
+
+PLAIN["brewers_yeast"] = {
+    "whatIsIt": "Suszone drożdże z browaru.",
+    "whyUseIt": "• Wytrawne przywabianie drożdżowe\n• Dodają białko i witaminy z grupy B\n• Stosuj 1–10 % suchej mieszanki",
+    "inTheDough": "Chłoną trochę płynu.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o równomiernym wyciekaniu.",
+    "watchOut": "• Nie przesadzaj z ilością\n• Nie cały ich azot to białko",
+    "comparedWith[0].text": "Ekstrakt drożdżowy wycieka znacznie szybciej.",
+}
+
+PLAIN["hemp_seed_meal"] = {
+    "whatIsIt": "Tłoczony makuch z nasion konopi; orzechowy i zielony w smaku. Około 31 procent białka.",
+    "whyUseIt": "• Orzechowa, zielona nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o orzechowo-zielonym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu",
+    "comparedWith[0].text": "Mączka częściowo odtłuszczona to w dużej mierze to samo.",
+}
+
+TECHNICAL["hydrolysed_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna częściowo zhydrolizowana enzymami, dla szybszego uwalniania i łatwiejszego trawienia. Około 72 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Enzymy rozłożyły część białka na peptydy i wolne aminokwasy, które rozpuszczają się i wyciekają, a reszta pozostaje zwykłymi cząstkami mączki rybnej.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto nieco miększym niż ta sama ilość mączki rybnej; słabo wiąże.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:fishmeal}} w zwykłej postaci wycieka powoli i daje więcej masy; mączka zhydrolizowana wycieka szybciej i zmiękcza ciasto.",
+}
+
+TECHNICAL["green_lipped_mussel_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone mięso małży zielonowargowej z drobinami muszli. Około 50 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje silne przywabianie małżowe już przy małym udziale.",
+    "primaryFunctions[1]": "Wnosi strawne białko morskie (50 procent).",
+    "primaryFunctions[2]": "Uzupełnia mączki rybne i kryl w mixach o charakterze małżowym.",
+    "mechanisms[0].summary": "Mięso mięczaków jest bogate w wolne aminokwasy, zwłaszcza glicynę, alaninę, taurynę i kwas glutaminowy, oraz w betainę; rozpuszczają się one z przynęty i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 50 procent białka i 9 procent lipidów, w tym kwasy tłuszczowe omega-3, z których małż jest znany.",
+    "practicalUses.summary": "0,5 do 8 procent suchej mieszanki; kilka procent wystarczy, by nadać bazie wyraźną nutę małży.",
+    "doughEffects.summary": "Mączka i drobiny muszli chłoną trochę płynu i dodają nieco ziarnistości; przy jednym, dwóch procentach mieszanki ciasto kula się jak wcześniej.",
+    "cookingEffects.summary": "Zapach i smak dobrze znoszą gotowanie; część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Przynęty o wyraźnym małżowym wyciekaniu, które uzupełnia mixy rybne i mleczne.",
+    "limitations[0]": "Droga: jej wartość to atraktor przy małym udziale, a nie białko objętościowe.",
+    "limitations[1]": "Tłuszcz po otwarciu się utlenia; przechowuj szczelnie i w chłodzie.",
+    "limitations[2]": "Siła zależy od surowca i suszenia; oceniaj po zapachu i danych dostawcy.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} jest liofilizowany i czystszy, z większą ilością białka i mocniejszym smakiem; mączka jest tańsza i pozwala na nieco większy udział.",
+}
+
+TECHNICAL["maize_meal"] = {
+    "identity.shortDefinition": "Mielona cała kukurydza; jaskrawożółty, słodki nośnik o lekko otwartej strukturze. Około 8,5 procent białka i 3,8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku kukurydzy i jaskrawożółtego koloru.",
+    "primaryFunctions[1]": "Otwiera strukturę, by przynęta chłonęła wodę i się rozpadała.",
+    "primaryFunctions[2]": "Służy jako tani, znany nośnik do przynęt typu particle.",
+    "mechanisms[0].summary": "Przy zwykłym gotowaniu skrobia kukurydziana kleikuje tylko na powierzchni grubych cząstek, więc cząstki pozostają wyraźne, a wiązanie jest słabe do umiarkowanego.",
+    "mechanisms[1].summary": "Kukurydza zawiera żółte karotenoidy, a jej białko jest ubogie w lizynę i tryptofan.",
+    "practicalUses.summary": "3 do 40 procent suchej mieszanki: mały udział rozjaśnia i dosładza mieszankę rybną lub ptasią, duży daje otwartą, kruchą bazę przynęty typu particle.",
+    "doughEffects.summary": "Gruba mączka wolno chłonie jajo i utrzymuje ciasto otwarte i lekko ziarniste, więc przynęta równo się gotuje; nie ma glutenu i dodaje masy, a nie rozciągliwości.",
+    "cookingEffects.summary": "Cząstki miękną na powierzchni i pozostają wyraźne; przynęta twardnieje umiarkowanie.",
+    "finishedBaitEffects.summary": "Otwarte, kruche przynęty, które szybko się rozpadają i szybko uwalniają atraktory.",
+    "limitations[0]": "Słabe wiązanie: grube gatunki potrzebują jaj i spoiw, by się trzymały.",
+    "limitations[1]": "Mało lizyny: nośnik, a nie źródło białka.",
+    "comparisons[0].summary": "{{ingredient:maize_flour}} jest drobniej zmielona i gładziej się kula.",
+}
+
+TECHNICAL["liquid_liver"] = {
+    "identity.shortDefinition": "Płynny atraktor z wątroby; wytrawny, krwistoczerwony i bardzo dobrze rozpuszczalny. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje pełny, wytrawny, krwisty smak, który silnie wycieka.",
+    "primaryFunctions[1]": "Wzmacnia przynęty wytrawne, mięsne i rybne.",
+    "primaryFunctions[2]": "Barwi przynęty na ciemny czerwonobrązowy kolor.",
+    "mechanisms[0].summary": "Ekstrakcja wodą wynosi rozpuszczalne składniki wątroby: wolne aminokwasy, nukleotydy, peptydy i barwniki hemowe.",
+    "mechanisms[1].summary": "Nukleotydy, takie jak monofosforan inozyny, oraz wolne aminokwasy to dla ryb silne bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki w przynętach rybnych i mięsnych jako część składników mokrych albo bez rozcieńczania jako glug; już mały udział daje wytrawne, krwistoczerwone wyciekanie.",
+    "doughEffects.summary": "Rzadki i krwistoczerwony: barwi ciasto na głęboki brąz i w całości liczy się jako płyn, więc zastępuje część jaj lub wody, a nie dochodzi do nich.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dla silniejszego wyciekania dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "limitations[0]": "Po otwarciu szybko się psuje: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny: przedawkowany dominuje w przynęcie.",
+    "limitations[2]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} to skoncentrowany ekstrakt wodny o podanej zawartości białka.",
+}
+
+TECHNICAL["invert_sugar"] = {
+    "identity.shortDefinition": "Syrop cukru inwertowanego: sacharoza rozłożona na glukozę i fruktozę; bardzo słodki i pozostaje płynny.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Utrzymuje elastyczność przynęt, zatrzymując wilgoć.",
+    "mechanisms[0].summary": "Glukoza i fruktoza rozpuszczają się i wiążą wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki w przynętach słodkich dla czystej, mocnej słodyczy, która pozostaje płynna; licz go jako składnik mokry.",
+    "doughEffects.summary": "Rzadki i bardzo słodki, rozluźnia ciasto i czyni je lepkim; licz go z płynami i spodziewaj się nieco miększego ścięcia.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} jest bardziej lepki i mniej słodki.",
+}
+
+TECHNICAL["rock_salt"] = {
+    "identity.shortDefinition": "Gruba sól kamienna z kopalni: niemal czysty chlorek sodu w dużych kryształach.",
+    "primaryFunctions[0]": "Przyprawia przynętę.",
+    "primaryFunctions[1]": "Lekko obniża aktywność wody.",
+    "mechanisms[0].summary": "Rozpuszczony chlorek sodu obniża aktywność wody i wzmacnia słony smak; przy 0,5 do 2 procent suchej mieszanki jego wpływ na drobnoustroje jest mały w porównaniu z humektantami i konserwantami.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki; najpierw rozpuść kryształy w jajach, by nie zostawiły ziarnistych skupisk.",
+    "doughEffects.summary": "Grube kryształy rozpuszczają się wolno; nierozpuszczone ziarna mogą zostawić słone miejsca.",
+    "cookingEffects.summary": "Zostaje w przynęcie; część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Słony smak, który szybko wycieka w wodzie.",
+    "limitations[0]": "Nie przekraczaj 2 procent mieszanki.",
+    "limitations[1]": "Duże kryształy nierównomiernie rozkładają się w suchej mieszance.",
+    "comparisons[0].summary": "Sól w proszku rozpuszcza się od razu; {{ingredient:rock_salt}} ma grube kryształy, więc najpierw rozpuść ją w płynie.",
+}
+
+TECHNICAL["potato_flour"] = {
+    "identity.shortDefinition": "Mąka z gotowanych ziemniaków: suszone, ugotowane i zmielone ziemniaki; prawie sama skrobia, już skleikowana.",
+    "primaryFunctions[0]": "Mocno wiąże wodę i daje miękką, gładką masę.",
+    "primaryFunctions[1]": "Niesie mieszankę jako baza objętościowa.",
+    "mechanisms[0].summary": "Skrobia skleikowała podczas gotowania ziemniaków, więc mąka chłonie wodę na zimno i od razu gęstnieje.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako gładki nośnik i spoiwo.",
+    "doughEffects.summary": "Szybko chłonie dużo płynu i daje miękkie, gładkie ciasto.",
+    "cookingEffects.summary": "Podczas gotowania ścina się dalej i daje gładką skórkę.",
+    "finishedBaitEffects.summary": "Gładkie, umiarkowanie twarde przynęty.",
+    "limitations[0]": "Bardzo chłonna: dostosuj ilość płynu.",
+    "limitations[1]": "Mało białka: nośnik i spoiwo, a nie pokarm.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} to surowa, oczyszczona skrobia, która wiąże dopiero po ugotowaniu; mąka z gotowanych ziemniaków jest wstępnie ugotowana i wiąże już w surowym cieście.",
+}
+
+TECHNICAL["chili_powder"] = {
+    "identity.shortDefinition": "Chili w proszku: mielone ostre papryczki chili, około 13 procent białka i 14 procent tłuszczu; ostrość i czerwony kolor.",
+    "primaryFunctions[0]": "Dodaje ostrości i czerwonego koloru.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Kapsaicyna i związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty z ostrością i trwałym czerwonym kolorem.",
+    "limitations[0]": "Ostrość różni się między partiami.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Oleożywica z papryki to skoncentrowany ekstrakt; {{ingredient:chili_powder}} dodaje również koloru i masy.",
+}
+
+PLAIN["hydrolysed_fishmeal"] = {
+    "whatIsIt": "Mączka rybna częściowo rozłożona enzymami. Około 72 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto nieco miększym niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Zwykła mączka rybna wycieka powoli; ta szybciej.",
+}
+
+PLAIN["green_lipped_mussel_meal"] = {
+    "whatIsIt": "Suszone, mielone mięso małży zielonowargowej z drobinami muszli. Około 50 procent białka.",
+    "whyUseIt": "• Silne przywabianie małżowe w małych dawkach\n• Strawne białko morskie\n• Dobrze łączy się z mączkami rybnymi i krylowymi",
+    "inTheDough": "Dodaje trochę ziarnistości; przy małym udziale ciasto kula się jak wcześniej.",
+    "duringCooking": "Zapach i smak znoszą gotowanie; część wycieka do wody.",
+    "finishedBait": "Przynęty o wyraźnym małżowym smaku w wodzie.",
+    "watchOut": "• Droga: stosuj jako atraktor, nie jako masę\n• Przechowuj szczelnie i w chłodzie\n• Siła różni się między partiami",
+    "comparedWith[0].text": "GLM w proszku jest czystszy i mocniejszy; mączka jest tańsza.",
+}
+
+PLAIN["maize_meal"] = {
+    "whatIsIt": "Mielona cała kukurydza: żółta i słodka.",
+    "whyUseIt": "• Słodki smak kukurydzy i żółty kolor\n• Otwiera strukturę\n• Tani, znany nośnik",
+    "inTheDough": "Utrzymuje ciasto otwarte i lekko ziarniste; dodaje masy, a nie rozciągliwości.",
+    "duringCooking": "Cząstki miękną z zewnątrz i pozostają wyraźne.",
+    "finishedBait": "Otwarte przynęty, które szybko się rozpadają.",
+    "watchOut": "• Potrzebuje jaj i spoiw, by się trzymała\n• Słabe białko",
+    "comparedWith[0].text": "Mąka kukurydziana jest drobniejsza i gładsza.",
+}
+
+PLAIN["liquid_liver"] = {
+    "whatIsIt": "Płynny atraktor z wątroby; wytrawny i krwistoczerwony.",
+    "whyUseIt": "• Pełny, wytrawny, krwisty smak\n• Wzmacnia przynęty mięsne i rybne\n• Ciemny czerwonobrązowy kolor",
+    "inTheDough": "Rzadki i czerwony: barwi ciasto i zastępuje część jaj.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Mocny: nie przesadzaj\n• Produkty się różnią",
+    "comparedWith[0].text": "Płynny ekstrakt z wątroby jest bardziej skoncentrowany.",
+}
+
+PLAIN["invert_sugar"] = {
+    "whatIsIt": "Syrop z inwertowanej sacharozy; bardzo słodki i pozostaje płynny.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Utrzymuje elastyczność przynęt",
+    "inTheDough": "Rzadki i słodki: rozluźnia ciasto; licz go jako płyn.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Syrop glukozowy jest bardziej lepki.",
+}
+
+PLAIN["rock_salt"] = {
+    "whatIsIt": "Grube kryształy soli z kopalni.",
+    "whyUseIt": "• Przyprawia przynętę\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Najpierw rozpuść w jajach, inaczej zostaną słone miejsca.",
+    "duringCooking": "W większości zostaje w przynęcie.",
+    "finishedBait": "Słony smak, który szybko wycieka.",
+    "watchOut": "• Nie przekraczaj 2 %\n• Duże kryształy mieszają się nierówno",
+    "comparedWith[0].text": "Sól w proszku rozpuszcza się od razu.",
+}
+
+PLAIN["potato_flour"] = {
+    "whatIsIt": "Suszone gotowane ziemniaki, zmielone: prawie sama skrobia.",
+    "whyUseIt": "• Wiąże wodę i daje gładką masę\n• Nośnik objętościowy",
+    "inTheDough": "Szybko chłonie dużo płynu; ciasto jest miękkie i gładkie.",
+    "duringCooking": "Twardnieje dalej i daje gładką skórkę.",
+    "finishedBait": "Gładkie, dość twarde przynęty.",
+    "watchOut": "• Bardzo chłonna: dostosuj płyn\n• Mało białka",
+    "comparedWith[0].text": "Skrobia ziemniaczana wiąże dopiero po ugotowaniu; mąka z gotowanych ziemniaków wiąże od razu.",
+}
+
+PLAIN["chili_powder"] = {
+    "whatIsIt": "Mielone ostre papryczki chili.",
+    "whyUseIt": "• Dodaje ostrości i czerwonego koloru\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty z ostrością i czerwonym kolorem.",
+    "watchOut": "• Ostrość bywa różna\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Oleożywica jest znacznie mocniejsza.",
+}
+
+TECHNICAL["krill_oil"] = {
+    "identity.shortDefinition": "Olej krylowy: olej pozyskiwany z kryla antarktycznego; omega-3 związane z fosfolipidami, zabarwiony na czerwono astaksantyną.",
+    "primaryFunctions[0]": "Dodaje aromatu skorupiaków, czerwonego koloru i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki, zwykle przy dolnej granicy i obok tańszego oleju rybnego, dla nuty kryla i astaksantyny, którą wnosi.",
+    "doughEffects.summary": "Dodawany po kilka mililitrów barwi ciasto na pomarańczowoczerwono i prawie nie zmienia kulania; jest zbyt drogi, by służyć jako główny olej.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Drogi jak na olej do przynęt.",
+    "comparisons[0].summary": "Olej rybny zawiera omega-3 w postaci triglicerydów, {{ingredient:krill_oil}} w postaci fosfolipidów, które łatwiej rozpraszają się w wodzie, a do tego astaksantynę.",
+}
+
+TECHNICAL["hemp_oil"] = {
+    "identity.shortDefinition": "Olej konopny: olej z nasion konopi tłoczony na zimno; zielony, orzechowy i bogaty w omega-3 (kwas alfa-linolenowy).",
+    "primaryFunctions[0]": "Dodaje zielonej, orzechowej nuty i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Jego wielonienasycone tłuszcze pozostają płynne w zimnej wodzie i wynoszą z przynęty orzechowy aromat.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki w przynętach z nasion, ziarnistych i ptasich, do których pasuje jego orzechowa nuta; przechowuj szczelnie i w chłodzie, bo jego oleje omega-3 szybko jełczeją.",
+    "doughEffects.summary": "Jasnozielony olej, który łatwo miesza się z jajami; przy kilku mililitrach na kilogram wygładza ciasto bez tłustości i nadaje mu lekko zielony odcień.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Nieco miększe przynęty, z których wycieka lekki film oleju.",
+    "limitations[0]": "Szybko się utlenia: przechowuj szczelnie i w chłodzie.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty.",
+    "comparisons[0].summary": "Aromat konopny daje silniejszy zapach bez tłuszczu; {{ingredient:hemp_oil}} dodaje prawdziwego oleju.",
+}
+
+TECHNICAL["coconut_oil"] = {
+    "identity.shortDefinition": "Olej kokosowy: słodko pachnący tłuszcz bogaty w kwas laurynowy, który poniżej około 24 stopni Celsjusza krzepnie.",
+    "primaryFunctions[0]": "Dodaje słodkiej nuty kokosa i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Jego nasycone tłuszcze topią się w ciepłej wodzie, ale w zimnej krzepną i zamykają olej w przynęcie.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach. Najpierw go roztop; tylko latem.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Nieco miększe przynęty, z których wycieka lekki film oleju.",
+    "limitations[0]": "Krzepnie w zimnej wodzie: tylko latem.",
+    "limitations[1]": "Roztop go przed mieszaniem, inaczej tworzy grudki.",
+    "limitations[2]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty.",
+    "comparisons[0].summary": "Olej słonecznikowy pozostaje płynny w zimnej wodzie; {{ingredient:coconut_oil}} krzepnie i wycieka tylko w cieple.",
+}
+
+TECHNICAL["antarctic_krill_meal"] = {
+    "identity.shortDefinition": "Mączka z całego kryla antarktycznego (Euphausia superba), gatunek premium wśród mączek krylowych. Około 60 procent białka i 14 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje silne, naturalne przywabianie skorupiakowe, bogate w wolne aminokwasy.",
+    "primaryFunctions[1]": "Wnosi białko morskie (60 procent) i olej bogaty w kwasy tłuszczowe omega-3.",
+    "primaryFunctions[2]": "Dzięki naturalnej astaksantynie barwi przynęty na różowo do pomarańczowego.",
+    "mechanisms[0].summary": "Kryl zawiera wyjątkowo dużo wolnych aminokwasów, takich jak glicyna, alanina i prolina, a także betainę i nukleotydy, które rozpuszczają się z przynęty i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 60 procent białka i 14 procent oleju, w dużej części w postaci fosfolipidów, do tego chityna z pancerzy i czerwony karotenoid astaksantyna.",
+    "mechanisms[2].summary": "Jego wielonienasycony olej łatwo się utlenia po otwarciu opakowania; astaksantyna spowalnia to tylko częściowo.",
+    "practicalUses.summary": "2 do 20 procent suchej mieszanki, aby wzmocnić mixy rybne i skorupiakowe; często łączona z innymi mączkami morskimi, a nie używana jako jedyne białko.",
+    "doughEffects.summary": "Drobna, lekko włóknista mączka, która chłonie umiarkowanie płyn i wiąże tylko umiarkowanie; barwi masę na różowo i mocno pachnie.",
+    "cookingEffects.summary": "Kolor i większość zapachu przetrwają gotowanie; część rozpuszczalnych aminokwasów przechodzi do wody.",
+    "finishedBaitEffects.summary": "Różowe do pomarańczowych przynęty, które dają silny sygnał skorupiaków zarówno w ciepłej, jak i w zimnej wodzie.",
+    "limitations[0]": "Olej po otwarciu szybko jełczeje: kupuj małe ilości i przechowuj szczelnie i w chłodzie.",
+    "limitations[1]": "Bogate we fluor pancerze i chityna ograniczają rozsądną ilość; to białko bogate w atraktory, a nie baza objętościowa.",
+    "limitations[2]": "Droga w porównaniu z mączką rybną.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} to ogólna mączka z całego kryla, z nieco mniejszą ilością białka i oleju; gatunek antarktyczny to lepiej określony produkt premium.",
+}
+
+TECHNICAL["milk_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat białek mleka (MPC85): białko mleka odtłuszczonego po ultrafiltracji, kazeina i serwatka w proporcjach mleka. Około 85 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Mocno wiąże i buduje masę jako kazeina i serwatka razem.",
+    "primaryFunctions[1]": "Dodaje wysokiej jakości białka mleka (85 procent) z kremową nutą.",
+    "mechanisms[0].summary": "Micele kazeiny chłoną wodę i zagęszczają ciasto, a białka serwatkowe ścinają się po podgrzaniu; razem mocno wiążą.",
+    "mechanisms[1].summary": "Kazeina i serwatka występują w naturalnej dla mleka proporcji około cztery do jednego.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki jako baza mleczna: dodaje białka i kremowej nuty i utwardza przynętę bardziej niż serwatka.",
+    "doughEffects.summary": "Koncentrat wolno chłonie jajo i podczas odpoczynku utwardza ciasto; ilość płynu oceniaj po kilku minutach.",
+    "cookingEffects.summary": "Ścina się twardo z jajem, bez skrajnej łykowatości kazeiny podpuszczkowej.",
+    "finishedBaitEffects.summary": "Twarde przynęty o łagodnym, kremowym wyciekaniu.",
+    "limitations[0]": "Łagodny w przywabianiu.",
+    "limitations[1]": "Chłonie dużo płynu; zanim je poprawisz, daj ciastu odpocząć.",
+    "comparisons[0].summary": "{{ingredient:casein}} sama ścina się twardziej i mniej wycieka; koncentrat dodaje rozpuszczalną część serwatkową.",
+}
+
+TECHNICAL["kelp_meal"] = {
+    "identity.shortDefinition": "Mączka z kelpu: suszone, mielone brunatnice (Ascophyllum), bogate w jod i pierwiastki śladowe.",
+    "primaryFunctions[0]": "Dodaje pierwiastków śladowych i zielonej, morskiej nuty.",
+    "primaryFunctions[1]": "Daje średnią strukturę i trochę masy.",
+    "mechanisms[0].summary": "Kelp zawiera alginiany i pierwiastki śladowe, takie jak jod; alginian pęcznieje z wodą i daje trochę masy, a minerały i słone morskie nuty powoli wyciekają.",
+    "practicalUses.summary": "0,5 do 5 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie płyn i pęcznieje; ciasto lekko twardnieje.",
+    "cookingEffects.summary": "Alginian zatrzymuje wodę; poza tym niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Morska, mineralna nuta, która powoli wycieka.",
+    "limitations[0]": "Bardzo dużo jodu: trzymaj się dawki.",
+    "limitations[1]": "Słona; licz ją razem z pozostałymi solami.",
+    "comparisons[0].summary": "Kelp w proszku jest drobniejszy i równiej się rozprowadza; {{ingredient:kelp_meal}} jest grubsza.",
+}
+
+TECHNICAL["black_soldier_fly_meal"] = {
+    "identity.shortDefinition": "Mączka z muchy czarnej (Hermetia illucens): częściowo odtłuszczona mączka z larw, około 50 procent białka i 15 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje wytrawnego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Mączka owadzia to białko, tłuszcz i trochę chityny z oskórka; jest nierozpuszczalna i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 50 procent białka i 15 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn; tłuszcz czyni ją lekko tłustą.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty o średniej twardości.",
+    "limitations[0]": "Chityna przy dużych dawkach obniża strawność.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Mączka rybna jest bogatsza w morskie aminokwasy i oleje; {{ingredient:black_soldier_fly_meal}} daje ziemiste, niemorskie białko.",
+}
+
+TECHNICAL["insect_meal"] = {
+    "identity.shortDefinition": "Mączka owadzia: odtłuszczona mączka z larw owadów, około 55 procent białka i 12 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje wytrawnego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Mączka owadzia to białko, tłuszcz i trochę chityny z oskórka; jest nierozpuszczalna i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 55 procent białka i 12 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty o średniej twardości.",
+    "limitations[0]": "Gatunek owada i obróbka różnią się między produktami.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Mączka z mącznika jest znacznie tłustsza; {{ingredient:insect_meal}} jest chudsza.",
+}
+
+PLAIN["krill_oil"] = {
+    "whatIsIt": "Olej z kryla antarktycznego.",
+    "whyUseIt": "• Dodaje aromatu skorupiaków i czerwonego koloru\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Kilka ml barwi ciasto na czerwono; kula się jak wcześniej.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Dużo kosztuje",
+    "comparedWith[0].text": "Olej rybny jest tańszy; krylowy łatwiej rozchodzi się w wodzie.",
+}
+
+PLAIN["hemp_oil"] = {
+    "whatIsIt": "Olej z nasion konopi tłoczony na zimno.",
+    "whyUseIt": "• Dodaje zielonej, orzechowej nuty\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Wygładza ciasto i nadaje mu lekko zielony odcień.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Nieco miększe przynęty z lekkim wyciekaniem oleju.",
+    "watchOut": "• Szybko jełczeje: przechowuj w chłodzie\n• Zimą dawaj mniej",
+    "comparedWith[0].text": "Aromat konopny pachnie mocniej, ale nie dodaje tłuszczu.",
+}
+
+PLAIN["coconut_oil"] = {
+    "whatIsIt": "Tłuszcz kokosowy, stały w chłodzie.",
+    "whyUseIt": "• Dodaje słodkiej nuty kokosa\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Nieco miększe przynęty z lekkim wyciekaniem oleju.",
+    "watchOut": "• Poniżej około 24 °C stały: tylko latem\n• Roztop go przed mieszaniem",
+    "comparedWith[0].text": "Olej słonecznikowy pozostaje płynny w zimnie.",
+}
+
+PLAIN["antarctic_krill_meal"] = {
+    "whatIsIt": "Mączka z całego kryla antarktycznego, bogata w wolne aminokwasy i różową astaksantynę. Około 60 procent białka i 14 procent tłuszczu.",
+    "whyUseIt": "• Silne, naturalne przywabianie skorupiakowe\n• Białko morskie i olej omega-3\n• Naturalny różowy kolor",
+    "inTheDough": "Chłonie umiarkowanie płyn i wiąże tylko trochę. Barwi ciasto na różowo.",
+    "duringCooking": "Kolor i zapach przetrwają gotowanie; trochę smaku przechodzi do wody.",
+    "finishedBait": "Różowe przynęty o silnym skorupiakowym przywabianiu, w ciepłej i zimnej wodzie.",
+    "watchOut": "• Po otwarciu szybko jełczeje\n• Białko-atraktor, a nie baza objętościowa\n• Kosztuje więcej niż mączka rybna",
+    "comparedWith[0].text": "Mączka krylowa to gatunek ogólny; ta jest bogatsza i lepiej określona.",
+}
+
+PLAIN["milk_protein_concentrate"] = {
+    "whatIsIt": "Białko mleka odfiltrowane z mleka odtłuszczonego (MPC85). Około 85 procent białka.",
+    "whyUseIt": "• Mocno wiąże\n• Dobre białko mleka z kremową nutą",
+    "inTheDough": "Twardnieje podczas odpoczynku; ilość płynu oceniaj po kilku minutach.",
+    "duringCooking": "Ścina się twardo z jajem, ale nie na kamień.",
+    "finishedBait": "Twarde przynęty o łagodnym, kremowym wyciekaniu.",
+    "watchOut": "• Łagodny smak\n• Chłonny: daj ciastu odpocząć, zanim dodasz płynu",
+    "comparedWith[0].text": "Sama kazeina jest twardsza; koncentrat zawiera też serwatkę.",
+}
+
+PLAIN["kelp_meal"] = {
+    "whatIsIt": "Suszone, mielone wodorosty (kelp).",
+    "whyUseIt": "• Pierwiastki śladowe i morska nuta\n• Średnia struktura\n• Stosuj 0,5–5 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; ciasto lekko twardnieje.",
+    "duringCooking": "Podczas gotowania niewiele się zmienia.",
+    "finishedBait": "Powolne morskie, mineralne wyciekanie.",
+    "watchOut": "• Bardzo dużo jodu\n• Słona",
+    "comparedWith[0].text": "Kelp w proszku jest drobniejszy.",
+}
+
+PLAIN["black_soldier_fly_meal"] = {
+    "whatIsIt": "Mielone, częściowo odtłuszczone larwy muchy czarnej.",
+    "whyUseIt": "• Wytrawne białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; poza tym niewiele się zmienia.",
+    "duringCooking": "Podczas gotowania niewiele się zmienia.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Chityna: nie przesadzaj\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka rybna jest morska; ta jest ziemista.",
+}
+
+PLAIN["insect_meal"] = {
+    "whatIsIt": "Mielone, odtłuszczone larwy owadów.",
+    "whyUseIt": "• Wytrawne białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; poza tym niewiele się zmienia.",
+    "duringCooking": "Podczas gotowania niewiele się zmienia.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Produkty się różnią\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka z mącznika jest tłustsza.",
+}
+
+# The flavour concentrates share most of their English texts; so do their translations.
+_FLAVOUR = {
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+}
+_FRUIT_FLAVOUR = {
+    **_FLAVOUR,
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+}
+_FLAVOUR_PLAIN = {
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+}
+
+TECHNICAL["scopex_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Aromat Scopex: koncentrat aromatu do przynęt o smaku butterscotch i śmietanki, jeden z najczęściej używanych aromatów karpiowych.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Klasyka ze śmietanką i słodzikiem.",
+    "doughEffects.summary": "Jego aromat butterscotch jest zawarty w bazie glikolowej lub alkoholowej; kilka mililitrów na kilogram znika w jajach i nie zmienia ciasta, choć zapach od razu wypełnia cały stół.",
+    "comparisons[0].summary": "Scopex w proszku dodaje się do suchej mieszanki, a {{ingredient:scopex_flavour}} do jaj.",
+}
+
+TECHNICAL["cream_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Aromat śmietankowy: koncentrat słodkiego aromatu śmietanki o łagodnej mlecznej nucie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do niemal każdego owocu.",
+    "doughEffects.summary": "Kilka mililitrów trafia do jaj i zostawia ciasto bez zmian; kremowa nuta pasuje do białek mleka i serwatki w tej samej mieszance.",
+    "comparisons[0].summary": "Słodka śmietanka jest słodsza; {{ingredient:cream_flavour}} jest łagodniejszy.",
+}
+
+TECHNICAL["vanilla_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Aromat waniliowy: koncentrat słodkiego, kremowego aromatu wanilii.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Zaokrągla aromaty owocowe i śmietankowe.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "comparisons[0].summary": "Wanilia w proszku jest sucha i dodaje się ją do mieszanki; {{ingredient:vanilla_flavour}} jest płynny.",
+}
+
+TECHNICAL["tutti_frutti_flavour"] = {
+    **_FRUIT_FLAVOUR,
+    "identity.shortDefinition": "Aromat tutti frutti: koncentrat świeżego, słodkiego aromatu mieszanki owoców.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Klasyczna, uniwersalna nuta owocowa.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "comparisons[0].summary": "Truskawka to jeden owoc; {{ingredient:tutti_frutti_flavour}} łączy kilka.",
+}
+
+TECHNICAL["predigested_marine_meal"] = {
+    "identity.shortDefinition": "Markowy rozpuszczalny koncentrat białka rybnego (CPSP 90), wstępnie strawiony enzymami, tak że większość jego białka jest rozpuszczalna. Około 82 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawny niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Wstępne trawienie enzymatyczne zostawia większość białka w postaci rozpuszczalnych peptydów i wolnych aminokwasów; udział frakcji rozpuszczalnej podaje producent.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części mączki rybnej tam, gdzie przynęta ma szybko oddawać białko; powyżej około jednej dziesiątej mieszanki ciasto mięknie, a przynęta szybko się rozpada.",
+    "doughEffects.summary": "Część proszku rozpuszcza się w jajach, więc ciasto wkrótce po wymieszaniu robi się miękkie i lepkie i mięknie dalej podczas odpoczynku; kulaj je od razu i w miękkiej mieszance trzymaj mały udział.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} to ogólna postać tego samego pomysłu; ten produkt ma określoną rozpuszczalność, więc zachowuje się bardziej przewidywalnie.",
+}
+
+TECHNICAL["glm_powder"] = {
+    "identity.shortDefinition": "Liofilizowany proszek z nowozelandzkiej małży zielonowargowej (Perna canaliculus); silny atraktor małżowy. Około 55 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje silne przywabianie małżowe już przy małym udziale.",
+    "primaryFunctions[1]": "Wnosi strawne białko morskie (55 procent).",
+    "primaryFunctions[2]": "Uzupełnia mączki rybne i kryl w mixach o charakterze małżowym.",
+    "mechanisms[0].summary": "Mięso mięczaków jest bogate w wolne aminokwasy, zwłaszcza glicynę, alaninę, taurynę i kwas glutaminowy, oraz w betainę; rozpuszczają się one z przynęty i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 55 procent białka i 10 procent lipidów, w tym kwasy tłuszczowe omega-3, z których małż jest znany.",
+    "practicalUses.summary": "0,5 do 5 procent suchej mieszanki; kilka procent wystarczy, by nadać bazie wyraźną nutę małży.",
+    "doughEffects.summary": "Liofilizowany proszek odważa się na gramy; znika w cieście i nie zmienia kulania.",
+    "cookingEffects.summary": "Zapach i smak dobrze znoszą gotowanie; część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Przynęty o wyraźnym małżowym wyciekaniu, które uzupełnia mixy rybne i mleczne.",
+    "limitations[0]": "Drogi: jego wartość to atraktor przy małym udziale, a nie białko objętościowe.",
+    "limitations[1]": "Tłuszcz po otwarciu się utlenia; przechowuj szczelnie i w chłodzie.",
+    "limitations[2]": "Siła zależy od surowca i suszenia; oceniaj po zapachu i danych dostawcy.",
+    "comparisons[0].summary": "{{ingredient:green_lipped_mussel_meal}} to suszone mięso z drobinami muszli, z nieco mniejszą ilością białka; liofilizowany proszek zachowuje więcej delikatnych związków smakowych.",
+}
+
+TECHNICAL["silkworm_pupae_meal"] = {
+    "identity.shortDefinition": "Mączka z poczwarek jedwabnika: odtłuszczone poczwarki jedwabnika, około 70 procent białka i 4 procent tłuszczu; ostra w zapachu i wytrawna.",
+    "primaryFunctions[0]": "Dodaje ostro pachnącego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Mączka owadzia to białko, tłuszcz i trochę chityny z oskórka; jest nierozpuszczalna i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 70 procent białka i 4 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Dobrze chłonie płyn.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty o silnym, ostrym zapachu.",
+    "limitations[0]": "Bardzo silny zapach.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Mączka z muchy czarnej jest łagodniejsza i tłustsza; {{ingredient:silkworm_pupae_meal}} jest chudsza i ostrzejsza w zapachu.",
+}
+
+TECHNICAL["fish_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo enzymatyczny hydrolizat białka rybnego; bardzo dobrze rozpuszczalne peptydy. Około 80 procent białka i 4 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny rybny smak, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} to postać płynna, liczona jako część składników mokrych; proszek jest bardziej skoncentrowany i dozuje się go z suchą mieszanką.",
+}
+
+PLAIN["scopex_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Aromat do przynęt o smaku butterscotch i śmietanki, w postaci płynnego koncentratu.",
+    "inTheDough": "Kilka ml do jaj; ciasto bez zmian, zapach jest mocny.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Receptury różnią się między producentami",
+    "comparedWith[0].text": "Proszek dodaje się do suchej mieszanki.",
+}
+
+PLAIN["cream_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Słodki aromat śmietankowy, w postaci płynnego koncentratu.",
+    "inTheDough": "Kilka ml do jaj; ciasto kula się jak wcześniej.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany może być mdląco słodki",
+    "comparedWith[0].text": "Słodka śmietanka jest słodsza.",
+}
+
+PLAIN["vanilla_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Słodki aromat waniliowy, w postaci płynnego koncentratu.",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Tania wanilina przedawkowana smakuje ostro",
+    "comparedWith[0].text": "Proszek dodaje się do suchej mieszanki.",
+}
+
+PLAIN["tutti_frutti_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Słodki aromat mieszanki owoców, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Truskawka to pojedynczy owoc.",
+}
+
+PLAIN["predigested_marine_meal"] = {
+    "whatIsIt": "Markowy koncentrat białka rybnego wstępnie strawiony enzymami (CPSP 90). Około 82 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawny niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Rozpuszczając się, mięknie i robi się lepki: kulaj zaraz po wymieszaniu.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Ogólna wstępnie strawiona mączka rybna to ten sam pomysł, mniej dokładnie określony.",
+}
+
+PLAIN["glm_powder"] = {
+    "whatIsIt": "Liofilizowana nowozelandzka małż zielonowargowa. Około 55 procent białka.",
+    "whyUseIt": "• Silne przywabianie małżowe w małych dawkach\n• Strawne białko morskie\n• Dobrze łączy się z mączkami rybnymi i krylowymi",
+    "inTheDough": "Dawka jak szczypta; ciasto kula się jak wcześniej.",
+    "duringCooking": "Zapach i smak znoszą gotowanie; część wycieka do wody.",
+    "finishedBait": "Przynęty o wyraźnym małżowym smaku w wodzie.",
+    "watchOut": "• Drogi: stosuj jako atraktor, nie jako masę\n• Przechowuj szczelnie i w chłodzie\n• Siła różni się między partiami",
+    "comparedWith[0].text": "Mączka z małży zielonowargowej to tańsza suszona wersja; proszek zachowuje więcej smaku.",
+}
+
+PLAIN["silkworm_pupae_meal"] = {
+    "whatIsIt": "Mielone, odtłuszczone poczwarki jedwabnika.",
+    "whyUseIt": "• Ostro pachnące białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; poza tym niewiele się zmienia.",
+    "duringCooking": "Podczas gotowania niewiele się zmienia.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Silny zapach\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka z muchy czarnej jest łagodniejsza.",
+}
+
+PLAIN["fish_hydrolysate_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo białko rybne rozłożone enzymami. Około 80 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny rybny smak w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Płynny hydrolizat dodaje się ze składnikami mokrymi; proszek jest mocniejszy na gram.",
+}
+
+TECHNICAL["fish_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny hydrolizat z całych ryb stabilizowany kwasem, klasyczny dodatek do zalew i past. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny rybny smak, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} to postać suszona, dozowana z suchą mieszanką i znacznie mocniejsza na gram.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    **_FLAVOUR,
+    "identity.shortDefinition": "Aromat migdałowy: koncentrat aromatu migdałowego w stylu marcepanu.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepły, trwały orzechowy zapach.",
+    "mechanisms[1].summary": "Nuty orzechowe i prażone pochodzą głównie z pirazyn i pokrewnych związków powstających przy prażeniu; są dość odporne na ciepło.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do wiśni i śmietanki.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "comparisons[0].summary": "Orzech laskowy jest prażony; {{ingredient:almond_flavour}} to słodki marcepan (benzaldehyd).",
+}
+
+TECHNICAL["popup_plain_base_mix_whole_egg_powder"] = {
+    "identity.shortDefinition": "Mix bazowy pop-up naturalny z jajem w proszku: kompletna baza na pop-upy, w której jest już 20 procent całych jaj w proszku.",
+    "primaryFunctions[0]": "Daje kompletną bazę na pływające przynęty haczykowe pop-up.",
+    "primaryFunctions[1]": "Twardo ścina się z jajem przy krótkim gotowaniu.",
+    "mechanisms[0].summary": "Zawarte w nim całe jaja w proszku i albumina ścinają się pod wpływem ciepła i zamykają powietrze w lekkim, zwartym miąższu.",
+    "mechanisms[1].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "practicalUses.summary": "30 do 100 procent suchej mieszanki: cały pop-up albo około jednej trzeciej waftera rozcieńczonego mixem na kulki tonące; dodaj tylko wodę i aromat.",
+    "doughEffects.summary": "Wymieszaj z wodą; jajo w proszku się nawadnia, a masa twardnieje podczas odpoczynku.",
+    "cookingEffects.summary": "Krótkie gotowanie ścina skórkę; tłuszcz jaja zostawia miększe wnętrze.",
+    "finishedBaitEffects.summary": "Lekkie, twarde przynęty haczykowe; nieco bogatsze niż z samego mixu.",
+    "limitations[0]": "Tłuszcz jaja czyni go nieco mniej wypornym.",
+    "limitations[1]": "Około 42 procent białka i 12 procent tłuszczu w postaci handlowej; skład ustala producent.",
+    "comparisons[0].summary": "Sam mix potrzebuje świeżych jaj, a {{ingredient:popup_plain_base_mix_whole_egg_powder}} tylko wody.",
+}
+
+TECHNICAL["fluoro_dye_blend"] = {
+    "identity.shortDefinition": "Mieszanka barwników fluo: mieszanka jaskrawych fluorescencyjnych barwników spożywczych.",
+    "primaryFunctions[0]": "Daje żywe, dobrze widoczne kolory.",
+    "primaryFunctions[1]": "Ułatwia rozróżnianie przynęt i ich dostrzeżenie.",
+    "mechanisms[0].summary": "Barwniki fluorescencyjne pochłaniają światło i oddają je jaśniejsze, więc przynęty wyróżniają się w wodzie.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki; dozuj do uzyskania odcienia.",
+    "doughEffects.summary": "Barwi ciasto; dla równego odcienia najpierw wymieszaj z płynami.",
+    "cookingEffects.summary": "Większość barwników fluorescencyjnych znosi krótkie gotowanie; długie gotowanie je matowi.",
+    "finishedBaitEffects.summary": "Barwne przynęty; w tych dawkach bez wartości odżywczej i bez smaku.",
+    "limitations[0]": "Odcienie bledną przy długim gotowaniu i w słońcu.",
+    "limitations[1]": "Tylko kolor: nie dodaje przywabiania przez smak.",
+    "comparisons[0].summary": "Barwniki fluo do przynęt haczykowych to wersja jednokolorowa; {{ingredient:fluoro_dye_blend}} to gotowa mieszanka.",
+}
+
+TECHNICAL["super_garlic_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat czosnkowy super: skoncentrowany płynny ekstrakt z czosnku.",
+    "primaryFunctions[0]": "Dodaje mocnej nuty czosnku.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Związki siarki z czosnku rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,1 do 0,5 procent suchej mieszanki (1 do 5 ml na kg).",
+    "doughEffects.summary": "Wmieszaj go do jaj lub oleju; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o mocnej, trwałej nucie czosnku.",
+    "limitations[0]": "Siła zależy od produktu.",
+    "limitations[1]": "Mocny: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Czosnek w proszku jest łagodniejszy i dodaje masy; {{ingredient:super_garlic_concentrate}} jest znacznie mocniejszy.",
+}
+
+TECHNICAL["liquid_yeast"] = {
+    "identity.shortDefinition": "Płynna zawiesina drożdży; wytrawny atraktor z witaminami z grupy B. Około 8 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje wytrawnego smaku drożdży umami, bogatego w nukleotydy.",
+    "primaryFunctions[1]": "Wnosi witaminy z grupy B.",
+    "primaryFunctions[2]": "Silnie wycieka.",
+    "mechanisms[0].summary": "Drożdże są bogate w nukleotydy, takie jak monofosforan inozyny i guanozyny, oraz w glutaminian, które dają wytrawny smak i pobudzają żerowanie. W zawiesinie duża część pozostaje w komórkach i jest uwalniana wolniej.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo części rozpuszczalnej przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o wytrawnym, drożdżowym wyciekaniu.",
+    "limitations[0]": "Po otwarciu może fermentować: przechowuj w chłodzie i zamkniętą.",
+    "limitations[1]": "Mocny wytrawny smak: przedawkowana dominuje.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} ma otwarte komórki i lepiej się rozpuszcza; zawiesina wycieka wolniej.",
+}
+
+TECHNICAL["talin_sweetener"] = {
+    "identity.shortDefinition": "Słodzik Talin (płynny): płynny koncentrat słodzący na bazie taumatyny.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (na bazie taumatyny), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,1 do 0,5 procent suchej mieszanki (1 do 5 ml na kg).",
+    "doughEffects.summary": "Wmieszany w płyny; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Siła zależy od produktu.",
+    "comparisons[0].summary": "Proszek utrzymuje mieszankę suchą; {{ingredient:talin_sweetener}} równomiernie rozchodzi się w jajach.",
+}
+
+TECHNICAL["fish_sauce_powder"] = {
+    "identity.shortDefinition": "Suszony fermentowany sos rybny; intensywnie wytrawny i mocno przyprawiony. Około 25 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje natychmiastowego wytrawnego rybnego smaku, który rozpuszcza się z przynęty.",
+    "primaryFunctions[1]": "Już przy małym udziale wzmacnia mixy skorupiakowe i rybne.",
+    "mechanisms[0].summary": "Gotowanie wydobywa małe rozpuszczalne składniki mięsa, czyli wolne aminokwasy, nukleotydy, betainę i sole, bez dużej ilości nienaruszonego białka, więc rozpuszcza się prawie w całości.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki albo rozpuszczony w płynach do zalew i past.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto nieco miększym i bardziej lepkim; prawie nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu smaku, które słabnie, gdy ekstrakt się wypłukuje.",
+    "limitations[0]": "Przyciąga wilgoć: przechowuj szczelnie i sucho.",
+    "limitations[1]": "Bardzo słony i mocno przyprawiony; za dużo czyni przynęty ostrymi w smaku.",
+    "comparisons[0].summary": "{{ingredient:fermented_fish_extract}} to płynny odpowiednik, liczony jako część składników mokrych.",
+}
+
+PLAIN["fish_hydrolysate"] = {
+    "whatIsIt": "Klasyczny płynny hydrolizat z całych ryb, utrwalony kwasem.",
+    "whyUseIt": "• Szybki rybny smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Proszek dodaje się do suchej mieszanki i jest mocniejszy na gram.",
+}
+
+PLAIN["almond_flavour"] = {
+    **_FLAVOUR_PLAIN,
+    "whatIsIt": "Migdałowy aromat w stylu marcepanu, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepły, trwały orzechowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuta marcepanu jest mocna",
+    "comparedWith[0].text": "Orzech laskowy jest prażony.",
+}
+
+PLAIN["popup_plain_base_mix_whole_egg_powder"] = {
+    "whatIsIt": "Gotowa baza na pop-upy z jajem już w środku.",
+    "whyUseIt": "• Gotowa baza na przynęty haczykowe pop-up\n• Twardo ścina się przy krótkim gotowaniu\n• Stosuj 30–100 % suchej mieszanki",
+    "inTheDough": "Dodawaj płyn powoli; masa twardnieje podczas odpoczynku.",
+    "duringCooking": "Gotuj krótko, by zachować wyporność.",
+    "finishedBait": "Lekkie, twarde przynęty haczykowe.",
+    "watchOut": "• Nieco mniejsza wyporność niż z samego mixu\n• Receptura producenta: sprawdź etykietę",
+    "comparedWith[0].text": "Sam mix potrzebuje świeżych jaj.",
+}
+
+PLAIN["fluoro_dye_blend"] = {
+    "whatIsIt": "Jaskrawe barwniki fluorescencyjne.",
+    "whyUseIt": "• Daje żywe, dobrze widoczne kolory.\n• Pozwala rozróżnić przynęty\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto; dla równego odcienia najpierw wmieszaj do jaj.",
+    "duringCooking": "Podczas gotowania zachowuje większość koloru.",
+    "finishedBait": "Barwne przynęty.",
+    "watchOut": "• Blednie w słońcu i przy długim gotowaniu\n• Tylko kolor, bez smaku",
+    "comparedWith[0].text": "Barwniki fluo to pojedyncze odcienie.",
+}
+
+PLAIN["super_garlic_concentrate"] = {
+    "whatIsIt": "Skoncentrowany płynny czosnek.",
+    "whyUseIt": "• Dodaje mocnej nuty czosnku\n• Mocny już w małych ilościach\n• Stosuj 1–5 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj lub oleju.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o mocnej nucie czosnku.",
+    "watchOut": "• Zapach długo się utrzymuje\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Czosnek w proszku jest łagodniejszy.",
+}
+
+PLAIN["liquid_yeast"] = {
+    "whatIsIt": "Płynna zawiesina drożdży; wytrawna.",
+    "whyUseIt": "• Wytrawny smak drożdży\n• Witaminy z grupy B\n• Silne wyciekanie",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Przynęty o wytrawnym, drożdżowym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamkniętą\n• Nie przesadzaj z ilością",
+    "comparedWith[0].text": "Ekstrakt drożdżowy lepiej się rozpuszcza.",
+}
+
+PLAIN["talin_sweetener"] = {
+    "whatIsIt": "Słodzik Talin (płynny): bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (na bazie taumatyny)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 1–5 ml na kg suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Znosi gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Produkty się różnią",
+    "comparedWith[0].text": "Proszek utrzymuje mieszankę suchą.",
+}
+
+PLAIN["fish_sauce_powder"] = {
+    "whatIsIt": "Suszony fermentowany sos rybny: intensywnie wytrawny i słony.",
+    "whyUseIt": "• Natychmiastowy wytrawny rybny smak\n• Wzmacnia przynęty skorupiakowe i rybne",
+    "inTheDough": "Rozpuszcza się i czyni ciasto nieco miększym.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybkie, silne wyciekanie smaku, które słabnie.",
+    "watchOut": "• Przechowuj szczelnie i sucho\n• Bardzo słony: daj niewiele",
+    "comparedWith[0].text": "Płynny ekstrakt rybny to mokry odpowiednik.",
+}
+
+# Texts the English shares between the liquid hydrolysates, the soluble powders, the amino
+# compounds, the liquid yeasts and the intense sweeteners.
+_CARP_TASTE = "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne."
+_LIQUID_HYDROLYSATE = {
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": _CARP_TASTE,
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+}
+_LIQUID_HYDROLYSATE_PLAIN = {
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+}
+_AMINO_COMPOUND = {
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje ogólnego aminokwasowego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+}
+_AMINO_COMPOUND_PLAIN = {
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Ogólny profil aminokwasowy",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+}
+_SOLUBLE_FISH_POWDER = {
+    "primaryFunctions[0]": "Uwalnia szybki, silny rybny smak, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": _CARP_TASTE,
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+}
+_YEAST_LIQUID = {
+    "primaryFunctions[0]": "Dodaje wytrawnego smaku drożdży umami, bogatego w nukleotydy.",
+    "primaryFunctions[1]": "Wnosi witaminy z grupy B.",
+    "primaryFunctions[2]": "Silnie wycieka.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo części rozpuszczalnej przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o wytrawnym, drożdżowym wyciekaniu.",
+    "limitations[0]": "Po otwarciu może fermentować: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny wytrawny smak: przedawkowany dominuje.",
+}
+_SWEETENER = {
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,1 do 0,5 procent suchej mieszanki (1 do 5 ml na kg).",
+    "doughEffects.summary": "Wmieszany w płyny; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+}
+
+TECHNICAL["hydrolyzed_fish_protein"] = {
+    **_SOLUBLE_FISH_POWDER,
+    "identity.shortDefinition": "Suszony rozpyłowo rozpuszczalny hydrolizat białka rybnego, około 85 procent białka. Około 85 procent białka i 3 procent tłuszczu w postaci handlowej.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako suchy rozpuszczalny booster obok całej mączki rybnej, której nie zastępuje: on daje wyciekanie i smak, mączka daje masę.",
+    "doughEffects.summary": "Proszek rozpuszcza się, gdy tylko zetknie się z jajami, i zostawia ciasto lepkie i miękkie; nie wiąże, więc już kilka procent wymaga obok mocnej bazy z semoliny i mączki.",
+    "comparisons[0].summary": "{{ingredient:marine_protein_concentrate}} jest oczyszczony, ale nie zhydrolizowany: lepiej wiąże i wolniej wycieka; białko zhydrolizowane rozpuszcza się i wycieka od razu.",
+}
+
+TECHNICAL["fish_protein_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE,
+    "identity.shortDefinition": "Płynny enzymatyczny hydrolizat białka rybnego; rozpuszczalne peptydy, które szybko wyciekają. Około 16 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny rybny smak, który szybko z niej wycieka.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki razem z jajami w przynętach morskich, liczone jako składnik mokry, albo bez rozcieńczania jako zalewa, która daje przynęcie haczykowej szybkie rybne wyciekanie.",
+    "doughEffects.summary": "Rzadki, słony płyn dodawany razem z jajami; w zwykłej dawce wyraźnie rozluźnia ciasto, więc odejmij trochę jaj, a jego peptydy czynią masę lekko lepką.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} powstaje z całych ryb i ma nieco mniej białka; obu używa się tak samo.",
+}
+
+TECHNICAL["krill_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE,
+    "identity.shortDefinition": "Płynny enzymatyczny hydrolizat z kryla antarktycznego; rozpuszczalny atraktor do zalew i past. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak kryla, który szybko z niej wycieka.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki jako część płynu do zarabiania przynęt krylowych i morskich, gdzie daje rozpuszczalny smak kryla, który mączka uwalnia tylko powoli; także jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Różowy, słony płyn liczony jako część wody do zarabiania; lekko zmiękcza masę, więc ostatnią porcję wody dodawaj powoli, gdy już go wlejesz.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate_powder}} to postać suszona do suchej mieszanki.",
+}
+
+TECHNICAL["summer_amino_compound"] = {
+    **_AMINO_COMPOUND,
+    "identity.shortDefinition": "Compound wolnych aminokwasów sprzedawany jako zbilansowany do ciepłej wody.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki w przynętach do ciepłej wody, liczony ze składnikami mokrymi; jego cukry i aminokwasy wyciekają najszybciej, gdy woda jest ciepła.",
+    "doughEffects.summary": "W pełnej dawce to prawdziwa część płynu: odejmij tyle samo z jaj lub wody i spodziewaj się, że cukry uczynią ciasto nieco lepkim.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} powstaje z hydrolizatów morskich i jest bardziej wytrawny.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    **_AMINO_COMPOUND,
+    "identity.shortDefinition": "Płynny compound wolnych aminokwasów, witamin i cukrów; dokładna receptura zależy od produktu.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki, rozbełtany w jajach lub jako glug; przy dolnej granicy zaokrągla smak przynęty, przy górnej staje się głównym atraktorem.",
+    "doughEffects.summary": "Dozowany na mililitry znika w jajach; cukry czynią ciasto odrobinę bardziej lepkim, ale woda do zarabiania nie wymaga zmiany.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} to znany markowy compound tego rodzaju.",
+}
+
+TECHNICAL["liquid_yeast_extract"] = {
+    **_YEAST_LIQUID,
+    "identity.shortDefinition": "Płynny ekstrakt drożdżowy: rozpuszczona zawartość rozbitych komórek drożdży; wytrawny, rozpuszczalny i bogaty w nukleotydy. Około 10 procent białka w postaci handlowej.",
+    "mechanisms[0].summary": "Drożdże są bogate w nukleotydy, takie jak monofosforan inozyny i guanozyny, oraz w glutaminian, które dają wytrawny smak i pobudzają żerowanie. W ekstrakcie zawartość komórek jest już uwolniona i rozpuszczona.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast}} to zawiesina całych komórek, wolniej wyciekająca.",
+}
+
+TECHNICAL["nectarblend"] = {
+    "identity.shortDefinition": "Nectarblend: markowy miękki pokarm z miodem i cukrem dla ptaków żywiących się nektarem; bardzo słodki i bardzo dobrze rozpuszczalny. Około 9 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie w uwalnianiu składników.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone suchary i herbatniki z jajem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia skleikowała podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowej twardości.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Dodaje mało twardości; przynęta twardnieje głównie dzięki jajom.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duże udziały dają miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} jest mniej słodki i bardziej przypomina suchar; Nectarblend szybko się rozpuszcza i wycieka z niego cukier.",
+}
+
+TECHNICAL["stevia_butterscotch_sweetener"] = {
+    **_SWEETENER,
+    "identity.shortDefinition": "Słodzik stewia butterscotch: płynny słodzik ze stewii o aromacie butterscotch.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (stewia z aromatem butterscotch), nie dodając masy.",
+    "limitations[1]": "Siła i aromat zależą od produktu.",
+    "comparisons[0].summary": "Stewia w proszku nie ma aromatu; {{ingredient:stevia_butterscotch_sweetener}} dodaje nuty butterscotch, która pasuje do przynęt kremowych i w stylu scopex.",
+}
+
+PLAIN["hydrolyzed_fish_protein"] = {
+    "whatIsIt": "Suszone rozpyłowo rozpuszczalne białko rybne. Około 85 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny rybny smak w wodzie\n• Łatwo strawne\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się w jajach i czyni ciasto lepkim; nie wiąże.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Koncentrat wiąże i wycieka powoli; to białko rozpuszcza się i wycieka od razu.",
+}
+
+PLAIN["fish_protein_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE_PLAIN,
+    "whatIsIt": "Płynne białko rybne rozłożone enzymami.",
+    "whyUseIt": "• Szybki rybny smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Rzadki i słony: dodaj go do jaj i odejmij trochę jaj.",
+    "comparedWith[0].text": "Hydrolizat rybny to wersja z całych ryb, nieco słabsza.",
+}
+
+PLAIN["krill_hydrolysate"] = {
+    **_LIQUID_HYDROLYSATE_PLAIN,
+    "whatIsIt": "Płynny hydrolizat z kryla.",
+    "whyUseIt": "• Szybki smak kryla w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako część wody: ostatnią wodę dodawaj powoli.",
+    "comparedWith[0].text": "Wersję w proszku dodaje się do suchej mieszanki.",
+}
+
+PLAIN["summer_amino_compound"] = {
+    **_AMINO_COMPOUND_PLAIN,
+    "whatIsIt": "Compound wolnych aminokwasów do ciepłej wody.",
+    "inTheDough": "W pełnej dawce liczy się jako płyn; ciasto robi się nieco lepkie.",
+    "comparedWith[0].text": "Compound morski jest bardziej wytrawny.",
+}
+
+PLAIN["amino_liquid_compounds"] = {
+    **_AMINO_COMPOUND_PLAIN,
+    "whatIsIt": "Płynny compound wolnych aminokwasów, witamin i cukrów.",
+    "inTheDough": "Kilka ml do jaj; ciasto pozostaje takie samo.",
+    "comparedWith[0].text": "Minamino to znany markowy compound tego rodzaju.",
+}
+
+PLAIN["liquid_yeast_extract"] = {
+    "whatIsIt": "Płynny ekstrakt drożdżowy; wytrawny i rozpuszczalny.",
+    "whyUseIt": "• Wytrawny smak drożdży\n• Witaminy z grupy B\n• Silne wyciekanie",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Przynęty o wytrawnym, drożdżowym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Nie przesadzaj z ilością",
+    "comparedWith[0].text": "Płynne drożdże wyciekają wolniej.",
+}
+
+PLAIN["nectarblend"] = {
+    "whatIsIt": "Markowy, słodki jak miód miękki pokarm dla ptaków żywiących się nektarem. Około 9 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Dodaje mało twardości; robotę wykonuje jajo.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie",
+    "comparedWith[0].text": "Biszkopt jajeczny jest mniej słodki.",
+}
+
+PLAIN["stevia_butterscotch_sweetener"] = {
+    "whatIsIt": "Słodzik stewia butterscotch: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (stewia z aromatem butterscotch)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 1–5 ml na kg suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Znosi gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Produkty się różnią",
+    "comparedWith[0].text": "Stewia w proszku nie ma własnego aromatu.",
+}
