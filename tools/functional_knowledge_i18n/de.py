@@ -2190,3 +2190,430 @@ PLAIN["egg_yolk_powder"] = {
     "watchOut": "• Mit einem Bindemittel kombinieren\n• Wird alt: verschlossen lagern",
     "comparedWith[0].text": "Volleipulver bindet weit besser.",
 }
+
+TECHNICAL["glucose_syrup"] = {
+    "identity.shortDefinition": "Glukosesirup: ein klarer, zähflüssiger Sirup aus Glukose, Maltose und längeren Zuckern aus Stärke.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Hält Köder geschmeidig, indem er Feuchtigkeit bindet.",
+    "mechanisms[0].summary": "Glukose und Maltose lösen sich und binden Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks und Glugs.",
+    "doughEffects.summary": "Zähflüssig und klebrig: Er macht den Teig klebriger und glatter. Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:invert_sugar}} ist süßer und dünner; Glukosesirup klebt stärker und ist weniger süß.",
+}
+
+TECHNICAL["corn_steep_liquor_liquid"] = {
+    "identity.shortDefinition": "Flüssiges Maisquellwasser mit etwa 50 Prozent Trockenmasse; säuerlich, löslich und fermentiert. Etwa 22 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen säuerlichen, fermentierten Geschmack, reich an löslichen Aminosäuren und Peptiden.",
+    "primaryFunctions[1]": "Laugt stark aus, auch in kaltem Wasser.",
+    "primaryFunctions[2]": "Säuert den Köder leicht an.",
+    "mechanisms[0].summary": "Beim Einweichen von Mais in warmem, geschwefeltem Wasser vergären Milchsäurebakterien die löslichen Stoffe; das Quellwasser ist sauer und reich an freien Aminosäuren, Peptiden, Milchsäure und Mineralien.",
+    "mechanisms[1].summary": "Seine freien Aminosäuren und die Milchsäure lösen sich und laugen sofort aus.",
+    "practicalUses.summary": "5 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; die Säure wird milder.",
+    "finishedBaitEffects.summary": "Köder mit starker, säuerlicher Auslaugung.",
+    "limitations[0]": "Sauer und kräftig: zu viel ergibt einen sauren, harschen Köder.",
+    "limitations[1]": "Dick und schwankend: gut schütteln und den Trockenmasseanteil prüfen.",
+    "comparisons[0].summary": "{{ingredient:csl}} ist dasselbe Produkt unter seinem kurzen Namen.",
+}
+
+TECHNICAL["marine_protein_concentrate"] = {
+    "identity.shortDefinition": "Raffiniertes Fischproteinkonzentrat mit etwa 82 Prozent Protein, wenig Fett und Asche; nicht hydrolysiert.",
+    "primaryFunctions[0]": "Erhöht das marine Protein einer Mischung bei wenig Öl und Asche.",
+    "primaryFunctions[1]": "Bindet besser als Fischmehl oder Hydrolysate.",
+    "primaryFunctions[2]": "Laugt einen mäßigen Fischgeschmack aus.",
+    "mechanisms[0].summary": "Gräten und der größte Teil des Öls sind entfernt, zurück bleibt intaktes Fischprotein; ein Teil davon ist löslich, das meiste nicht.",
+    "mechanisms[1].summary": "Das intakte Protein nimmt Wasser auf und stockt mit dem Ei; es stärkt die Bindung also, statt sie zu schwächen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung, um eine marine Mischung zu verstärken, ohne sie weicher zu machen.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und ergibt einen glatten, zusammenhängenden Teig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste, sauber riechende Köder mit mäßiger, gleichmäßiger mariner Auslaugung.",
+    "limitations[0]": "Teuer für seine Lockwirkung, die mäßig ist.",
+    "limitations[1]": "Kein schnell abgebender Lockstoff; bei Bedarf einen löslichen zugeben.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} löst sich und laugt sofort aus, macht den Köder aber weicher; das Konzentrat bindet und laugt langsam aus.",
+}
+
+TECHNICAL["haiths_super_red"] = {
+    "identity.shortDefinition": "Haiths Super Red: ein intensives rotes Farbfutter einer Marke mit Paprika; würzig und tiefrot. Etwa 14 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Färbt Köder tiefrot und gibt eine würzige rote Wolke ab.",
+    "primaryFunctions[1]": "Bringt einen warmen, würzigen Geschmack.",
+    "primaryFunctions[2]": "Dient als Aromaanteil in Vogelfutter- und Fischmehlködern.",
+    "mechanisms[0].summary": "Paprika und Gewürze auf einer Zwieback- oder Keksbasis; die roten Carotinoide und die scharfen Stoffe geben Farbe und Schärfe.",
+    "mechanisms[1].summary": "Die feinen roten Partikel und die lösliche Farbe gehen ins Wasser über und bilden eine sichtbare Wolke, am stärksten in warmem Wasser.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und färbt den Teig kräftig; bindet schwach.",
+    "cookingEffects.summary": "Farbe und Würze überstehen das Kochen.",
+    "finishedBaitEffects.summary": "Rote Köder mit würziger Auslaugung, die zu warmem Wasser passen.",
+    "limitations[0]": "Die Rezeptur gehört dem Hersteller und kann sich ändern.",
+    "limitations[1]": "Bindet schwach; große Anteile machen den Köder weich.",
+    "limitations[2]": "Färbt Hände und Ausrüstung.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} ist das klassische, würzigere Konditionsfutter; bei Super Red geht es vor allem um die Farbe.",
+}
+
+TECHNICAL["pre_digested_fishmeal"] = {
+    "identity.shortDefinition": "Enzymatisch vorverdautes Fischproteinkonzentrat aus löslichen Peptiden und freien Aminosäuren. Etwa 82 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die enzymatische Vorverdauung lässt den größten Teil des Proteins als lösliche Peptide und freie Aminosäuren zurück, die sich schnell aus dem Köder lösen.",
+    "mechanisms[1].summary": _CARP_TASTE,
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig deutlich weicher und klebriger als die gleiche Menge Fischmehl; es bindet schwach.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} ist das bekannteste Markenprodukt dieser Art, mit angegebener Löslichkeit; beide werden gleich verwendet.",
+}
+
+TECHNICAL["potato_starch"] = {
+    "identity.shortDefinition": "Native Kartoffelstärke; quillt beim Kochen stark und gibt eine glatte, straffe Haut.",
+    "primaryFunctions[0]": "Bindet den Köder, sobald sie beim Kochen verkleistert ist.",
+    "primaryFunctions[1]": "Gibt eine glatte, straffe Haut.",
+    "mechanisms[0].summary": "Kartoffelstärke hat große Körner, die stark quellen und bei etwa 60 bis 65 Grad Celsius verkleistern; das ergibt eine zähflüssige, elastische Masse.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung als Bindemittel.",
+    "doughEffects.summary": "Fühlt sich im rohen Teig seidig und trocken an; sie bindet erst gekocht.",
+    "cookingEffects.summary": "Quillt und verkleistert beim Kochen und wird fest, wenn der Köder abkühlt.",
+    "finishedBaitEffects.summary": "Köder mit glatter Haut, die gut zusammenhalten.",
+    "limitations[0]": "Bindet erst gekocht: Einem bröseligen rohen Teig hilft sie nicht.",
+    "limitations[1]": "Zu viel ergibt eine glasige Haut, die langsam abgibt.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} stockt ähnlich klar und elastisch; Kartoffelstärke quillt stärker und bindet mehr.",
+}
+
+TECHNICAL["defatted_soya_flour"] = {
+    "identity.shortDefinition": "Extrahiertes, entöltes Sojamehl mit etwa 50 Prozent Protein. Etwa 50 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert Pflanzenprotein (50 Prozent) mit der besten Aminosäurebilanz der gängigen Hülsenfrüchte.",
+    "primaryFunctions[1]": "Bringt eine süße, bohnige Grundnote und Körper.",
+    "primaryFunctions[2]": "Bindet mäßig und nimmt Wasser gut auf.",
+    "mechanisms[0].summary": "Sojaprotein ist reich an Lysin, aber arm an Methionin; das meiste Öl wurde entfernt.",
+    "mechanisms[1].summary": "Rohe Soja enthält Trypsinhemmer und einen grünen, bohnigen Geschmack; das Kochen des Köders verringert die Hemmer und den bohnigen Geschmack.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Fischmehl-, Vogelfutter- und Nussmischungen als günstigeres Protein.",
+    "doughEffects.summary": "Nimmt recht viel Flüssigkeit auf und ergibt einen glatten Teig.",
+    "cookingEffects.summary": "Wird beim Kochen mit dem Ei fest.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit süßer, nussig-bohniger Auslaugung.",
+    "limitations[0]": "Arm an Methionin: mit tierischem Protein kombinieren.",
+    "limitations[1]": "Ungeröstetes Mehl schmeckt grün und bohnig, bis es gekocht ist.",
+    "limitations[2]": "Große Anteile machen Köder dicht und schwer.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} behält das Öl und hat daher weniger Protein und mehr Energie; entöltes Mehl ist magerer und hält länger.",
+}
+
+TECHNICAL["ground_tiger_nuts"] = {
+    "identity.shortDefinition": "Grob gemahlene ganze Tigernüsse; süß, knackig und faserig. Etwa 24 Prozent Fett und 8 Prozent Faser im Lieferzustand; von Natur aus süß.",
+    "primaryFunctions[0]": "Bringt einen süßen, nussigen Geschmack, den Karpfen bereitwillig nehmen.",
+    "primaryFunctions[1]": "Nimmt Flüssigkeiten und Aromen auf.",
+    "primaryFunctions[2]": "Bringt Struktur und Energie.",
+    "mechanisms[0].summary": "Tigernüsse sind Knollen, reich an Zucker, Stärke, Faser und einem Öl ähnlich dem Olivenöl; der Zucker löst sich und laugt aus, während die Partikel Wasser aufnehmen.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung, direkt in die Mischung: Die Partikel werden im Teig und beim Kochen weich.",
+    "doughEffects.summary": "Grob und offen; die Partikel nehmen Flüssigkeit langsam auf, also den Teig stehen lassen, bevor mehr dazukommt.",
+    "cookingEffects.summary": "Die Partikel werden beim Kochen weich; der süße Geschmack kommt durch.",
+    "finishedBaitEffects.summary": "Süße, leicht knackige Köder mit zuckriger Auslaugung.",
+    "limitations[0]": "Die Partikel nehmen nach dem Mischen weiter Flüssigkeit auf: den Teig beurteilen, wenn er gestanden hat.",
+    "limitations[1]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[2]": "Das Öl wird mit der Zeit alt.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} ist fein und mischt sich glatt; die gemahlenen Nüsse bringen Biss.",
+}
+
+PLAIN["glucose_syrup"] = {
+    "whatIsIt": "Klarer Glukosesirup; süß und klebrig.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Hält Köder geschmeidig",
+    "inTheDough": "Macht den Teig klebriger und glatter. Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Invertzucker ist süßer und dünner.",
+}
+
+PLAIN["corn_steep_liquor_liquid"] = {
+    "whatIsIt": "Flüssiges Maisquellwasser mit etwa 50 Prozent Trockenmasse.",
+    "whyUseIt": "• Säuerlich-fermentierter Geschmack mit Aminosäuren\n• Starke Auslaugung, auch in kaltem Wasser\n• Säuert den Köder leicht an",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; die Säure wird milder.",
+    "finishedBait": "Köder mit starker, säuerlicher Auslaugung.",
+    "watchOut": "• Zu viel macht Köder sauer\n• Gut schütteln: Es setzt sich ab",
+    "comparedWith[0].text": "CSL ist dasselbe Produkt.",
+}
+
+PLAIN["marine_protein_concentrate"] = {
+    "whatIsIt": "Raffiniertes Fischprotein, etwa 82 Prozent Protein, nicht aufgespalten.",
+    "whyUseIt": "• Marines Protein mit wenig Öl und Gräten\n• Bindet besser als Fischmehl\n• Mäßiger Fischgeschmack",
+    "inTheDough": "Nimmt Flüssigkeit auf und ergibt einen glatten Teig, der zusammenhält.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit gleichmäßiger, mäßiger Fisch-Auslaugung.",
+    "watchOut": "• Teuer für seine Lockwirkung\n• Bei Bedarf einen schnell auslaugenden Lockstoff zugeben",
+    "comparedWith[0].text": "Hydrolysiertes Fischprotein laugt sofort aus, macht den Köder aber weicher; dieses bindet und laugt langsam aus.",
+}
+
+PLAIN["haiths_super_red"] = {
+    "whatIsIt": "Ein intensives rotes Farbfutter einer Marke mit Paprika.",
+    "whyUseIt": "• Tiefrote Farbe und eine würzige Wolke\n• Warmer, würziger Geschmack\n• Ein Aromaanteil der Mischung",
+    "inTheDough": "Färbt den Teig kräftig; bindet schwach.",
+    "duringCooking": "Farbe und Würze überstehen das Kochen.",
+    "finishedBait": "Rote, würzige Köder, die zu warmem Wasser passen.",
+    "watchOut": "• Der Hersteller bestimmt die Rezeptur\n• Zu viel macht den Köder weich\n• Färbt die Hände",
+    "comparedWith[0].text": "Robin Red ist der Klassiker; bei Super Red geht es mehr um die Farbe.",
+}
+
+PLAIN["pre_digested_fishmeal"] = {
+    "whatIsIt": "Durch Enzyme vorverdautes Fischprotein. Etwa 82 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig weicher und klebriger als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "CPSP 90 ist ein Markenprodukt derselben Art und wird gleich verwendet.",
+}
+
+PLAIN["potato_starch"] = {
+    "whatIsIt": "Native Kartoffelstärke.",
+    "whyUseIt": "• Bindet, sobald sie gekocht ist\n• Glatte, straffe Haut",
+    "inTheDough": "Fühlt sich im rohen Teig seidig und trocken an; sie bindet erst gekocht.",
+    "duringCooking": "Quillt beim Kochen und wird beim Abkühlen fest.",
+    "finishedBait": "Köder mit glatter Haut, die zusammenhalten.",
+    "watchOut": "• Bindet erst gekocht\n• Zu viel ergibt eine harte Haut",
+    "comparedWith[0].text": "Tapiokastärke ist ähnlich, etwas schwächer.",
+}
+
+PLAIN["defatted_soya_flour"] = {
+    "whatIsIt": "Sojamehl, dem das Öl entzogen wurde. Etwa 50 Prozent Protein und 1,5 Prozent Fett.",
+    "whyUseIt": "• Preiswertes Pflanzenprotein\n• Eine süße, bohnige Note\n• Bindet mäßig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf; der Teig wird glatt.",
+    "duringCooking": "Wird mit dem Ei fest.",
+    "finishedBait": "Mäßig feste Köder mit süßer, nussiger Auslaugung.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Rohes Mehl schmeckt bohnig, bis es gekocht ist\n• Große Anteile ergeben dichte Köder",
+    "comparedWith[0].text": "Vollfett-Soja behält das Öl; entöltes ist magerer.",
+}
+
+PLAIN["ground_tiger_nuts"] = {
+    "whatIsIt": "Grob gemahlene ganze Tigernüsse.",
+    "whyUseIt": "• Süßer, nussiger Geschmack, den Karpfen lieben\n• Nimmt Flüssigkeiten und Aromen auf\n• Struktur und Energie",
+    "inTheDough": "Grob und offen; stehen lassen, bevor Flüssigkeit dazukommt.",
+    "duringCooking": "Wird beim Kochen weich; die Süße kommt durch.",
+    "finishedBait": "Süße Köder mit zuckriger Auslaugung.",
+    "watchOut": "• Den Teig stehen lassen, bevor Flüssigkeit dazukommt\n• Braucht Ei oder Bindemittel\n• Frisch halten",
+    "comparedWith[0].text": "Das Mehl ist fein; gemahlene Nüsse bringen Biss.",
+}
+
+TECHNICAL["anchovy_meal"] = {
+    "identity.shortDefinition": "Dampfgetrocknetes Fischmehl aus ganzen Sardellen, der Art hinter dem meisten südamerikanischen Futtermittel-Fischmehl. Etwa 65 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (65 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Protein und 9 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} ist meist Sardellenmehl, nach seiner Herkunft verkauft; beide verhalten sich gleich, und die Qualitätsstufe des Lieferanten zählt mehr als der Name."
+}
+
+PLAIN["anchovy_meal"] = {
+    "whatIsIt": "Fischmehl aus ganzen Sardellen. Etwa 65 Prozent Protein und 9 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Peruanisches Fischmehl ist meist ebenfalls Sardellenmehl; nach Qualität und Frische wählen."
+}
+
+TECHNICAL["herring_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Nordatlantik-Hering, einem öligen Schwarmfisch; ein proteinreiches Mehl mit vollem Geruch. Etwa 70 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert einem Basismix konzentriertes tierisches Protein (70 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 70 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} stammt von magerem Weißfisch: milder, ölärmer und reicher an Knochenasche, während Heringsmehl gehaltvoller ist und stärker riecht."
+}
+
+PLAIN["herring_meal"] = {
+    "whatIsIt": "Fischmehl aus Nordatlantik-Hering. Etwa 70 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Weißfischmehl ist milder und magerer; Heringsmehl riecht stärker und enthält mehr Öl."
+}
+
+TECHNICAL["salmon_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Resten der Lachsverarbeitung; fett, rosa getönt und stark aromatisch. Etwa 65 Prozent Protein und 12 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (65 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Bringt Fischöl (12 Prozent) mit, das Energie und eine ölige, sich langsam ausbreitende Spur gibt.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Protein und 12 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig. Das Fischöl lässt die Masse weich und etwas schmierig wirken.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit anhaltender, herzhafter mariner Auslaugung, die zunimmt, je länger der Köder im Wasser liegt. Das Öl gibt in warmem Wasser einen Film, bremst die Abgabe aber in kaltem Wasser.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "limitations[3]": "Ölige Mehle geben in kaltem Wasser langsamer ab; im Winter weniger davon verwenden.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} wird aus ganzem Fisch hergestellt und enthält mehr Protein und etwas weniger Öl; Lachsmehl aus Verarbeitungsresten ist fetter, rosiger und schwankt stärker mit der Rohware."
+}
+
+PLAIN["salmon_meal"] = {
+    "whatIsIt": "Fischmehl aus Lachsresten. Etwa 65 Prozent Protein und 12 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Fischöl für Energie und eine ölige Spur",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen. Er fühlt sich weich und etwas schmierig an.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch schmecken und auslaugen. In warmem Wasser ein öliger Film.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten\n• In kaltem Wasser weniger verwenden",
+    "comparedWith[0].text": "Heringsmehl hat mehr Protein und weniger Öl; Lachsmehl ist fetter und rosiger."
+}
+
+TECHNICAL["sardine_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Atlantik- oder Pazifiksardinen (Pilchard); stechend im Geruch und recht ölig. Etwa 64 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (64 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 64 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:anchovy_meal}} ist sehr ähnlich: Beide sind ölige Mehle aus Schwarmfischen; Sardinenmehl ist meist einen Hauch öliger und stechender."
+}
+
+PLAIN["sardine_meal"] = {
+    "whatIsIt": "Fischmehl aus Sardinen (Pilchard). Etwa 64 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Sardellenmehl ist sehr ähnlich; Sardinenmehl ist einen Hauch öliger und riecht stärker."
+}
+
+TECHNICAL["tuna_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Nebenprodukten der Thunfischkonserven wie Köpfen, Gräten und dunklem Fleisch; dunkel, herzhaft und reich an Histidin. Etwa 60 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (60 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 60 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "Einfaches {{ingredient:fishmeal}} aus ganzem Fisch hat meist mehr Protein; Thunfischmehl aus Konservenresten ist dunkler, grätenreicher und herzhafter."
+}
+
+PLAIN["tuna_meal"] = {
+    "whatIsIt": "Fischmehl aus Resten der Thunfischkonserven. Etwa 60 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Gewöhnliches Fischmehl hat mehr Protein; Thunfischmehl ist dunkler, grätenreicher und herzhafter."
+}
+
+TECHNICAL["white_fishmeal"] = {
+    "identity.shortDefinition": "Fischmehl aus magerem Weißfisch wie Kabeljau und Seehecht, meist aus Filetierresten; milder Geruch, wenig Öl und mehr Knochenasche als Mehle aus fetten Fischen. Etwa 65 Prozent Protein und 5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (65 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Bringt marines Protein mit wenig Öl, für Köder, die sich gut halten und in kaltem Wasser sauber abgeben.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Protein und 5 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt. Mit wenig Öl halten sie sich gut und geben in kaltem Wasser gleichmäßig ab.",
+    "limitations[0]": "Magere Mehle enthalten mehr Knochenasche, die Köder dichter macht, ohne Lockwirkung zu bringen.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} ist öliger und riecht stärker; Weißfischmehl ist die milde, ölarme Wahl für Köder, die lange halten oder in kaltem Wasser fangen sollen."
+}
+
+PLAIN["white_fishmeal"] = {
+    "whatIsIt": "Fischmehl aus magerem Weißfisch wie Kabeljau und Seehecht. Etwa 65 Prozent Protein und 5 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Protein mit wenig Öl, gut in kaltem Wasser",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen. Bleibt frisch und gibt in kaltem Wasser gut ab.",
+    "watchOut": "• Knochenreich, also die Lockwirkung anderswo holen\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Heringsmehl ist öliger und riecht stärker; Weißfischmehl ist mild und hält sich gut."
+}
+
+TECHNICAL["low_temperature_fishmeal"] = {
+    "identity.shortDefinition": "Bei niedriger Temperatur getrocknetes Fischmehl, dessen Protein dadurch sehr gut verdaulich bleibt. Etwa 70 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert einem Basismix konzentriertes tierisches Protein (70 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 70 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "mechanisms[2].summary": "Die Trocknung bei niedriger Temperatur begrenzt Hitzeschäden und Oxidation des Proteins, daher ist mehr davon verdaulich als bei dampfgetrockneten Standardqualitäten.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} ist eine benannte Niedertemperatur-Qualität mit angegebener Verdaulichkeit; dies ist dieselbe Art Mehl ohne diese besondere Einstufung."
+}
+
+PLAIN["low_temperature_fishmeal"] = {
+    "whatIsIt": "Bei niedriger Temperatur getrocknetes Fischmehl, damit sein Protein verdaulich bleibt. Etwa 70 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "LT94 ist eine benannte Qualität derselben Art schonend getrockneten Mehls."
+}
+
+TECHNICAL["peruvian_fishmeal"] = {
+    "identity.shortDefinition": "Dampfgetrocknetes Fischmehl aus peruanischer Sardelle, die weltweit gehandelte Standard-Futterqualität mit 65 Prozent. Etwa 65 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (65 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Protein und 9 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:chilean_fishmeal}} wird aus Sardelle und Stöcker hergestellt und meist als Prime-Qualität verkauft; beide sind dampfgetrocknete Standardmehle ähnlicher Stärke."
+}
+
+PLAIN["peruvian_fishmeal"] = {
+    "whatIsIt": "Dampfgetrocknetes Standard-Fischmehl aus peruanischer Sardelle. Etwa 65 Prozent Protein und 9 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Chilenisches Fischmehl ist sehr ähnlich; beide sind dampfgetrocknete Standardmehle."
+}

@@ -1960,3 +1960,634 @@ PLAIN["stevia_butterscotch_sweetener"] = {
     "watchOut": "• Za dużo smakuje gorzko\n• Produkty się różnią",
     "comparedWith[0].text": "Stewia w proszku nie ma własnego aromatu.",
 }
+
+# Texts the English shares between the bait oils.
+_OIL = {
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Nieco miększe przynęty, z których wycieka lekki film oleju.",
+}
+_OIL_PLAIN = {
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Nieco miększe przynęty z lekkim wyciekaniem oleju.",
+}
+
+TECHNICAL["rna_yeast_extract"] = {
+    "identity.shortDefinition": "Ekstrakt drożdżowy RNA: ekstrakt drożdżowy wzbogacony w kwas rybonukleinowy i nukleotydy, około 55 procent białka.",
+    "primaryFunctions[0]": "Daje bogate w umami, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.",
+    "primaryFunctions[1]": "Podnosi zawartość białka i witamin z grupy B.",
+    "mechanisms[0].summary": "Ekstrakt drożdżowy to rozpuszczalne wnętrze komórek drożdży: peptydy, wolne aminokwasy (zwłaszcza glutaminian) i nukleotydy, które rozpuszczają się niemal całkowicie i dają silne, wytrawne wyciekanie.",
+    "practicalUses.summary": "1 do 5 procent suchej mieszanki; w postaci handlowej około 55 procent białka i 0,5 procent tłuszczu.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Silne, wytrawne wyciekanie, najszybsze zaraz po zarzuceniu.",
+    "limitations[0]": "Higroskopijny: przechowuj szczelnie zamknięty, inaczej zmieni się w twardą bryłę.",
+    "limitations[1]": "Część jego azotu to kwasy nukleinowe, a nie białko.",
+    "comparisons[0].summary": "Nukleotydy drożdżowe to skoncentrowana część nukleotydowa; {{ingredient:rna_yeast_extract}} wnosi także peptydy i aminokwasy.",
+}
+
+TECHNICAL["insect_oil"] = {
+    **_OIL,
+    "identity.shortDefinition": "Olej owadzi: olej tłoczony z larw muchy czarnej; bogaty w kwas laurynowy tłuszcz zwierzęcy, który w chłodzie jest stały.",
+    "primaryFunctions[0]": "Dodaje ziemistej nuty owadziej i energii jako czysty tłuszcz.",
+    "mechanisms[1].summary": "Bogaty w kwas laurynowy, w zimnej wodzie jest stały i uwalnia składniki dopiero w cieple.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach. Najpierw go ogrzej; tylko do ciepłej wody.",
+    "limitations[0]": "Stały w zimnej wodzie: tylko do ciepłej wody.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty.",
+    "comparisons[0].summary": "Oba są bogate w kwas laurynowy i stałe w chłodzie; {{ingredient:insect_oil}} zamiast kokosa wnosi nutę owadzią.",
+}
+
+TECHNICAL["sunflower_oil"] = {
+    **_OIL,
+    "identity.shortDefinition": "Olej słonecznikowy: rafinowany olej słonecznikowy, neutralny tłuszcz-nośnik bogaty w kwas linolowy.",
+    "primaryFunctions[0]": "Dodaje neutralnego tłuszczu i energii jako czysty tłuszcz.",
+    "mechanisms[1].summary": "Niesie dodane aromaty bez mocnego własnego smaku i pozostaje płynny w zimnej wodzie.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach. Latem więcej, zimą mniej.",
+    "limitations[0]": "Neutralny: nie daje własnego przywabiania.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty.",
+    "comparisons[0].summary": "Oliwa jest bardziej owocowa; {{ingredient:sunflower_oil}} jest neutralny.",
+}
+
+TECHNICAL["worm_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny hydrolizat z dżdżownic.",
+    "primaryFunctions[0]": "Dodaje smaku dżdżownicy, naturalnego pokarmu karpia i innych gatunków.",
+    "primaryFunctions[1]": "Szybko wycieka z zalew i past.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na rozpuszczalne peptydy i wolne aminokwasy.",
+    "mechanisms[1].summary": "Smak dżdżownicy ryby znają z własnej wody.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim wyciekaniu naturalnego pokarmu.",
+    "limitations[0]": "Niewiele produktów podaje skład; jego siła jest niepewna.",
+    "limitations[1]": "Po otwarciu przechowuj w chłodzie i zamknięty.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} niesie smak larw ochotki.",
+}
+
+TECHNICAL["egg_albumin"] = {
+    "identity.shortDefinition": "Suszone białko jaja: niemal czyste białko jaja, głównie owoalbumina, sprzedawane jako drobny proszek.",
+    "primaryFunctions[0]": "Wiąże ciasto i twardo je ścina po podgrzaniu.",
+    "primaryFunctions[1]": "Utwardza przynęty i ich skórkę.",
+    "primaryFunctions[2]": "Pomaga lekkim ciastom na pop-upy zatrzymać powietrze.",
+    "mechanisms[0].summary": "Białka jaja rozwijają się i łączą po podgrzaniu do około 60 do 80 stopni Celsjusza, tworząc twardy żel, który spaja mieszankę.",
+    "practicalUses.summary": "Około 3 do 15 procent suchej mieszanki, aby utwardzić przynęty haczykowe lub wzmocnić kruszącą się bazę; niewiele wystarcza na długo.",
+    "doughEffects.summary": "Rozpuszcza się w płynie i czyni ciasto lekko lepkim i bardziej spójnym.",
+    "cookingEffects.summary": "Podczas gotowania szybko się ścina i daje twardą, gumowatą skórkę; dłuższe gotowanie dalej utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde, trwałe przynęty odporne na raki i drobnicę, kosztem wolniejszego rozpadu.",
+    "limitations[0]": "Za dużo czyni przynęty gumowatymi i spowalnia uwalnianie przywabiania.",
+    "comparisons[0].summary": "Albumina ścina się pod wpływem ciepła i mocno wiąże już w małych dawkach, a {{ingredient:acid_casein}} dodaje twardości jako nierozpuszczalne białko objętościowe.",
+}
+
+TECHNICAL["sodium_caseinate"] = {
+    "identity.shortDefinition": "Kazeinian sodu: kazeina zobojętniona wodorotlenkiem sodu i wysuszona; rozpuszcza się w wodzie i emulguje tłuszcze. Około 90 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Mocno wiąże ciasto i utwardza skórkę gotowanych przynęt.",
+    "primaryFunctions[1]": "Emulguje oleje i płynne atraktory w cieście.",
+    "primaryFunctions[2]": "Dodaje rozpuszczalnego białka mleka, z którego wycieka kremowa nuta.",
+    "mechanisms[0].summary": "Zobojętnienie kazeiny sodem czyni ją rozpuszczalną w wodzie; rozpuszczona w jajach tworzy kleistą, lepką fazę, która skleja cząstki i twardo się ścina po podgrzaniu razem z jajem.",
+    "mechanisms[1].summary": "Białka kazeinianu osadzają się na granicy oleju i wody i trzymają kropelki oleju z dala od siebie, więc oleje rozprowadzają się równomiernie, zamiast wypływać.",
+    "practicalUses.summary": "3 do 20 procent suchej mieszanki jako spoiwo i emulgator w mieszankach mlecznych i rybnych.",
+    "doughEffects.summary": "Szybko się rozpuszcza i czyni ciasto kleistym i sprężystym; niewiele wystarcza na długo, a za dużo daje klejące ciasto, które trudno kulać.",
+    "cookingEffects.summary": "Ścina się twardo razem z jajem i daje gładką, mocną skórkę.",
+    "finishedBaitEffects.summary": "Twarde przynęty z gładką skórką, które równomiernie uwalniają kremową, mleczną nutę.",
+    "limitations[0]": "Za dużo czyni ciasto klejącym, a przynęty gumowatymi.",
+    "limitations[1]": "Dodany do płynu za jednym razem tworzy grudki; najpierw wymieszaj go z suchymi proszkami.",
+    "comparisons[0].summary": "{{ingredient:calcium_caseinate}} raczej się rozprasza, niż rozpuszcza, i ścina się twardziej; kazeinian sodu jest z nich bardziej rozpuszczalny, kleisty i lepiej emulguje.",
+}
+
+TECHNICAL["casein"] = {
+    "identity.shortDefinition": "Kazeina kwasowa mlekowa: białko mleka wytrącone z mleka odtłuszczonego przez zakwaszenie, przemyte i wysuszone; klasyczne utwardzające białko mleka w mieszankach na przynęty. Około 88 procent białka i 1,2 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Jako zwarta baza mleczna buduje twarde, trwałe przynęty.",
+    "primaryFunctions[1]": "Podnosi zawartość białka (88 procent) prawie bez tłuszczu i laktozy.",
+    "primaryFunctions[2]": "Po nawodnieniu wiąże i utrzymuje ciasto ubogie w mąkę lub mączkę.",
+    "mechanisms[0].summary": "Kazeina wytrącona kwasem nie rozpuszcza się przy pH ciasta na przynęty; jej cząstki chłoną wodę z jaj i powoli pęcznieją.",
+    "mechanisms[1].summary": "Nawodnione cząstki kazeiny pęcznieją i układają się w zwartą, gumowatą masę; kazeina jest odporna na ciepło i nie ścina się podczas gotowania, ale ścinające się wokół niej jajo daje jedną z najtwardszych struktur w robieniu przynęt.",
+    "practicalUses.summary": "5 do 30 procent suchej mieszanki w mieszankach mlecznych i na twarde przynęty haczykowe, zwykle zrównoważona rozpuszczalnym kazeinianem, serwatką lub hydrolizatem, które dają przywabianie.",
+    "doughEffects.summary": "Wolno chłonie płyn: ciasto jest na początku suche i sztywnieje podczas odpoczynku, więc zanim poprawisz ilość płynu, odczekaj kilka minut.",
+    "cookingEffects.summary": "Gotowanie ścina jajo wokół napęczniałej kazeiny i daje mocną, gumowatą skórkę; długie gotowanie wyraźnie utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde, trwałe przynęty odporne na drobnicę, które wolno się rozpadają i same mało wyciekają.",
+    "limitations[0]": "Duże ilości czynią przynęty bardzo twardymi, gumowatymi i wolno się rozpadającymi.",
+    "limitations[1]": "Sama w sobie mdła: daje mało przywabiania i mało wycieka.",
+    "limitations[2]": "Gatunki różnią się uziarnieniem i białkiem; drobne łatwiej się mieszają i kulają.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} to zobojętniona, rozpuszczalna w wodzie postać: rozpuszcza się, wycieka i emulguje, a kazeina pozostaje nierozpuszczalna i buduje twardość.",
+}
+
+TECHNICAL["egg_yolk_powder"] = {
+    "identity.shortDefinition": "Suszone rozpyłowo żółtko jaja; około 33 procent białka i 58 procent tłuszczu, naturalnie emulgujące.",
+    "primaryFunctions[0]": "Emulguje oleje w cieście.",
+    "primaryFunctions[1]": "Barwi przynętę na żółto i wzbogaca ją tłuszczem.",
+    "primaryFunctions[2]": "Ścina się tylko słabo.",
+    "mechanisms[0].summary": "Fosfolipidy (lecytyna) i lipoproteiny żółtka utrzymują kropelki oleju rozproszone w wodzie ciasta.",
+    "mechanisms[1].summary": "Białka żółtka ścinają się po podgrzaniu, ale duży udział tłuszczu utrzymuje miękki żel.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w przynętach oleistych i kremowych.",
+    "doughEffects.summary": "Czyni ciasto bogatym, elastycznym i lekko tłustym.",
+    "cookingEffects.summary": "Podczas gotowania ścina się miękko.",
+    "finishedBaitEffects.summary": "Miękkie, bogate, żółte przynęty.",
+    "limitations[0]": "Słabe ścinanie: łącz ze spoiwem.",
+    "limitations[1]": "Bogate w tłuszcz: starzeje się, przechowuj szczelnie i w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} wiąże znacznie lepiej; żółtko w proszku stosuje się do emulgowania i wzbogacenia.",
+}
+
+PLAIN["rna_yeast_extract"] = {
+    "whatIsIt": "Ekstrakt drożdżowy z dodatkiem nukleotydów.",
+    "whyUseIt": "• Wytrawne przywabianie drożdżowe\n• Dodaje białka i witamin z grupy B\n• Stosuj 1–5 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto robi się lepkie.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Silne, wytrawne wyciekanie.",
+    "watchOut": "• Przechowuj szczelnie: zbryla się\n• Nie cały jego azot to białko",
+    "comparedWith[0].text": "Nukleotydy drożdżowe są bardziej skoncentrowane.",
+}
+
+PLAIN["insect_oil"] = {
+    **_OIL_PLAIN,
+    "whatIsIt": "Olej z larw muchy czarnej.",
+    "whyUseIt": "• Dodaje ziemistej nuty owadziej\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "watchOut": "• Stały w chłodzie: tylko do ciepłej wody\n• Roztop go przed mieszaniem",
+    "comparedWith[0].text": "Olej kokosowy jest podobny, ale pachnie kokosem.",
+}
+
+PLAIN["sunflower_oil"] = {
+    **_OIL_PLAIN,
+    "whatIsIt": "Zwykły rafinowany olej słonecznikowy.",
+    "whyUseIt": "• Dodaje neutralnego tłuszczu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "watchOut": "• Nie ma własnego smaku\n• Zimą dawaj mniej",
+    "comparedWith[0].text": "Oliwa smakuje bardziej owocowo.",
+}
+
+PLAIN["worm_hydrolysate"] = {
+    "whatIsIt": "Płynny hydrolizat z dżdżownic.",
+    "whyUseIt": "• Smak dżdżownicy, naturalnego pokarmu\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje.",
+    "finishedBait": "Szybkie wyciekanie naturalnego pokarmu.",
+    "watchOut": "• Siła niepewna: kieruj się etykietą\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Hydrolizat z ochotki smakuje larwami ochotki.",
+}
+
+PLAIN["egg_albumin"] = {
+    "whatIsIt": "Suszone białko jaja: niemal czyste białko jaja.",
+    "whyUseIt": "• Wiąże ciasto\n• Utwardza przynętę i jej skórkę\n• Pomaga ciastu na pop-upy zatrzymać powietrze",
+    "inTheDough": "Rozpuszcza się w płynie i czyni ciasto nieco lepkim.",
+    "duringCooking": "Podczas gotowania szybko ścina się w twardą, gumowatą skórkę.",
+    "finishedBait": "Twarde, trwałe przynęty, których raki i drobnica nie ruszają.",
+    "watchOut": "• Za dużo czyni przynęty gumowatymi i wolno oddającymi przywabianie",
+    "comparedWith[0].text": "Albumina klei i ścina się z ciepłem już w małych dawkach; kazeina kwasowa dodaje twardej masy.",
+}
+
+PLAIN["sodium_caseinate"] = {
+    "whatIsIt": "Kazeina, którą sód czyni rozpuszczalną; wiąże i emulguje. Około 90 procent białka.",
+    "whyUseIt": "• Mocno wiąże ciasto\n• Wprowadza oleje do ciasta\n• Daje kremowe, mleczne wyciekanie",
+    "inTheDough": "Szybko się rozpuszcza i czyni ciasto kleistym i rozciągliwym. Niewiele wystarcza na długo.",
+    "duringCooking": "Ścina się twardo razem z jajem i daje gładką, mocną skórkę.",
+    "finishedBait": "Twarde przynęty z gładką skórką i równomiernym kremowym wyciekaniem.",
+    "watchOut": "• Za dużo daje klejące ciasto\n• Najpierw wymieszaj z suchymi proszkami, by uniknąć grudek",
+    "comparedWith[0].text": "Kazeinian wapnia ścina się twardziej; sodowy bardziej klei i lepiej wprowadza olej.",
+}
+
+PLAIN["casein"] = {
+    "whatIsIt": "Kazeina kwasowa mlekowa, klasyczne utwardzające białko mleka. Około 88 procent białka, prawie bez tłuszczu.",
+    "whyUseIt": "• Czyni przynęty twardymi i trwałymi\n• Dużo białka, prawie bez tłuszczu\n• Wiąże po zwilżeniu",
+    "inTheDough": "Wolno chłonie płyn. Zanim dodasz więcej płynu, daj ciastu odpocząć.",
+    "duringCooking": "Jajo wokół niej ścina się podczas gotowania mocno i gumowato. Im dłużej gotujesz, tym twardsza.",
+    "finishedBait": "Twarde, trwałe przynęty, z którymi drobnica ma kłopot; mało własnego smaku.",
+    "watchOut": "• Za dużo daje kamienne przynęty\n• Dodaj atraktory: sama mało czym smakuje\n• Drobne gatunki łatwiej się kulają",
+    "comparedWith[0].text": "Kazeinian sodu rozpuszcza się i wycieka; kazeina pozostaje ziarnista i utwardza przynęty.",
+}
+
+PLAIN["egg_yolk_powder"] = {
+    "whatIsIt": "Suszone żółtko jaja: około 58 procent tłuszczu.",
+    "whyUseIt": "• Wprowadza oleje do ciasta\n• Żółty kolor i bogactwo\n• Tylko lekkie ścięcie",
+    "inTheDough": "Czyni ciasto bogatym, elastycznym i nieco tłustym.",
+    "duringCooking": "Ścina się miękko.",
+    "finishedBait": "Miękkie, bogate, żółte przynęty.",
+    "watchOut": "• Łącz ze spoiwem\n• Starzeje się: przechowuj szczelnie",
+    "comparedWith[0].text": "Całe jajo w proszku wiąże znacznie lepiej.",
+}
+
+TECHNICAL["glucose_syrup"] = {
+    "identity.shortDefinition": "Syrop glukozowy: przezroczysty, gęsty syrop z glukozy, maltozy i dłuższych cukrów otrzymywany ze skrobi.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Utrzymuje elastyczność przynęt, zatrzymując wilgoć.",
+    "mechanisms[0].summary": "Glukoza i maltoza rozpuszczają się i wiążą wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach i glugach.",
+    "doughEffects.summary": "Gęsty i lepki: czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:invert_sugar}} jest słodszy i rzadszy; syrop glukozowy jest bardziej lepki i mniej słodki.",
+}
+
+TECHNICAL["corn_steep_liquor_liquid"] = {
+    "identity.shortDefinition": "Płynny namok kukurydziany o około 50 procentach suchej masy; kwaskowy, rozpuszczalny i fermentowany. Około 22 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje kwaskowy, fermentowany smak bogaty w rozpuszczalne aminokwasy i peptydy.",
+    "primaryFunctions[1]": "Silnie wycieka, także w zimnej wodzie.",
+    "primaryFunctions[2]": "Lekko zakwasza przynętę.",
+    "mechanisms[0].summary": "Podczas moczenia kukurydzy w ciepłej, siarczynowanej wodzie bakterie mlekowe fermentują rozpuszczalne składniki; namok jest kwaśny i bogaty w wolne aminokwasy, peptydy, kwas mlekowy i minerały.",
+    "mechanisms[1].summary": "Jego wolne aminokwasy i kwas mlekowy rozpuszczają się i od razu wyciekają.",
+    "practicalUses.summary": "5 do 80 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; kwaskowość łagodnieje.",
+    "finishedBaitEffects.summary": "Przynęty o silnym, kwaskowym wyciekaniu.",
+    "limitations[0]": "Kwaśny i mocny: za dużo daje kwaśną, ostrą w smaku przynętę.",
+    "limitations[1]": "Gęsty i zmienny: dobrze wstrząśnij i sprawdź suchą masę.",
+    "comparisons[0].summary": "{{ingredient:csl}} to ten sam produkt pod krótką nazwą.",
+}
+
+TECHNICAL["marine_protein_concentrate"] = {
+    "identity.shortDefinition": "Oczyszczony koncentrat białka rybnego, około 82 procent białka, z małą ilością tłuszczu i popiołu; niezhydrolizowany.",
+    "primaryFunctions[0]": "Podnosi zawartość białka morskiego w mieszance przy małej ilości oleju i popiołu.",
+    "primaryFunctions[1]": "Wiąże lepiej niż mączka rybna czy hydrolizaty.",
+    "primaryFunctions[2]": "Wycieka z niego umiarkowany rybny smak.",
+    "mechanisms[0].summary": "Ości i większość oleju są usunięte, zostaje nienaruszone białko rybne; część jest rozpuszczalna, większość nie.",
+    "mechanisms[1].summary": "Nienaruszone białko chłonie wodę i ścina się z jajem, więc wzmacnia wiązanie, zamiast je osłabiać.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki, aby wzmocnić mieszankę morską, nie czyniąc jej miększą.",
+    "doughEffects.summary": "Chłonie płyn i daje gładkie, spójne ciasto.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde, czysto pachnące przynęty o umiarkowanym, równomiernym morskim wyciekaniu.",
+    "limitations[0]": "Drogi jak na swoje przywabianie, które jest umiarkowane.",
+    "limitations[1]": "Nie jest atraktorem o szybkim uwalnianiu; w razie potrzeby dodaj rozpuszczalny.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} rozpuszcza się i wycieka od razu, ale zmiękcza przynętę; koncentrat wiąże i wycieka powoli.",
+}
+
+TECHNICAL["haiths_super_red"] = {
+    "identity.shortDefinition": "Haiths Super Red: markowy, intensywnie czerwony pokarm barwiący z papryką; pikantny i ciemnoczerwony. Około 14 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Barwi przynęty na głęboką czerwień i wycieka z nich pikantna czerwona chmura.",
+    "primaryFunctions[1]": "Dodaje ciepłego, pikantnego smaku.",
+    "primaryFunctions[2]": "Służy jako smakowy dodatek do przynęt ptasich i rybnych.",
+    "mechanisms[0].summary": "Papryka i przyprawy na bazie sucharów lub herbatników; czerwone karotenoidy i ostre związki dają kolor i pikantność.",
+    "mechanisms[1].summary": "Drobne czerwone cząstki i rozpuszczalny barwnik przechodzą do wody i tworzą widoczną chmurę, najsilniejszą w ciepłej wodzie.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie płyn i mocno barwi ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Kolor i przyprawy przetrwają gotowanie.",
+    "finishedBaitEffects.summary": "Czerwone przynęty o pikantnym wyciekaniu, pasujące do ciepłej wody.",
+    "limitations[0]": "Receptura należy do producenta i może się zmienić.",
+    "limitations[1]": "Słabo wiąże; duże udziały zmiękczają przynętę.",
+    "limitations[2]": "Barwi ręce i sprzęt.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} to klasyczny, bardziej pikantny pokarm kondycyjny; w Super Red chodzi głównie o kolor.",
+}
+
+TECHNICAL["pre_digested_fishmeal"] = {
+    "identity.shortDefinition": "Enzymatycznie wstępnie strawiony koncentrat białka rybnego z rozpuszczalnych peptydów i wolnych aminokwasów. Około 82 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawny niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Wstępne trawienie enzymatyczne zostawia większość białka w postaci rozpuszczalnych peptydów i wolnych aminokwasów, które szybko rozpuszczają się z przynęty.",
+    "mechanisms[1].summary": _CARP_TASTE,
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto wyraźnie miększym i bardziej lepkim niż ta sama ilość mączki rybnej; słabo wiąże.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} to najbardziej znany markowy produkt tego rodzaju, o podanej rozpuszczalności; obu używa się tak samo.",
+}
+
+TECHNICAL["potato_starch"] = {
+    "identity.shortDefinition": "Natywna skrobia ziemniaczana; podczas gotowania mocno pęcznieje i daje gładką, napiętą skórkę.",
+    "primaryFunctions[0]": "Wiąże przynętę, gdy skleikuje podczas gotowania.",
+    "primaryFunctions[1]": "Daje gładką, napiętą skórkę.",
+    "mechanisms[0].summary": "Skrobia ziemniaczana ma duże ziarna, które mocno pęcznieją i kleikują w około 60 do 65 stopniach Celsjusza, dając gęstą, elastyczną masę.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki jako spoiwo.",
+    "doughEffects.summary": "W surowym cieście jest jedwabista i sucha w dotyku; wiąże dopiero po ugotowaniu.",
+    "cookingEffects.summary": "Podczas gotowania pęcznieje i kleikuje, a twardnieje, gdy przynęta stygnie.",
+    "finishedBaitEffects.summary": "Przynęty z gładką skórką, które dobrze się trzymają.",
+    "limitations[0]": "Wiąże dopiero po ugotowaniu: nie pomoże kruszącemu się surowemu ciastu.",
+    "limitations[1]": "Za dużo daje szklistą skórkę, która wolno oddaje składniki.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} daje podobne przejrzyste, elastyczne ścięcie; skrobia ziemniaczana bardziej pęcznieje i mocniej wiąże.",
+}
+
+TECHNICAL["defatted_soya_flour"] = {
+    "identity.shortDefinition": "Ekstrahowana, odtłuszczona mąka sojowa, około 50 procent białka. Około 50 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi białko roślinne (50 procent) o najlepszym profilu aminokwasów spośród popularnych roślin strączkowych.",
+    "primaryFunctions[1]": "Dodaje słodkiej, fasolowej nuty w tle i masy.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie i dobrze chłonie wodę.",
+    "mechanisms[0].summary": "Białko sojowe jest bogate w lizynę, ale ubogie w metioninę; większość oleju została usunięta.",
+    "mechanisms[1].summary": "Surowa soja zawiera inhibitory trypsyny i ma zielony, fasolowy smak; gotowanie przynęty zmniejsza ilość inhibitorów i fasolowy smak.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w mixach rybnych, ptasich i orzechowych jako tańsze białko.",
+    "doughEffects.summary": "Chłonie sporo płynu i daje gładkie ciasto.",
+    "cookingEffects.summary": "Twardnieje razem z jajem podczas gotowania.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o słodkim, orzechowo-fasolowym wyciekaniu.",
+    "limitations[0]": "Mało metioniny: łącz z białkiem zwierzęcym.",
+    "limitations[1]": "Nieprażona mąka smakuje zielono i fasolowo, dopóki nie zostanie ugotowana.",
+    "limitations[2]": "Duże udziały dają zbite, ciężkie przynęty.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} zachowuje olej, więc ma mniej białka i więcej energii; mąka odtłuszczona jest chudsza i dłużej się przechowuje.",
+}
+
+TECHNICAL["ground_tiger_nuts"] = {
+    "identity.shortDefinition": "Grubo mielone całe orzechy tygrysie; słodkie, chrupiące i włókniste. Około 24 procent tłuszczu i 8 procent włókna w postaci handlowej; naturalnie słodkie.",
+    "primaryFunctions[0]": "Dodają słodkiego, orzechowego smaku, który karpie chętnie biorą.",
+    "primaryFunctions[1]": "Chłoną płyny i aromaty.",
+    "primaryFunctions[2]": "Dodają struktury i energii.",
+    "mechanisms[0].summary": "Orzechy tygrysie to bulwy bogate w cukry, skrobię, włókno i olej podobny do oliwy; cukry rozpuszczają się i wyciekają, gdy cząstki chłoną wodę.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki, prosto do mieszanki: cząstki miękną w cieście i podczas gotowania.",
+    "doughEffects.summary": "Grube i otwarte; cząstki wolno chłoną płyn, więc zanim dodasz więcej, odstaw ciasto.",
+    "cookingEffects.summary": "Cząstki miękną podczas gotowania; słodki smak się przebija.",
+    "finishedBaitEffects.summary": "Słodkie, lekko chrupiące przynęty o cukrowym wyciekaniu.",
+    "limitations[0]": "Cząstki chłoną płyn także po wymieszaniu: oceniaj ciasto, gdy już postoi.",
+    "limitations[1]": "Słabo wiążą: potrzebują jaj lub spoiw.",
+    "limitations[2]": "Olej z czasem się starzeje.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} jest drobna i gładko się miesza; mielone orzechy dodają chrupkości.",
+}
+
+PLAIN["glucose_syrup"] = {
+    "whatIsIt": "Przezroczysty syrop glukozowy; słodki i lepki.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Utrzymuje elastyczność przynęt",
+    "inTheDough": "Czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Cukier inwertowany jest słodszy i rzadszy.",
+}
+
+PLAIN["corn_steep_liquor_liquid"] = {
+    "whatIsIt": "Płynny namok kukurydziany o około 50 procentach suchej masy.",
+    "whyUseIt": "• Kwaskowy, fermentowany smak z aminokwasami\n• Silne wyciekanie, także w zimnej wodzie\n• Lekko zakwasza przynętę",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; kwaskowość łagodnieje.",
+    "finishedBait": "Przynęty o silnym, kwaskowym wyciekaniu.",
+    "watchOut": "• Za dużo zakwasza przynęty\n• Dobrze wstrząśnij: osiada na dnie",
+    "comparedWith[0].text": "CSL to ten sam produkt.",
+}
+
+PLAIN["marine_protein_concentrate"] = {
+    "whatIsIt": "Oczyszczone białko rybne, około 82 procent białka, nierozłożone.",
+    "whyUseIt": "• Białko morskie z małą ilością oleju i ości\n• Wiąże lepiej niż mączka rybna\n• Umiarkowany rybny smak",
+    "inTheDough": "Chłonie płyn i daje gładkie ciasto, które się trzyma.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o równomiernym, umiarkowanym rybnym wyciekaniu.",
+    "watchOut": "• Drogi jak na swoje przywabianie\n• Jeśli chcesz, dodaj szybko wyciekający atraktor",
+    "comparedWith[0].text": "Zhydrolizowane białko rybne wycieka od razu, ale zmiękcza przynętę; ten koncentrat wiąże i wycieka powoli.",
+}
+
+PLAIN["haiths_super_red"] = {
+    "whatIsIt": "Markowy, intensywnie czerwony pokarm barwiący z papryką.",
+    "whyUseIt": "• Głęboka czerwień i pikantna chmura\n• Ciepły, pikantny smak\n• Smakowy dodatek do mieszanki",
+    "inTheDough": "Mocno barwi ciasto; słabo wiąże.",
+    "duringCooking": "Kolor i przyprawy przetrwają gotowanie.",
+    "finishedBait": "Czerwone, pikantne przynęty, pasujące do ciepłej wody.",
+    "watchOut": "• Recepturę ustala producent\n• Za dużo zmiękcza przynętę\n• Barwi ręce",
+    "comparedWith[0].text": "Robin Red to klasyka; w Super Red chodzi bardziej o kolor.",
+}
+
+PLAIN["pre_digested_fishmeal"] = {
+    "whatIsIt": "Białko rybne wstępnie strawione enzymami. Około 82 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawne niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto miększym i bardziej lepkim niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "CPSP 90 to markowy produkt tego samego rodzaju, używany tak samo.",
+}
+
+PLAIN["potato_starch"] = {
+    "whatIsIt": "Natywna skrobia ziemniaczana.",
+    "whyUseIt": "• Wiąże po ugotowaniu\n• Gładka, napięta skórka",
+    "inTheDough": "W surowym cieście jest jedwabista i sucha w dotyku; wiąże dopiero po ugotowaniu.",
+    "duringCooking": "Pęcznieje podczas gotowania i twardnieje, gdy stygnie.",
+    "finishedBait": "Przynęty z gładką skórką, które się trzymają.",
+    "watchOut": "• Wiąże dopiero po ugotowaniu\n• Za dużo daje twardą skórkę",
+    "comparedWith[0].text": "Skrobia z tapioki jest podobna, nieco słabsza.",
+}
+
+PLAIN["defatted_soya_flour"] = {
+    "whatIsIt": "Mąka sojowa, z której usunięto olej. Około 50 procent białka i 1,5 procent tłuszczu.",
+    "whyUseIt": "• Korzystne cenowo białko roślinne\n• Słodka, fasolowa nuta\n• Wiąże umiarkowanie",
+    "inTheDough": "Chłonie sporo płynu; ciasto jest gładkie.",
+    "duringCooking": "Twardnieje razem z jajem.",
+    "finishedBait": "Umiarkowanie twarde przynęty o słodkim, orzechowym wyciekaniu.",
+    "watchOut": "• Łącz z białkiem zwierzęcym\n• Surowa mąka smakuje fasolowo, dopóki się nie ugotuje\n• Duże udziały dają zbite przynęty",
+    "comparedWith[0].text": "Pełnotłusta soja zachowuje olej; odtłuszczona jest chudsza.",
+}
+
+PLAIN["ground_tiger_nuts"] = {
+    "whatIsIt": "Grubo mielone całe orzechy tygrysie.",
+    "whyUseIt": "• Słodki, orzechowy smak, który karpie uwielbiają\n• Chłoną płyny i aromaty\n• Struktura i energia",
+    "inTheDough": "Grube i otwarte; zanim dodasz płynu, odstaw ciasto.",
+    "duringCooking": "Miękną podczas gotowania; słodycz się przebija.",
+    "finishedBait": "Słodkie przynęty o cukrowym wyciekaniu.",
+    "watchOut": "• Zanim dodasz płynu, odstaw ciasto\n• Potrzebują jaj lub spoiw\n• Dbaj o świeżość",
+    "comparedWith[0].text": "Mąka jest drobna; mielone orzechy dodają chrupkości.",
+}
+
+TECHNICAL["anchovy_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z całych sardeli suszona parą, z gatunku, z którego powstaje większość południowoamerykańskiej mączki paszowej. Około 65 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (65 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 65 procent białka i 9 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} to przeważnie mączka z sardeli sprzedawana pod nazwą pochodzenia; obie zachowują się tak samo, a gatunek dostawcy liczy się bardziej niż nazwa."
+}
+
+PLAIN["anchovy_meal"] = {
+    "whatIsIt": "Mączka rybna z całych sardeli. Około 65 procent białka i 9 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Peruwiańska mączka rybna to zwykle także mączka z sardeli; wybieraj według gatunku i świeżości."
+}
+
+TECHNICAL["herring_meal"] = {
+    "identity.shortDefinition": "Mączka rybna ze śledzia północnoatlantyckiego, tłustej ryby ławicowej; bogata w białko i o pełnym zapachu. Około 70 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dostarcza mixowi bazowemu skoncentrowanego białka zwierzęcego (70 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 70 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} pochodzi z chudych ryb białych: jest łagodniejsza, uboższa w olej i bogatsza w popiół kostny, a mączka śledziowa jest bogatsza i mocniej pachnie."
+}
+
+PLAIN["herring_meal"] = {
+    "whatIsIt": "Mączka rybna ze śledzia północnoatlantyckiego. Około 70 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Mączka z ryb białych jest łagodniejsza i chudsza; śledziowa mocniej pachnie i ma więcej oleju."
+}
+
+TECHNICAL["salmon_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z odpadów przetwórstwa łososia; tłusta, różowawa i mocno aromatyczna. Około 65 procent białka i 12 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (65 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Wnosi olej rybny (12 procent), który dodaje energii i oleistego, powoli rozchodzącego się śladu.",
+    "mechanisms[0].summary": "Około 65 procent białka i 12 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto. Olej rybny sprawia, że masa jest miękka i nieco tłusta.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o trwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie. Olej daje w ciepłej wodzie film, ale w zimnej spowalnia uwalnianie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "limitations[3]": "Oleiste mączki wolniej uwalniają składniki w zimnej wodzie; zimą stosuj ich mniej.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} powstaje z całych ryb i ma więcej białka i nieco mniej oleju; mączka z łososia z odpadów jest tłustsza, bardziej różowa i bardziej zależy od surowca."
+}
+
+PLAIN["salmon_meal"] = {
+    "whatIsIt": "Mączka rybna z odpadów łososia. Około 65 procent białka i 12 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Olej rybny dla energii i oleistego śladu",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa. Jest miękka i nieco tłusta w dotyku.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak. W ciepłej wodzie zostawia oleisty film.",
+    "watchOut": "• Przechowuj w chłodzie i zamkniętą: zjełczała mączka psuje przynęty\n• Jakość się różni: sprawdzaj zapach i dane dostawcy\n• Potrzebuje jajek lub spoiw, by się trzymać\n• W zimnej wodzie stosuj mniej",
+    "comparedWith[0].text": "Mączka śledziowa ma więcej białka i mniej oleju; łososiowa jest tłustsza i bardziej różowa."
+}
+
+TECHNICAL["sardine_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z sardynki atlantyckiej lub pacyficznej (pilchard); ostra w zapachu i dość tłusta. Około 64 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (64 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 64 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:anchovy_meal}} jest bardzo podobna: obie to tłuste mączki z ryb ławicowych; sardynkowa jest zwykle odrobinę tłustsza i ostrzejsza w zapachu."
+}
+
+PLAIN["sardine_meal"] = {
+    "whatIsIt": "Mączka rybna z sardynki (pilchard). Około 64 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Mączka z sardeli jest bardzo podobna; sardynkowa jest odrobinę tłustsza i mocniej pachnie."
+}
+
+TECHNICAL["tuna_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z produktów ubocznych konserw z tuńczyka, takich jak głowy, ości i ciemne mięso; ciemna, wytrawna i bogata w histydynę. Około 60 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (60 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 60 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:fishmeal}} z całych ryb ma zwykle więcej białka; mączka z tuńczyka z odpadów konserwowych jest ciemniejsza, bardziej oścista i bardziej wytrawna."
+}
+
+PLAIN["tuna_meal"] = {
+    "whatIsIt": "Mączka rybna z odpadów konserw z tuńczyka. Około 60 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Zwykła mączka rybna ma więcej białka; tuńczykowa jest ciemniejsza, bardziej oścista i wytrawna."
+}
+
+TECHNICAL["white_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna z chudych ryb białych, takich jak dorsz i morszczuk, głównie z odpadów po filetowaniu; łagodny zapach, mało oleju i więcej popiołu kostnego niż w mączkach z ryb tłustych. Około 65 procent białka i 5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (65 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje białka morskiego z małą ilością oleju, do przynęt, które dobrze się przechowują i czysto uwalniają składniki w zimnej wodzie.",
+    "mechanisms[0].summary": "Około 65 procent białka i 5 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie. Dzięki małej ilości oleju dobrze się przechowują i w zimnej wodzie równomiernie uwalniają składniki.",
+    "limitations[0]": "Chude mączki zawierają więcej popiołu kostnego, który czyni przynęty cięższymi, nie dodając przywabiania.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} jest tłustsza i mocniej pachnie; mączka z ryb białych to łagodny, ubogi w olej wybór do przynęt, które mają długo się przechowywać lub łowić w zimnej wodzie."
+}
+
+PLAIN["white_fishmeal"] = {
+    "whatIsIt": "Mączka rybna z chudych ryb białych, takich jak dorsz i morszczuk. Około 65 procent białka i 5 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Białko z małą ilością oleju, dobre w zimnej wodzie",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak. Długo zachowuje świeżość i dobrze uwalnia składniki w zimnej wodzie.",
+    "watchOut": "• Dużo ości, więc przywabianie dodaj z innego składnika\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Mączka śledziowa jest tłustsza i mocniej pachnie; z ryb białych jest łagodna i dobrze się przechowuje."
+}
+
+TECHNICAL["low_temperature_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna suszona w niskiej temperaturze, dzięki czemu jej białko pozostaje bardzo dobrze strawne. Około 70 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dostarcza mixowi bazowemu skoncentrowanego białka zwierzęcego (70 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 70 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "mechanisms[2].summary": "Suszenie w niskiej temperaturze ogranicza uszkodzenia cieplne i utlenianie białka, dzięki czemu więcej go jest strawne niż w standardowych gatunkach suszonych parą.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} to jeden nazwany gatunek niskotemperaturowy o podanej strawności; ta mączka jest tego samego rodzaju, ale bez tej klasyfikacji."
+}
+
+PLAIN["low_temperature_fishmeal"] = {
+    "whatIsIt": "Mączka rybna suszona w niskiej temperaturze, by jej białko pozostało strawne. Około 70 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "LT94 to jeden nazwany gatunek tej samej, delikatnie suszonej mączki."
+}
+
+TECHNICAL["peruvian_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna z sardeli peruwiańskiej suszona parą, standardowy gatunek paszowy 65 procent, sprzedawany na całym świecie. Około 65 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (65 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 65 procent białka i 9 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:chilean_fishmeal}} powstaje z sardeli i ostroboka i zwykle jest sprzedawana jako gatunek prime; obie to standardowe mączki suszone parą o podobnej sile."
+}
+
+PLAIN["peruvian_fishmeal"] = {
+    "whatIsIt": "Standardowa mączka rybna z sardeli peruwiańskiej suszona parą. Około 65 procent białka i 9 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Chilijska mączka rybna jest bardzo zbliżona; obie to standardowe mączki suszone parą."
+}
