@@ -87,10 +87,9 @@ KNOWN_FILE_LOOPS = []
 # Widgets reach data and files only through their workbench: no file under ui/ includes
 # a header of these folders. The files that still did when the rule began are named
 # below (paths under src/); an entry fails once its file is clean, so the list only
-# shrinks. Tabs without a workbench of their own yet stand on the session directly.
+# shrinks; it is empty now, so every such include fails.
 DATA_FOLDERS = ("session", "storage")
-KNOWN_UI_DATA_INCLUDES = [
-]
+KNOWN_UI_DATA_INCLUDES = []
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 

@@ -85,21 +85,22 @@ RecipeExplainabilityReport ProductionWorkbench::frozenExplainabilityReport(const
 
 ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *record, bool hasRow) const
 {
-    using Text = ProductionLogTabText;
     ProductionRunDetail detail;
     if (!hasRow)
-        detail.eggText = Text::tr("Select a production run to view egg-system details.");
+        detail.eggText = ProductionLogTabText::tr("Select a production run to view egg-system details.");
     else
         detail.eggText =
-            record ? ProductionLogView::eggSystemDetail(*record, m_session->batchHistory()) : Text::tr("Not recorded");
+            record ? ProductionLogView::eggSystemDetail(*record, m_session->batchHistory())
+                   : ProductionLogTabText::tr("Not recorded");
     detail.hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
     if (hasRow && !record)
-        detail.hookbait.text = Text::tr("Historical hookbait data unavailable");
+        detail.hookbait.text = ProductionLogTabText::tr("Historical hookbait data unavailable");
     if (record) {
         detail.feedbackIsRichText = true;
         detail.feedbackText = productionFeedbackEvidenceHtmlForRecord(*record);
     } else {
-        detail.feedbackText = Text::tr("Select a production run to view observed production feedback.");
+        detail.feedbackText =
+            ProductionLogTabText::tr("Select a production run to view observed production feedback.");
     }
     const FunctionalSystemSnapshot systems = record ? frozenFunctionalSystems(*record) : FunctionalSystemSnapshot();
     detail.hasFrozenFunctionalSystems = record && FunctionalSystemSnapshot::isUsable(systems);
@@ -107,8 +108,10 @@ ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *recor
     detail.hasFrozenExplainabilityReport = record && report.isUsable();
     // Without a selection the two evidence panes ask for one, as the other three do.
     if (!hasRow) {
-        detail.functionalSystemsText = Text::tr("Select a production run to view its functional systems evidence.");
-        detail.explainabilityText = Text::tr("Select a production run to view its recipe explainability report.");
+        detail.functionalSystemsText =
+            ProductionLogTabText::tr("Select a production run to view its functional systems evidence.");
+        detail.explainabilityText =
+            ProductionLogTabText::tr("Select a production run to view its recipe explainability report.");
         return detail;
     }
     detail.functionalSystemsText = detail.hasFrozenFunctionalSystems
