@@ -61,7 +61,7 @@ struct PriceCheckFinish
     /** List the offers and fill the form from row `variantIndex`. */
     bool showOffers = false;
     int variantIndex = 0;
-    /** The link table changed: redraw it and select this link. */
+    /** The link table changed (every check is recorded on its link): redraw it and select this link. */
     bool tableChanged = false;
     QString selectLinkId;
     /** A failed check shows the link's own currency again. */
@@ -186,7 +186,8 @@ private:
     SupplierPriceSourceType sourceType(int variantIndex) const;
     SupplierPriceObservation observation(const PriceDialogPreview &preview, const PriceDialogFields &fields,
                                          bool applied) const;
-    void recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time, const QString &detail);
+    /** Writes the attempt into the form's link; the link's id, empty when there is none. */
+    QString recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time, const QString &detail);
 
     PriceIntelligenceDialogContext m_context;
     SupplierPriceStoreAccess m_store;

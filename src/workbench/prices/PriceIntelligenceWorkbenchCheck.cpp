@@ -26,14 +26,14 @@ bool PriceIntelligenceWorkbench::acceptsOutcome(const SupplierPriceCheckOutcome 
     return outcome.requestId == 0 || outcome.requestId == m_requestCounter;
 }
 
-void PriceIntelligenceWorkbench::recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time,
-                                                          const QString &detail)
+QString PriceIntelligenceWorkbench::recordCheckOnCurrentLink(SupplierPriceCheckStatus status, const QDateTime &time,
+                                                             const QString &detail)
 {
     if (!store() || m_context.ingredientId.trimmed().isEmpty())
-        return;
+        return {};
     SupplierProductLink link = currentOrPreferredLink();
     if (link.linkId.isEmpty())
-        return;
+        return {};
     // An older file's success time is its attempt time: keep it before a new attempt replaces that.
     link.lastSucceededAt = lastSuccessfulCheck(link);
     link.lastCheckedAt = time;
@@ -42,6 +42,7 @@ void PriceIntelligenceWorkbench::recordCheckOnCurrentLink(SupplierPriceCheckStat
     link.lastCheckDetail = detail;
     link.preferred = linkIsPreferred(link);
     changeStore([&](SupplierPriceIntelligenceStore &s) { s.upsertLink(link); });
+    return link.linkId;
 }
 
 PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceCheckOutcome &outcome,
@@ -51,7 +52,9 @@ PriceCheckFinish PriceIntelligenceWorkbench::finishCheck(const SupplierPriceChec
     m_checkInProgress = false;
     const QDateTime now = Clock::instance().currentUtc();
     saveForm(fields);
-    recordCheckOnCurrentLink(outcome.status, now, outcome.detail);
+    // A failed check is an attempt too: the table's "Last checked" and status follow it.
+    finish.selectLinkId = recordCheckOnCurrentLink(outcome.status, now, outcome.detail);
+    finish.tableChanged = !finish.selectLinkId.isEmpty();
 
     switch (outcome.status) {
     case SupplierPriceCheckStatus::Ok:

@@ -538,11 +538,19 @@ void TestPriceIntelligenceDialog::failedChecks()
     const SupplierProductLink link = addLink(QStringLiteral("Shop"), QStringLiteral("EUR"),
                                              CurrencyProvenance::ExplicitSource);
     auto dialog = makeDialog();
+    const QTableWidget *table = child<QTableWidget>(*dialog, "supplierTable");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("Never"));
+    const QString statusBefore = table->item(0, 6)->text();
     child<QLineEdit>(*dialog, "productUrlEdit")
         ->setText(m_server->url(QStringLiteral("shop.test"), QString::fromLatin1(path)));
     child<QPushButton>(*dialog, "checkPriceButton")->click();
     QVERIFY(waitForCheck(*dialog));
     QCOMPARE(child<QLabel>(*dialog, "statusLabel")->text(), text);
+    // The link table shows the failed attempt, not the state before it.
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY2(table->item(0, 5)->text() != QLatin1String("Never"), qPrintable(table->item(0, 5)->text()));
+    QVERIFY2(table->item(0, 6)->text() != statusBefore, qPrintable(table->item(0, 6)->text()));
     QCOMPARE(child<QDoubleSpinBox>(*dialog, "packagePriceSpin")->value(), 12.99);
     QCOMPARE(child<QComboBox>(*dialog, "currencyCombo")->currentText(), QStringLiteral("EUR"));
     const SupplierProductLink stored = m_store.linkById(m_context.ingredientId, link.linkId);

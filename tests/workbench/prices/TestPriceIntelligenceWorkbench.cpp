@@ -198,7 +198,9 @@ void TestPriceIntelligenceWorkbench::failedCheckKeepsTheLastSuccess()
     failed.requestId = workbench.startCheck(form, &refusal);
     const PriceCheckFinish finish = workbench.finishCheck(failed, form);
     QVERIFY(!finish.showOffers);
-    QVERIFY(!finish.tableChanged);
+    // The attempt is recorded on the link, so the table shows it.
+    QVERIFY(finish.tableChanged);
+    QCOMPARE(finish.selectLinkId, m_store.preferredLink(m_context.ingredientId).linkId);
     QCOMPARE(finish.status, QStringLiteral("Price could not be determined automatically. (404)"));
     // The form's currency was saved with the link: the failed check shows it again.
     QVERIFY(finish.currency.has_value());
