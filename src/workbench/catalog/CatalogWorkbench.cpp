@@ -98,34 +98,35 @@ int CatalogWorkbench::indexOfId(const QString &id) const
     return -1;
 }
 
-OperationStatus CatalogWorkbench::setFavourite(int index, bool favourite)
+OperationStatus CatalogWorkbench::changeMark(int index, const MarkChange &change)
 {
     IngredientUserMetaController *controller = m_session->userMetaController();
     if (index < 0 || index >= m_session->catalog().size())
         return refused("no_ingredient", QString());
     if (!controller)
         return refused("no_marks", QString());
-    return controller->setFavourite(m_session->catalog().at(index).id, favourite);
+    return change(*controller, m_session->catalog().at(index).id);
+}
+
+OperationStatus CatalogWorkbench::setFavourite(int index, bool favourite)
+{
+    return changeMark(index, [favourite](IngredientUserMetaController &marks, const QString &id) {
+        return marks.setFavourite(id, favourite);
+    });
 }
 
 OperationStatus CatalogWorkbench::setHidden(int index, bool hidden)
 {
-    IngredientUserMetaController *controller = m_session->userMetaController();
-    if (index < 0 || index >= m_session->catalog().size())
-        return refused("no_ingredient", QString());
-    if (!controller)
-        return refused("no_marks", QString());
-    return controller->setHidden(m_session->catalog().at(index).id, hidden);
+    return changeMark(index, [hidden](IngredientUserMetaController &marks, const QString &id) {
+        return marks.setHidden(id, hidden);
+    });
 }
 
 OperationStatus CatalogWorkbench::setOwned(int index, bool owned)
 {
-    IngredientUserMetaController *controller = m_session->userMetaController();
-    if (index < 0 || index >= m_session->catalog().size())
-        return refused("no_ingredient", QString());
-    if (!controller)
-        return refused("no_marks", QString());
-    return controller->setOwned(m_session->catalog().at(index).id, owned);
+    return changeMark(index, [owned](IngredientUserMetaController &marks, const QString &id) {
+        return marks.setOwned(id, owned);
+    });
 }
 
 CatalogIngredientDraft CatalogWorkbench::draftNewIngredient(const AddIngredientDialogState &fields) const

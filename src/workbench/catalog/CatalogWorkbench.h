@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class AppSession;
+class IngredientUserMetaController;
 
 /** A new ingredient made from the add dialog's fields, before it is added. */
 struct CatalogIngredientDraft
@@ -112,6 +115,9 @@ signals:
     void userMarksChanged(const QString &ingredientId);
 
 private:
+    using MarkChange = std::function<OperationStatus(IngredientUserMetaController &marks, const QString &id)>;
+    /** Runs `change` on the id of catalog row `index`; refused as `setFavourite`. */
+    OperationStatus changeMark(int index, const MarkChange &change);
     /** "save_failed" with what could not be written, `what` being the tab's sentence for it. */
     OperationStatus saveFailed(const QString &what) const;
 

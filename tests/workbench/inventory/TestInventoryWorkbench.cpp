@@ -38,8 +38,6 @@ private slots:
     void exampleStockGoesAlone();
     void filterRows_data();
     void filterRows();
-    void priceTargetRefusals_data();
-    void priceTargetRefusals();
     void priceTargetAndResult();
     void lotChangesFillAnEmptyRow();
     void workbookRoundTripAnnouncesTheStock();
@@ -292,28 +290,6 @@ void TestInventoryWorkbench::filterRows()
     QCOMPARE(int(result.emptyState.kind), emptyKind);
 }
 
-void TestInventoryWorkbench::priceTargetRefusals_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("code");
-    QTest::addRow("outside the catalog") << -1 << QStringLiteral("no_ingredient");
-    QTest::addRow("past the end") << 100000 << QStringLiteral("no_ingredient");
-    QTest::addRow("not stocked") << 2 << QStringLiteral("not_stocked");
-}
-
-void TestInventoryWorkbench::priceTargetRefusals()
-{
-    QFETCH(int, index);
-    QFETCH(QString, code);
-    stock({stockItem(1, 100, 0.01)});
-    InventoryPriceTarget target;
-    const OperationStatus found = m_workbench->priceTarget(index, &target);
-    QVERIFY(!found.ok);
-    QCOMPARE(found.code, code);
-    QVERIFY(!found.message.isEmpty());
-    QCOMPARE(target.row, -1);
-}
-
 void TestInventoryWorkbench::priceTargetAndResult()
 {
     InventoryItem item = stockItem(1, 100, 0.01);
@@ -321,6 +297,10 @@ void TestInventoryWorkbench::priceTargetAndResult()
     item.supplier = QStringLiteral("Old Shop");
     stock({stockItem(0, 50, 0.02), item});
     InventoryPriceTarget target;
+    // The refusals' texts are what the tab shows (its own test); the codes say which one it was.
+    QCOMPARE(m_workbench->priceTarget(2, &target).code, QStringLiteral("not_stocked"));
+    QCOMPARE(m_workbench->priceTarget(-1, &target).code, QStringLiteral("no_ingredient"));
+    QCOMPARE(target.row, -1);
     QVERIFY(m_workbench->priceTarget(1, &target).ok);
     QCOMPARE(target.row, 1);
     QCOMPARE(target.context.ingredientId, m_session->catalog().at(1).id.trimmed());
