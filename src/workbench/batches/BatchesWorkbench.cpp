@@ -39,6 +39,11 @@ BatchCostExportRequest batchCostExportRequest(const QList<BatchRecord> &history,
     return request;
 }
 
+OperationStatus noHistoryToExport()
+{
+    return OperationStatus::failure(QStringLiteral("no_history"), BatchesTabText::tr("No batches have been committed yet."));
+}
+
 } // namespace
 
 BatchesWorkbench::BatchesWorkbench(AppSession *session, BatchInventory *inventory, QObject *parent)
@@ -194,8 +199,9 @@ std::optional<CommittedBatchView> BatchesWorkbench::committedBatch(int historyIn
     }
     view.totalCostText = BatchesTabText::tr("Total cost: %1").arg(
         batch.totalCost > 0.0 ? BatchPlanning::formatMoney(batch.totalCost, currencyCode) : QStringLiteral("—"));
-    view.dryMixText = batch.batchKg > kBatchTinyKg ? BatchesTabText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
-                                            : BatchesTabText::tr("Dry mix\n—");
+    view.dryMixText = batch.batchKg > kBatchTinyKg
+                          ? BatchesTabText::tr("Dry mix\n%1 g").arg(displayNumber(batch.batchKg * 1000.0, 1))
+                          : BatchesTabText::tr("Dry mix\n—");
     const BatchPlanning::CommittedBatchFigures figures =
         BatchPlanning::committedBatchFigures(batch, production, m_storedSnapshots, m_session->settings(),
                                              m_session->inventoryRows(), &catalog);
@@ -235,14 +241,14 @@ QString BatchesWorkbench::nextLotId() const
 OperationStatus BatchesWorkbench::exportHistoryCsv(const QString &path) const
 {
     if (history().isEmpty())
-        return OperationStatus::failure(QStringLiteral("no_history"), BatchesTabText::tr("No batches have been committed yet."));
+        return noHistoryToExport();
     return ManagedFileService::writeFileAtomically(path, batchHistoryCsv(batchCostExportRequest(history(), *m_session)));
 }
 
 OperationStatus BatchesWorkbench::exportHistoryWorkbook(const QString &path) const
 {
     if (history().isEmpty())
-        return OperationStatus::failure(QStringLiteral("no_history"), BatchesTabText::tr("No batches have been committed yet."));
+        return noHistoryToExport();
     return writeBatchHistoryWorkbook(path, batchCostExportRequest(history(), *m_session));
 }
 

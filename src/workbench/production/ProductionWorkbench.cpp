@@ -104,7 +104,8 @@ ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *recor
     }
     const FunctionalSystemSnapshot systems = record ? frozenFunctionalSystems(*record) : FunctionalSystemSnapshot();
     detail.hasFrozenFunctionalSystems = record && FunctionalSystemSnapshot::isUsable(systems);
-    const RecipeExplainabilityReport report = record ? frozenExplainabilityReport(*record) : RecipeExplainabilityReport();
+    const RecipeExplainabilityReport report =
+        record ? frozenExplainabilityReport(*record) : RecipeExplainabilityReport();
     detail.hasFrozenExplainabilityReport = record && report.isUsable();
     // Without a selection the two evidence panes ask for one, as the other three do.
     if (!hasRow) {
@@ -188,6 +189,7 @@ OverviewMonthView ProductionWorkbench::overviewMonth(const QDate &monthStart) co
     view.monthTitle = monthTitle(monthStart);
     view.banner = ProductionOverview::bannerText(metrics);
     view.actions = ProductionOverview::buildRecommendedActions(metrics);
-    view.cards = ProductionOverview::cardTexts(metrics, m_session->settings().currency, m_session->settings().precision);
+    const AppSettings &settings = m_session->settings();
+    view.cards = ProductionOverview::cardTexts(metrics, settings.currency, settings.precision);
     return view;
 }

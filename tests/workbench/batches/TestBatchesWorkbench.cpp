@@ -6,6 +6,7 @@
 #include "support/CatalogSessionFixture.h"
 #include "support/FakeBatchInventory.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -275,6 +276,10 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QSignalSpy changed(&workbench, &BatchesWorkbench::historyChanged);
     BatchCommitRequest form = validForm();
     form.lotId = workbench.nextLotId();
+    const QString csvPath = m_root->filePath(QStringLiteral("history.csv"));
+    // Nothing to export yet: refused, and no empty file left behind.
+    QCOMPARE(workbench.exportHistoryCsv(csvPath).code, QStringLiteral("no_history"));
+    QVERIFY(!QFile::exists(csvPath));
 
     const BatchCommitResult result = workbench.commitBatch(form, {});
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
@@ -284,6 +289,10 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QCOMPARE(workbench.history().size(), 1);
     QCOMPARE(workbench.history().first().lotId, form.lotId);
     QCOMPARE(workbench.historyRows().size(), 1);
+    QVERIFY(workbench.exportHistoryCsv(csvPath).ok);
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.readAll().contains(form.lotId.toUtf8()));
     // The next lot of the day counts on from the one just used.
     QVERIFY(workbench.nextLotId() != form.lotId);
     QCOMPARE(workbench.nextLotId().section(QLatin1Char('-'), 0, 0), form.lotId.section(QLatin1Char('-'), 0, 0));
