@@ -107,7 +107,8 @@ bool readRecord(JsonTextScanner &scanner, ReadState &state, const FieldTable<Rec
     quint64 seen = 0;
     int hint = 0;
     QByteArrayView key;
-    while (scanner.nextKey(&key)) {
+    while (scanner.nextKey(&key, hint < int(N) ? table.sorted[size_t(hint)].key : nullptr,
+                           hint < int(N) ? table.lengths[size_t(hint)] : 0)) {
         const int index = table.find(key, hint);
         if (index < 0) {
             if (!scanner.skipValue())
@@ -265,7 +266,7 @@ Field<Record> date(const char *key)
                 if constexpr (Flag != nullptr)
                     written = written && r.*Flag;
                 if (written)
-                    w.key(k, std::strlen(k)), w.string(value.toString(Qt::ISODate));
+                    w.key(k, std::strlen(k)), w.date(value);
             },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
@@ -543,8 +544,9 @@ bool readBlankArray(JsonTextScanner &s, QList<Record> &records, Read read)
 
 QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<InventoryTransaction> &ledger)
 {
-    // About 750 bytes a usage and 900 a lot in the indented form: one allocation for most files.
-    const qsizetype estimate = 1024 + 800 * store.consumptions.size() + 950 * store.lots.size()
+    // About 850 bytes a usage and 900 a lot in the indented form: one allocation for most files
+    // (a second one would copy the whole text written so far).
+    const qsizetype estimate = 1024 + 900 * store.consumptions.size() + 1000 * store.lots.size()
                                + 400 * store.transactions.size() + 2048 * ledger.size();
     JsonTextWriter writer(estimate);
     writer.beginObject();

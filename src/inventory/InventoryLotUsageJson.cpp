@@ -6,8 +6,47 @@
 
 #include <cmath>
 
+namespace {
+
+/** The number of `count` ASCII digits at `at` of `t`, or -1. */
+int digitsAt(const QString &t, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+/** "yyyy-MM-dd" at the start of `t` as a valid date, or a null one (for Qt's parser to decide). */
+QDate plainIsoDate(const QString &t)
+{
+    if (t.size() < 10 || t.at(4) != u'-' || t.at(7) != u'-')
+        return {};
+    const int year = digitsAt(t, 0, 4);
+    const int month = digitsAt(t, 5, 2);
+    const int day = digitsAt(t, 8, 2);
+    if (year < 1000 || !QDate::isValid(year, month, day))
+        return {};
+    return QDate(year, month, day);
+}
+
+} // namespace
+
 QDateTime inventoryDateTimeFromText(const QString &t)
 {
+    // What this program writes ("yyyy-MM-ddTHH:mm:ssZ") is read here; any other form goes to Qt's parser.
+    if (t.size() == 20 && t.at(10) == u'T' && t.at(13) == u':' && t.at(16) == u':' && t.at(19) == u'Z') {
+        const QDate date = plainIsoDate(t);
+        const int hour = digitsAt(t, 11, 2);
+        const int minute = digitsAt(t, 14, 2);
+        const int second = digitsAt(t, 17, 2);
+        if (date.isValid() && QTime::isValid(hour, minute, second))
+            return QDateTime(date, QTime(hour, minute, second), Qt::UTC);
+    }
     return t.trimmed().isEmpty() ? QDateTime() : QDateTime::fromString(t, Qt::ISODate);
 }
 
@@ -23,6 +62,10 @@ QString inventoryDateTimeText(const QDateTime &dt)
 
 QDate inventoryDateFromText(const QString &t)
 {
+    if (t.size() == 10) {
+        if (const QDate date = plainIsoDate(t); date.isValid())
+            return date;
+    }
     return t.trimmed().isEmpty() ? QDate() : QDate::fromString(t, Qt::ISODate);
 }
 

@@ -180,23 +180,39 @@ public:
     bool beginArray() { return open('['); }
 
     /** The next key of the open object into `key`; false at its end (consumed) or on a decline. */
-    bool nextKey(QByteArrayView *key)
+    bool nextKey(QByteArrayView *key) { return nextKey(key, nullptr, 0); }
+
+    /**
+     * The same, trying `expected` (`length` plain ASCII bytes) first: a file
+     * written by this program gives its keys in a known order, and comparing
+     * the expected key whole is cheaper than reading one byte by byte.
+     */
+    bool nextKey(QByteArrayView *key, const char *expected, qsizetype length)
     {
         if (!nextItem('}'))
             return false;
         if (m_p == m_end || *m_p != '"')
             return fail();
         const uchar *start = ++m_p;
-        while (m_p < m_end && *m_p != '"') {
-            // This file's keys are plain ASCII; anything else is for the document reader.
-            if (*m_p == '\\' || *m_p < 0x20 || *m_p >= 0x80)
+        if (expected && m_end - m_p > length && m_p[length] == '"' && std::memcmp(m_p, expected, size_t(length)) == 0) {
+            m_p += length;
+        } else {
+            while (m_p < m_end && *m_p != '"') {
+                // This file's keys are plain ASCII; anything else is for the document reader.
+                if (*m_p == '\\' || *m_p < 0x20 || *m_p >= 0x80)
+                    return fail();
+                ++m_p;
+            }
+            if (m_p == m_end)
                 return fail();
-            ++m_p;
         }
-        if (m_p == m_end)
-            return fail();
         *key = QByteArrayView(start, m_p - start);
         ++m_p;
+        // The document writer puts one space after the colon, none before it.
+        if (m_p < m_end && *m_p == ':') {
+            ++m_p;
+            return true;
+        }
         skipSpace();
         if (m_p == m_end || *m_p != ':')
             return fail();
@@ -215,6 +231,7 @@ public:
             return fail();
         const uchar *start = ++m_p;
         bool ascii = true;
+        skipPlainBlocks();
         while (m_p < m_end) {
             const uchar kind = kJsonCharKinds[*m_p];
             if (kind == JsonPlainChar) {
@@ -245,6 +262,47 @@ public:
         }
         *out = ascii ? QString::fromLatin1(chars, length) : QString::fromUtf8(chars, length);
         return true;
+    }
+
+    /** Reads past a string value, checking it as `readString` does, without making the string. */
+    bool skipString()
+    {
+        skipSpace();
+        if (m_p == m_end || *m_p != '"')
+            return fail();
+        ++m_p;
+        const uchar *run = m_p;
+        bool ascii = true;
+        while (true) {
+            skipPlainBlocks();
+            while (m_p < m_end) {
+                const uchar kind = kJsonCharKinds[*m_p];
+                if (kind == JsonSpecialChar)
+                    break;
+                ascii = ascii && kind == JsonPlainChar;
+                ++m_p;
+            }
+            if (m_p == m_end || *m_p < 0x20 || (!ascii && !isStrictUtf8(run, m_p)))
+                return fail();
+            if (*m_p == '"') {
+                ++m_p;
+                return true;
+            }
+            // A backslash: one escape as readEscapedString takes it.
+            ++m_p;
+            if (m_p == m_end)
+                return fail();
+            const uchar escape = *m_p++;
+            if (escape == 'u') {
+                char16_t unit = 0;
+                if (!hex4(&unit))
+                    return false;
+            } else if (!std::strchr("\"\\/bfnrt", escape) || escape == 0) {
+                return fail();
+            }
+            run = m_p;
+            ascii = true;
+        }
     }
 
     /** A number value; whole numbers written without a fraction or exponent read as the document reads them. */
@@ -326,10 +384,8 @@ public:
                     return false;
             }
             return !m_failed;
-        case '"': {
-            QString ignored;
-            return readString(&ignored);
-        }
+        case '"':
+            return skipString();
         case '0': {
             double ignored = 0.0;
             return readNumber(&ignored);
@@ -366,7 +422,16 @@ private:
 
     void skipSpace()
     {
+        // Most calls find nothing to skip, or the one space after a colon.
+        if (m_p == m_end || *m_p > ' ')
+            return;
+        if (*m_p == ' ' && m_end - m_p > 1 && m_p[1] > ' ') {
+            ++m_p;
+            return;
+        }
         // The indented form puts a line break and runs of spaces before every key.
+        if (*m_p == '\n')
+            ++m_p;
         while (m_end - m_p >= 8) {
             quint64 block;
             std::memcpy(&block, m_p, 8);
@@ -374,8 +439,31 @@ private:
                 break;
             m_p += 8;
         }
+        if (m_end - m_p >= 4 && std::memcmp(m_p, "    ", 4) == 0)
+            m_p += 4;
         while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
             ++m_p;
+    }
+
+    /**
+     * Past whole runs of eight printable ASCII bytes that are neither a quote
+     * nor a backslash: most of a file's texts are ids and names of those.
+     */
+    void skipPlainBlocks()
+    {
+        constexpr quint64 ones = 0x0101010101010101ull;
+        constexpr quint64 highs = 0x8080808080808080ull;
+        const auto hasZeroByte = [](quint64 v) { return (v - ones) & ~v & highs; };
+        while (m_end - m_p >= 8) {
+            quint64 block;
+            std::memcpy(&block, m_p, 8);
+            // A byte of 0x80 or more, below 0x20, a quote or a backslash ends the run.
+            const quint64 stop = block | ((block - ones * 0x20) & ~block) | hasZeroByte(block ^ (ones * '"'))
+                                 | hasZeroByte(block ^ (ones * '\\'));
+            if (stop & highs)
+                return;
+            m_p += 8;
+        }
     }
 
     bool open(char bracket)

@@ -89,15 +89,46 @@ public:
             put("false", 5);
     }
 
-    /** The date-time's text; the usages of one run share their time, so the last one is kept. */
+    /** The date-time's text as `inventoryDateTimeText` gives it: UTC to the second with "Z", "" for a null time. */
     void dateTime(const QDateTime &value)
     {
-        if (!m_lastDateTimeValid || value != m_lastDateTime) {
-            m_lastDateTime = value;
-            m_lastDateTimeText = inventoryDateTimeText(value);
-            m_lastDateTimeValid = true;
+        if (!value.isValid()) {
+            string(QString());
+            return;
         }
-        string(m_lastDateTimeText);
+        const QDateTime utc = value.timeSpec() == Qt::UTC ? value : value.toUTC();
+        const QDate date = utc.date();
+        const QTime time = utc.time();
+        char text[22];
+        if (!isoDate(date, text + 1)) {
+            string(inventoryDateTimeText(value));
+            return;
+        }
+        text[0] = '"';
+        text[11] = 'T';
+        twoDigits(text + 12, time.hour());
+        text[14] = ':';
+        twoDigits(text + 15, time.minute());
+        text[17] = ':';
+        twoDigits(text + 18, time.second());
+        text[20] = 'Z';
+        valueStart();
+        put(text, 21);
+        put("\"", 1);
+    }
+
+    /** A date's ISO text ("yyyy-MM-dd"), as `QDate::toString(Qt::ISODate)` gives it. */
+    void date(const QDate &value)
+    {
+        char text[12];
+        if (!value.isValid() || !isoDate(value, text + 1)) {
+            string(value.toString(Qt::ISODate));
+            return;
+        }
+        text[0] = '"';
+        text[11] = '"';
+        valueStart();
+        put(text, 12);
     }
 
     QByteArray take()
@@ -179,6 +210,46 @@ private:
 
     static char hexDigit(uint value) { return char(value < 10 ? '0' + value : 'a' + value - 10); }
 
+    static void twoDigits(char *out, int value)
+    {
+        out[0] = char('0' + value / 10);
+        out[1] = char('0' + value % 10);
+    }
+
+    /** "yyyy-MM-dd" into `out` (ten bytes) for a year of four digits; false for any other, which Qt writes. */
+    static bool isoDate(const QDate &date, char *out)
+    {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.getDate(&year, &month, &day);
+        if (year < 1000 || year > 9999)
+            return false;
+        twoDigits(out, year / 100);
+        twoDigits(out + 2, year % 100);
+        out[4] = '-';
+        twoDigits(out + 5, month);
+        out[7] = '-';
+        twoDigits(out + 8, day);
+        return true;
+    }
+
+    /**
+     * Whether four UTF-16 units (read as one 64-bit word) are all printable
+     * ASCII that needs no escape: the common case, copied without a branch a unit.
+     */
+    static bool plainUnits(quint64 units)
+    {
+        constexpr quint64 ones = 0x0001000100010001ull;
+        constexpr quint64 highs = 0x8000800080008000ull;
+        const auto hasZeroUnit = [](quint64 v) { return (v - ones) & ~v & highs; };
+        if (units & 0xff80ff80ff80ff80ull)
+            return false;
+        const quint64 stop = ((units - ones * 0x20) & ~units & highs) | hasZeroUnit(units ^ (ones * '"'))
+                             | hasZeroUnit(units ^ (ones * '\\'));
+        return stop == 0;
+    }
+
     void appendString(const QString &text)
     {
         // At most six bytes a UTF-16 unit (an escape), and the quotes.
@@ -186,9 +257,21 @@ private:
         char *const start = space(worst);
         char *out = start;
         *out++ = '"';
-        const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+        // constData, not utf16(): the latter is a call per string.
+        const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
         const char16_t *const end = p + text.size();
         while (p < end) {
+            if (end - p >= 4) {
+                quint64 units;
+                std::memcpy(&units, p, 8);
+                if (plainUnits(units)) {
+                    for (int i = 0; i < 4; ++i)
+                        out[i] = char(p[i]);
+                    out += 4;
+                    p += 4;
+                    continue;
+                }
+            }
             const char16_t u = *p++;
             if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
                 *out++ = char(u);
@@ -241,7 +324,4 @@ private:
     char *m_pos = nullptr;
     char *m_end = nullptr;
     std::vector<Level> m_levels;
-    QDateTime m_lastDateTime;
-    QString m_lastDateTimeText;
-    bool m_lastDateTimeValid = false;
 };

@@ -1,5 +1,6 @@
 #include "inventory/InventoryLotFileText.h"
 #include "inventory/InventoryLotStoreJson.h"
+#include "inventory/InventoryLotUsageJson.h"
 #include "inventory/InventoryService.h"
 
 #include <QJsonDocument>
@@ -139,6 +140,11 @@ InventoryLotFileContent fixture()
         movement.balanceAfter = awkwardNumber(i + 2);
         store.transactions.append(movement);
     }
+    // Years outside four digits are written (and read) by Qt's own ISO texts, not the common form's shortcut.
+    store.lots[7].receivedDate = QDate(999, 5, 6);
+    store.lots[8].expiryDate = QDate(10001, 1, 1);
+    store.lots[6].createdAtUtc = QDateTime(QDate(812, 3, 4), QTime(1, 2, 3), Qt::UTC);
+    store.lots[5].updatedAtUtc = QDateTime(QDate(9999, 12, 31), QTime(23, 30), Qt::OffsetFromUTC, -3600);
     for (int i = 0; i < 17; ++i)
         store.consumptions.append(usage(i));
     for (int i = 0; i < 4; ++i) {
@@ -205,6 +211,8 @@ private slots:
     void ledgerKeptWithoutItsKey();
     void declines_data();
     void declines();
+    void timesReadAsQtReadsThem_data();
+    void timesReadAsQtReadsThem();
 };
 
 void TestInventoryLotFileText::writesWhatTheDocumentWrites()
@@ -367,6 +375,37 @@ void TestInventoryLotFileText::declines()
     // Nothing changed: the caller reads the document next.
     QCOMPARE(service.lotStore().lots.size(), 1);
     QCOMPARE(service.lotStore().lots.constFirst().lotId, QStringLiteral("old"));
+}
+
+void TestInventoryLotFileText::timesReadAsQtReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("a time as written") << QStringLiteral("2025-03-01T08:05:09Z");
+    QTest::addRow("a leap day") << QStringLiteral("2024-02-29T23:59:59Z");
+    QTest::addRow("no such leap day") << QStringLiteral("2025-02-29T08:00:00Z");
+    QTest::addRow("midnight as 24:00") << QStringLiteral("2025-03-01T24:00:00Z");
+    QTest::addRow("a second too many") << QStringLiteral("2025-03-01T08:00:60Z");
+    QTest::addRow("month 13") << QStringLiteral("2025-13-01T08:00:00Z");
+    QTest::addRow("a three-digit year") << QStringLiteral("0999-01-01T00:00:00Z");
+    QTest::addRow("an offset") << QStringLiteral("2025-03-01T08:00:00+01:00");
+    QTest::addRow("no zone") << QStringLiteral("2025-03-01T08:00:00");
+    QTest::addRow("a sign in a field") << QStringLiteral("2025-03-01T+8:00:00Z");
+    QTest::addRow("a date") << QStringLiteral("2025-03-01");
+    QTest::addRow("a date with a bad day") << QStringLiteral("2025-04-31");
+    QTest::addRow("a date in spaces") << QStringLiteral(" 2025-03-01");
+    QTest::addRow("letters") << QStringLiteral("2025-0a-01");
+}
+
+void TestInventoryLotFileText::timesReadAsQtReadsThem()
+{
+    // The readers take the form this program writes without Qt's parser: they must agree with it on every text.
+    QFETCH(QString, text);
+    const QDateTime expected = text.trimmed().isEmpty() ? QDateTime() : QDateTime::fromString(text, Qt::ISODate);
+    const QDateTime read = inventoryDateTimeFromText(text);
+    QCOMPARE(read.isValid(), expected.isValid());
+    QCOMPARE(read, expected);
+    QCOMPARE(read.timeSpec(), expected.timeSpec());
+    QCOMPARE(inventoryDateFromText(text), QDate::fromString(text, Qt::ISODate));
 }
 
 QTEST_GUILESS_MAIN(TestInventoryLotFileText)
