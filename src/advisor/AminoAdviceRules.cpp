@@ -75,7 +75,7 @@ void addDetailedAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe &rec
     RecipeImprovementItem &item = hits.last().item;
     if (!candidates.isEmpty()) {
         item.candidateName = candidates.first().displayName;
-        item.suggestion = addTargetsActionText({candidates.first()}, false);
+        item.suggestion = addTargetsActionText({candidates.first()}, false, config.language);
         buildTargetDecisions(item, candidates, 0);
         item.predictionText = Text::tr("Its amino/protein profile is predicted to improve the limiting amino evidence "
                                        "while producing acceptable secondary effects.");
@@ -104,7 +104,7 @@ void addLowConfidenceAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe
         logAdviceTargets(QStringLiteral("amino_analysis_limited_confidence"), recipe, candidates,
                          candidates.isEmpty(), QStringLiteral("low_confidence"), inventoryAvailable(inventoryRows),
                          catalogAvailable(config));
-        const QString suggestion = candidates.isEmpty() ? catalogSentence : addTargetsActionText(candidates, true);
+        const QString suggestion = candidates.isEmpty() ? catalogSentence : addTargetsActionText(candidates, true, config.language);
         const QString amountText = candidates.isEmpty()
                                        ? Text::tr("Recipe-dependent, use small incremental adjustments")
                                        : Text::tr("Fine-tune gradually and re-check recipe");
@@ -113,7 +113,7 @@ void addLowConfidenceAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe
         if (!candidates.isEmpty()) {
             RecipeImprovementItem &item = hits.last().item;
             item.candidateName = candidates.first().displayName;
-            item.suggestion = addTargetsActionText({candidates.first()}, true);
+            item.suggestion = addTargetsActionText({candidates.first()}, true, config.language);
         }
     }
     if (AminoTrace::dataSwitchOn())
@@ -178,7 +178,7 @@ bool buildAminoAdviceTexts(const Recipe &recipe, const QList<InventoryIngredient
     const QList<AdviceTarget> candidates = findProteinCandidates(recipe, inventoryRows, insight, config);
     if (!candidates.isEmpty()) {
         if (suggestion)
-            *suggestion = adviceTargetActionText(Text::tr("Add"), candidates);
+            *suggestion = adviceTargetActionText(Text::tr("Add"), candidates, config.language);
         if (amountText)
             *amountText = Text::tr("Fine-tune gradually and re-check recipe");
     } else {

@@ -206,7 +206,7 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
     }
 
     if (chosen && chosen->sourceTag.contains(QLatin1String("liquid"))) {
-        d.suggestion = reduceTargetsActionText({*chosen});
+        d.suggestion = reduceTargetsActionText({*chosen}, config.language);
         d.amountText = Text::tr("about %1–%2 ml/kg").arg(5).arg(10);
         d.action = 1;
         d.confidence = 0.58;
@@ -326,7 +326,7 @@ void addHighOilRule(QList<RuleHit> &hits, int &sequence, const Recipe &recipe,
     if (d.dose > 1e-9 && !chosen->key.trimmed().isEmpty())
         // The oil source is what the move reduces; the lower-oil base receives it.
         RecipeCharacterMutationGuard::annotate(&item, recipe, config.catalog, chosen->key, d.name, d.current, d.dose,
-                                               item.donorId, recipeLineNameForId(recipe, item.donorId));
+                                               item.donorId, recipeLineNameForId(recipe, item.donorId), config.language);
 }
 
 void addLowOilRule(QList<RuleHit> &hits, int &sequence)

@@ -4,6 +4,7 @@
 #include "advisor/AdvisorLog.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 
 #include <QCoreApplication>
@@ -226,39 +227,52 @@ QStringList adviceTargetNames(const QList<AdviceTarget> &targets)
     return names;
 }
 
-QString adviceTargetPhrase(const AdviceTarget &target)
+QString adviceTargetShownName(const AdviceTarget &target, const DisplayLanguage &language)
 {
     const QString name = target.displayName.trimmed();
     if (name.isEmpty())
         return QString();
-    const QString dose = target.doseText.trimmed();
-    if (dose.isEmpty())
-        return target.displayName;
-    return Text::tr("%1 by %2").arg(target.displayName, target.doseText);
+    // The key of a catalog or stock match is its ingredient id; a name-only match's
+    // key is its name, which the localizer gives back unless the catalog knows it.
+    const QString shown = IngredientNameLocalizer::displayNameFor(target.key, name, language).trimmed();
+    return shown.isEmpty() ? name : shown;
 }
 
-QString adviceTargetActionText(const QString &verb, const QList<AdviceTarget> &targets)
+QString adviceTargetPhrase(const AdviceTarget &target, const DisplayLanguage &language)
+{
+    const QString name = adviceTargetShownName(target, language);
+    if (name.isEmpty())
+        return QString();
+    const QString dose = target.doseText.trimmed();
+    if (dose.isEmpty())
+        return name;
+    return Text::tr("%1 by %2").arg(name, target.doseText);
+}
+
+QString adviceTargetActionText(const QString &verb, const QList<AdviceTarget> &targets,
+                               const DisplayLanguage &language)
 {
     if (verb.trimmed().isEmpty() || targets.isEmpty())
         return QString();
     if (targets.size() == 1)
-        return verb + QLatin1Char(' ') + adviceTargetPhrase(targets.first());
+        return verb + QLatin1Char(' ') + adviceTargetPhrase(targets.first(), language);
     return verb + QLatin1Char(' ')
-           + Text::tr("%1 or %2").arg(adviceTargetPhrase(targets.at(0)), adviceTargetPhrase(targets.at(1)));
+           + Text::tr("%1 or %2").arg(adviceTargetPhrase(targets.at(0), language),
+                                      adviceTargetPhrase(targets.at(1), language));
 }
 
-QString addTargetsActionText(const QList<AdviceTarget> &targets, bool consider)
+QString addTargetsActionText(const QList<AdviceTarget> &targets, bool consider, const DisplayLanguage &language)
 {
     if (targets.isEmpty())
         return QString();
-    return adviceTargetActionText(consider ? Text::tr("Consider adding") : Text::tr("Add"), targets);
+    return adviceTargetActionText(consider ? Text::tr("Consider adding") : Text::tr("Add"), targets, language);
 }
 
-QString reduceTargetsActionText(const QList<AdviceTarget> &targets)
+QString reduceTargetsActionText(const QList<AdviceTarget> &targets, const DisplayLanguage &language)
 {
     if (targets.isEmpty())
         return QString();
-    return adviceTargetActionText(Text::tr("Reduce"), targets);
+    return adviceTargetActionText(Text::tr("Reduce"), targets, language);
 }
 
 namespace RecipeImprovementAdvisor {

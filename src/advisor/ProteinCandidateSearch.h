@@ -1,6 +1,7 @@
 #pragma once
 
 #include "advisor/AdviceTargetMatching.h"
+#include "core/DisplayLanguage.h"
 
 #include <QList>
 #include <QSet>
@@ -56,14 +57,22 @@ bool appendAminoHintTarget(QSet<QString> &seenKeys, const Recipe &recipe, QList<
 /** The targets' display names in list order. */
 QStringList adviceTargetNames(const QList<AdviceTarget> &targets);
 
-/** "%1 by %2" (name by dose band); the name alone without a band; empty without a name. */
-QString adviceTargetPhrase(const AdviceTarget &target);
+/**
+ * The name of `target` as a sentence of `language` shows it: the user's own name
+ * kept, a built-in ingredient named as the language names it. `displayName` stays
+ * the matching name the searches compare and sort by, whatever the language.
+ */
+QString adviceTargetShownName(const AdviceTarget &target, const DisplayLanguage &language);
+
+/** "%1 by %2" (shown name by dose band); the name alone without a band; empty without a name. */
+QString adviceTargetPhrase(const AdviceTarget &target, const DisplayLanguage &language);
 
 /** The verb and the phrase of the first target, or "%1 or %2" of the first two; empty without verb or targets. */
-QString adviceTargetActionText(const QString &verb, const QList<AdviceTarget> &targets);
+QString adviceTargetActionText(const QString &verb, const QList<AdviceTarget> &targets,
+                               const DisplayLanguage &language);
 
 /** `adviceTargetActionText` with "Consider adding" (flag set) or "Add"; empty for no targets. */
-QString addTargetsActionText(const QList<AdviceTarget> &targets, bool consider);
+QString addTargetsActionText(const QList<AdviceTarget> &targets, bool consider, const DisplayLanguage &language);
 
 /** `adviceTargetActionText` with "Reduce"; empty for no targets. */
-QString reduceTargetsActionText(const QList<AdviceTarget> &targets);
+QString reduceTargetsActionText(const QList<AdviceTarget> &targets, const DisplayLanguage &language);

@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "advisor/AdviceCatalogIndex.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "core/RecipeImprovementAdvice.h"
 
@@ -18,6 +19,26 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(RecipeCharacterMutationGuard)
 };
+
+/** A family name of `ingredientFamily` in the interface language. */
+QString familyLabel(const QString &family)
+{
+    // The stored family names, marked here for translation; the guard fields keep them in English.
+    static const char *const labels[] = {
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Marine Protein"),
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Fishmeal"),
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Milk Protein"),
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Plant Protein"),
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Birdfood"),
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Cereal"),
+        QT_TRANSLATE_NOOP("RecipeCharacterMutationGuard", "Egg System"),
+    };
+    for (const char *label : labels) {
+        if (family == QLatin1String(label))
+            return Text::tr(label);
+    }
+    return family;
+}
 
 bool isDryLine(const RecipeLine &line)
 {
@@ -141,7 +162,7 @@ QString ingredientFamily(const QString &id, const QString &name, const Ingredien
 
 void annotate(RecipeImprovementItem *item, const Recipe &recipe, const IngredientCatalog *catalog,
               const QString &donorId, const QString &donorName, double donorCurrentAmount, double removedAmount,
-              const QString &candidateId, const QString &candidateName)
+              const QString &candidateId, const QString &candidateName, const DisplayLanguage &language)
 {
     if (!item)
         return;
@@ -156,6 +177,8 @@ void annotate(RecipeImprovementItem *item, const Recipe &recipe, const Ingredien
     const bool removesCompletely = removed > 1e-9 && remaining <= 1e-9;
     const double share = current > 1e-9 ? std::clamp(removed / current, 0.0, 1.0) : -1.0;
     const QString name = donorName.trimmed().isEmpty() ? id : donorName.trimmed();
+    // What the notes say: the ingredient as the language names it (the user's own name kept).
+    const QString shownName = id.isEmpty() ? name : IngredientNameLocalizer::displayNameFor(id, name, language);
 
     item->guardIngredientId = id;
     item->guardIngredientName = name;
@@ -180,11 +203,11 @@ void annotate(RecipeImprovementItem *item, const Recipe &recipe, const Ingredien
     QStringList lines;
     if (removesCompletely) {
         item->characterWarning =
-            Text::tr("Recipe character review: this change removes %1 completely from the recipe.").arg(name);
-        lines << Text::tr("This change removes %1 completely from the recipe.").arg(name)
+            Text::tr("Recipe character review: this change removes %1 completely from the recipe.").arg(shownName);
+        lines << Text::tr("This change removes %1 completely from the recipe.").arg(shownName)
               << Text::tr("Review the formulation intent before applying.");
     }
-    lines << Text::tr("Ingredient: %1").arg(name);
+    lines << Text::tr("Ingredient: %1").arg(shownName);
     lines << Text::tr("Amount: %1 g → %2 g (removes %3 g)")
                  .arg(amountText(current), amountText(remaining), amountText(removed));
     if (share >= 0.0)
@@ -196,7 +219,7 @@ void annotate(RecipeImprovementItem *item, const Recipe &recipe, const Ingredien
         lines << Text::tr("This ingredient is currently among the five largest dry components.");
     if (item->guardFamilyChanges)
         lines << Text::tr("This replacement changes the ingredient family: %1 → %2.")
-                     .arg(item->guardFamilyBefore, item->guardFamilyAfter);
+                     .arg(familyLabel(item->guardFamilyBefore), familyLabel(item->guardFamilyAfter));
     item->characterNotes = lines.join(QLatin1Char('\n'));
 
     if (!removesCompletely && removed > 1e-9 && item->guardMainIngredient && item->characterWarning.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -21,11 +22,12 @@ namespace RecipeCharacterMutationGuard {
  * looked up in the recipe by the donor key: the dry line whose id equals it,
  * or whose name does when the line has no id. A complete removal turns an
  * adding or replacing action into a review-only item. Amounts in g/kg; the
- * catalog may be null.
+ * catalog may be null. The notes name the ingredient and its family in
+ * `language`; the guard fields keep the names as given.
  */
 void annotate(RecipeImprovementItem *item, const Recipe &recipe, const IngredientCatalog *catalog,
               const QString &donorId, const QString &donorName, double donorCurrentAmount, double removedAmount,
-              const QString &candidateId, const QString &candidateName);
+              const QString &candidateId, const QString &candidateName, const DisplayLanguage &language);
 
 /** "Marine Protein", "Fishmeal", "Milk Protein", "Plant Protein", "Birdfood", "Cereal", "Egg System" or empty. */
 QString ingredientFamily(const QString &id, const QString &name, const IngredientCatalog *catalog);

@@ -78,13 +78,15 @@ QString mutationIngredientDisplayName(const QString &id, const QString &name, co
 {
     const QString n = name.trimmed();
     const QString i = id.trimmed();
-    if (!n.isEmpty() && !isMachineKey(n))
-        return n;
+    // The id first: an item stores the matching (English) name of a built-in
+    // ingredient, which the language names its own way; a name of the user's own stays.
     if (!i.isEmpty()) {
         const QString localized = IngredientNameLocalizer::displayNameFor(i, n.isEmpty() ? i : n, language).trimmed();
         if (!localized.isEmpty() && !isMachineKey(localized))
             return localized;
     }
+    if (!n.isEmpty() && !isMachineKey(n))
+        return n;
     const QString resolved =
         OptimizerDecisionExplanation::ingredientDisplayName(n.isEmpty() ? i : n, recipe, catalog).trimmed();
     if (!resolved.isEmpty() && !isMachineKey(resolved))

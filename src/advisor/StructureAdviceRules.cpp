@@ -87,15 +87,16 @@ QString recipeLineName(const Recipe &recipe, const QString &key, bool matchName)
  * names it its own way.
  */
 void setReplacementTrial(RecipeImprovementItem &item, const AdviceTarget &candidate, double dose,
-                         const MutationTrialResult &trial)
+                         const MutationTrialResult &trial, const DisplayLanguage &language)
 {
+    // The stored name stays the matching one: a line the change adds is named as the catalog names it.
     item.candidateName = candidate.displayName;
     item.candidateId = candidate.key;
     item.suggestedAmount = dose;
     item.amountDelta = dose;
     item.amountUnit = QStringLiteral("g/kg");
     item.mutationKind = QStringLiteral("DRY_REPLACEMENT");
-    item.suggestion = addAmountText(dose, candidate.displayName);
+    item.suggestion = addAmountText(dose, adviceTargetShownName(candidate, language));
     item.simulated = true;
     item.predictedDelta = trial.targetDelta;
     item.predictedDeltaPoints = trial.targetDeltaPoints;
@@ -113,10 +114,11 @@ void setTrialDonorName(RecipeImprovementItem &item, const Recipe &recipe, const 
 }
 
 /** Marks the replacement when it would change the recipe's character, once every donor and candidate field is set. */
-void annotateReplacement(RecipeImprovementItem &item, const Recipe &recipe, const IngredientCatalog *catalog)
+void annotateReplacement(RecipeImprovementItem &item, const Recipe &recipe, const IngredientCatalog *catalog,
+                         const DisplayLanguage &language)
 {
     RecipeCharacterMutationGuard::annotate(&item, recipe, catalog, item.donorId, item.donorName, -1.0,
-                                           item.donorAmount, item.candidateId, item.candidateName);
+                                           item.donorAmount, item.candidateId, item.candidateName, language);
 }
 
 /** A change that helps its target but costs overall quality says so. */
@@ -197,7 +199,7 @@ void lowBindingRule(RuleContext &c, double binding, bool softLeaky, bool structu
         stage = RuleStage::NoDonor;
     if (!continueAfterStage(c.advice, texts, stage))
         return;
-    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidates.at(search.bestIndex)}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidates.at(search.bestIndex)}, false, c.in.config.language),
                QString(), QString(), QStringLiteral("High"), 0, 3, 1, QString(), 0.7);
     fillBindingAdviceItem(c.hits.last().item, c.in.recipe, c.catalog, c.in.insight, candidates, search, c.in.config.language);
 }
@@ -241,7 +243,7 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     const HardnessDonor &donor = donors.at(search.bestDonorIndex);
     const MutationTrialResult &trial = search.bestTrial;
     const double dose = search.bestDose;
-    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({replacement}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({replacement}, false, c.in.config.language),
                Text::tr("about %1 g/kg").arg(wholeGrams(dose)),
                Text::tr("The formulation has high Hardness potential and strongly favours a firm matrix."),
                QStringLiteral("Medium"), 0, 1, 1,
@@ -249,7 +251,7 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
                0.65);
     RecipeImprovementItem &item = c.hits.last().item;
     item.targetMetric = QStringLiteral("hardness");
-    setReplacementTrial(item, replacement, dose, trial);
+    setReplacementTrial(item, replacement, dose, trial, c.in.config.language);
     item.donorId = trial.donorId.trimmed().isEmpty() ? donor.key : trial.donorId;
     item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
     item.donorName = donor.displayName;
@@ -259,7 +261,7 @@ void tooHardRule(RuleContext &c, double hardness, double solubility)
     item.predictionText = Text::tr("Predicted to reduce Hardness by %1 (simulated whole-recipe analysis).")
                               .arg(std::abs(trial.targetDeltaPoints));
     noteTargetedTradeOff(item);
-    annotateReplacement(item, c.in.recipe, c.catalog);
+    annotateReplacement(item, c.in.recipe, c.catalog, c.in.config.language);
 }
 
 void lowSolubilityRule(RuleContext &c, double solubility)
@@ -288,7 +290,7 @@ void lowSolubilityRule(RuleContext &c, double solubility)
     if (!continueAfterStage(c.advice, texts, searchStage(search.evaluatedTrials, search.bestIndex >= 0)))
         return;
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
-    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false, c.in.config.language),
                Text::tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
                Text::tr("Soluble / release potential looks weak."), QStringLiteral("High"), 1, 3, 1,
                Text::tr("Adding soluble attractors may improve release potential, but it can soften the bait and speed "
@@ -356,7 +358,7 @@ void highSolubilityRule(RuleContext &c, double solubility, double leakage)
         prediction = Text::tr("Predicted to stabilize release (Solubility and Leakage both improved; simulated "
                               "whole-recipe analysis).");
     const AdviceTarget &candidate = candidates.at(search.bestIndex);
-    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false),
+    addRuleHit(c.hits, c.sequence, texts.ruleKey, texts.title, addTargetsActionText({candidate}, false, c.in.config.language),
                Text::tr("about %1 g/kg").arg(wholeGrams(search.bestDose)),
                Text::tr("Breakdown may be too fast for longer sessions."), QStringLiteral("Medium"), 1, 3, 1,
                Text::tr("Adding structure may slow breakdown, but it can reduce fast attraction."), 0.6);
@@ -385,11 +387,11 @@ void setDryReplacementMutation(RecipeImprovementItem &item, const Recipe &recipe
                                double dose, const MutationTrialResult &trial, const IngredientCatalog *catalog,
                                const DisplayLanguage &language)
 {
-    setReplacementTrial(item, candidate, dose, trial);
+    setReplacementTrial(item, candidate, dose, trial, language);
     item.donorId = trial.donorId;
     item.donorAmount = trial.donorDose > 1e-9 ? trial.donorDose : dose;
     setTrialDonorName(item, recipe, trial.donorId, true, catalog, language);
-    annotateReplacement(item, recipe, catalog);
+    annotateReplacement(item, recipe, catalog, language);
 }
 
 namespace RecipeImprovementAdvisor {
@@ -415,7 +417,7 @@ void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, co
     item.tradeOff = Text::tr("Adding binder may improve rolling and durability, but too much can slow leakage.");
     item.confidence = 0.7;
     item.targetMetric = QStringLiteral("binding");
-    setReplacementTrial(item, candidate, dose, trial);
+    setReplacementTrial(item, candidate, dose, trial, language);
     item.donorId = trial.donorId;
     item.donorAmount = trial.donorDose;
     setTrialDonorName(item, recipe, trial.donorId, false, catalog, language);
@@ -429,7 +431,7 @@ void fillBindingAdviceItem(RecipeImprovementItem &item, const Recipe &recipe, co
             QLatin1Char(' ')
             + Text::tr("Rennet Casein uses the generic binder-protein functional path in the current model.");
     buildBindingCandidateDecisions(item, candidates, search);
-    annotateReplacement(item, recipe, catalog);
+    annotateReplacement(item, recipe, catalog, language);
 }
 
 void addStructureRules(QList<RuleHit> &hits, int &sequence, RecipeImprovementAdvice &advice,

@@ -57,6 +57,8 @@ RecipeCompositionInsight limitingGroupNamed(const QString &name)
 const Recipe kGeneralRecipe =
     recipeOf({recipeLine("Semolina", 500.0, "dry", "semolina"), recipeLine("Soya Flour", 500.0, "dry", "soya_flour")});
 
+const DisplayLanguage kEnglish = displayLanguageOf(QStringLiteral("en"));
+
 AdviceTarget target(const QString &name, const QString &dose)
 {
     AdviceTarget t;
@@ -281,16 +283,26 @@ private slots:
         QFETCH(QString, verb);
         QFETCH(QList<AdviceTarget>, targets);
         QFETCH(QString, text);
-        QCOMPARE(adviceTargetActionText(verb, targets), text);
+        QCOMPARE(adviceTargetActionText(verb, targets, kEnglish), text);
     }
 
     void verbHelpers()
     {
         const QList<AdviceTarget> one{target("Casein", "10–25 g/kg")};
-        QCOMPARE(addTargetsActionText(one, true), QStringLiteral("Consider adding Casein by 10–25 g/kg"));
-        QCOMPARE(addTargetsActionText(one, false), QStringLiteral("Add Casein by 10–25 g/kg"));
-        QCOMPARE(reduceTargetsActionText({}), QString());
-        QCOMPARE(adviceTargetPhrase(target("  ", "10 g/kg")), QString());
+        QCOMPARE(addTargetsActionText(one, true, kEnglish), QStringLiteral("Consider adding Casein by 10–25 g/kg"));
+        QCOMPARE(addTargetsActionText(one, false, kEnglish), QStringLiteral("Add Casein by 10–25 g/kg"));
+        QCOMPARE(reduceTargetsActionText({}, kEnglish), QString());
+        QCOMPARE(adviceTargetPhrase(target("  ", "10 g/kg"), kEnglish), QString());
+        // The sentence names a built-in ingredient as the language does; the user's own name stays.
+        AdviceTarget krill = target("Krill Meal", "");
+        krill.key = QStringLiteral("krill_meal");
+        QCOMPARE(addTargetsActionText({krill}, false, displayLanguageOf(QStringLiteral("de"))),
+                 QStringLiteral("Add Krillmehl"));
+        QCOMPARE(krill.displayName, QStringLiteral("Krill Meal"));
+        AdviceTarget own = target("Anna's krill mix", "");
+        own.key = QStringLiteral("krill_meal");
+        QCOMPARE(addTargetsActionText({own}, false, displayLanguageOf(QStringLiteral("de"))),
+                 QStringLiteral("Add Anna's krill mix"));
     }
 };
 

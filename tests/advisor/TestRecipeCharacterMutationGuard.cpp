@@ -3,12 +3,15 @@
 #include "core/RecipeImprovementAdvice.h"
 #include "support/Builders.h"
 #include "support/NearCompare.h"
+#include "ui/common/MarkingTranslator.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Recipe)
 
 namespace {
+
+const DisplayLanguage kEnglish = displayLanguageOf(QStringLiteral("en"));
 
 Ingredient categorised(const QString &id, const QString &name, const QString &category)
 {
@@ -45,6 +48,8 @@ void TestRecipeCharacterMutationGuard::annotatesTheReducedDonor_data()
     QTest::addColumn<QString>("rankLine");
     QTest::addColumn<bool>("removesCompletely");
     QTest::addColumn<QString>("warning");
+    // The donor as the notes name it: a built-in ingredient by its catalog name, not its id.
+    QTest::addColumn<QString>("shownName");
 
     const Recipe main = TestSupport::recipeOf({TestSupport::recipeLine("Semolina", 120.0, "dry", "semolina"),
                                                TestSupport::recipeLine("Fishmeal", 100.0, "dry", "fishmeal")});
@@ -52,7 +57,7 @@ void TestRecipeCharacterMutationGuard::annotatesTheReducedDonor_data()
         << main << "semolina" << 20.0 << "Amount: 120 g → 100 g (removes 20 g)"
         << "This change removes 17% of this ingredient."
         << "This change affects one of the recipe's main ingredients." << false
-        << "This change affects one of the recipe's main ingredients.";
+        << "This change affects one of the recipe's main ingredients." << "Semolina";
 
     const Recipe small = TestSupport::recipeOf({TestSupport::recipeLine("A", 300.0, "dry", "a"),
                                                 TestSupport::recipeLine("B", 200.0, "dry", "b"),
@@ -62,7 +67,7 @@ void TestRecipeCharacterMutationGuard::annotatesTheReducedDonor_data()
     QTest::addRow("small fifth line shows decimals")
         << small << "egg_albumen" << 2.5 << "Amount: 8.0 g → 5.5 g (removes 2.5 g)"
         << "This change removes 31% of this ingredient."
-        << "This ingredient is currently among the five largest dry components." << false << "";
+        << "This ingredient is currently among the five largest dry components." << false << "" << "egg_albumen";
 
     const Recipe nameOnly = TestSupport::recipeOf({TestSupport::recipeLine("Semolina", 300.0),
                                                    TestSupport::recipeLine("Fishmeal", 200.0, "dry", "fishmeal")});
@@ -70,18 +75,18 @@ void TestRecipeCharacterMutationGuard::annotatesTheReducedDonor_data()
         << nameOnly << "Semolina" << 20.0 << "Amount: 300 g → 280 g (removes 20 g)"
         << "This change removes 7% of this ingredient."
         << "This change affects one of the recipe's main ingredients." << false
-        << "This change affects one of the recipe's main ingredients.";
+        << "This change affects one of the recipe's main ingredients." << "Semolina";
 
     const Recipe liquid = TestSupport::recipeOf({TestSupport::recipeLine("Semolina", 300.0, "dry", "semolina"),
                                                  TestSupport::recipeLine("Salmon Oil", 30.0, "liquid", "salmon_oil")});
     QTest::addRow("donor that is no dry line counts as 0 g")
         << liquid << "salmon_oil" << 5.0 << "Amount: 0.0 g → 0.0 g (removes 5.0 g)" << "" << "" << true
-        << "Recipe character review: this change removes salmon_oil completely from the recipe.";
+        << "Recipe character review: this change removes Salmon Oil completely from the recipe." << "Salmon Oil";
 
     QTest::addRow("nothing removed from a present donor")
         << main << "fishmeal" << 0.0 << "Amount: 100 g → 100 g (removes 0.0 g)"
         << "This change removes 0% of this ingredient."
-        << "This change affects one of the recipe's main ingredients." << false << "";
+        << "This change affects one of the recipe's main ingredients." << false << "" << "Fishmeal";
 }
 
 void TestRecipeCharacterMutationGuard::annotatesTheReducedDonor()
@@ -94,14 +99,16 @@ void TestRecipeCharacterMutationGuard::annotatesTheReducedDonor()
     QFETCH(QString, rankLine);
     QFETCH(bool, removesCompletely);
     QFETCH(QString, warning);
+    QFETCH(QString, shownName);
 
     RecipeImprovementItem item;
     item.ingredientAction = 3;
     RecipeCharacterMutationGuard::annotate(&item, recipe, nullptr, donorId, QString(), -1.0, removed,
-                                           "yeast_extract", "Yeast Extract");
+                                           "yeast_extract", "Yeast Extract", kEnglish);
     const QStringList lines = item.characterNotes.split(QLatin1Char('\n'));
     QVERIFY2(lines.contains(amountLine), qPrintable(item.characterNotes));
-    QVERIFY2(lines.contains(QStringLiteral("Ingredient: %1").arg(donorId)), qPrintable(item.characterNotes));
+    QVERIFY2(lines.contains(QStringLiteral("Ingredient: %1").arg(shownName)), qPrintable(item.characterNotes));
+    QCOMPARE(item.guardIngredientName, donorId);
     if (shareLine.isEmpty()) {
         QCOMPARE(item.guardRemovedShare, -1.0);
         QVERIFY(!item.characterNotes.contains(QLatin1String("% of this ingredient")));
@@ -136,7 +143,7 @@ void TestRecipeCharacterMutationGuard::completeRemovalBecomesReviewOnly()
     RecipeImprovementItem item;
     item.ingredientAction = action;
     item.actionParam = true;
-    RecipeCharacterMutationGuard::annotate(&item, recipe, nullptr, "semolina", "Semolina", -1.0, 30.0, "", "");
+    RecipeCharacterMutationGuard::annotate(&item, recipe, nullptr, "semolina", "Semolina", -1.0, 30.0, "", "", kEnglish);
     QVERIFY(item.removesIngredient);
     QCOMPARE(item.guardRemovedShare, 1.0);
     QCOMPARE(item.guardRemainingAmount, 0.0);
@@ -153,11 +160,11 @@ void TestRecipeCharacterMutationGuard::leavesTheItemWhenNothingIsRemoved()
 {
     RecipeImprovementItem item;
     item.ingredientAction = 2;
-    RecipeCharacterMutationGuard::annotate(&item, Recipe(), nullptr, "semolina", "Semolina", 0.0, 0.0, "", "");
+    RecipeCharacterMutationGuard::annotate(&item, Recipe(), nullptr, "semolina", "Semolina", 0.0, 0.0, "", "", kEnglish);
     QVERIFY(item.characterNotes.isEmpty());
     QCOMPARE(item.guardCurrentAmount, -1.0);
     QCOMPARE(item.ingredientAction, 2);
-    RecipeCharacterMutationGuard::annotate(nullptr, Recipe(), nullptr, "semolina", "Semolina", 10.0, 5.0, "", "");
+    RecipeCharacterMutationGuard::annotate(nullptr, Recipe(), nullptr, "semolina", "Semolina", 10.0, 5.0, "", "", kEnglish);
 }
 
 void TestRecipeCharacterMutationGuard::ingredientFamily_data()
@@ -189,11 +196,22 @@ void TestRecipeCharacterMutationGuard::familyChangeLine()
     const Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine("LT94", 300.0, "dry", "lt94")});
     RecipeImprovementItem item;
     RecipeCharacterMutationGuard::annotate(&item, recipe, &catalog, "lt94", "LT94", -1.0, 50.0, "krill_meal",
-                                           "Krill Meal");
+                                           "Krill Meal", kEnglish);
     QVERIFY(item.guardFamilyChanges);
     QVERIFY2(item.characterNotes.endsWith(
                  QStringLiteral("This replacement changes the ingredient family: Fishmeal → Marine Protein.")),
              qPrintable(item.characterNotes));
+
+    // The family names are words of the sentence: translated with it, kept in English in the fields.
+    MarkingTranslator marking("RecipeCharacterMutationGuard");
+    marking.install();
+    RecipeImprovementItem translated;
+    RecipeCharacterMutationGuard::annotate(&translated, recipe, &catalog, "lt94", "LT94", -1.0, 50.0, "krill_meal",
+                                           "Krill Meal", kEnglish);
+    QVERIFY2(translated.characterNotes.endsWith(QStringLiteral(
+                 "[x] This replacement changes the ingredient family: [x] Fishmeal → [x] Marine Protein.")),
+             qPrintable(translated.characterNotes));
+    QCOMPARE(translated.guardFamilyAfter, QStringLiteral("Marine Protein"));
 }
 
 void TestRecipeCharacterMutationGuard::dryRankKeepsRecipeOrderForEqualAmounts()
