@@ -15,7 +15,7 @@ const QList<DataFileEntry> &table()
     // Owners are the classes holding the content at run time; readers and writers
     // the functions that touch the file. Every writer runs on the persistence
     // manager's writer thread; two whose callers need the outcome at once wait for
-    // their write there, and their writer cell says so. The README shows this
+    // their write there, and their writer cell says so. docs/ARCHITECTURE.md shows this
     // table (a test compares them).
     static const QList<DataFileEntry> rows = {
         {DataFile::Settings, "settings.json", DataFileFolder::Data, "AppSession",

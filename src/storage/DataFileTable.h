@@ -64,7 +64,7 @@ struct DataFileEntry
 /**
  * The data-file table: every file the application writes, once, in a fixed
  * order. The persistence manager takes its file names from here, and backups,
- * the data health check and the README's data-file list follow it; a file the
+ * the data health check and the data-file list of docs/ARCHITECTURE.md follow it; a file the
  * program writes that is missing here is a fault (a test looks for one).
  */
 namespace DataFileTable {
@@ -85,7 +85,7 @@ QList<DataFileEntry> backedUpEntries();
  */
 const DataFileEntry *find(const QString &relativePath, DataFileFolder folder);
 /**
- * The table as the Markdown rows the README shows (file, owner, reader,
+ * The table as the Markdown rows docs/ARCHITECTURE.md shows (file, owner, reader,
  * writer, backed up), one line each, newline-terminated.
  */
 QString markdownRows();

@@ -14,14 +14,14 @@
 #include <QSet>
 #include <QtTest>
 
-/* The one list of data files: complete, consistent, and what the README shows. */
+/* The one list of data files: complete, consistent, and what docs/ARCHITECTURE.md shows. */
 class TestDataFileTable : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void everyRoleHasOneCompleteRow();
-    void readmeShowsTheTable();
+    void documentationShowsTheTable();
     void everyFileTheSessionWritesIsListed();
 };
 
@@ -94,16 +94,16 @@ void TestDataFileTable::everyRoleHasOneCompleteRow()
     QCOMPARE(DataFileTable::pathIn(QStringLiteral("/d"), DataFile::Settings), QStringLiteral("/d/settings.json"));
 }
 
-void TestDataFileTable::readmeShowsTheTable()
+void TestDataFileTable::documentationShowsTheTable()
 {
-    QFile readme(TestPaths::sourceFile(QStringLiteral("README.md")));
-    QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
-    const QString text = QString::fromUtf8(readme.readAll());
+    QFile document(TestPaths::sourceFile(QStringLiteral("docs/ARCHITECTURE.md")));
+    QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(document.fileName()));
+    const QString text = QString::fromUtf8(document.readAll());
     const QString begin = QStringLiteral("<!-- data-file-table:begin -->\n");
     const QString end = QStringLiteral("<!-- data-file-table:end -->");
     const qsizetype from = text.indexOf(begin);
     const qsizetype to = text.indexOf(end);
-    QVERIFY2(from >= 0 && to > from, "the README has no data-file table between its markers");
+    QVERIFY2(from >= 0 && to > from, "docs/ARCHITECTURE.md has no data-file table between its markers");
     const QStringList shown = text.mid(from + begin.size(), to - from - begin.size()).split(QLatin1Char('\n'));
     // A header and a separator line, then exactly the table's rows in its order.
     QVERIFY(shown.size() > 2);
