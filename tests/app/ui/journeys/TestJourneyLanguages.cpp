@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -154,6 +155,8 @@ private slots:
     void recipesTabAndQuickStartSpeakTheLanguage();
     void germanWalkOverEveryTab();
     void quickStartNamesTheOnlineSwitchesOfTheSettingsTab();
+    void backupDialogSpeaksTheLanguage_data();
+    void backupDialogSpeaksTheLanguage();
 };
 
 void TestJourneyLanguages::cleanup()
@@ -287,6 +290,51 @@ void TestJourneyLanguages::quickStartNamesTheOnlineSwitchesOfTheSettingsTab()
     for (const QString &label : std::as_const(switches))
         QVERIFY2(guide.contains(label), qPrintable(label + QStringLiteral(" not in:\n") + guide));
     QVERIFY2(!guide.contains(QStringLiteral("fully offline")), qPrintable(guide));
+}
+
+void TestJourneyLanguages::backupDialogSpeaksTheLanguage_data()
+{
+    // The verb on the button that writes the archive, as each language says it.
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("exportVerb");
+    QTest::addRow("de") << "de" << "Exportieren";
+    QTest::addRow("es") << "es" << "Exportar";
+    QTest::addRow("fr") << "fr" << "Exporter";
+    QTest::addRow("hr") << "hr" << "Izvezi";
+    QTest::addRow("it") << "it" << "Esporta";
+    QTest::addRow("nl") << "nl" << "Exporteren";
+    QTest::addRow("pl") << "pl" << "Eksportuj";
+    QTest::addRow("sl") << "sl" << "Izvozi";
+}
+
+void TestJourneyLanguages::backupDialogSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, exportVerb);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QVERIFY(journey.switchLanguage(language));
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+    QAbstractButton *create =
+        JourneyWindow::button(settings, QCoreApplication::translate("SettingsTab", "Create Backup"));
+    QVERIFY(create);
+    QVERIFY(create->text() != QStringLiteral("Create Backup"));
+
+    QStringList shown;
+    journey.handleNextDialog([&shown](QWidget *dialog) {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            shown << button->text().remove(QLatin1Char('&'));
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            shown << label->text();
+        shown << dialog->windowTitle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QTest::mouseClick(create, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return !shown.isEmpty(); }));
+    QVERIFY2(shown.contains(exportVerb), qPrintable(shown.join(QLatin1Char('\n'))));
+    for (const char *english : {"Export", "File name:", "Create Backup"})
+        QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestJourneyLanguages)
