@@ -2617,3 +2617,1451 @@ PLAIN["peruvian_fishmeal"] = {
     "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
     "comparedWith[0].text": "Chilenisches Fischmehl ist sehr ähnlich; beide sind dampfgetrocknete Standardmehle."
 }
+
+TECHNICAL["chilean_fishmeal"] = {
+    "identity.shortDefinition": "Chilenisches Fischmehl aus Sardelle und Stöcker, meist eine dampfgetrocknete Prime-Qualität. Etwa 66 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (66 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 66 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} wird überwiegend aus Sardelle allein hergestellt; beide verhalten sich gleich, Frische und Qualität zählen mehr als die Herkunft."
+}
+
+PLAIN["chilean_fishmeal"] = {
+    "whatIsIt": "Fischmehl aus chilenischer Sardelle und Stöcker. Etwa 66 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Peruanisches Fischmehl verhält sich gleich; nach Frische und Qualität wählen."
+}
+
+TECHNICAL["danish_fishmeal"] = {
+    "identity.shortDefinition": "Dänisches Niedertemperatur-Fischmehl aus Sandaal und Sprotte; eine sehr gut verdauliche Premiumqualität. Etwa 71 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (71 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 71 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "mechanisms[2].summary": "Die Trocknung bei niedriger Temperatur begrenzt Hitzeschäden und Oxidation des Proteins, daher ist mehr davon verdaulich als bei dampfgetrockneten Standardqualitäten.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:scandinavian_fishmeal}} ist dieselbe Art Niedertemperaturmehl aus der Nordsee, aus Hering und Blauem Wittling statt aus Sandaal und Sprotte."
+}
+
+PLAIN["danish_fishmeal"] = {
+    "whatIsIt": "Dänisches Niedertemperatur-Fischmehl aus Sandaal und Sprotte. Etwa 71 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Skandinavisches Fischmehl ist dieselbe Art schonend getrockneten Mehls aus anderen Arten."
+}
+
+TECHNICAL["scandinavian_fishmeal"] = {
+    "identity.shortDefinition": "Bei niedriger Temperatur getrocknetes Fischmehl aus Nordsee-Hering und Blauem Wittling. Etwa 70 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert einem Basismix konzentriertes tierisches Protein (70 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 70 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "mechanisms[2].summary": "Die Trocknung bei niedriger Temperatur begrenzt Hitzeschäden und Oxidation des Proteins, daher ist mehr davon verdaulich als bei dampfgetrockneten Standardqualitäten.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} ist eine benannte norwegische Qualität mit angegebener Verdaulichkeit; skandinavisches Fischmehl gehört zur selben Familie der Niedertemperaturmehle, ohne diese Einstufung."
+}
+
+PLAIN["scandinavian_fishmeal"] = {
+    "whatIsIt": "Niedertemperatur-Fischmehl aus Nordsee-Hering und Blauem Wittling. Etwa 70 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "LT94 ist eine benannte Qualität derselben schonend getrockneten Art."
+}
+
+TECHNICAL["blue_whiting_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Blauem Wittling, einem mageren Weißfisch des Nordatlantiks; milder Geruch und wenig Öl. Etwa 70 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert einem Basismix konzentriertes tierisches Protein (70 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Bringt marines Protein mit wenig Öl, für Köder, die sich gut halten und in kaltem Wasser sauber abgeben.",
+    "mechanisms[0].summary": "Etwa 70 Prozent Protein und 6 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt. Mit wenig Öl halten sie sich gut und geben in kaltem Wasser gleichmäßig ab.",
+    "limitations[0]": "Magere Mehle enthalten mehr Knochenasche, die Köder dichter macht, ohne Lockwirkung zu bringen.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} ist ebenfalls mager und mild, hat aber meist weniger Protein und mehr Knochenasche; Wittlingmehl wird aus ganzem Fisch statt aus Filetierresten hergestellt."
+}
+
+PLAIN["blue_whiting_meal"] = {
+    "whatIsIt": "Fischmehl aus Blauem Wittling, einem mageren Weißfisch. Etwa 70 Prozent Protein und 6 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Protein mit wenig Öl, gut in kaltem Wasser",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen. Bleibt frisch und gibt in kaltem Wasser gut ab.",
+    "watchOut": "• Knochenreich, also die Lockwirkung anderswo holen\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Weißfischmehl ist ähnlich, aber grätenreicher; Wittlingmehl hat mehr Protein."
+}
+
+TECHNICAL["capelin_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Lodde aus isländischer und norwegischer Fischerei, meist bei niedriger Temperatur getrocknet; proteinreich bei mäßigem Ölgehalt. Etwa 68 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (68 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 68 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "mechanisms[2].summary": "Die Trocknung bei niedriger Temperatur begrenzt Hitzeschäden und Oxidation des Proteins, daher ist mehr davon verdaulich als bei dampfgetrockneten Standardqualitäten.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} ist ein naher Verwandter mit ähnlichem Ölgehalt; Loddenmehl wird meist als Niedertemperatur-Qualität verkauft und ist etwas milder."
+}
+
+PLAIN["capelin_meal"] = {
+    "whatIsIt": "Isländisches und norwegisches Fischmehl aus Lodde. Etwa 68 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Heringsmehl ist ähnlich; Loddenmehl ist meist die schonender getrocknete Qualität."
+}
+
+TECHNICAL["menhaden_meal"] = {
+    "identity.shortDefinition": "Amerikanisches Fischmehl aus Menhaden, einem öligen heringsartigen Fisch; fettreich mit kräftigem Geruch. Etwa 62 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (62 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 62 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} hat mehr Protein und einen saubereren Geruch; Menhadenmehl ist günstiger, schmeckt öliger und riecht stechender."
+}
+
+PLAIN["menhaden_meal"] = {
+    "whatIsIt": "Amerikanisches Fischmehl aus Menhaden. Etwa 62 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Heringsmehl hat mehr Protein; Menhadenmehl ist günstiger und riecht stärker."
+}
+
+TECHNICAL["sprat_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Ostsee- und Nordseesprotte, meist bei niedriger Temperatur getrocknet; gehaltvoll und aromatisch. Etwa 68 Prozent Protein und 11 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (68 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Bringt Fischöl (11 Prozent), das Energie und eine ölige, langsam sich ausbreitende Spur gibt.",
+    "mechanisms[0].summary": "Etwa 68 Prozent Protein und 11 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "mechanisms[2].summary": "Die Trocknung bei niedriger Temperatur begrenzt Hitzeschäden und Oxidation des Proteins, daher ist mehr davon verdaulich als bei dampfgetrockneten Standardqualitäten.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig. Das Fischöl lässt die Masse weich und etwas schmierig wirken.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit anhaltender, herzhafter mariner Auslaugung, die zunimmt, je länger der Köder im Wasser liegt. Das Öl gibt in warmem Wasser einen Film, bremst die Abgabe aber in kaltem Wasser.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "limitations[3]": "Ölige Mehle geben in kaltem Wasser langsamer ab; im Winter weniger davon verwenden.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} stammt vom größeren Verwandten der Sprotte und verhält sich weitgehend gleich; Sprottenmehl wird meist als Niedertemperatur-Qualität verkauft und ist etwas öliger."
+}
+
+PLAIN["sprat_meal"] = {
+    "whatIsIt": "Fischmehl aus Ostsee- und Nordseesprotte. Etwa 68 Prozent Protein und 11 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Fischöl für Energie und eine ölige Spur",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen. Er fühlt sich weich und etwas schmierig an.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch schmecken und auslaugen. In warmem Wasser ein öliger Film.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten\n• In kaltem Wasser weniger verwenden",
+    "comparedWith[0].text": "Heringsmehl verhält sich weitgehend gleich; Sprottenmehl ist meist schonender getrocknet."
+}
+
+TECHNICAL["mackerel_meal"] = {
+    "identity.shortDefinition": "Fischmehl aus Makrele, einem öligen Schwarmfisch; fettreich und stechend im Geruch. Etwa 65 Prozent Protein und 12 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (65 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Bringt Fischöl (12 Prozent) mit, das Energie und eine ölige, sich langsam ausbreitende Spur gibt.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Protein und 12 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig. Das Fischöl lässt die Masse weich und etwas schmierig wirken.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit anhaltender, herzhafter mariner Auslaugung, die zunimmt, je länger der Köder im Wasser liegt. Das Öl gibt in warmem Wasser einen Film, bremst die Abgabe aber in kaltem Wasser.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "limitations[3]": "Ölige Mehle geben in kaltem Wasser langsamer ab; im Winter weniger davon verwenden.",
+    "comparisons[0].summary": "{{ingredient:salmon_meal}} hat einen ähnlichen Ölgehalt, riecht aber milder und süßlicher; Makrelenmehl ist das stechendere der beiden."
+}
+
+PLAIN["mackerel_meal"] = {
+    "whatIsIt": "Fischmehl aus Makrele. Etwa 65 Prozent Protein und 12 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Fischöl für Energie und eine ölige Spur",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen. Er fühlt sich weich und etwas schmierig an.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch schmecken und auslaugen. In warmem Wasser ein öliger Film.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten\n• In kaltem Wasser weniger verwenden",
+    "comparedWith[0].text": "Lachsmehl ist ebenso ölig, aber milder; Makrelenmehl riecht stechender."
+}
+
+TECHNICAL["sardine_anchovy_meal"] = {
+    "identity.shortDefinition": "Gemischtes Fischmehl aus Sardine und Sardelle; eine stechend riechende Standardqualität. Etwa 65 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert dem Basismix konzentriertes tierisches Protein (65 Prozent) von hohem Nährwert.",
+    "primaryFunctions[1]": "Gibt dem Köder einen herzhaften Fischgeschmack und -geruch, den Fische schnell mit Futter verbinden.",
+    "primaryFunctions[2]": "Gibt dem Teig als feines, größtenteils unlösliches Mehl Körper.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Protein und 10 Prozent Fischöl, der Rest größtenteils Knochenmineralien. Das Protein wurde bei der Herstellung gekocht und getrocknet; es ist daher weitgehend unlöslich und bringt Masse und Nährwert, statt sich zu lösen.",
+    "mechanisms[1].summary": "Freie Aminosäuren, Nukleotide, Betain und kleine Peptide aus dem rohen Fisch lösen sich langsam aus dem Köder; Mischungen solcher Stoffe regen Fische zum Fressen an.",
+    "practicalUses.summary": "5 bis 40 Prozent der Trockenmischung als mariner Kern eines Fischmehl-Basismixes, meist neben Milchproteinen, Vogelfutter oder Grieß, die dem Teig Struktur geben und ihn leichter rollen lassen.",
+    "doughEffects.summary": "Ein feines Mehl, das mäßig Flüssigkeit aufnimmt und nur mäßig bindet; Eier und Bindemittel halten den Teig zusammen. Hohe Anteile ergeben einen kurzen, leicht körnigen Teig.",
+    "cookingEffects.summary": "Es stockt selbst kaum: Das Ei stockt um die Partikel. Beim Kochen steigt ein kräftiger Fischgeruch auf, und ein Teil des löslichen Anteils geht ins Wasser.",
+    "finishedBaitEffects.summary": "Dichte, feste Köder mit einer anhaltenden herzhaften, marinen Auslaugung, die stärker wird, je länger der Köder im Wasser liegt.",
+    "limitations[0]": "Das Fischöl oxidiert an der Luft: kühl und verschlossen lagern und ranzig riechende Ware aussortieren.",
+    "limitations[1]": "Chargen unterscheiden sich in Frische, Protein und Öl: Maßgeblich sind die Analyse des Lieferanten und der Geruch, nicht der Name.",
+    "limitations[2]": "Es bindet nur mäßig; Mischungen mit viel Fischmehl brauchen Ei, Milchprotein oder ein Bindemittel, um zu rollen und zu halten.",
+    "comparisons[0].summary": "{{ingredient:sardine_meal}} und {{ingredient:anchovy_meal}} sind seine beiden Bestandteile; die Mischung liegt dazwischen und gleicht Chargenunterschiede aus."
+}
+
+PLAIN["sardine_anchovy_meal"] = {
+    "whatIsIt": "Ein gemischtes Mehl aus Sardine und Sardelle. Etwa 65 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Viel hochwertiges Protein\n• Herzhafter Fischgeruch und -geschmack\n• Körper für den Teig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf und bindet nur mäßig; Eier und Bindemittel halten ihn zusammen.",
+    "duringCooking": "Stockt selbst kaum; das Ei stockt drumherum. Im Topf riecht es kräftig nach Fisch.",
+    "finishedBait": "Feste Köder, die lange nach Fisch auslaugen.",
+    "watchOut": "• Kühl und verschlossen lagern: ranziges Mehl verdirbt Köder\n• Die Qualität schwankt: Geruch und Lieferantenwerte prüfen\n• Braucht Ei oder Bindemittel, um zu halten",
+    "comparedWith[0].text": "Es liegt zwischen Sardinen- und Sardellenmehl."
+}
+
+TECHNICAL["crayfish_meal"] = {
+    "identity.shortDefinition": "Getrocknete, gemahlene Flusskrebse samt Panzer; ein Krebstier-Lockstoff mit natürlichen Carotinoiden. Etwa 40 Prozent Protein, 6 Prozent Fett und 12 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (40 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} hat etwas mehr Protein und weniger Panzer; Krebsmehl ist gröber und aschereicher."
+}
+
+PLAIN["crayfish_meal"] = {
+    "whatIsIt": "Getrocknete, gemahlene Flusskrebse samt Panzer. Etwa 40 Prozent Protein, mit viel Panzer.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Garnelenmehl hat etwas mehr Protein und weniger Panzer."
+}
+
+TECHNICAL["soluble_marine_protein"] = {
+    "identity.shortDefinition": "Wasserlöslicher Fischproteinanteil, der sich schnell löst und auslaugt, auch in kaltem Wasser. Etwa 78 Prozent Protein und 3 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Fischgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} wirkt genauso; beide sind lösliche Fischproteine, und Peptidgröße und Proteinangabe des Lieferanten unterscheiden sie."
+}
+
+PLAIN["soluble_marine_protein"] = {
+    "whatIsIt": "Der wasserlösliche Proteinanteil von Fisch, getrocknet. Etwa 78 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Fischgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Fischhydrolysat-Pulver wirkt genauso."
+}
+
+TECHNICAL["marine_peptide_powder"] = {
+    "identity.shortDefinition": "Niedermolekulares Fischpeptidpulver aus enzymatischer Hydrolyse. Etwa 85 Prozent Protein und 2 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Fischgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} ist weniger weit aufgespalten; das Peptidpulver hat kleinere Peptide, löst sich schneller und kann bitterer schmecken."
+}
+
+PLAIN["marine_peptide_powder"] = {
+    "whatIsIt": "Kleine Fischpeptide aus enzymatischer Aufspaltung. Etwa 85 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Fischgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Hydrolysiertes Fischprotein ist weniger aufgespalten; Peptide laugen schneller aus, können aber bitter schmecken."
+}
+
+TECHNICAL["liquid_fish_protein_concentrate"] = {
+    "identity.shortDefinition": "Konzentriertes flüssiges Fischproteinhydrolysat mit etwa 20 Prozent Protein. Etwa 20 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} ist weniger konzentriert, für dieselbe Wirkung braucht es also mehr davon."
+}
+
+PLAIN["liquid_fish_protein_concentrate"] = {
+    "whatIsIt": "Ein konzentriertes flüssiges Fischproteinhydrolysat.",
+    "whyUseIt": "• Schneller Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Fischhydrolysat ist schwächer, man braucht also mehr."
+}
+
+TECHNICAL["predigested_fish_liquid"] = {
+    "identity.shortDefinition": "Flüssiges, durch Enzyme vorverdautes Fischprotein; schnell auslaugende lösliche Peptide. Etwa 14 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_predigested_fish}} ist ein sehr ähnliches Produkt aus ganzem Fisch."
+}
+
+PLAIN["predigested_fish_liquid"] = {
+    "whatIsIt": "Flüssiges, durch Enzyme vorverdautes Fischprotein.",
+    "whyUseIt": "• Schneller Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Flüssiger vorverdauter Fisch ist fast dasselbe."
+}
+
+TECHNICAL["tiger_nut_meal"] = {
+    "identity.shortDefinition": "Mittelfein gemahlenes Tigernussmehl; süß mit offener Struktur. Etwa 24 Prozent Fett und 8 Prozent Faser im Lieferzustand; von Natur aus süß.",
+    "primaryFunctions[0]": "Bringt einen süßen, nussigen Geschmack, den Karpfen gern nehmen.",
+    "primaryFunctions[1]": "Saugt Flüssigkeiten und Aromen auf.",
+    "primaryFunctions[2]": "Bringt Struktur und Energie.",
+    "mechanisms[0].summary": "Tigernüsse sind Knollen voller Zucker, Stärke, Faser und einem Öl ähnlich dem Olivenöl; der Zucker löst sich und wird ausgelaugt, während die Partikel Wasser aufnehmen.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung, direkt in die Mischung: Die Partikel werden im Teig und beim Kochen weich.",
+    "doughEffects.summary": "Grob und offen; die Partikel nehmen Flüssigkeit langsam auf, also den Teig stehen lassen, bevor mehr dazukommt.",
+    "cookingEffects.summary": "Die Partikel werden beim Kochen weich; der süße Geschmack kommt durch.",
+    "finishedBaitEffects.summary": "Süße, leicht knackige Köder mit zuckriger Auslaugung.",
+    "limitations[0]": "Die Partikel nehmen nach dem Mischen weiter Flüssigkeit auf: den Teig erst beurteilen, wenn er gestanden hat.",
+    "limitations[1]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[2]": "Das Öl wird mit der Zeit ranzig.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} ist feiner und glatter."
+}
+
+PLAIN["tiger_nut_meal"] = {
+    "whatIsIt": "Mittelfein gemahlenes Tigernussmehl.",
+    "whyUseIt": "• Süßer, nussiger Geschmack, den Karpfen lieben\n• Saugt Flüssigkeiten und Aromen auf\n• Struktur und Energie",
+    "inTheDough": "Grob und offen; stehen lassen, bevor Flüssigkeit dazukommt.",
+    "duringCooking": "Wird beim Kochen weich; die Süße kommt durch.",
+    "finishedBait": "Süße Köder mit zuckriger Auslaugung.",
+    "watchOut": "• Den Teig stehen lassen, bevor Flüssigkeit dazukommt\n• Braucht Ei oder Bindemittel\n• Frisch verwenden",
+    "comparedWith[0].text": "Das feine Mehl ist feiner."
+}
+
+TECHNICAL["birdfood_egg_biscuit"] = {
+    "identity.shortDefinition": "Eierzwieback für Kanarien und Weichfresser; gelb, süß und sehr gut verdaulich. Etwa 18 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:egg_biscuit}} ist dieselbe Art zerbröselter Zwieback mit etwas weniger Protein."
+}
+
+PLAIN["birdfood_egg_biscuit"] = {
+    "whatIsIt": "Gelber Eierzwieback für Kanarien und Weichfresser. Etwa 18 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Eikeks ist dieselbe Art mit etwas weniger Protein."
+}
+
+TECHNICAL["egg_biscuit"] = {
+    "identity.shortDefinition": "Zerbröselter Eierzwieback; ein süßes, gelbes Vogel-Konditionsfutter. Etwa 14 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} ist dieselbe Art mit etwas mehr Protein."
+}
+
+PLAIN["egg_biscuit"] = {
+    "whatIsIt": "Zerbröselter süßer Eierzwieback. Etwa 14 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Eierzwieback für Vögel ist dieselbe Art, etwas gehaltvoller."
+}
+
+TECHNICAL["yellow_biscuit_meal"] = {
+    "identity.shortDefinition": "Süßes gelbes Keksmehl in der Art des Eierzwiebacks. Etwa 12 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:red_biscuit_meal}} ist die rote, mit Paprika gefärbte Variante."
+}
+
+PLAIN["yellow_biscuit_meal"] = {
+    "whatIsIt": "Süßes gelbes Keksmehl. Etwa 12 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Rotes Keksmehl ist die rote Variante."
+}
+
+TECHNICAL["red_biscuit_meal"] = {
+    "identity.shortDefinition": "Süßes rot gefärbtes Keksmehl mit Paprika. Etwa 12 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Färbt Köder rot und bringt eine würzig-süße Note.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird. Paprika oder Capsicum gibt die rote Farbe und die Schärfe.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger, würziger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:yellow_biscuit_meal}} ist die schlichte gelbe Variante."
+}
+
+PLAIN["red_biscuit_meal"] = {
+    "whatIsIt": "Süßes rotes Keksmehl mit Paprika. Etwa 12 Prozent Protein.",
+    "whyUseIt": "• Rote Farbe und würzige Süße\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen, mit roter, würziger Auslaugung.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Gelbes Keksmehl ist die schlichte Variante."
+}
+
+TECHNICAL["eggfood_birdfood_fine"] = {
+    "identity.shortDefinition": "Feines, feuchtes Eifutter für Käfigvögel: Honig, Ei und Zwieback. Etwa 17 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_coarse}} ist die krümelige, gröbere Sorte und ergibt einen offeneren Köder."
+}
+
+PLAIN["eggfood_birdfood_fine"] = {
+    "whatIsIt": "Feines, feuchtes Eifutter für Käfigvögel. Etwa 17 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Die grobe Sorte ist offener."
+}
+
+TECHNICAL["eggfood_birdfood_coarse"] = {
+    "identity.shortDefinition": "Grobes, krümeliges Eifutter für Käfigvögel: Honig, Ei und Zwieback. Etwa 16 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_fine}} ist feiner und rollt glatter."
+}
+
+PLAIN["eggfood_birdfood_coarse"] = {
+    "whatIsIt": "Grobes, krümeliges Eifutter für Käfigvögel. Etwa 16 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Die feine Sorte rollt glatter."
+}
+
+TECHNICAL["birdfood_mixes"] = {
+    "identity.shortDefinition": "Allgemeine weiche Vogelfuttermischung aus Zwieback, Saaten und Honig; die Zusammensetzung unterscheidet sich von Produkt zu Produkt. Etwa 15 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:coarse_birdfood}} hat größere Saat- und Zwiebackstücke."
+}
+
+PLAIN["birdfood_mixes"] = {
+    "whatIsIt": "Eine allgemeine weiche Vogelfuttermischung. Etwa 15 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Grobes Vogelfutter hat größere Stücke."
+}
+
+TECHNICAL["coarse_birdfood"] = {
+    "identity.shortDefinition": "Grobes Weichfutter für Vögel mit Saat- und Zwiebackstücken; die Zusammensetzung unterscheidet sich von Produkt zu Produkt. Etwa 15 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} ist feiner und rollt leichter."
+}
+
+PLAIN["coarse_birdfood"] = {
+    "whatIsIt": "Ein grobes Weichfutter für Vögel mit Saat- und Zwiebackstücken. Etwa 15 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Die allgemeine Mischung ist feiner."
+}
+
+TECHNICAL["haiths_ready_mix"] = {
+    "identity.shortDefinition": "Haiths Ready Mix: eine Weichfuttermischung einer Marke aus Zwieback, Samenmehlen und Gewürzen. Etwa 18 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt Süße, Farbe und eine weiche, verdauliche Basis.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} ist die allgemeine Art; dies ist die feste Rezeptur eines Herstellers."
+}
+
+PLAIN["haiths_ready_mix"] = {
+    "whatIsIt": "Eine fertige Weichfuttermischung einer Marke. Etwa 18 Prozent Protein.",
+    "whyUseIt": "• Süße, Farbe und eine weiche Basis\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Die allgemeine Vogelfuttermischung ist dieselbe Art."
+}
+
+TECHNICAL["birdfood_red"] = {
+    "identity.shortDefinition": "Rotes Zwieback-Vogelfutter mit Paprika; würzig-süß und farbenfroh. Etwa 16 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Färbt Köder rot und bringt eine würzig-süße Note.",
+    "primaryFunctions[1]": "Zerfällt leicht und hilft dem Köder, Stoffe abzugeben.",
+    "primaryFunctions[2]": "Trägt Aromen und Öle gut.",
+    "mechanisms[0].summary": "Gebackener Zwieback und Keks mit Ei, Honig oder Zucker, Saatmehlen und Vitaminen: vorgekochte Stärke, die Flüssigkeit sofort aufnimmt, mit löslichem Zucker, der ausgelaugt wird. Paprika oder Capsicum gibt die rote Farbe und die Schärfe.",
+    "mechanisms[1].summary": "Die Stärke wurde beim Backen verkleistert; das Futter quillt daher im Teig, ohne beim Kochen viel zusätzliche Festigkeit aufzubauen.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutterködern, neben Grieß oder Mehl für die Struktur und Milch- oder Meeresproteinen für den Nährwert.",
+    "doughEffects.summary": "Trinkt Flüssigkeit schnell und ergibt einen weichen, leicht zu rollenden Teig; es bindet schwach.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; der Köder wird vor allem durch das Ei fest.",
+    "finishedBaitEffects.summary": "Weiche bis mittelfeste Köder, die leicht zerfallen, mit süßer, brotiger, würziger Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt: maßgeblich ist das Etikett.",
+    "limitations[1]": "Große Anteile ergeben weiche Köder, die schnell zerfallen.",
+    "limitations[2]": "Zucker und Fette werden alt; gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} ist das bekannteste rote Vogelfutter einer Marke, würziger und reicher an Paprika."
+}
+
+PLAIN["birdfood_red"] = {
+    "whatIsIt": "Rotes Zwieback-Vogelfutter mit Paprika. Etwa 16 Prozent Protein.",
+    "whyUseIt": "• Rote Farbe und würzige Süße\n• Hilft dem Köder zu zerfallen\n• Trägt Aromen und Öle",
+    "inTheDough": "Trinkt Flüssigkeit schnell; der Teig ist weich und rollt leicht.",
+    "duringCooking": "Bringt wenig Festigkeit; das Ei macht die Arbeit.",
+    "finishedBait": "Weichere Köder, die leicht zerfallen, mit roter, würziger Auslaugung.",
+    "watchOut": "• Die Produkte unterscheiden sich: Etikett lesen\n• Zu viel ergibt weiche Köder\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Robin Red ist würziger."
+}
+
+TECHNICAL["liquid_liver_extract"] = {
+    "identity.shortDefinition": "Konzentrierter Wasserextrakt aus Leber. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen vollen, herzhaften, blutartigen Geschmack, der stark auslaugt.",
+    "primaryFunctions[1]": "Verstärkt herzhafte, fleischige und Fischmehlköder.",
+    "primaryFunctions[2]": "Färbt Köder dunkel rotbraun.",
+    "mechanisms[0].summary": "Die Wasserextraktion trägt die löslichen Stoffe der Leber: freie Aminosäuren, Nukleotide, Peptide und Hämfarbstoffe.",
+    "mechanisms[1].summary": "Nukleotide wie Inosinmonophosphat und freie Aminosäuren sind starke Geschmacksreize für Fische.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; für eine stärkere Auslaugung einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "limitations[0]": "Verdirbt nach dem Öffnen schnell: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftig: Überdosiert dominiert es den Köder.",
+    "limitations[2]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:liver_extract_liquid}} ist dicker und konzentrierter."
+}
+
+PLAIN["liquid_liver_extract"] = {
+    "whatIsIt": "Ein konzentrierter Wasserextrakt aus Leber.",
+    "whyUseIt": "• Voller, herzhafter, blutartiger Geschmack\n• Verstärkt fleischige und Fischmehlköder\n• Dunkle rotbraune Farbe",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Kräftig: nicht übertreiben\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Das Leberextrakt-Konzentrat ist dicker."
+}
+
+TECHNICAL["liver_extract_liquid"] = {
+    "identity.shortDefinition": "Dickes Leberextrakt-Konzentrat für Pasten und Soaks. Etwa 15 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen vollen, herzhaften, blutartigen Geschmack, der stark auslaugt.",
+    "primaryFunctions[1]": "Verstärkt herzhafte, fleischige und Fischmehlköder.",
+    "primaryFunctions[2]": "Färbt Köder dunkel rotbraun.",
+    "mechanisms[0].summary": "Die Wasserextraktion trägt die löslichen Stoffe der Leber: freie Aminosäuren, Nukleotide, Peptide und Hämfarbstoffe.",
+    "mechanisms[1].summary": "Nukleotide wie Inosinmonophosphat und freie Aminosäuren sind starke Geschmacksreize für Fische.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; für eine stärkere Auslaugung einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "limitations[0]": "Verdirbt nach dem Öffnen schnell: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftig: Überdosiert dominiert es den Köder.",
+    "limitations[2]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} ist dünner und etwas schwächer."
+}
+
+PLAIN["liver_extract_liquid"] = {
+    "whatIsIt": "Ein dickes Leberextrakt-Konzentrat.",
+    "whyUseIt": "• Voller, herzhafter, blutartiger Geschmack\n• Verstärkt fleischige und Fischmehlköder\n• Dunkle rotbraune Farbe",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Kräftig: nicht übertreiben\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Flüssiger Leberextrakt ist dünner."
+}
+
+TECHNICAL["tuna_liver_extract_liquid"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt aus Thunfischleber; ein voller, herzhafter mariner Lockstoff. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen vollen, herzhaften, blutartigen Geschmack, der stark auslaugt.",
+    "primaryFunctions[1]": "Verstärkt herzhafte, fleischige und Fischmehlköder.",
+    "primaryFunctions[2]": "Färbt Köder dunkel rotbraun.",
+    "mechanisms[0].summary": "Die Wasserextraktion trägt die löslichen Stoffe der Leber: freie Aminosäuren, Nukleotide, Peptide und Hämfarbstoffe.",
+    "mechanisms[1].summary": "Nukleotide wie Inosinmonophosphat und freie Aminosäuren sind starke Geschmacksreize für Fische.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; für eine stärkere Auslaugung einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "limitations[0]": "Verdirbt nach dem Öffnen schnell: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftig: Überdosiert dominiert es den Köder.",
+    "limitations[2]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:beef_liver_extract}} ist fleischig statt marin."
+}
+
+PLAIN["tuna_liver_extract_liquid"] = {
+    "whatIsIt": "Ein flüssiger Extrakt aus Thunfischleber.",
+    "whyUseIt": "• Voller, herzhafter, blutartiger Geschmack\n• Verstärkt fleischige und Fischmehlköder\n• Dunkle rotbraune Farbe",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Kräftig: nicht übertreiben\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Rinderleberextrakt ist fleischig, nicht marin."
+}
+
+TECHNICAL["beef_liver_extract"] = {
+    "identity.shortDefinition": "Flüssiger Rinderleberextrakt; herzhaft, löslich und blutrot. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen vollen, herzhaften, blutartigen Geschmack, der stark auslaugt.",
+    "primaryFunctions[1]": "Verstärkt herzhafte, fleischige und Fischmehlköder.",
+    "primaryFunctions[2]": "Färbt Köder dunkel rotbraun.",
+    "mechanisms[0].summary": "Die Wasserextraktion trägt die löslichen Stoffe der Leber: freie Aminosäuren, Nukleotide, Peptide und Hämfarbstoffe.",
+    "mechanisms[1].summary": "Nukleotide wie Inosinmonophosphat und freie Aminosäuren sind starke Geschmacksreize für Fische.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; für eine stärkere Auslaugung einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "limitations[0]": "Verdirbt nach dem Öffnen schnell: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftig: Überdosiert dominiert es den Köder.",
+    "limitations[2]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:tuna_liver_extract_liquid}} bringt eine marine Note und etwas Öl."
+}
+
+PLAIN["beef_liver_extract"] = {
+    "whatIsIt": "Ein flüssiger Rinderleberextrakt.",
+    "whyUseIt": "• Voller, herzhafter, blutartiger Geschmack\n• Verstärkt fleischige und Fischmehlköder\n• Dunkle rotbraune Farbe",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Kräftig: nicht übertreiben\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Thunfischleberextrakt ist marin."
+}
+
+TECHNICAL["prawn_meal"] = {
+    "identity.shortDefinition": "Getrocknete, gemahlene Garnelen samt Schale; süßer Krebstiergeschmack. Etwa 48 Prozent Protein, 6 Prozent Fett und 8 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (48 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} ist feiner gemahlen, mit weniger Schale und mehr Protein; Garnelenmehl ist gröber und günstiger."
+}
+
+PLAIN["prawn_meal"] = {
+    "whatIsIt": "Getrocknete, gemahlene Garnelen samt Schale. Etwa 48 Prozent Protein, mit viel Schale.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Shrimp-Pulver ist feiner und hat mehr Protein; Garnelenmehl ist gröber."
+}
+
+TECHNICAL["shrimp_meal"] = {
+    "identity.shortDefinition": "Getrocknete, gemahlene Shrimp-Köpfe und -Schalen; ein Krebstier-Lockstoff mit natürlicher Farbe. Etwa 45 Prozent Protein, 5 Prozent Fett und 9 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (45 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} wird aus ganzen Shrimps fein gemahlen, mit mehr Protein und weniger Schale als das Mehl aus Köpfen und Schalen."
+}
+
+PLAIN["shrimp_meal"] = {
+    "whatIsIt": "Getrocknete, gemahlene Shrimp-Köpfe und -Schalen. Etwa 45 Prozent Protein, mit viel Schale.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Shrimp-Pulver hat mehr Fleisch und weniger Schale und mischt sich glatter."
+}
+
+TECHNICAL["shrimp_powder"] = {
+    "identity.shortDefinition": "Fein gemahlene getrocknete ganze Shrimps, mit weniger Schale als Shrimp-Mehl. Etwa 55 Prozent Protein, 5 Prozent Fett und 6 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (55 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} aus Köpfen und Schalen ist gröber, schalenreicher und günstiger; das Pulver mischt sich glatter in Pasten und Hakenköderteige."
+}
+
+PLAIN["shrimp_powder"] = {
+    "whatIsIt": "Fein gemahlene getrocknete Shrimps mit weniger Schale als Shrimp-Mehl. Etwa 55 Prozent Protein, mit etwas Schale.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Shrimp-Mehl ist gröber und günstiger; das Pulver mischt sich glatter."
+}
+
+TECHNICAL["river_crab_meal"] = {
+    "identity.shortDefinition": "Mehl aus Süßwasserkrabben samt Panzer; Krebstierprotein und Schalenmineralien. Etwa 35 Prozent Protein, 4 Prozent Fett und 12 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (35 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:crab_meal}} aus Meereskrabben ist sehr ähnlich und etwas schalenreicher; beide sind Struktur- und Geschmacksmehle für kleine Anteile."
+}
+
+PLAIN["river_crab_meal"] = {
+    "whatIsIt": "Mehl aus Süßwasserkrabben, samt Panzer. Etwa 35 Prozent Protein, mit viel Panzer.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Mehl aus Meereskrabben ist sehr ähnlich und etwas schalenreicher."
+}
+
+TECHNICAL["crab_meal"] = {
+    "identity.shortDefinition": "Getrocknete, gemahlene Krabben samt Panzer; reich an Chitin und Calcium und grob in der Struktur. Etwa 32 Prozent Protein, 3 Prozent Fett und 14 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (32 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} enthält mehr Protein und weniger Schale; Krabbenmehl ist das gröbste, aschereichste der Krebstiermehle."
+}
+
+PLAIN["crab_meal"] = {
+    "whatIsIt": "Getrocknete, gemahlene Krabben samt Panzer: grob und reich an Chitin und Calcium. Etwa 32 Prozent Protein, mit viel Panzer.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Shrimp-Mehl hat mehr Protein; Krabbenmehl hat die meiste Schale."
+}
+
+TECHNICAL["enzyme_protein_ppd"] = {
+    "identity.shortDefinition": "Enzymatisch vorverdautes marines Proteinpulver einer Marke (PPD) für eine schnelle Abgabe von Aminosäuren. Etwa 75 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die enzymatische Vorverdauung lässt einen großen Teil des Proteins als lösliche Peptide und freie Aminosäuren zurück; wie weit, steht im Datenblatt des Herstellers.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig deutlich weicher und klebriger als die gleiche Menge Fischmehl; es bindet schwach.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} ist ein vergleichbares vorverdautes Fischprotein einer Marke mit etwas mehr Protein; beide werden gleich verwendet."
+}
+
+PLAIN["enzyme_protein_ppd"] = {
+    "whatIsIt": "Ein enzymatisch vorverdautes marines Proteinpulver einer Marke (PPD). Etwa 75 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig weicher und klebriger als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "CPSP 90 ist ein vergleichbares Produkt."
+}
+
+TECHNICAL["pdfm_100_fish_protein"] = {
+    "identity.shortDefinition": "Vorverdautes Fischmehlprotein einer Marke (PDFM 100); lösliches, schnell auslaugendes marines Protein. Etwa 80 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die enzymatische Vorverdauung lässt einen großen Teil des Proteins als lösliche Peptide und freie Aminosäuren zurück; wie weit, steht im Datenblatt des Herstellers.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig deutlich weicher und klebriger als die gleiche Menge Fischmehl; es bindet schwach.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} ist das allgemeine Produkt derselben Art."
+}
+
+PLAIN["pdfm_100_fish_protein"] = {
+    "whatIsIt": "Ein vorverdautes Fischmehlprotein einer Marke (PDFM 100). Etwa 80 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig weicher und klebriger als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Das allgemeine vorverdaute Fischmehl wirkt genauso."
+}
+
+TECHNICAL["fish_solubles_powder"] = {
+    "identity.shortDefinition": "Getrocknete eingedickte Fischlöslichkeiten (Fish Solubles): lösliche Peptide, Amine und freie Aminosäuren. Etwa 65 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Fischgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Die Solubles sind die Wasserphase, die bei der Fischmehlherstellung aus dem gekochten Fisch gepresst wird, eingedickt und getrocknet: Peptide, freie Aminosäuren, Amine und Nukleotide, die sich sofort lösen und den Köder schnell verlassen.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_liquid}} ist dasselbe Material vor dem Trocknen und zählt zu den nassen Zutaten."
+}
+
+PLAIN["fish_solubles_powder"] = {
+    "whatIsIt": "Getrocknete eingedickte Fish Solubles. Etwa 65 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Fischgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Flüssige Fish Solubles sind dasselbe, ungetrocknet."
+}
+
+TECHNICAL["fermented_fish_powder"] = {
+    "identity.shortDefinition": "Getrockneter fermentierter Fisch mit teilweise vorverdautem Protein und sehr starkem Aroma. Etwa 60 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die Fermentation spaltet einen Teil des Proteins in freie Aminosäuren und bildet stark riechende Amine und Säuren.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig etwas weicher als die gleiche Menge Fischmehl; es bindet schwach.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:fermented_fishmeal}} ist ein milderes fermentiertes Mehl; das Pulver riecht stärker und ist besser löslich."
+}
+
+PLAIN["fermented_fish_powder"] = {
+    "whatIsIt": "Getrockneter fermentierter Fisch mit sehr starkem Aroma. Etwa 60 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig etwas weicher als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Fermentiertes Fischmehl ist milder."
+}
+
+TECHNICAL["gammarus_powder"] = {
+    "identity.shortDefinition": "Getrocknete, gemahlene Bachflohkrebse (Gammarus), eine natürliche Nahrung des Karpfens. Etwa 45 Prozent Protein, 6 Prozent Fett und 8 Prozent Faser, größtenteils Chitin, im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen natürlichen Krebstiergeschmack und -geruch, den Karpfen von ihrer Nahrung kennen.",
+    "primaryFunctions[1]": "Gibt Ködern eine gröbere, knackigere Struktur und eine natürliche rotbraune Farbe.",
+    "primaryFunctions[2]": "Liefert eine mäßige Menge Protein (45 Prozent).",
+    "mechanisms[0].summary": "Der Panzer ist mit Calciumcarbonat verbundenes Chitin, ein großer Teil des Mehls ist daher Asche und Faser statt Protein; der Fleischanteil trägt das Protein und die Carotinoidfarbe.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glycin, Alanin und Taurin lösen sich mit Betain und Nukleotiden langsam aus den Fleisch- und Panzerpartikeln.",
+    "mechanisms[2].summary": "Bachflohkrebse sind eine natürliche Nahrung von Karpfen und Brassen; ihr Geschmack ist daher ein vertrautes Futtersignal.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung in Muschel- und Fischmehlmischungen oder in Pasten und Stickmixen, wo seine Struktur willkommen ist.",
+    "doughEffects.summary": "Die Panzerpartikel nehmen wenig Flüssigkeit auf und binden nicht, der Teig fühlt sich daher grob und kurz an; feine Sorten rollen leichter als grobe.",
+    "cookingEffects.summary": "Der Panzer verändert sich beim Kochen nicht; die Farbe dunkelt leicht nach, und der Krebstiergeruch wird stärker.",
+    "finishedBaitEffects.summary": "Knackige, gesprenkelte Köder mit natürlicher Krebstier-Auslaugung; der Panzer macht sie für kleine Fische schwerer zu knacken und langsamer verdaulich.",
+    "limitations[0]": "Viel Asche und Chitin senken das verdauliche Protein; nur einen kleinen Anteil der Mischung nehmen.",
+    "limitations[1]": "Grobe Partikel können das Rollen erschweren und die Haut aufreißen.",
+    "limitations[2]": "Die Qualität hängt vom Panzeranteil und von der Frische des Fangs ab.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} stammt von Meeresgarnelen; Gammarus ist eine Süßwassernahrung, die die Fische aus ihrem eigenen Gewässer kennen."
+}
+
+PLAIN["gammarus_powder"] = {
+    "whatIsIt": "Getrocknete, gemahlene Bachflohkrebse (Gammarus), eine natürliche Karpfennahrung. Etwa 45 Prozent Protein, mit viel Schale.",
+    "whyUseIt": "• Natürlicher Krebstiergeschmack und -geruch\n• Knackige Struktur und natürliche Farbe\n• Etwas Protein",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf und bindet nicht, der Teig fühlt sich daher grob an. Feine Sorten rollen besser.",
+    "duringCooking": "Der Panzer bleibt, wie er ist; die Farbe dunkelt nach und der Geruch wird stärker.",
+    "finishedBait": "Knackige, gesprenkelte Köder, die nach Krebstieren auslaugen.",
+    "watchOut": "• Viel Panzer: nur einen kleinen Anteil nehmen\n• Grobe Stücke können den Köder aufreißen\n• Die Qualität hängt vom Panzeranteil ab",
+    "comparedWith[0].text": "Shrimp-Mehl ist marin; Gammarus ist eine Nahrung, die die Fische in ihrem eigenen Gewässer finden."
+}
+
+TECHNICAL["shrimp_hydrolysate"] = {
+    "identity.shortDefinition": "Flüssiges Shrimp-Proteinhydrolysat für Soaks, Dips und Pasten. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Shrimp-Geschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} ist die getrocknete Form für die Trockenmischung."
+}
+
+PLAIN["shrimp_hydrolysate"] = {
+    "whatIsIt": "Ein flüssiges Shrimp-Hydrolysat.",
+    "whyUseIt": "• Schneller Shrimp-Geschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Die Pulverform kommt in die Trockenmischung."
+}
+
+TECHNICAL["fish_solubles_liquid"] = {
+    "identity.shortDefinition": "Eingedickte Fish Solubles mit etwa 50 Prozent Trockenmasse; dick, stechend und sehr gut löslich. Etwa 30 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Die Wasserphase, die bei der Fischmehlherstellung aus dem gekochten Fisch gepresst und eingedickt wird; sie enthält Peptide, freie Aminosäuren, Amine und Nukleotide.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} ist dasselbe Material getrocknet, mit der Trockenmischung dosiert."
+}
+
+PLAIN["fish_solubles_liquid"] = {
+    "whatIsIt": "Eingedickte Fish Solubles: dick, stechend und sehr gut löslich.",
+    "whyUseIt": "• Schneller Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Fish-Solubles-Pulver ist dasselbe, getrocknet."
+}
+
+TECHNICAL["liquid_predigested_fish"] = {
+    "identity.shortDefinition": "Vorverdauter ganzer Fisch in flüssiger Form; schnell auslaugende Peptide. Etwa 14 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:predigested_fish_liquid}} ist ein sehr ähnliches Produkt; das Etikett entscheidet über die Stärke."
+}
+
+PLAIN["liquid_predigested_fish"] = {
+    "whatIsIt": "Ganzer Fisch, zu einer Flüssigkeit vorverdaut.",
+    "whyUseIt": "• Schneller Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Vorverdaute Fischflüssigkeit ist fast dasselbe."
+}
+
+TECHNICAL["caseinate_blend"] = {
+    "identity.shortDefinition": "Mischung aus Natrium- und Calciumkaseinat, die Löslichkeit und Stocken ausgleicht. Etwa 88 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bindet den Teig kräftig und festigt die Haut gekochter Köder.",
+    "primaryFunctions[1]": "Emulgiert Öle und flüssige Lockstoffe in den Teig.",
+    "primaryFunctions[2]": "Bringt lösliches Milchprotein, das eine cremige Note auslaugt.",
+    "mechanisms[0].summary": "Mit Natrium und Calcium neutralisiert wird Kasein wasserlöslich; in den Eiern gelöst bildet es eine klebrige, zähflüssige Phase, die die Partikel verklebt und beim Erhitzen mit dem Ei fest stockt.",
+    "mechanisms[1].summary": "Kaseinatproteine lagern sich an Öl-Wasser-Grenzflächen an und halten Öltröpfchen auseinander, sodass sich Öle gleichmäßig verteilen, statt auszutreten.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung als Bindemittel und Emulgator in Milchprotein- und Fischmehlmischungen.",
+    "doughEffects.summary": "Löst sich schnell und macht den Teig klebrig und elastisch; schon wenig reicht weit, zu viel ergibt einen leimigen Teig, der sich schwer rollen lässt.",
+    "cookingEffects.summary": "Stockt mit dem Ei fest und gibt eine glatte, zähe Haut.",
+    "finishedBaitEffects.summary": "Feste Köder mit glatter Haut, die gleichmäßig eine cremige Milchnote abgeben.",
+    "limitations[0]": "Zu viel macht den Teig leimig und die Köder gummiartig.",
+    "limitations[1]": "Auf einmal in die Flüssigkeit gegeben bildet es Klumpen; zuerst unter die trockenen Pulver mischen.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} allein klebt stärker und ist löslicher; die Mischung stockt etwas fester."
+}
+
+PLAIN["caseinate_blend"] = {
+    "whatIsIt": "Eine Mischung aus Natrium- und Calciumkaseinat. Etwa 88 Prozent Protein.",
+    "whyUseIt": "• Bindet den Teig kräftig\n• Mischt Öle in den Teig\n• Bringt eine cremige Milch-Auslaugung",
+    "inTheDough": "Löst sich schnell und macht den Teig klebrig und dehnbar. Schon wenig reicht weit.",
+    "duringCooking": "Stockt mit dem Ei fest und gibt eine glatte, zähe Haut.",
+    "finishedBait": "Feste Köder mit glatter Haut und gleichmäßiger cremiger Auslaugung.",
+    "watchOut": "• Zu viel macht den Teig leimig\n• Zuerst unter die trockenen Pulver mischen, damit keine Klumpen entstehen",
+    "comparedWith[0].text": "Natriumkaseinat allein klebt stärker."
+}
+
+TECHNICAL["goat_milk_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknete Ziegenvollmilch mit einer eigenen säuerlichen Milchnote. Etwa 25 Prozent Protein und 26 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen cremigen, milchzuckersüßen Geschmack, der gut ausgelaugt wird.",
+    "primaryFunctions[1]": "Bringt Milchfett, das den Köder weicher macht und Sahnearomen trägt.",
+    "primaryFunctions[2]": "Bräunt und karamellisiert beim Kochen leicht und gibt eine Note gekochter Milch.",
+    "mechanisms[0].summary": "Größtenteils Milchzucker mit 25 Prozent Milchprotein und 26 Prozent Milchfett; Milchzucker und Molkenproteine lösen sich und laugen aus.",
+    "mechanisms[1].summary": "Milchzucker reagiert beim Erhitzen mit Milchprotein und gibt die braune Farbe und karamellartige Noten.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in süßen, cremigen und fruchtigen Ködern.",
+    "doughEffects.summary": "Löst sich teilweise und macht den Teig weicher und glatter; es bindet bestenfalls mäßig.",
+    "cookingEffects.summary": "Bräunt leicht und macht die Festigkeit weicher; langes Kochen dunkelt den Köder nach.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßer, cremiger Auslaugung. Das Fett gibt eine glatte, reichhaltige Textur.",
+    "limitations[0]": "Milchzucker zieht Feuchtigkeit an, und das Fett wird mit der Zeit alt: gut verschlossen aufbewahren und frisch verwenden.",
+    "limitations[1]": "Hohe Anteile machen den Köder weicher und verkürzen seine Haltbarkeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} aus Kuhmilch ist milder; Ziegenmilch bringt bei gleichem Fettgehalt eine säuerlichere Note."
+}
+
+PLAIN["goat_milk_powder"] = {
+    "whatIsIt": "Sprühgetrocknete Ziegenvollmilch mit säuerlicher Note. Etwa 25 Prozent Protein und 26 Prozent Fett.",
+    "whyUseIt": "• Cremiger, süßer Geschmack, der gut ausgelaugt wird\n• Milchfett für eine reichhaltige Textur\n• Eine Note gekochter Milch",
+    "inTheDough": "Macht den Teig weicher und glatter.",
+    "duringCooking": "Bräunt etwas und macht die Festigkeit weicher.",
+    "finishedBait": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "watchOut": "• Verschlossen und frisch halten\n• Zu viel ergibt weiche Köder",
+    "comparedWith[0].text": "Kuhmilchpulver ist milder."
+}
+
+TECHNICAL["sweet_whey_powder"] = {
+    "identity.shortDefinition": "Getrocknete Süßmolke aus der Käserei: größtenteils Milchzucker, mit 12 Prozent Protein. Etwa 12 Prozent Protein und 1 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen cremigen, milchzuckersüßen Geschmack, der gut ausgelaugt wird.",
+    "primaryFunctions[1]": "Liefert lösliche Milchtrockenmasse mit wenig Fett.",
+    "primaryFunctions[2]": "Bräunt und karamellisiert beim Kochen leicht und gibt eine Note gekochter Milch.",
+    "mechanisms[0].summary": "Größtenteils Milchzucker mit 12 Prozent Milchprotein und 1 Prozent Milchfett; Milchzucker und Molkenproteine lösen sich und laugen aus.",
+    "mechanisms[1].summary": "Milchzucker reagiert beim Erhitzen mit Milchprotein und gibt die braune Farbe und karamellartige Noten.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in süßen, cremigen und fruchtigen Ködern.",
+    "doughEffects.summary": "Löst sich teilweise und macht den Teig weicher und glatter; es bindet bestenfalls mäßig.",
+    "cookingEffects.summary": "Bräunt leicht und macht die Festigkeit weicher; langes Kochen dunkelt den Köder nach.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "limitations[0]": "Milchzucker zieht Feuchtigkeit: verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile machen den Köder weicher und verkürzen seine Haltbarkeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} ist das aus der Molke konzentrierte Protein; Süßmolkenpulver ist größtenteils Zucker und süßt eher, als dass es bindet."
+}
+
+PLAIN["sweet_whey_powder"] = {
+    "whatIsIt": "Getrocknete Süßmolke aus der Käserei; größtenteils Milchzucker. Etwa 12 Prozent Protein und 1 Prozent Fett.",
+    "whyUseIt": "• Cremiger, süßer Geschmack, der gut auslaugt\n• Milchtrockenmasse mit wenig Fett\n• Eine Note gekochter Milch",
+    "inTheDough": "Macht den Teig weicher und glatter.",
+    "duringCooking": "Bräunt etwas und macht die Festigkeit weicher.",
+    "finishedBait": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "watchOut": "• Verschlossen lagern: Es zieht Feuchtigkeit\n• Zu viel ergibt weiche Köder",
+    "comparedWith[0].text": "Molkenprotein ist größtenteils Protein; dies ist größtenteils Zucker."
+}
+
+TECHNICAL["dairy_creamer"] = {
+    "identity.shortDefinition": "Sprühgetrocknete Mischung aus Sahne und Glukosesirup; fettreich und cremig. Etwa 5 Prozent Protein und 30 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen cremigen, milchzuckersüßen Geschmack, der gut ausgelaugt wird.",
+    "primaryFunctions[1]": "Bringt Milchfett, das den Köder weicher macht und Sahnearomen trägt.",
+    "primaryFunctions[2]": "Bräunt und karamellisiert beim Kochen leicht und gibt eine Note gekochter Milch.",
+    "mechanisms[0].summary": "Größtenteils Milchzucker mit 5 Prozent Milchprotein und 30 Prozent Milchfett; Milchzucker und Molkenproteine lösen sich und laugen aus.",
+    "mechanisms[1].summary": "Milchzucker reagiert beim Erhitzen mit Milchprotein und gibt die braune Farbe und karamellartige Noten.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in süßen, cremigen und fruchtigen Ködern.",
+    "doughEffects.summary": "Löst sich teilweise und macht den Teig weicher und glatter; es bindet bestenfalls mäßig.",
+    "cookingEffects.summary": "Bräunt leicht und macht die Festigkeit weicher; langes Kochen dunkelt den Köder nach.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßer, cremiger Auslaugung. Das Fett gibt eine glatte, reichhaltige Textur.",
+    "limitations[0]": "Milchzucker zieht Feuchtigkeit an, und das Fett wird mit der Zeit alt: gut verschlossen aufbewahren und frisch verwenden.",
+    "limitations[1]": "Hohe Anteile machen den Köder weicher und verkürzen seine Haltbarkeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} hat weit mehr Protein; der Creamer ist größtenteils Fett und Zucker und trägt vor allem Sahnearomen."
+}
+
+PLAIN["dairy_creamer"] = {
+    "whatIsIt": "Sprühgetrocknete Sahne und Glukose; fettreich und cremig. Etwa 5 Prozent Protein und 30 Prozent Fett.",
+    "whyUseIt": "• Cremiger, süßer Geschmack, der gut ausgelaugt wird\n• Milchfett für eine reichhaltige Textur\n• Eine Note gekochter Milch",
+    "inTheDough": "Macht den Teig weicher und glatter.",
+    "duringCooking": "Bräunt etwas und macht die Festigkeit weicher.",
+    "finishedBait": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "watchOut": "• Verschlossen und frisch halten\n• Zu viel ergibt weiche Köder",
+    "comparedWith[0].text": "Milchpulver hat mehr Protein; Creamer ist größtenteils Fett und Zucker."
+}
+
+TECHNICAL["milk_b"] = {
+    "identity.shortDefinition": "Milk B: ein süßes Milch-Lockstoffpulver einer Marke für cremige und fruchtige Köder. Etwa 20 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen cremigen, milchzuckersüßen Geschmack, der gut ausgelaugt wird.",
+    "primaryFunctions[1]": "Bringt Milchfett, das den Köder weicher macht und Sahnearomen trägt.",
+    "primaryFunctions[2]": "Bräunt und karamellisiert beim Kochen leicht und gibt eine Note gekochter Milch.",
+    "mechanisms[0].summary": "Größtenteils Milchzucker mit 20 Prozent Milchprotein und 10 Prozent Milchfett; Milchzucker und Molkenproteine lösen sich und laugen aus.",
+    "mechanisms[1].summary": "Milchzucker reagiert beim Erhitzen mit Milchprotein und gibt die braune Farbe und karamellartige Noten.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in süßen, cremigen und fruchtigen Ködern.",
+    "doughEffects.summary": "Löst sich teilweise und macht den Teig weicher und glatter; es bindet bestenfalls mäßig.",
+    "cookingEffects.summary": "Bräunt leicht und macht die Festigkeit weicher; langes Kochen dunkelt den Köder nach.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßer, cremiger Auslaugung. Das Fett gibt eine glatte, reichhaltige Textur.",
+    "limitations[0]": "Milchzucker zieht Feuchtigkeit an, und das Fett wird mit der Zeit alt: gut verschlossen aufbewahren und frisch verwenden.",
+    "limitations[1]": "Hohe Anteile machen den Köder weicher und verkürzen seine Haltbarkeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} ist einfache Trockenmilch; dies ist eine gesüßte, aromatisierte Lockstoffmischung, deren Rezeptur der Hersteller bestimmt."
+}
+
+PLAIN["milk_b"] = {
+    "whatIsIt": "Ein süßes Milch-Lockstoffpulver einer Marke. Etwa 20 Prozent Protein und 10 Prozent Fett.",
+    "whyUseIt": "• Cremiger, süßer Geschmack, der gut ausgelaugt wird\n• Milchfett für eine reichhaltige Textur\n• Eine Note gekochter Milch",
+    "inTheDough": "Macht den Teig weicher und glatter.",
+    "duringCooking": "Bräunt etwas und macht die Festigkeit weicher.",
+    "finishedBait": "Weichere Köder mit süßer, cremiger Auslaugung.",
+    "watchOut": "• Verschlossen und frisch halten\n• Zu viel ergibt weiche Köder",
+    "comparedWith[0].text": "Milchpulver ist schlicht; dies ist eine gesüßte Mischung."
+}
+
+TECHNICAL["hemp_meal_partially_defatted"] = {
+    "identity.shortDefinition": "Teilentöltes Hanfsamenmehl; mehr Protein und weniger Fett als die ganze Saat. Etwa 33 Prozent Protein, 9 Prozent Fett und 26 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine nussige, grüne Grundnote und Pflanzenprotein (33 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit nussig-grüner Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "comparisons[0].summary": "{{ingredient:hemp_protein}} ist auf weit mehr Protein und weniger Faser gesiebt."
+}
+
+PLAIN["hemp_meal_partially_defatted"] = {
+    "whatIsIt": "Teilentöltes Hanfsamenmehl. Etwa 33 Prozent Protein.",
+    "whyUseIt": "• Eine nussige, grüne Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit nussig-grüner Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern",
+    "comparedWith[0].text": "Hanfprotein ist weit proteinreicher."
+}
+
+TECHNICAL["hydrolysed_liver_liquid"] = {
+    "identity.shortDefinition": "Enzymatisch hydrolysierte Leber in flüssiger Form; schnell auslaugende herzhafte Peptide. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen vollen, herzhaften, blutartigen Geschmack, der stark auslaugt.",
+    "primaryFunctions[1]": "Verstärkt herzhafte, fleischige und Fischmehlköder.",
+    "primaryFunctions[2]": "Färbt Köder dunkel rotbraun.",
+    "mechanisms[0].summary": "Enzyme spalten das Leberprotein in lösliche Peptide und freie Aminosäuren.",
+    "mechanisms[1].summary": "Nukleotide wie Inosinmonophosphat und freie Aminosäuren sind starke Geschmacksreize für Fische.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; für eine stärkere Auslaugung einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "limitations[0]": "Verdirbt nach dem Öffnen schnell: kühl und geschlossen aufbewahren.",
+    "limitations[1]": "Kräftig: Überdosiert dominiert es den Köder.",
+    "limitations[2]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} ist ein Wasserextrakt mit weniger Peptiden."
+}
+
+PLAIN["hydrolysed_liver_liquid"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltene Leber, in flüssiger Form.",
+    "whyUseIt": "• Voller, herzhafter, blutartiger Geschmack\n• Verstärkt fleischige und Fischmehlköder\n• Dunkle rotbraune Farbe",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Dunkle Köder mit starker, herzhafter Auslaugung.",
+    "watchOut": "• Kühl und geschlossen aufbewahren\n• Kräftig: nicht übertreiben\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Leberextrakt hat weniger Peptide."
+}
+
+TECHNICAL["soluble_yeast_extract"] = {
+    "identity.shortDefinition": "Löslicher Hefeextrakt: ein vollständig löslicher Hefeextrakt in Pulverform mit etwa 62 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine kräftige, würzige Hefe-Lockwirkung, die das ganze Jahr über wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Hefeextrakt ist das lösliche Innere der Hefezellen: Peptide, freie Aminosäuren (vor allem Glutamat) und Nukleotide, die sich fast vollständig lösen und stark und würzig ausgelaugt werden.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung; etwa 62 Prozent Protein und 0,3 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Kräftige, würzige Auslaugung, am schnellsten nach dem Auswerfen.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren, sonst wird es zu einem harten Klumpen.",
+    "limitations[1]": "Ein Teil ihres Stickstoffs stammt aus Nukleinsäuren, nicht aus Protein.",
+    "comparisons[0].summary": "Praktisch dasselbe Produkt; {{ingredient:soluble_yeast_extract}} wird als vollständig löslich geführt."
+}
+
+PLAIN["soluble_yeast_extract"] = {
+    "whatIsIt": "Ein vollständig löslicher Hefeextrakt.",
+    "whyUseIt": "• Würzige Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig wird klebrig.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Kräftige, würzige Auslaugung.",
+    "watchOut": "• Gut verschließen: Es verklumpt\n• Nicht sein ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Hefeextrakt-Pulver ist fast dasselbe."
+}
+
+TECHNICAL["yeast_hydrolysate"] = {
+    "identity.shortDefinition": "Hefehydrolysat: enzymatisch hydrolysierte ganze Hefe; lösliche Peptide und Nukleotide, etwa 55 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine kräftige, würzige Hefe-Lockwirkung, die das ganze Jahr über wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Hefeextrakt ist das lösliche Innere der Hefezellen: Peptide, freie Aminosäuren (vor allem Glutamat) und Nukleotide, die sich fast vollständig lösen und stark und würzig ausgelaugt werden.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung; etwa 55 Prozent Protein und 1 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Kräftige, würzige Auslaugung, am schnellsten nach dem Auswerfen.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren, sonst wird es zu einem harten Klumpen.",
+    "limitations[1]": "Ein Teil ihres Stickstoffs stammt aus Nukleinsäuren, nicht aus Protein.",
+    "comparisons[0].summary": "Autolysierte Hefe wird von ihren eigenen Enzymen abgebaut und behält mehr Zellwand; {{ingredient:yeast_hydrolysate}} ist besser löslich."
+}
+
+PLAIN["yeast_hydrolysate"] = {
+    "whatIsIt": "Durch zugesetzte Enzyme abgebaute Hefe.",
+    "whyUseIt": "• Würzige Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig wird klebrig.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Kräftige, würzige Auslaugung.",
+    "watchOut": "• Gut verschließen: Es verklumpt\n• Nicht sein ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Autolysierte Hefe ist weniger löslich."
+}
+
+TECHNICAL["strawberry_flavour"] = {
+    "identity.shortDefinition": "Erdbeer-Flavour: ein süßes Erdbeeraroma-Konzentrat, eines der klassischen Köderaromen.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt gut zu Sahne, einem Süßstoff und etwas {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Himbeere ist herber und parfümierter; {{ingredient:strawberry_flavour}} ist süßer und marmeladiger."
+}
+
+PLAIN["strawberry_flavour"] = {
+    "whatIsIt": "Ein süßes Erdbeeraroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Himbeere ist herber."
+}
+
+TECHNICAL["raspberry_flavour"] = {
+    "identity.shortDefinition": "Himbeer-Flavour: ein süßes Himbeeraroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Sahne und süßen Basismischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Erdbeere ist marmeladiger; {{ingredient:raspberry_flavour}} ist herber und parfümierter."
+}
+
+PLAIN["raspberry_flavour"] = {
+    "whatIsIt": "Ein süßes Himbeeraroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Erdbeere ist marmeladiger."
+}
+
+TECHNICAL["blackcurrant_flavour"] = {
+    "identity.shortDefinition": "Cassis-Flavour: ein herbes Aromakonzentrat aus schwarzer Johannisbeere.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu dunklen, süßen Ködern und kräftigen Fruchtmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Heidelbeere ist weicher und süßer; {{ingredient:blackcurrant_flavour}} ist herb und tief."
+}
+
+PLAIN["blackcurrant_flavour"] = {
+    "whatIsIt": "Ein herbes Aroma aus schwarzer Johannisbeere, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Heidelbeere ist weicher und süßer."
+}

@@ -2591,3 +2591,1451 @@ PLAIN["peruvian_fishmeal"] = {
     "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
     "comparedWith[0].text": "Chilijska mączka rybna jest bardzo zbliżona; obie to standardowe mączki suszone parą."
 }
+
+TECHNICAL["chilean_fishmeal"] = {
+    "identity.shortDefinition": "Chilijska mączka rybna z sardeli i ostroboka, zwykle gatunek prime suszony parą. Około 66 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (66 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 66 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} powstaje głównie z samej sardeli; obie zachowują się tak samo, a świeżość i gatunek liczą się bardziej niż pochodzenie."
+}
+
+PLAIN["chilean_fishmeal"] = {
+    "whatIsIt": "Mączka rybna z chilijskiej sardeli i ostroboka. Około 66 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Peruwiańska mączka rybna zachowuje się tak samo; wybieraj według świeżości i gatunku."
+}
+
+TECHNICAL["danish_fishmeal"] = {
+    "identity.shortDefinition": "Duńska mączka rybna suszona w niskiej temperaturze z dobijaka i szprota; gatunek premium, bardzo dobrze strawny. Około 71 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (71 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 71 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "mechanisms[2].summary": "Suszenie w niskiej temperaturze ogranicza uszkodzenia cieplne i utlenianie białka, dzięki czemu więcej go jest strawne niż w standardowych gatunkach suszonych parą.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:scandinavian_fishmeal}} to ten sam rodzaj niskotemperaturowej mączki z Morza Północnego, ze śledzia i błękitka zamiast dobijaka i szprota."
+}
+
+PLAIN["danish_fishmeal"] = {
+    "whatIsIt": "Duńska mączka rybna suszona w niskiej temperaturze z dobijaka i szprota. Około 71 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Skandynawska mączka rybna to ten sam rodzaj delikatnie suszonej mączki z innych gatunków."
+}
+
+TECHNICAL["scandinavian_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna ze śledzia i błękitka z Morza Północnego suszona w niskiej temperaturze. Około 70 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dostarcza mixowi bazowemu skoncentrowanego białka zwierzęcego (70 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 70 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "mechanisms[2].summary": "Suszenie w niskiej temperaturze ogranicza uszkodzenia cieplne i utlenianie białka, dzięki czemu więcej go jest strawne niż w standardowych gatunkach suszonych parą.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} to nazwany norweski gatunek o podanej strawności; skandynawska mączka rybna należy do tej samej rodziny mączek niskotemperaturowych, ale bez tej klasyfikacji."
+}
+
+PLAIN["scandinavian_fishmeal"] = {
+    "whatIsIt": "Mączka rybna suszona w niskiej temperaturze ze śledzia i błękitka z Morza Północnego. Około 70 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "LT94 to nazwany gatunek tego samego, delikatnie suszonego rodzaju."
+}
+
+TECHNICAL["blue_whiting_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z błękitka, chudej ryby białej z północnego Atlantyku; łagodny zapach i mało oleju. Około 70 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dostarcza mixowi bazowemu skoncentrowanego białka zwierzęcego (70 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje białka morskiego z małą ilością oleju, do przynęt, które dobrze się przechowują i czysto uwalniają składniki w zimnej wodzie.",
+    "mechanisms[0].summary": "Około 70 procent białka i 6 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie. Dzięki małej ilości oleju dobrze się przechowują i w zimnej wodzie równomiernie uwalniają składniki.",
+    "limitations[0]": "Chude mączki zawierają więcej popiołu kostnego, który czyni przynęty cięższymi, nie dodając przywabiania.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} jest także chuda i łagodna, ale zwykle ma mniej białka i więcej popiołu kostnego; mączka z błękitka powstaje z całych ryb, a nie z odpadów po filetowaniu."
+}
+
+PLAIN["blue_whiting_meal"] = {
+    "whatIsIt": "Mączka rybna z błękitka, chudej ryby białej. Około 70 procent białka i 6 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Białko z małą ilością oleju, dobre w zimnej wodzie",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak. Długo zachowuje świeżość i dobrze uwalnia składniki w zimnej wodzie.",
+    "watchOut": "• Dużo ości, więc przywabianie dodaj z innego składnika\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Mączka z ryb białych jest podobna, ale bardziej oścista; z błękitka ma więcej białka."
+}
+
+TECHNICAL["capelin_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z gromadnika z połowów islandzkich i norweskich, zwykle suszona w niskiej temperaturze; bogata w białko przy umiarkowanej ilości oleju. Około 68 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (68 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 68 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "mechanisms[2].summary": "Suszenie w niskiej temperaturze ogranicza uszkodzenia cieplne i utlenianie białka, dzięki czemu więcej go jest strawne niż w standardowych gatunkach suszonych parą.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} to bliski krewny o podobnej ilości oleju; mączka z gromadnika jest zwykle sprzedawana jako gatunek niskotemperaturowy i jest nieco łagodniejsza."
+}
+
+PLAIN["capelin_meal"] = {
+    "whatIsIt": "Islandzka i norweska mączka rybna z gromadnika. Około 68 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Mączka śledziowa jest zbliżona; z gromadnika to zwykle gatunek suszony delikatniej."
+}
+
+TECHNICAL["menhaden_meal"] = {
+    "identity.shortDefinition": "Amerykańska mączka rybna z menhadena, tłustej ryby podobnej do śledzia; bogata w tłuszcz, o silnym zapachu. Około 62 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (62 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 62 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} ma więcej białka i czystszy zapach; mączka z menhadena jest tańsza, bardziej oleista w smaku i ostrzejsza w zapachu."
+}
+
+PLAIN["menhaden_meal"] = {
+    "whatIsIt": "Amerykańska mączka rybna z menhadena. Około 62 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Mączka śledziowa ma więcej białka; z menhadena jest tańsza i mocniej pachnie."
+}
+
+TECHNICAL["sprat_meal"] = {
+    "identity.shortDefinition": "Mączka rybna ze szprota bałtyckiego i z Morza Północnego, zwykle suszona w niskiej temperaturze; bogata i aromatyczna. Około 68 procent białka i 11 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (68 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Wnosi olej rybny (11 procent), który dodaje energii i tworzy oleisty, powoli rozchodzący się ślad.",
+    "mechanisms[0].summary": "Około 68 procent białka i 11 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "mechanisms[2].summary": "Suszenie w niskiej temperaturze ogranicza uszkodzenia cieplne i utlenianie białka, dzięki czemu więcej go jest strawne niż w standardowych gatunkach suszonych parą.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto. Olej rybny sprawia, że masa jest miękka i nieco tłusta.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o trwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie. Olej daje w ciepłej wodzie film, ale w zimnej spowalnia uwalnianie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "limitations[3]": "Oleiste mączki wolniej uwalniają składniki w zimnej wodzie; zimą stosuj ich mniej.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} pochodzi od większego krewnego szprota i zachowuje się bardzo podobnie; mączka szprotowa jest zwykle sprzedawana jako gatunek niskotemperaturowy i jest nieco tłustsza."
+}
+
+PLAIN["sprat_meal"] = {
+    "whatIsIt": "Mączka rybna ze szprota bałtyckiego i z Morza Północnego. Około 68 procent białka i 11 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Olej rybny dla energii i oleistego śladu",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa. Jest miękka i nieco tłusta w dotyku.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak. W ciepłej wodzie zostawia oleisty film.",
+    "watchOut": "• Przechowuj w chłodzie i zamkniętą: zjełczała mączka psuje przynęty\n• Jakość się różni: sprawdzaj zapach i dane dostawcy\n• Potrzebuje jajek lub spoiw, by się trzymać\n• W zimnej wodzie stosuj mniej",
+    "comparedWith[0].text": "Mączka śledziowa zachowuje się bardzo podobnie; szprotowa jest zwykle delikatniej suszona."
+}
+
+TECHNICAL["mackerel_meal"] = {
+    "identity.shortDefinition": "Mączka rybna z makreli, tłustej ryby ławicowej; bogata w tłuszcz i ostra w zapachu. Około 65 procent białka i 12 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (65 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Wnosi olej rybny (12 procent), który dodaje energii i oleistego, powoli rozchodzącego się śladu.",
+    "mechanisms[0].summary": "Około 65 procent białka i 12 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto. Olej rybny sprawia, że masa jest miękka i nieco tłusta.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o trwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie. Olej daje w ciepłej wodzie film, ale w zimnej spowalnia uwalnianie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "limitations[3]": "Oleiste mączki wolniej uwalniają składniki w zimnej wodzie; zimą stosuj ich mniej.",
+    "comparisons[0].summary": "{{ingredient:salmon_meal}} ma podobną ilość oleju, ale łagodniejszy, słodszy zapach; mączka z makreli jest ostrzejsza z nich dwóch."
+}
+
+PLAIN["mackerel_meal"] = {
+    "whatIsIt": "Mączka rybna z makreli. Około 65 procent białka i 12 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Olej rybny dla energii i oleistego śladu",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa. Jest miękka i nieco tłusta w dotyku.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak. W ciepłej wodzie zostawia oleisty film.",
+    "watchOut": "• Przechowuj w chłodzie i zamkniętą: zjełczała mączka psuje przynęty\n• Jakość się różni: sprawdzaj zapach i dane dostawcy\n• Potrzebuje jajek lub spoiw, by się trzymać\n• W zimnej wodzie stosuj mniej",
+    "comparedWith[0].text": "Mączka z łososia jest równie tłusta, ale łagodniejsza; z makreli pachnie ostrzej."
+}
+
+TECHNICAL["sardine_anchovy_meal"] = {
+    "identity.shortDefinition": "Mieszana mączka rybna z sardynki i sardeli; standardowy gatunek o ostrym zapachu. Około 65 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do mixu bazowego skoncentrowane białko zwierzęce (65 procent) o wysokiej wartości odżywczej.",
+    "primaryFunctions[1]": "Daje przynęcie wytrawny rybny smak i zapach, który ryby szybko kojarzą z pokarmem.",
+    "primaryFunctions[2]": "Dodaje ciastu masy jako drobna, w większości nierozpuszczalna mączka.",
+    "mechanisms[0].summary": "Około 65 procent białka i 10 procent oleju rybnego, reszta to głównie minerały z ości. Białko zostało ugotowane i wysuszone podczas produkcji, więc jest w dużej mierze nierozpuszczalne i buduje masę oraz wartość odżywczą, zamiast się rozpuszczać.",
+    "mechanisms[1].summary": "Wolne aminokwasy, nukleotydy, betaina i drobne peptydy pozostałe z surowej ryby powoli wyciekają z przynęty; to mieszaniny takich związków pobudzają ryby do żerowania.",
+    "practicalUses.summary": "5 do 40 procent suchej mieszanki jako morski rdzeń mixu rybnego, zwykle obok białek mleka, pokarmu dla ptaków lub semoliny, które nadają ciastu strukturę i ułatwiają kulanie.",
+    "doughEffects.summary": "Drobna mączka, która chłonie umiarkowaną ilość płynu i wiąże tylko umiarkowanie, więc ciasto trzymają jaja i spoiwa; duże ilości dają kruche, lekko ziarniste ciasto.",
+    "cookingEffects.summary": "Sama ścina się niewiele: jajko ścina się wokół cząstek. Podczas gotowania unosi się silny zapach ryby, a część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Zwarte, twarde przynęty o długotrwałym, wytrawnym morskim wyciekaniu, które narasta, im dłużej przynęta leży w wodzie.",
+    "limitations[0]": "Olej rybny utlenia się na powietrzu: przechowuj w chłodzie i szczelnie zamkniętą, a partię o zjełczałym zapachu odrzuć.",
+    "limitations[1]": "Partie różnią się świeżością, białkiem i olejem: decydują analiza dostawcy i zapach, a nie nazwa.",
+    "limitations[2]": "Wiąże tylko umiarkowanie; mieszanki z dużą ilością mączki rybnej potrzebują jajek, białka mleka lub spoiwa, by się kulkować i trzymać.",
+    "comparisons[0].summary": "{{ingredient:sardine_meal}} i {{ingredient:anchovy_meal}} to jej dwa składniki; mieszanka leży pomiędzy nimi i wyrównuje różnice między partiami."
+}
+
+PLAIN["sardine_anchovy_meal"] = {
+    "whatIsIt": "Mieszana mączka z sardynki i sardeli. Około 65 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Dużo dobrego białka\n• Wytrawny rybny zapach i smak\n• Masa dla ciasta",
+    "inTheDough": "Chłonie sporo płynu i wiąże tylko umiarkowanie; ciasto trzymają jaja i spoiwa.",
+    "duringCooking": "Sama ścina się niewiele; jajko ścina się wokół niej. W garnku czuć silny zapach ryby.",
+    "finishedBait": "Twarde przynęty, z których długo wycieka rybny smak.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie: zjełczała mączka psuje przynęty\n• Jakość bywa różna: sprawdź zapach i dane dostawcy\n• Potrzebuje jaj lub spoiw, by się trzymała",
+    "comparedWith[0].text": "Leży pomiędzy mączką z sardynki a mączką z sardeli."
+}
+
+TECHNICAL["crayfish_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone raki razem z pancerzem; atraktor skorupiakowy z naturalnymi karotenoidami. Około 40 procent białka, 6 procent tłuszczu i 12 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (40 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} ma nieco więcej białka i mniej pancerzy; mączka z raków jest grubsza i bogatsza w popiół."
+}
+
+PLAIN["crayfish_meal"] = {
+    "whatIsIt": "Suszone, mielone raki razem z pancerzem. Około 40 procent białka, z dużą ilością pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Mączka z krewetek ma nieco więcej białka i mniej pancerzy."
+}
+
+TECHNICAL["soluble_marine_protein"] = {
+    "identity.shortDefinition": "Rozpuszczalna w wodzie frakcja białka rybnego, która szybko się rozpuszcza i wycieka, nawet w zimnej wodzie. Około 78 procent białka i 3 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny rybny smak, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} działa tak samo; oba to rozpuszczalne białka rybne, a różnią je wielkość peptydów i zawartość białka podane przez dostawcę."
+}
+
+PLAIN["soluble_marine_protein"] = {
+    "whatIsIt": "Rozpuszczalna w wodzie część białka ryb, wysuszona. Około 78 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny rybny smak w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Hydrolizat rybny w proszku działa tak samo."
+}
+
+TECHNICAL["marine_peptide_powder"] = {
+    "identity.shortDefinition": "Proszek niskocząsteczkowych peptydów rybnych z hydrolizy enzymatycznej. Około 85 procent białka i 2 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny rybny smak, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} jest rozłożone w mniejszym stopniu; proszek peptydowy ma mniejsze peptydy, szybciej się rozpuszcza i może smakować bardziej gorzko."
+}
+
+PLAIN["marine_peptide_powder"] = {
+    "whatIsIt": "Małe peptydy rybne z rozkładu enzymatycznego. Około 85 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny rybny smak w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Zhydrolizowane białko rybne jest mniej rozłożone; peptydy szybciej wyciekają, ale mogą smakować gorzko."
+}
+
+TECHNICAL["liquid_fish_protein_concentrate"] = {
+    "identity.shortDefinition": "Skoncentrowany płynny hydrolizat białka rybnego, około 20 procent białka. Około 20 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny rybny smak, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} jest mniej skoncentrowany, więc dla tego samego efektu trzeba go więcej."
+}
+
+PLAIN["liquid_fish_protein_concentrate"] = {
+    "whatIsIt": "Skoncentrowany płynny hydrolizat białka rybnego.",
+    "whyUseIt": "• Szybki rybny smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat rybny jest słabszy, więc potrzeba go więcej."
+}
+
+TECHNICAL["predigested_fish_liquid"] = {
+    "identity.shortDefinition": "Płynne białko rybne wstępnie strawione enzymami; szybko wyciekające rozpuszczalne peptydy. Około 14 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny rybny smak, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_predigested_fish}} to bardzo podobny produkt z całych ryb."
+}
+
+PLAIN["predigested_fish_liquid"] = {
+    "whatIsIt": "Płynne białko rybne wstępnie strawione enzymami.",
+    "whyUseIt": "• Szybki rybny smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Płynna wstępnie strawiona ryba to prawie to samo."
+}
+
+TECHNICAL["tiger_nut_meal"] = {
+    "identity.shortDefinition": "Średnio mielona mączka z orzechów tygrysich; słodka, o otwartej strukturze. Około 24 procent tłuszczu i 8 procent włókna w postaci handlowej; naturalnie słodka.",
+    "primaryFunctions[0]": "Dodaje słodkiego, orzechowego smaku, który karpie chętnie biorą.",
+    "primaryFunctions[1]": "Chłonie płyny i aromaty.",
+    "primaryFunctions[2]": "Dodaje struktury i energii.",
+    "mechanisms[0].summary": "Orzechy tygrysie to bulwy bogate w cukry, skrobię, błonnik i olej bardzo podobny do oliwy; cukry rozpuszczają się i wyciekają, gdy cząstki chłoną wodę.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki, prosto do mieszanki: cząstki miękną w cieście i podczas gotowania.",
+    "doughEffects.summary": "Grube i otwarte; cząstki wolno chłoną płyn, więc zanim dodasz więcej, odstaw ciasto.",
+    "cookingEffects.summary": "Cząstki miękną podczas gotowania; słodki smak jest wyczuwalny.",
+    "finishedBaitEffects.summary": "Słodkie, lekko chrupkie przynęty o cukrowym wyciekaniu.",
+    "limitations[0]": "Cząstki chłoną płyn jeszcze po wymieszaniu: oceniaj ciasto dopiero, gdy odstoi.",
+    "limitations[1]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[2]": "Olej z czasem jełczeje.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} jest drobniejsza i gładsza."
+}
+
+PLAIN["tiger_nut_meal"] = {
+    "whatIsIt": "Średnio mielona mączka z orzechów tygrysich.",
+    "whyUseIt": "• Słodki, orzechowy smak, który karpie uwielbiają\n• Chłonie płyny i aromaty\n• Struktura i energia",
+    "inTheDough": "Grube i otwarte; zanim dodasz płynu, odstaw ciasto.",
+    "duringCooking": "Mięknie podczas gotowania; słodycz jest wyczuwalna.",
+    "finishedBait": "Słodkie przynęty o cukrowym wyciekaniu.",
+    "watchOut": "• Odstaw ciasto, zanim dolejesz płynu\n• Potrzebuje jajek lub spoiw\n• Używaj świeżej",
+    "comparedWith[0].text": "Mąka jest drobniejsza."
+}
+
+TECHNICAL["birdfood_egg_biscuit"] = {
+    "identity.shortDefinition": "Biszkopt jajeczny dla kanarków i ptaków owadożernych; żółty, słodki i bardzo dobrze strawny. Około 18 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:egg_biscuit}} to ten sam rodzaj pokruszonego sucharu z nieco mniejszą ilością białka."
+}
+
+PLAIN["birdfood_egg_biscuit"] = {
+    "whatIsIt": "Żółty biszkopt jajeczny dla kanarków i ptaków owadożernych. Około 18 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Biszkopt jajeczny zwykły to ten sam rodzaj z nieco mniejszą ilością białka."
+}
+
+TECHNICAL["egg_biscuit"] = {
+    "identity.shortDefinition": "Pokruszony suchar jajeczny; słodki, żółty pokarm kondycyjny dla ptaków. Około 14 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} to ten sam rodzaj z nieco większą ilością białka."
+}
+
+PLAIN["egg_biscuit"] = {
+    "whatIsIt": "Pokruszony słodki suchar jajeczny. Około 14 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Biszkopt jajeczny dla ptaków to ten sam rodzaj, nieco bogatszy."
+}
+
+TECHNICAL["yellow_biscuit_meal"] = {
+    "identity.shortDefinition": "Słodka żółta kruszonka biszkoptowa w stylu biszkoptu jajecznego. Około 12 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:red_biscuit_meal}} to czerwona wersja barwiona papryką."
+}
+
+PLAIN["yellow_biscuit_meal"] = {
+    "whatIsIt": "Słodka żółta kruszonka biszkoptowa. Około 12 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Czerwona kruszonka to czerwona wersja."
+}
+
+TECHNICAL["red_biscuit_meal"] = {
+    "identity.shortDefinition": "Słodka czerwona kruszonka biszkoptowa z papryką. Około 12 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Barwi przynęty na czerwono i dodaje pikantno-słodkiej nuty.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają. Papryka lub kapsaicyna dają czerwony kolor i ostrość.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym, pikantnym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:yellow_biscuit_meal}} to zwykła żółta wersja."
+}
+
+PLAIN["red_biscuit_meal"] = {
+    "whatIsIt": "Słodka czerwona kruszonka biszkoptowa z papryką. Około 12 procent białka.",
+    "whyUseIt": "• Czerwony kolor i pikantna słodycz\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają, o czerwonym, pikantnym wyciekaniu.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Żółta kruszonka to zwykła wersja."
+}
+
+TECHNICAL["eggfood_birdfood_fine"] = {
+    "identity.shortDefinition": "Drobny, wilgotny pokarm jajeczny dla ptaków klatkowych: miód, jajo i suchar. Około 17 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_coarse}} to kruchy, grubszy gatunek, który daje bardziej otwartą przynętę."
+}
+
+PLAIN["eggfood_birdfood_fine"] = {
+    "whatIsIt": "Drobny, wilgotny pokarm jajeczny dla ptaków klatkowych. Około 17 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Gruby gatunek jest bardziej otwarty."
+}
+
+TECHNICAL["eggfood_birdfood_coarse"] = {
+    "identity.shortDefinition": "Gruby, kruchy pokarm jajeczny dla ptaków klatkowych: miód, jajo i suchar. Około 16 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_fine}} jest drobniejszy i gładziej się kula."
+}
+
+PLAIN["eggfood_birdfood_coarse"] = {
+    "whatIsIt": "Gruby, kruchy pokarm jajeczny dla ptaków klatkowych. Około 16 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Drobny gatunek gładziej się kula."
+}
+
+TECHNICAL["birdfood_mixes"] = {
+    "identity.shortDefinition": "Ogólna miękka mieszanka pokarmu dla ptaków z sucharów, nasion i miodu; skład różni się między produktami. Około 15 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:coarse_birdfood}} ma większe kawałki nasion i sucharów."
+}
+
+PLAIN["birdfood_mixes"] = {
+    "whatIsIt": "Ogólna miękka mieszanka pokarmu dla ptaków. Około 15 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Gruby pokarm dla ptaków ma większe kawałki."
+}
+
+TECHNICAL["coarse_birdfood"] = {
+    "identity.shortDefinition": "Gruby miękki pokarm dla ptaków z kawałkami nasion i sucharów; skład różni się między produktami. Około 15 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} jest drobniejsza i łatwiej się kula."
+}
+
+PLAIN["coarse_birdfood"] = {
+    "whatIsIt": "Gruby miękki pokarm dla ptaków z kawałkami nasion i sucharów. Około 15 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Ogólna mieszanka jest drobniejsza."
+}
+
+TECHNICAL["haiths_ready_mix"] = {
+    "identity.shortDefinition": "Haiths Ready Mix: markowa mieszanka miękkiego pokarmu dla ptaków z sucharów, mączek z nasion i przypraw. Około 18 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodyczy, koloru i miękkiej, strawnej bazy.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} to ogólny rodzaj; ten produkt ma stałą recepturę jednego producenta."
+}
+
+PLAIN["haiths_ready_mix"] = {
+    "whatIsIt": "Markowa gotowa mieszanka miękkiego pokarmu dla ptaków. Około 18 procent białka.",
+    "whyUseIt": "• Słodycz, kolor i miękka baza\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Ogólna mieszanka pokarmu dla ptaków to ten sam rodzaj."
+}
+
+TECHNICAL["birdfood_red"] = {
+    "identity.shortDefinition": "Czerwony sucharowy pokarm dla ptaków z papryką; pikantno-słodki i barwny. Około 16 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Barwi przynęty na czerwono i dodaje pikantno-słodkiej nuty.",
+    "primaryFunctions[1]": "Łatwo się rozpada i pomaga przynęcie uwalniać składniki.",
+    "primaryFunctions[2]": "Dobrze niesie aromaty i oleje.",
+    "mechanisms[0].summary": "Pieczone sucharki i herbatniki z jajkiem, miodem lub cukrem, mączkami z nasion i witaminami: wstępnie ugotowana skrobia, która od razu chłonie płyn, z rozpuszczalnymi cukrami, które wyciekają. Papryka lub kapsaicyna dają czerwony kolor i ostrość.",
+    "mechanisms[1].summary": "Skrobia została skleikowana podczas pieczenia, więc pokarm pęcznieje w cieście, nie budując podczas gotowania dużo dodatkowego ścięcia.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich, obok semoliny lub mąki dla struktury i białek mleka lub morskich dla wartości odżywczej.",
+    "doughEffects.summary": "Szybko pije płyn i daje miękkie, łatwe do kulania ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Daje niewiele ścięcia; przynęta twardnieje głównie dzięki jajku.",
+    "finishedBaitEffects.summary": "Miękkie do średnio twardych przynęty, które łatwo się rozpadają, o słodkim, chlebowym, pikantnym wyciekaniu.",
+    "limitations[0]": "Skład różni się między produktami: decyduje etykieta.",
+    "limitations[1]": "Duży udział daje miękkie przynęty, które szybko się rozpadają.",
+    "limitations[2]": "Cukry i tłuszcze się starzeją; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} to najbardziej znany markowy czerwony pokarm dla ptaków, bardziej pikantny i bogatszy w paprykę."
+}
+
+PLAIN["birdfood_red"] = {
+    "whatIsIt": "Czerwony sucharowy pokarm dla ptaków z papryką. Około 16 procent białka.",
+    "whyUseIt": "• Czerwony kolor i pikantna słodycz\n• Pomaga przynęcie się rozpadać\n• Niesie aromaty i oleje",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i łatwo się kula.",
+    "duringCooking": "Daje niewiele ścięcia; pracę wykonuje jajko.",
+    "finishedBait": "Miększe przynęty, które łatwo się rozpadają, o czerwonym, pikantnym wyciekaniu.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Robin Red jest bardziej pikantny."
+}
+
+TECHNICAL["liquid_liver_extract"] = {
+    "identity.shortDefinition": "Skoncentrowany wodny ekstrakt z wątroby. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje pełny, wytrawny, krwisty smak, który silnie wycieka.",
+    "primaryFunctions[1]": "Wzmacnia przynęty wytrawne, mięsne i rybne.",
+    "primaryFunctions[2]": "Barwi przynęty na ciemny czerwonobrązowy kolor.",
+    "mechanisms[0].summary": "Ekstrakcja wodą wynosi rozpuszczalne składniki wątroby: wolne aminokwasy, nukleotydy, peptydy i barwniki hemowe.",
+    "mechanisms[1].summary": "Nukleotydy, takie jak monofosforan inozyny, oraz wolne aminokwasy to dla ryb silne bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dla silniejszego wyciekania dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "limitations[0]": "Po otwarciu szybko się psuje: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny: przedawkowany dominuje w przynęcie.",
+    "limitations[2]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:liver_extract_liquid}} jest gęstszy i bardziej skoncentrowany."
+}
+
+PLAIN["liquid_liver_extract"] = {
+    "whatIsIt": "Skoncentrowany wodny ekstrakt z wątroby.",
+    "whyUseIt": "• Pełny, wytrawny, krwisty smak\n• Wzmacnia przynęty mięsne i rybne\n• Ciemny czerwonobrązowy kolor",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Mocny: nie przesadzaj\n• Produkty się różnią",
+    "comparedWith[0].text": "Koncentrat ekstraktu z wątroby jest gęstszy."
+}
+
+TECHNICAL["liver_extract_liquid"] = {
+    "identity.shortDefinition": "Gęsty koncentrat ekstraktu z wątroby do past i zalew. Około 15 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje pełny, wytrawny, krwisty smak, który silnie wycieka.",
+    "primaryFunctions[1]": "Wzmacnia przynęty wytrawne, mięsne i rybne.",
+    "primaryFunctions[2]": "Barwi przynęty na ciemny czerwonobrązowy kolor.",
+    "mechanisms[0].summary": "Ekstrakcja wodą wynosi rozpuszczalne składniki wątroby: wolne aminokwasy, nukleotydy, peptydy i barwniki hemowe.",
+    "mechanisms[1].summary": "Nukleotydy, takie jak monofosforan inozyny, oraz wolne aminokwasy to dla ryb silne bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dla silniejszego wyciekania dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "limitations[0]": "Po otwarciu szybko się psuje: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny: przedawkowany dominuje w przynęcie.",
+    "limitations[2]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} jest rzadszy i nieco słabszy."
+}
+
+PLAIN["liver_extract_liquid"] = {
+    "whatIsIt": "Gęsty koncentrat ekstraktu z wątroby.",
+    "whyUseIt": "• Pełny, wytrawny, krwisty smak\n• Wzmacnia przynęty mięsne i rybne\n• Ciemny czerwonobrązowy kolor",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Mocny: nie przesadzaj\n• Produkty się różnią",
+    "comparedWith[0].text": "Płynny ekstrakt z wątroby jest rzadszy."
+}
+
+TECHNICAL["tuna_liver_extract_liquid"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z wątroby tuńczyka; pełny, wytrawny atraktor morski. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje pełny, wytrawny, krwisty smak, który silnie wycieka.",
+    "primaryFunctions[1]": "Wzmacnia przynęty wytrawne, mięsne i rybne.",
+    "primaryFunctions[2]": "Barwi przynęty na ciemny czerwonobrązowy kolor.",
+    "mechanisms[0].summary": "Ekstrakcja wodą wynosi rozpuszczalne składniki wątroby: wolne aminokwasy, nukleotydy, peptydy i barwniki hemowe.",
+    "mechanisms[1].summary": "Nukleotydy, takie jak monofosforan inozyny, oraz wolne aminokwasy to dla ryb silne bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dla silniejszego wyciekania dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "limitations[0]": "Po otwarciu szybko się psuje: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny: przedawkowany dominuje w przynęcie.",
+    "limitations[2]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:beef_liver_extract}} jest mięsny, a nie morski."
+}
+
+PLAIN["tuna_liver_extract_liquid"] = {
+    "whatIsIt": "Płynny ekstrakt z wątroby tuńczyka.",
+    "whyUseIt": "• Pełny, wytrawny, krwisty smak\n• Wzmacnia przynęty mięsne i rybne\n• Ciemny czerwonobrązowy kolor",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Mocny: nie przesadzaj\n• Produkty się różnią",
+    "comparedWith[0].text": "Ekstrakt z wątroby wołowej jest mięsny, nie morski."
+}
+
+TECHNICAL["beef_liver_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z wątroby wołowej; wytrawny, rozpuszczalny i krwistoczerwony. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje pełny, wytrawny, krwisty smak, który silnie wycieka.",
+    "primaryFunctions[1]": "Wzmacnia przynęty wytrawne, mięsne i rybne.",
+    "primaryFunctions[2]": "Barwi przynęty na ciemny czerwonobrązowy kolor.",
+    "mechanisms[0].summary": "Ekstrakcja wodą wynosi rozpuszczalne składniki wątroby: wolne aminokwasy, nukleotydy, peptydy i barwniki hemowe.",
+    "mechanisms[1].summary": "Nukleotydy, takie jak monofosforan inozyny, oraz wolne aminokwasy to dla ryb silne bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dla silniejszego wyciekania dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "limitations[0]": "Po otwarciu szybko się psuje: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny: przedawkowany dominuje w przynęcie.",
+    "limitations[2]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:tuna_liver_extract_liquid}} niesie morską nutę i trochę oleju."
+}
+
+PLAIN["beef_liver_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z wątroby wołowej.",
+    "whyUseIt": "• Pełny, wytrawny, krwisty smak\n• Wzmacnia przynęty mięsne i rybne\n• Ciemny czerwonobrązowy kolor",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Mocny: nie przesadzaj\n• Produkty się różnią",
+    "comparedWith[0].text": "Ekstrakt z wątroby tuńczyka jest morski."
+}
+
+TECHNICAL["prawn_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone krewetki razem z pancerzem; słodki smak skorupiaków. Około 48 procent białka, 6 procent tłuszczu i 8 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (48 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} jest drobniej zmielony, z mniejszą ilością pancerzy i większą białka; mączka z krewetek królewskich jest grubsza i tańsza."
+}
+
+PLAIN["prawn_meal"] = {
+    "whatIsIt": "Suszone, mielone krewetki razem z pancerzem. Około 48 procent białka, z dużą ilością pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Krewetki w proszku są drobniejsze i mają więcej białka; ta mączka jest grubsza."
+}
+
+TECHNICAL["shrimp_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone głowy i pancerze krewetek; atraktor skorupiakowy o naturalnym kolorze. Około 45 procent białka, 5 procent tłuszczu i 9 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (45 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} powstaje z całych krewetek drobno zmielonych i ma więcej białka i mniej pancerzy niż mączka z głów i pancerzy."
+}
+
+PLAIN["shrimp_meal"] = {
+    "whatIsIt": "Suszone, mielone głowy i pancerze krewetek. Około 45 procent białka, z dużą ilością pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Krewetki w proszku mają więcej mięsa i mniej pancerzy i gładziej się mieszają."
+}
+
+TECHNICAL["shrimp_powder"] = {
+    "identity.shortDefinition": "Drobno zmielone suszone całe krewetki, z mniejszą ilością pancerzy niż mączka z krewetek. Około 55 procent białka, 5 procent tłuszczu i 6 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (55 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} z głów i pancerzy jest grubsza, z większą ilością pancerzy i tańsza; proszek gładziej miesza się z pastami i ciastem na przynęty haczykowe."
+}
+
+PLAIN["shrimp_powder"] = {
+    "whatIsIt": "Drobno zmielone suszone krewetki z mniejszą ilością pancerzy niż mączka z krewetek. Około 55 procent białka, z odrobiną pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Mączka z krewetek jest grubsza i tańsza; proszek gładziej się miesza."
+}
+
+TECHNICAL["river_crab_meal"] = {
+    "identity.shortDefinition": "Mączka z krabów słodkowodnych razem z pancerzem; białko skorupiaków i minerały z pancerzy. Około 35 procent białka, 4 procent tłuszczu i 12 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (35 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:crab_meal}} z krabów morskich jest bardzo podobna i ma nieco więcej pancerzy; obie to mączki strukturalne i smakowe na mały udział."
+}
+
+PLAIN["river_crab_meal"] = {
+    "whatIsIt": "Mączka z krabów słodkowodnych, z pancerzem. Około 35 procent białka, z dużą ilością pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Mączka z krabów morskich jest bardzo podobna i ma nieco więcej pancerzy."
+}
+
+TECHNICAL["crab_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone kraby z pancerzem; bogate w chitynę i wapń, o grubej strukturze. Około 32 procent białka, 3 procent tłuszczu i 14 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (32 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} niesie więcej białka i mniej pancerzy; mączka z krabów jest najgrubsza i najbogatsza w popiół spośród mączek ze skorupiaków."
+}
+
+PLAIN["crab_meal"] = {
+    "whatIsIt": "Suszone, mielone kraby z pancerzem: grube i bogate w chitynę i wapń. Około 32 procent białka, z dużą ilością pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Mączka z krewetek ma więcej białka; krabowa ma najwięcej pancerzy."
+}
+
+TECHNICAL["enzyme_protein_ppd"] = {
+    "identity.shortDefinition": "Markowy proszek białka morskiego wstępnie strawiony enzymami (PPD), do szybkiego uwalniania aminokwasów. Około 75 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Wstępne trawienie enzymatyczne zostawia dużą część białka w postaci rozpuszczalnych peptydów i wolnych aminokwasów; jak dużą, podaje karta danych producenta.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto wyraźnie miększym i bardziej lepkim niż ta sama ilość mączki rybnej; słabo wiąże.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} to porównywalne markowe, wstępnie strawione białko rybne z nieco większą ilością białka; obu używa się tak samo."
+}
+
+PLAIN["enzyme_protein_ppd"] = {
+    "whatIsIt": "Markowy proszek białka morskiego wstępnie strawiony enzymami (PPD). Około 75 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto miększym i bardziej lepkim niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "CPSP 90 to porównywalny produkt."
+}
+
+TECHNICAL["pdfm_100_fish_protein"] = {
+    "identity.shortDefinition": "Markowe, wstępnie strawione białko z mączki rybnej (PDFM 100); rozpuszczalne, szybko wyciekające białko morskie. Około 80 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Wstępne trawienie enzymatyczne zostawia dużą część białka w postaci rozpuszczalnych peptydów i wolnych aminokwasów; jak dużą, podaje karta danych producenta.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto wyraźnie miększym i bardziej lepkim niż ta sama ilość mączki rybnej; słabo wiąże.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} to ogólny produkt tego samego rodzaju."
+}
+
+PLAIN["pdfm_100_fish_protein"] = {
+    "whatIsIt": "Markowe, wstępnie strawione białko z mączki rybnej (PDFM 100). Około 80 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto miększym i bardziej lepkim niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Ogólna wstępnie strawiona mączka rybna działa tak samo."
+}
+
+TECHNICAL["fish_solubles_powder"] = {
+    "identity.shortDefinition": "Suszone zagęszczone rozpuszczalne frakcje ryb (fish solubles): rozpuszczalne peptydy, aminy i wolne aminokwasy. Około 65 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny rybny smak, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Solubles to faza wodna wyciśnięta z gotowanych ryb przy produkcji mączki, zagęszczona i wysuszona: peptydy, wolne aminokwasy, aminy i nukleotydy, które od razu się rozpuszczają i szybko opuszczają przynętę.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_liquid}} to ten sam materiał przed suszeniem, liczony jako część składników mokrych."
+}
+
+PLAIN["fish_solubles_powder"] = {
+    "whatIsIt": "Suszone zagęszczone fish solubles. Około 65 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny rybny smak w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Płynne fish solubles to to samo, niesuszone."
+}
+
+TECHNICAL["fermented_fish_powder"] = {
+    "identity.shortDefinition": "Suszona fermentowana ryba z częściowo wstępnie strawionym białkiem i bardzo silnym aromatem. Około 60 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Fermentacja rozkłada część białka na wolne aminokwasy i tworzy silnie pachnące aminy i kwasy.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto nieco miększym niż ta sama ilość mączki rybnej; słabo wiąże.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:fermented_fishmeal}} to łagodniejsza mączka fermentowana; proszek mocniej pachnie i lepiej się rozpuszcza."
+}
+
+PLAIN["fermented_fish_powder"] = {
+    "whatIsIt": "Suszona fermentowana ryba o bardzo silnym aromacie. Około 60 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto nieco miększym niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Fermentowana mączka rybna jest łagodniejsza."
+}
+
+TECHNICAL["gammarus_powder"] = {
+    "identity.shortDefinition": "Suszone, mielone kiełże (gammarus), naturalny pokarm karpia. Około 45 procent białka, 6 procent tłuszczu i 8 procent włókna, głównie chityny, w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje naturalnego smaku i zapachu skorupiaków, które karpie znają ze swojego pokarmu.",
+    "primaryFunctions[1]": "Nadaje przynętom grubszą, bardziej chrupiącą strukturę i naturalny czerwonobrązowy kolor.",
+    "primaryFunctions[2]": "Wnosi umiarkowaną ilość białka (45 procent).",
+    "mechanisms[0].summary": "Pancerz to chityna związana z węglanem wapnia, więc duża część mączki to popiół i włókno, a nie białko; część mięsna niesie białko i karotenoidowy kolor.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak glicyna, alanina i tauryna, razem z betainą i nukleotydami powoli rozpuszczają się z cząstek mięsa i pancerza.",
+    "mechanisms[2].summary": "Kiełże to naturalny pokarm karpi i leszczy, więc ich smak jest znanym sygnałem pokarmowym.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki w mixach skorupiakowych i rybnych albo w pastach i stick mixach, gdzie jej struktura jest mile widziana.",
+    "doughEffects.summary": "Cząstki pancerza chłoną mało płynu i nie wiążą, więc ciasto jest grube i kruche; drobne gatunki kulają się łatwiej niż grube.",
+    "cookingEffects.summary": "Pancerz nie zmienia się podczas gotowania; kolor lekko ciemnieje, a zapach skorupiaków się wzmacnia.",
+    "finishedBaitEffects.summary": "Chrupiące, nakrapiane przynęty o naturalnym skorupiakowym wyciekaniu; pancerz sprawia, że drobnica trudniej je rozbija i wolniej się trawią.",
+    "limitations[0]": "Dużo popiołu i chityny obniża ilość strawnego białka; niech będzie małym udziałem mieszanki.",
+    "limitations[1]": "Grube cząstki mogą utrudniać kulanie i rozrywać skórkę.",
+    "limitations[2]": "Jakość zależy od udziału pancerzy i świeżości połowu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} pochodzi z krewetek morskich; gammarus to pokarm słodkowodny, który ryby znają z własnej wody."
+}
+
+PLAIN["gammarus_powder"] = {
+    "whatIsIt": "Suszone, mielone kiełże (gammarus), naturalny pokarm karpia. Około 45 procent białka, z dużą ilością pancerzy.",
+    "whyUseIt": "• Naturalny smak i zapach skorupiaków\n• Chrupiąca struktura i naturalny kolor\n• Trochę białka",
+    "inTheDough": "Chłonie mało płynu i nie wiąże, więc ciasto jest grube. Drobne gatunki lepiej się kulają.",
+    "duringCooking": "Pancerz się nie zmienia; kolor ciemnieje, a zapach się wzmacnia.",
+    "finishedBait": "Chrupiące, nakrapiane przynęty, z których wycieka smak skorupiaków.",
+    "watchOut": "• Dużo pancerzy: niech to będzie mały udział\n• Grube kawałki mogą rozrywać przynętę\n• Jakość zależy od ilości pancerzy",
+    "comparedWith[0].text": "Mączka z krewetek jest morska; gammarus to pokarm, który ryby znajdują we własnej wodzie."
+}
+
+TECHNICAL["shrimp_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny hydrolizat białka krewetek do zalew, dipów i past. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak krewetek, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} to postać suszona do suchej mieszanki."
+}
+
+PLAIN["shrimp_hydrolysate"] = {
+    "whatIsIt": "Płynny hydrolizat z krewetek.",
+    "whyUseIt": "• Szybki smak krewetek w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Wersję w proszku dodaje się do suchej mieszanki."
+}
+
+TECHNICAL["fish_solubles_liquid"] = {
+    "identity.shortDefinition": "Zagęszczone fish solubles o około 50 procentach suchej masy; gęste, ostre w zapachu i bardzo dobrze rozpuszczalne. Około 30 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny rybny smak, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Faza wodna wyciśnięta z gotowanych ryb przy produkcji mączki, zagęszczona; zawiera peptydy, wolne aminokwasy, aminy i nukleotydy.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} to ten sam materiał wysuszony, dozowany z suchą mieszanką."
+}
+
+PLAIN["fish_solubles_liquid"] = {
+    "whatIsIt": "Zagęszczone fish solubles: gęste, ostre w zapachu i bardzo dobrze rozpuszczalne.",
+    "whyUseIt": "• Szybki rybny smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Fish solubles w proszku to to samo, wysuszone."
+}
+
+TECHNICAL["liquid_predigested_fish"] = {
+    "identity.shortDefinition": "Wstępnie strawione całe ryby w postaci płynnej; szybko wyciekające peptydy. Około 14 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny rybny smak, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:predigested_fish_liquid}} to bardzo podobny produkt; o sile decyduje etykieta."
+}
+
+PLAIN["liquid_predigested_fish"] = {
+    "whatIsIt": "Całe ryby wstępnie strawione do postaci płynnej.",
+    "whyUseIt": "• Szybki rybny smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Płynne, wstępnie strawione białko rybne to prawie to samo."
+}
+
+TECHNICAL["caseinate_blend"] = {
+    "identity.shortDefinition": "Mieszanka kazeinianu sodu i wapnia, równoważąca rozpuszczalność i ścinanie. Około 88 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Mocno wiąże ciasto i utwardza skórkę gotowanych przynęt.",
+    "primaryFunctions[1]": "Emulguje oleje i płynne atraktory w cieście.",
+    "primaryFunctions[2]": "Dodaje rozpuszczalnego białka mleka, z którego wycieka kremowa nuta.",
+    "mechanisms[0].summary": "Zobojętnienie kazeiny sodem i wapniem czyni ją rozpuszczalną w wodzie; rozpuszczona w jajach tworzy kleistą, lepką fazę, która skleja cząstki i twardo się ścina po podgrzaniu razem z jajem.",
+    "mechanisms[1].summary": "Białka kazeinianu osadzają się na granicy oleju i wody i trzymają kropelki oleju z dala od siebie, więc oleje rozprowadzają się równomiernie, zamiast wypływać.",
+    "practicalUses.summary": "3 do 20 procent suchej mieszanki jako spoiwo i emulgator w mieszankach mlecznych i rybnych.",
+    "doughEffects.summary": "Szybko się rozpuszcza i czyni ciasto kleistym i sprężystym; niewiele wystarcza na długo, a za dużo daje klejące ciasto, które trudno kulać.",
+    "cookingEffects.summary": "Ścina się twardo razem z jajem i daje gładką, mocną skórkę.",
+    "finishedBaitEffects.summary": "Twarde przynęty z gładką skórką, które równomiernie uwalniają kremową, mleczną nutę.",
+    "limitations[0]": "Za dużo czyni ciasto klejącym, a przynęty gumowatymi.",
+    "limitations[1]": "Dodany do płynu za jednym razem tworzy grudki; najpierw wymieszaj go z suchymi proszkami.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} sam jest bardziej kleisty i lepiej rozpuszczalny; mieszanka ścina się nieco twardziej."
+}
+
+PLAIN["caseinate_blend"] = {
+    "whatIsIt": "Mieszanka kazeinianu sodu i wapnia. Około 88 procent białka.",
+    "whyUseIt": "• Mocno wiąże ciasto\n• Wprowadza oleje do ciasta\n• Daje kremowe, mleczne wyciekanie",
+    "inTheDough": "Szybko się rozpuszcza i czyni ciasto kleistym i rozciągliwym. Niewiele wystarcza na długo.",
+    "duringCooking": "Ścina się twardo razem z jajem i daje gładką, mocną skórkę.",
+    "finishedBait": "Twarde przynęty z gładką skórką i równomiernym kremowym wyciekaniem.",
+    "watchOut": "• Za dużo daje klejące ciasto\n• Najpierw wymieszaj z suchymi proszkami, by uniknąć grudek",
+    "comparedWith[0].text": "Sam kazeinian sodu bardziej klei."
+}
+
+TECHNICAL["goat_milk_powder"] = {
+    "identity.shortDefinition": "Suszone rozpyłowo pełne mleko kozie o charakterystycznej, lekko kwaskowej nucie mlecznej. Około 25 procent białka i 26 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje kremowego, słodkiego od laktozy smaku, który dobrze wycieka.",
+    "primaryFunctions[1]": "Wnosi tłuszcz mleczny, który zmiękcza przynętę i niesie aromaty śmietankowe.",
+    "primaryFunctions[2]": "Podczas gotowania lekko się rumieni i karmelizuje, dając nutę gotowanego mleka.",
+    "mechanisms[0].summary": "Głównie laktoza z 25 procentami białka mleka i 26 procentami tłuszczu mlecznego; laktoza i białka serwatkowe rozpuszczają się i wyciekają.",
+    "mechanisms[1].summary": "Laktoza reaguje przy ogrzewaniu z białkiem mleka i daje brązowy kolor oraz nuty karmelu.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w przynętach słodkich, kremowych i owocowych.",
+    "doughEffects.summary": "Częściowo się rozpuszcza i czyni ciasto miększym i gładszym; wiąże co najwyżej umiarkowanie.",
+    "cookingEffects.summary": "Lekko się rumieni i zmiękcza ścięcie; długie gotowanie przyciemnia przynętę.",
+    "finishedBaitEffects.summary": "Miększe przynęty o słodkim, kremowym wyciekaniu. Tłuszcz daje gładką, bogatą konsystencję.",
+    "limitations[0]": "Laktoza przyciąga wilgoć, a tłuszcz z czasem się starzeje: przechowuj szczelnie zamknięte i używaj świeżego.",
+    "limitations[1]": "Duży udział zmiękcza przynętę i skraca jej trwałość w wodzie.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} z mleka krowiego jest łagodniejsze; mleko kozie przy tej samej zawartości tłuszczu daje bardziej kwaskową nutę."
+}
+
+PLAIN["goat_milk_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo pełne mleko kozie z kwaskową nutą. Około 25 procent białka i 26 procent tłuszczu.",
+    "whyUseIt": "• Kremowy, słodki smak, który dobrze wycieka\n• Tłuszcz mleczny dla bogatej konsystencji\n• Nuta gotowanego mleka",
+    "inTheDough": "Czyni ciasto miększym i gładszym.",
+    "duringCooking": "Lekko się rumieni i zmiękcza ścięcie.",
+    "finishedBait": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "watchOut": "• Przechowuj zamknięte i świeże\n• Za dużo daje miękkie przynęty",
+    "comparedWith[0].text": "Mleko krowie w proszku jest łagodniejsze."
+}
+
+TECHNICAL["sweet_whey_powder"] = {
+    "identity.shortDefinition": "Suszona serwatka słodka z produkcji serów: głównie laktoza, z 12 procentami białka. Około 12 procent białka i 1 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje kremowego, słodkiego od laktozy smaku, który dobrze wycieka.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnej suchej masy mleka przy niewielkiej ilości tłuszczu.",
+    "primaryFunctions[2]": "Podczas gotowania lekko się rumieni i karmelizuje, dając nutę gotowanego mleka.",
+    "mechanisms[0].summary": "Głównie laktoza z 12 procentami białka mleka i 1 procentami tłuszczu mlecznego; laktoza i białka serwatkowe rozpuszczają się i wyciekają.",
+    "mechanisms[1].summary": "Laktoza reaguje przy ogrzewaniu z białkiem mleka i daje brązowy kolor oraz nuty karmelu.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w przynętach słodkich, kremowych i owocowych.",
+    "doughEffects.summary": "Częściowo się rozpuszcza i czyni ciasto miększym i gładszym; wiąże co najwyżej umiarkowanie.",
+    "cookingEffects.summary": "Lekko się rumieni i zmiękcza ścięcie; długie gotowanie przyciemnia przynętę.",
+    "finishedBaitEffects.summary": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "limitations[0]": "Laktoza przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[1]": "Duży udział zmiękcza przynętę i skraca jej trwałość w wodzie.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} to białko zagęszczone z serwatki; serwatka słodka w proszku to głównie cukier i raczej słodzi, niż wiąże."
+}
+
+PLAIN["sweet_whey_powder"] = {
+    "whatIsIt": "Suszona serwatka słodka z produkcji serów; głównie laktoza. Około 12 procent białka i 1 procent tłuszczu.",
+    "whyUseIt": "• Kremowy, słodki smak, który dobrze wycieka\n• Sucha masa mleka przy małej ilości tłuszczu\n• Nuta gotowanego mleka",
+    "inTheDough": "Czyni ciasto miększym i gładszym.",
+    "duringCooking": "Lekko się rumieni i zmiękcza ścięcie.",
+    "finishedBait": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "watchOut": "• Przechowuj szczelnie: przyciąga wilgoć\n• Za dużo daje miękkie przynęty",
+    "comparedWith[0].text": "Białko serwatkowe to głównie białko; to głównie cukier."
+}
+
+TECHNICAL["dairy_creamer"] = {
+    "identity.shortDefinition": "Suszona rozpyłowo mieszanka śmietanki i syropu glukozowego; bogata w tłuszcz i kremowa. Około 5 procent białka i 30 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje kremowego, słodkiego od laktozy smaku, który dobrze wycieka.",
+    "primaryFunctions[1]": "Wnosi tłuszcz mleczny, który zmiękcza przynętę i niesie aromaty śmietankowe.",
+    "primaryFunctions[2]": "Podczas gotowania lekko się rumieni i karmelizuje, dając nutę gotowanego mleka.",
+    "mechanisms[0].summary": "Głównie laktoza z 5 procentami białka mleka i 30 procentami tłuszczu mlecznego; laktoza i białka serwatkowe rozpuszczają się i wyciekają.",
+    "mechanisms[1].summary": "Laktoza reaguje przy ogrzewaniu z białkiem mleka i daje brązowy kolor oraz nuty karmelu.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w przynętach słodkich, kremowych i owocowych.",
+    "doughEffects.summary": "Częściowo się rozpuszcza i czyni ciasto miększym i gładszym; wiąże co najwyżej umiarkowanie.",
+    "cookingEffects.summary": "Lekko się rumieni i zmiękcza ścięcie; długie gotowanie przyciemnia przynętę.",
+    "finishedBaitEffects.summary": "Miększe przynęty o słodkim, kremowym wyciekaniu. Tłuszcz daje gładką, bogatą konsystencję.",
+    "limitations[0]": "Laktoza przyciąga wilgoć, a tłuszcz z czasem się starzeje: przechowuj szczelnie zamknięte i używaj świeżego.",
+    "limitations[1]": "Duży udział zmiękcza przynętę i skraca jej trwałość w wodzie.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} ma znacznie więcej białka; śmietanka w proszku to głównie tłuszcz i cukier i niesie przede wszystkim aromaty śmietankowe."
+}
+
+PLAIN["dairy_creamer"] = {
+    "whatIsIt": "Suszona rozpyłowo śmietanka z glukozą; bogata w tłuszcz i kremowa. Około 5 procent białka i 30 procent tłuszczu.",
+    "whyUseIt": "• Kremowy, słodki smak, który dobrze wycieka\n• Tłuszcz mleczny dla bogatej konsystencji\n• Nuta gotowanego mleka",
+    "inTheDough": "Czyni ciasto miększym i gładszym.",
+    "duringCooking": "Lekko się rumieni i zmiękcza ścięcie.",
+    "finishedBait": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "watchOut": "• Przechowuj zamknięte i świeże\n• Za dużo daje miękkie przynęty",
+    "comparedWith[0].text": "Mleko w proszku ma więcej białka; śmietanka w proszku to głównie tłuszcz i cukier."
+}
+
+TECHNICAL["milk_b"] = {
+    "identity.shortDefinition": "Milk B: markowy słodki mleczny atraktor w proszku do przynęt kremowych i owocowych. Około 20 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje kremowego, słodkiego od laktozy smaku, który dobrze wycieka.",
+    "primaryFunctions[1]": "Wnosi tłuszcz mleczny, który zmiękcza przynętę i niesie aromaty śmietankowe.",
+    "primaryFunctions[2]": "Podczas gotowania lekko się rumieni i karmelizuje, dając nutę gotowanego mleka.",
+    "mechanisms[0].summary": "Głównie laktoza z 20 procentami białka mleka i 10 procentami tłuszczu mlecznego; laktoza i białka serwatkowe rozpuszczają się i wyciekają.",
+    "mechanisms[1].summary": "Laktoza reaguje przy ogrzewaniu z białkiem mleka i daje brązowy kolor oraz nuty karmelu.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w przynętach słodkich, kremowych i owocowych.",
+    "doughEffects.summary": "Częściowo się rozpuszcza i czyni ciasto miększym i gładszym; wiąże co najwyżej umiarkowanie.",
+    "cookingEffects.summary": "Lekko się rumieni i zmiękcza ścięcie; długie gotowanie przyciemnia przynętę.",
+    "finishedBaitEffects.summary": "Miększe przynęty o słodkim, kremowym wyciekaniu. Tłuszcz daje gładką, bogatą konsystencję.",
+    "limitations[0]": "Laktoza przyciąga wilgoć, a tłuszcz z czasem się starzeje: przechowuj szczelnie zamknięte i używaj świeżego.",
+    "limitations[1]": "Duży udział zmiękcza przynętę i skraca jej trwałość w wodzie.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} to zwykłe mleko w proszku; to słodzona, aromatyzowana mieszanka atraktorów, której recepturę ustala producent."
+}
+
+PLAIN["milk_b"] = {
+    "whatIsIt": "Markowy słodki mleczny atraktor w proszku. Około 20 procent białka i 10 procent tłuszczu.",
+    "whyUseIt": "• Kremowy, słodki smak, który dobrze wycieka\n• Tłuszcz mleczny dla bogatej konsystencji\n• Nuta gotowanego mleka",
+    "inTheDough": "Czyni ciasto miększym i gładszym.",
+    "duringCooking": "Lekko się rumieni i zmiękcza ścięcie.",
+    "finishedBait": "Miększe przynęty o słodkim, kremowym wyciekaniu.",
+    "watchOut": "• Przechowuj zamknięte i świeże\n• Za dużo daje miękkie przynęty",
+    "comparedWith[0].text": "Mleko w proszku jest zwykłe; to słodzona mieszanka."
+}
+
+TECHNICAL["hemp_meal_partially_defatted"] = {
+    "identity.shortDefinition": "Częściowo odtłuszczona mączka z nasion konopi; więcej białka i mniej tłuszczu niż całe nasiona. Około 33 procent białka, 9 procent tłuszczu i 26 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje orzechowej, zielonej nuty w tle i białka roślinnego (33 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i orzechowo-zielonym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "comparisons[0].summary": "{{ingredient:hemp_protein}} jest przesiane na znacznie więcej białka i mniej włókna."
+}
+
+PLAIN["hemp_meal_partially_defatted"] = {
+    "whatIsIt": "Częściowo odtłuszczona mączka z nasion konopi. Około 33 procent białka.",
+    "whyUseIt": "• Orzechowa, zielona nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o orzechowo-zielonym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu",
+    "comparedWith[0].text": "Białko konopne jest znacznie bogatsze w białko."
+}
+
+TECHNICAL["hydrolysed_liver_liquid"] = {
+    "identity.shortDefinition": "Enzymatycznie zhydrolizowana wątroba w postaci płynnej; szybko wyciekające wytrawne peptydy. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Daje pełny, wytrawny, krwisty smak, który silnie wycieka.",
+    "primaryFunctions[1]": "Wzmacnia przynęty wytrawne, mięsne i rybne.",
+    "primaryFunctions[2]": "Barwi przynęty na ciemny czerwonobrązowy kolor.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko wątroby na rozpuszczalne peptydy i wolne aminokwasy.",
+    "mechanisms[1].summary": "Nukleotydy, takie jak monofosforan inozyny, oraz wolne aminokwasy to dla ryb silne bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dla silniejszego wyciekania dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "limitations[0]": "Po otwarciu szybko się psuje: przechowuj w chłodzie i zamknięty.",
+    "limitations[1]": "Mocny: przedawkowany dominuje w przynęcie.",
+    "limitations[2]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} to ekstrakt wodny z mniejszą ilością peptydów."
+}
+
+PLAIN["hydrolysed_liver_liquid"] = {
+    "whatIsIt": "Wątroba rozłożona enzymami, w postaci płynnej.",
+    "whyUseIt": "• Pełny, wytrawny, krwisty smak\n• Wzmacnia przynęty mięsne i rybne\n• Ciemny czerwonobrązowy kolor",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Ciemne przynęty o silnym, wytrawnym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i zamknięty\n• Mocny: nie przesadzaj\n• Produkty się różnią",
+    "comparedWith[0].text": "Ekstrakt z wątroby ma mniej peptydów."
+}
+
+TECHNICAL["soluble_yeast_extract"] = {
+    "identity.shortDefinition": "Rozpuszczalny ekstrakt drożdżowy: w pełni rozpuszczalny ekstrakt drożdżowy w proszku, około 62 procent białka.",
+    "primaryFunctions[0]": "Daje silne, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.",
+    "primaryFunctions[1]": "Podnoszą zawartość białka i witamin z grupy B.",
+    "mechanisms[0].summary": "Ekstrakt drożdżowy to rozpuszczalne wnętrze komórek drożdży: peptydy, wolne aminokwasy (zwłaszcza glutaminian) i nukleotydy, które rozpuszczają się niemal całkowicie i dają silne, wytrawne wyciekanie.",
+    "practicalUses.summary": "1 do 5 procent suchej mieszanki; w postaci handlowej około 62 procent białka i 0,3 procent tłuszczu.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Część przechodzi do wody z gotowania.",
+    "finishedBaitEffects.summary": "Silne, wytrawne wyciekanie, najszybsze zaraz po zarzuceniu.",
+    "limitations[0]": "Higroskopijny: przechowuj szczelnie zamknięty, inaczej zmieni się w twardą bryłę.",
+    "limitations[1]": "Część ich azotu to kwasy nukleinowe, a nie białko.",
+    "comparisons[0].summary": "Praktycznie ten sam produkt; {{ingredient:soluble_yeast_extract}} figuruje jako w pełni rozpuszczalny."
+}
+
+PLAIN["soluble_yeast_extract"] = {
+    "whatIsIt": "W pełni rozpuszczalny ekstrakt drożdżowy.",
+    "whyUseIt": "• Wytrawne przywabianie drożdżowe\n• Dodaje białka i witamin z grupy B\n• Stosuj 1–5 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto robi się lepkie.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Silne, wytrawne wyciekanie.",
+    "watchOut": "• Trzymaj szczelnie zamknięty: zbryla się\n• Nie cały jego azot to białko",
+    "comparedWith[0].text": "Ekstrakt drożdżowy w proszku to prawie to samo."
+}
+
+TECHNICAL["yeast_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizat drożdżowy: enzymatycznie zhydrolizowane całe drożdże; rozpuszczalne peptydy i nukleotydy, około 55 procent białka.",
+    "primaryFunctions[0]": "Daje silne, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.",
+    "primaryFunctions[1]": "Podnoszą zawartość białka i witamin z grupy B.",
+    "mechanisms[0].summary": "Ekstrakt drożdżowy to rozpuszczalne wnętrze komórek drożdży: peptydy, wolne aminokwasy (zwłaszcza glutaminian) i nukleotydy, które rozpuszczają się niemal całkowicie i dają silne, wytrawne wyciekanie.",
+    "practicalUses.summary": "1 do 5 procent suchej mieszanki; w postaci handlowej około 55 procent białka i 1 procent tłuszczu.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Część przechodzi do wody z gotowania.",
+    "finishedBaitEffects.summary": "Silne, wytrawne wyciekanie, najszybsze zaraz po zarzuceniu.",
+    "limitations[0]": "Higroskopijny: przechowuj szczelnie zamknięty, inaczej zmieni się w twardą bryłę.",
+    "limitations[1]": "Część ich azotu to kwasy nukleinowe, a nie białko.",
+    "comparisons[0].summary": "Drożdże autolizowane rozkładają się własnymi enzymami i zachowują więcej ścianek komórkowych; {{ingredient:yeast_hydrolysate}} lepiej się rozpuszcza."
+}
+
+PLAIN["yeast_hydrolysate"] = {
+    "whatIsIt": "Drożdże rozłożone dodanymi enzymami.",
+    "whyUseIt": "• Wytrawne przywabianie drożdżowe\n• Dodaje białka i witamin z grupy B\n• Stosuj 1–5 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto robi się lepkie.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Silne, wytrawne wyciekanie.",
+    "watchOut": "• Trzymaj szczelnie zamknięty: zbryla się\n• Nie cały jego azot to białko",
+    "comparedWith[0].text": "Drożdże autolizowane słabiej się rozpuszczają."
+}
+
+TECHNICAL["strawberry_flavour"] = {
+    "identity.shortDefinition": "Aromat truskawkowy: koncentrat słodkiego aromatu truskawki, jeden z klasycznych aromatów do przynęt.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Dobrze łączy się ze śmietanką, słodzikiem i odrobiną kwasu ({{ingredient:citric_acid}}).",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Malina jest bardziej kwaskowa i perfumowana; {{ingredient:strawberry_flavour}} jest słodszy i bardziej dżemowy."
+}
+
+PLAIN["strawberry_flavour"] = {
+    "whatIsIt": "Słodki aromat truskawkowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Malina jest bardziej kwaskowa."
+}
+
+TECHNICAL["raspberry_flavour"] = {
+    "identity.shortDefinition": "Aromat malinowy: koncentrat słodkiego aromatu malin.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do śmietanki i słodkich baz.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Truskawka jest bardziej dżemowa; {{ingredient:raspberry_flavour}} jest bardziej kwaskowy i perfumowany."
+}
+
+PLAIN["raspberry_flavour"] = {
+    "whatIsIt": "Słodki aromat malinowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Truskawka jest bardziej dżemowa."
+}
+
+TECHNICAL["blackcurrant_flavour"] = {
+    "identity.shortDefinition": "Aromat czarnej porzeczki: koncentrat cierpkiego aromatu czarnej porzeczki.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do ciemnych, słodkich przynęt i wyrazistych mieszanek owocowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Borówka jest łagodniejsza i słodsza; {{ingredient:blackcurrant_flavour}} jest cierpki i głęboki."
+}
+
+PLAIN["blackcurrant_flavour"] = {
+    "whatIsIt": "Cierpki aromat czarnej porzeczki, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Borówka jest łagodniejsza i słodsza."
+}
