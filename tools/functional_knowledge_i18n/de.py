@@ -4065,3 +4065,1052 @@ PLAIN["blackcurrant_flavour"] = {
     "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
     "comparedWith[0].text": "Heidelbeere ist weicher und süßer."
 }
+
+TECHNICAL["blueberry_flavour"] = {
+    "identity.shortDefinition": "Heidelbeer-Flavour: ein süßes Heidelbeeraroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu süßen und cremigen Basismischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Cassis ist herber; {{ingredient:blueberry_flavour}} ist weicher und süßer."
+}
+
+PLAIN["blueberry_flavour"] = {
+    "whatIsIt": "Ein süßes Heidelbeeraroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Cassis ist herber."
+}
+
+TECHNICAL["cherry_flavour"] = {
+    "identity.shortDefinition": "Kirsch-Flavour: ein süßes Kirscharoma-Konzentrat mit einem Hauch Mandel.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Mandel- und Sahnearomen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Mandel-Flavour ist die Marzipannote allein; {{ingredient:cherry_flavour}} bringt die Frucht dazu."
+}
+
+PLAIN["cherry_flavour"] = {
+    "whatIsIt": "Ein süßes Kirscharoma mit einem Hauch Mandel, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Mandel ist die Marzipannote allein."
+}
+
+TECHNICAL["plum_flavour"] = {
+    "identity.shortDefinition": "Pflaumen-Flavour: ein dunkles Pflaumenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu dunklen, süßen Ködern.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Traube ist heller und süßer; {{ingredient:plum_flavour}} ist dunkler und runder."
+}
+
+PLAIN["plum_flavour"] = {
+    "whatIsIt": "Ein dunkles Pflaumenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Traube ist heller."
+}
+
+TECHNICAL["grape_flavour"] = {
+    "identity.shortDefinition": "Trauben-Flavour: ein süßes Aromakonzentrat nach dunkler Traube.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu süßen Ködern.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Pflaume ist dunkler; {{ingredient:grape_flavour}} ist heller und süßer."
+}
+
+PLAIN["grape_flavour"] = {
+    "whatIsIt": "Ein süßes Traubenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Pflaume ist dunkler."
+}
+
+TECHNICAL["apple_flavour"] = {
+    "identity.shortDefinition": "Apfel-Flavour: ein frisches Aromakonzentrat nach grünem Apfel.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Leicht und frisch; passt zu Sommerködern.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Birnendrops ist süßer und esteriger; {{ingredient:apple_flavour}} ist frischer und grüner."
+}
+
+PLAIN["apple_flavour"] = {
+    "whatIsIt": "Ein frisches Aroma nach grünem Apfel, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Birne ist süßer."
+}
+
+TECHNICAL["peach_flavour"] = {
+    "identity.shortDefinition": "Pfirsich-Flavour: ein saftiges Pfirsicharoma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Sahnearomen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Mango ist tropischer; {{ingredient:peach_flavour}} ist weicher und cremiger."
+}
+
+PLAIN["peach_flavour"] = {
+    "whatIsIt": "Ein saftiges Pfirsicharoma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Mango ist tropischer."
+}
+
+TECHNICAL["mango_flavour"] = {
+    "identity.shortDefinition": "Mango-Flavour: ein tropisches Mangoaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Ananas und Sahne.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Ananas ist spritziger; {{ingredient:mango_flavour}} ist runder und süßer."
+}
+
+PLAIN["mango_flavour"] = {
+    "whatIsIt": "Ein tropisches Mangoaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Ananas ist spritziger."
+}
+
+TECHNICAL["pineapple_flavour"] = {
+    "identity.shortDefinition": "Ananas-Flavour: ein spritziges Ananasaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Ein Klassiker mit etwas {{ingredient:citric_acid}} und einem Süßstoff.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Mango ist runder; {{ingredient:pineapple_flavour}} ist spritziger."
+}
+
+PLAIN["pineapple_flavour"] = {
+    "whatIsIt": "Ein spritziges Ananasaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Mango ist runder."
+}
+
+TECHNICAL["banana_flavour"] = {
+    "identity.shortDefinition": "Bananen-Flavour: ein Aromakonzentrat nach reifer Banane; cremig und süß.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Sahne und Toffee.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Tutti Frutti ist eine Mischfruchtnote; {{ingredient:banana_flavour}} ist eine einzelne, cremige."
+}
+
+PLAIN["banana_flavour"] = {
+    "whatIsIt": "Ein Aroma nach reifer Banane, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Tutti Frutti ist eine Mischung aus Früchten."
+}
+
+TECHNICAL["melon_flavour"] = {
+    "identity.shortDefinition": "Melonen-Flavour: ein frisches Aromakonzentrat nach Honigmelone.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Leicht und frisch.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Wassermelone ist grüner und wässriger; {{ingredient:melon_flavour}} ist süßer."
+}
+
+PLAIN["melon_flavour"] = {
+    "whatIsIt": "Ein frisches Melonenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Wassermelone ist frischer."
+}
+
+TECHNICAL["watermelon_flavour"] = {
+    "identity.shortDefinition": "Wassermelonen-Flavour: ein frisches Wassermelonenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Leicht und frisch; passt zu Sommerködern.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Melone ist süßer; {{ingredient:watermelon_flavour}} ist grüner."
+}
+
+PLAIN["watermelon_flavour"] = {
+    "whatIsIt": "Ein frisches Wassermelonenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Fruchtnoten verfliegen am schnellsten",
+    "comparedWith[0].text": "Melone ist süßer."
+}
+
+TECHNICAL["sweet_cream_flavour"] = {
+    "identity.shortDefinition": "Süße-Sahne-Flavour: ein besonders süßes Sahnearoma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Eine süßere Spielart von Sahne.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Sahne-Flavour ist weicher und weniger süß."
+}
+
+PLAIN["sweet_cream_flavour"] = {
+    "whatIsIt": "Ein besonders süßes Sahnearoma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert schmeckt es süßlich-pappig",
+    "comparedWith[0].text": "Sahne-Flavour ist weniger süß."
+}
+
+TECHNICAL["scopex_squid_flavour"] = {
+    "identity.shortDefinition": "Scopex-Squid-Flavour: Scopex mit Tintenfisch gemischt; ein süß-herzhaftes Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt gleichermaßen zu Fischmehl- und Milchproteinmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Scopex allein ist rein süß-cremig; {{ingredient:scopex_squid_flavour}} bringt eine herzhafte Tintenfischnote dazu."
+}
+
+PLAIN["scopex_squid_flavour"] = {
+    "whatIsIt": "Scopex mit Tintenfisch gemischt, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Rezepturen unterscheiden sich je nach Hersteller",
+    "comparedWith[0].text": "Reines Scopex ist nur süß."
+}
+
+TECHNICAL["krill_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes enzymatisches Hydrolysat aus antarktischem Krill; ein löslicher rosa Lockstoff. Etwa 70 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Krillgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} ist das ganze Mehl: langsamer, öliger und Teil des Köderkörpers; das Hydrolysat laugt den Krillgeschmack sofort aus."
+}
+
+PLAIN["krill_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrockneter, durch Enzyme aufgespaltener Krill; ein löslicher rosa Lockstoff. Etwa 70 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Krillgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Krillmehl baut den Köder auf und laugt langsam aus; das Hydrolysat laugt sofort aus."
+}
+
+TECHNICAL["mussel_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes enzymatisches Muschelhydrolysat; ein löslicher Muschel-Lockstoff. Etwa 60 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Muschelgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} gibt seinen Geschmack langsam aus unlöslichen Fleischpartikeln ab; das Hydrolysat löst sich sofort."
+}
+
+PLAIN["mussel_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrocknete, durch Enzyme aufgespaltene Muschel. Etwa 60 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Muschelgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Muschelmehl laugt langsam aus; das Hydrolysat sofort."
+}
+
+TECHNICAL["oyster_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Austernhydrolysat; ein löslicher, süßer Muschel-Lockstoff. Etwa 55 Prozent Protein und 5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen süßen Muschelgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} ist schärfer und etwas proteinreicher; das Austernhydrolysat ist süßer."
+}
+
+PLAIN["oyster_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrocknete, durch Enzyme aufgespaltene Auster; süß und löslich. Etwa 55 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger süßer Muschelgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Muschelhydrolysat schmeckt schärfer; Auster ist süßer."
+}
+
+TECHNICAL["shrimp_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Shrimp-Proteinhydrolysat; ein löslicher Krebstier-Lockstoff. Etwa 60 Prozent Protein und 4 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen Krebstiergeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} bringt Schale, Struktur und eine langsame Auslaugung; das Hydrolysat bringt nur den löslichen Geschmack, schnell."
+}
+
+PLAIN["shrimp_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrocknetes, durch Enzyme aufgespaltenes Shrimp-Protein. Etwa 60 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger Krebstiergeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Shrimp-Mehl bringt Struktur und eine langsame Auslaugung; dies ist nur schneller Geschmack."
+}
+
+TECHNICAL["squid_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Tintenfisch-Proteinhydrolysat; ein löslicher süß-herzhafter Lockstoff. Etwa 75 Prozent Protein und 3 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Gibt einen schnellen, kräftigen süß-herzhaften Tintenfischgeschmack ab, während lösliche Peptide und freie Aminosäuren aus dem Köder auslaugen.",
+    "primaryFunctions[1]": "Liefert Protein, das bereits aufgespalten und daher sehr leicht verdaulich ist.",
+    "primaryFunctions[2]": "Hebt die Lockwirkung in kaltem Wasser, wo intakte Proteine wenig abgeben.",
+    "mechanisms[0].summary": "Enzyme haben das Protein in kleine Peptide und freie Aminosäuren zerlegt, die sich sofort in Wasser lösen; sie verlassen den Köder daher schnell und breiten sich als Geschmacksspur aus.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als löslicher Lockstoffanteil einer Basis oder in den Flüssigkeiten gelöst für Glugs und Pasten-Ummantelungen.",
+    "doughEffects.summary": "Löst sich in den Eiern und der Flüssigkeit und macht den Teig weicher und klebriger; es bindet sehr wenig, also die Flüssigkeit etwas verringern und die Strukturproteine hoch halten.",
+    "cookingEffects.summary": "Die löslichen Peptide stocken beim Kochen nicht, und ein Teil davon geht ins Wasser; kurzes Kochen oder Dämpfen hält mehr im Köder.",
+    "finishedBaitEffects.summary": "Weichere Köder, die in den ersten Stunden schnell und stark auslaugen und dann nachlassen; sie zerfallen früher als Köder auf Basis ganzer Mehle.",
+    "limitations[0]": "Hohe Anteile machen Köder weich, klebrig und im Wasser kurzlebig.",
+    "limitations[1]": "Zieht Feuchtigkeit aus der Luft: verschlossen und trocken lagern, sonst verklumpt es.",
+    "limitations[2]": "Stark hydrolysierte Sorten schmecken in hohen Dosen bitter; im Bereich des Lieferanten bleiben.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} baut feste Köder mit langsamer Auslaugung; das Hydrolysat löst sich und laugt sofort aus."
+}
+
+PLAIN["squid_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrocknetes, durch Enzyme aufgespaltenes Tintenfischprotein. Etwa 75 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, kräftiger süß-herzhafter Tintenfischgeschmack im Wasser\n• Leicht verdaulich\n• Wirkt in kaltem Wasser",
+    "inTheDough": "Löst sich und macht den Teig weicher und klebriger. Etwas weniger Flüssigkeit nehmen.",
+    "duringCooking": "Es stockt nicht, und beim Kochen wird etwas ausgewaschen. Kurzes Kochen hält mehr im Köder.",
+    "finishedBait": "Köder, die anfangs schnell und stark auslaugen und früher zerfallen.",
+    "watchOut": "• Zu viel ergibt weiche, kurzlebige Köder\n• Verschlossen lagern: Es zieht Feuchtigkeit\n• Kann in großen Mengen bitter schmecken",
+    "comparedWith[0].text": "Tintenfischmehl baut den Köder auf; das Hydrolysat laugt sofort aus."
+}
+
+TECHNICAL["enzyme_treated_fishmeal"] = {
+    "identity.shortDefinition": "Mit Proteasen behandeltes Fischmehl, dessen Protein aufgeschlossen ist; laugt schneller aus und ist leichter verdaulich. Etwa 70 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die Proteasebehandlung spaltet einen Teil des Proteins in Peptide; die Löslichkeit bleibt mäßig, der größte Teil des Mehls verhält sich also weiter wie Fischmehl.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig etwas weicher als die gleiche Menge Fischmehl; es bindet nur mäßig.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:hydrolysed_fishmeal}} ist weiter aufgespalten und löslicher; enzymbehandeltes Mehl bleibt näher am einfachen Fischmehl."
+}
+
+PLAIN["enzyme_treated_fishmeal"] = {
+    "whatIsIt": "Mit Enzymen behandeltes Fischmehl, dessen Protein aufgeschlossen ist. Etwa 70 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig etwas weicher als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Hydrolysiertes Fischmehl ist löslicher."
+}
+
+TECHNICAL["soluble_fishmeal"] = {
+    "identity.shortDefinition": "Mit eingedickten Fish Solubles angereichertes Fischmehl; löslich und schnell auslaugend. Etwa 70 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Die Solubles sind die aus dem gekochten Fisch gepresste Wasserphase, reich an Peptiden, freien Aminosäuren und Nukleotiden; dem Mehl wieder zugesetzt, machen sie einen großen Teil davon löslich.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig deutlich weicher und klebriger als die gleiche Menge Fischmehl; es bindet nur mäßig.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} sind die Solubles allein, ohne den Mehlanteil; sie sind löslicher und geben weniger Körper."
+}
+
+PLAIN["soluble_fishmeal"] = {
+    "whatIsIt": "Mit getrockneten Fish Solubles angereichertes Fischmehl. Etwa 70 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig weicher und klebriger als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Fish-Solubles-Pulver ist der lösliche Anteil allein."
+}
+
+TECHNICAL["fermented_fishmeal"] = {
+    "identity.shortDefinition": "Mit Milchsäurebakterien fermentiertes Fischmehl; säuerlich, mit teilweise vorverdautem Protein. Etwa 65 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Verbindet Fischmehlprotein mit einem löslichen Anteil, der schnell aus dem Köder auslaugt.",
+    "primaryFunctions[1]": "Ist leichter verdaulich als einfaches Fischmehl, weil ein Teil des Proteins bereits aufgespalten ist.",
+    "primaryFunctions[2]": "Verstärkt schon in kleinem Anteil die Lockwirkung von Fischmehlmischungen.",
+    "mechanisms[0].summary": "Milchsäurebakterien senken den pH-Wert, und ihre Enzyme bauen das Protein teilweise ab; das gibt freie Aminosäuren und eine säuerliche Note.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung als Ersatz für einen Teil des einfachen Fischmehls, wo eine schnellere, stärkere Auslaugung gewünscht ist, besonders in kaltem Wasser.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und macht den Teig etwas weicher als die gleiche Menge Fischmehl; es bindet nur mäßig.",
+    "cookingEffects.summary": "Der unlösliche Teil stockt wie Fischmehl mit dem Ei; der lösliche Teil stockt nicht, und ein Teil davon geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder, die früh einen kräftigen Fischgeschmack auslaugen und aus dem Mehlanteil langsamer nachlegen; sie zerfallen etwas schneller als reine Fischmehlköder.",
+    "limitations[0]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "limitations[1]": "Zieht Feuchtigkeit und enthält Fischöl: verschlossen, kühl und trocken lagern.",
+    "limitations[2]": "Produkte mit ähnlichen Namen unterscheiden sich darin, wie weit das Protein aufgespalten ist; es entscheidet die Löslichkeitsangabe des Lieferanten.",
+    "comparisons[0].summary": "Einfaches {{ingredient:fishmeal}} ist geschmacklich neutral und laugt langsam aus; das fermentierte Mehl ist säuerlich und laugt schneller aus."
+}
+
+PLAIN["fermented_fishmeal"] = {
+    "whatIsIt": "Mit Milchsäurebakterien fermentiertes Fischmehl. Etwa 65 Prozent Protein.",
+    "whyUseIt": "• Fischmehlprotein plus ein schnell auslaugender Anteil\n• Leichter verdaulich als einfaches Fischmehl\n• Verstärkt Fischmehlköder in kleinen Mengen",
+    "inTheDough": "Macht den Teig etwas weicher als einfaches Fischmehl.",
+    "duringCooking": "Der Mehlanteil stockt mit dem Ei; der lösliche Anteil wird teilweise ausgewaschen.",
+    "finishedBait": "Erst kräftige Fisch-Auslaugung, dann eine langsamere; zerfällt etwas schneller.",
+    "watchOut": "• Zu viel ergibt weiche Köder\n• Verschlossen, kühl und trocken lagern\n• Produkte unterscheiden sich: das Etikett prüfen",
+    "comparedWith[0].text": "Einfaches Fischmehl ist milder und langsamer; dieses ist säuerlich und schneller."
+}
+
+TECHNICAL["coconut_flavour"] = {
+    "identity.shortDefinition": "Kokos-Flavour: ein cremiges Kokosaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Ananas und Sahne.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Kokosöl bringt Fett und eine milde Kokosnote; {{ingredient:coconut_flavour}} einen kräftigen Duft ohne Fett."
+}
+
+PLAIN["coconut_flavour"] = {
+    "whatIsIt": "Ein cremiges Kokosaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann süßlich-pappig schmecken",
+    "comparedWith[0].text": "Kokosöl bringt Fett; dies bringt nur Duft."
+}
+
+TECHNICAL["mussel_hydrolysate"] = {
+    "identity.shortDefinition": "Flüssiges enzymatisches Muschelhydrolysat; ein löslicher Muschel-Lockstoff. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Muschelgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} ist ein Kochextrakt mit weniger Peptiden; das Hydrolysat enthält mehr vom aufgespaltenen Protein."
+}
+
+PLAIN["mussel_hydrolysate"] = {
+    "whatIsIt": "Ein flüssiges Muschelhydrolysat.",
+    "whyUseIt": "• Schneller Muschelgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Muschelextrakt ist ein Kochsud mit weniger Peptiden."
+}
+
+TECHNICAL["oyster_hydrolysate"] = {
+    "identity.shortDefinition": "Flüssiges Austernhydrolysat; ein süßer Muschel-Lockstoff. Etwa 8 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen süßen Muschelgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_oyster_extract}} ist der Kochsud, ärmer an Peptiden."
+}
+
+PLAIN["oyster_hydrolysate"] = {
+    "whatIsIt": "Ein flüssiges Austernhydrolysat mit süßer Muschelnote.",
+    "whyUseIt": "• Schneller süßer Muschelgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Austernextrakt ist der leichtere Kochsud."
+}
+
+TECHNICAL["squid_hydrolysate"] = {
+    "identity.shortDefinition": "Flüssiges Tintenfisch-Proteinhydrolysat; ein süß-herzhafter löslicher Lockstoff. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Tintenfischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} ist ein Kochextrakt mit weniger Peptiden und weniger Protein."
+}
+
+PLAIN["squid_hydrolysate"] = {
+    "whatIsIt": "Ein flüssiges Tintenfischhydrolysat, süß und herzhaft.",
+    "whyUseIt": "• Schneller Tintenfischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Tintenfischextrakt ist ein leichterer Kochsud."
+}
+
+TECHNICAL["salmon_hydro_extract"] = {
+    "identity.shortDefinition": "Flüssiges Lachs-Proteinhydrolysat mit vollem Lachsaroma. Etwa 12 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Lachsgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} aus gemischtem Fisch ist die neutrale Wahl; die Lachsvariante riecht voller und öliger."
+}
+
+PLAIN["salmon_hydro_extract"] = {
+    "whatIsIt": "Ein flüssiges Lachs-Proteinhydrolysat mit vollem Lachsgeruch.",
+    "whyUseIt": "• Schneller Lachsgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Fischhydrolysat ist neutraler; Lachs riecht voller."
+}
+
+TECHNICAL["plankton_hydro_calanus_liquid"] = {
+    "identity.shortDefinition": "Flüssiges Hydrolysat des Ruderfußkrebses Calanus finmarchicus, ein natürlicher Zooplankton-Lockstoff. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Zooplanktongeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate}} ist das besser belegte Krebstierhydrolysat; Calanus gibt einen ähnlichen Zooplanktongeschmack mit mehr Öl."
+}
+
+PLAIN["plankton_hydro_calanus_liquid"] = {
+    "whatIsIt": "Ein flüssiges Hydrolysat aus Calanus, einem winzigen Meeres-Ruderfußkrebs.",
+    "whyUseIt": "• Schneller Zooplanktongeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Krillhydrolysat ist ähnlich und bekannter."
+}
+
+TECHNICAL["crayfish_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Flüssiges Flusskrebshydrolysat; ein Krebstier-Lockstoff für Soaks und Pasten. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Flusskrebsgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in Peptide und freie Aminosäuren, die bereits gelöst sind und daher mit dem Wasser durch Diffusion aus dem Köder wandern.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate}} ist das marine Gegenstück; der Flusskrebs ist ein Krebstier des Süßwassers."
+}
+
+PLAIN["crayfish_hydrolysate_liquid"] = {
+    "whatIsIt": "Ein flüssiges Flusskrebshydrolysat.",
+    "whyUseIt": "• Schneller Flusskrebsgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Shrimp-Hydrolysat ist das marine Gegenstück."
+}
+
+TECHNICAL["rennet_casein"] = {
+    "identity.shortDefinition": "Labkasein: mit Lab dickgelegtes, gewaschenes und getrocknetes Milchprotein; calciumreich und das zäheste Kasein. Etwa 86 Prozent Protein und 1 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Baut als dichte Milchproteinbasis feste, haltbare Köder.",
+    "primaryFunctions[1]": "Erhöht den Proteingehalt (86 Prozent) fast ohne Fett und Milchzucker.",
+    "primaryFunctions[2]": "Bindet, sobald es gequollen ist, und hält einen Teig mit wenig Mehl zusammen.",
+    "mechanisms[0].summary": "Beim Dicklegen mit Lab bleibt das Calcium im Kasein; die Partikel bleiben daher unlöslich und nehmen Wasser langsam auf.",
+    "mechanisms[1].summary": "Gequollene Kaseinpartikel lagern sich zu einer dichten, gummiartigen Masse zusammen; Kasein ist hitzestabil und stockt beim Kochen nicht, doch das darum stockende Ei ergibt eine der festesten Strukturen im Köderbau.",
+    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung in Milchprotein- und harten Hakenködermischungen, meist ausgeglichen mit einem löslichen Kaseinat, Molke oder einem Hydrolysat, das Lockwirkung bringt.",
+    "doughEffects.summary": "Nimmt Flüssigkeit langsam auf: Der Teig fühlt sich zuerst trocken an und wird beim Stehen steifer; einige Minuten ruhen lassen, bevor die Flüssigkeit angepasst wird.",
+    "cookingEffects.summary": "Das Kochen lässt das Ei um das gequollene Kasein stocken und gibt eine zähe, gummiartige Haut; langes Kochen härtet den Köder deutlich.",
+    "finishedBaitEffects.summary": "Harte, langlebige Köder, die Weißfischen standhalten und langsam zerfallen, mit wenig eigener Auslaugung.",
+    "limitations[0]": "Hohe Anteile machen Köder sehr hart, gummiartig und langsam im Zerfall.",
+    "limitations[1]": "Allein fade: Es bringt wenig Lockwirkung und laugt wenig aus.",
+    "limitations[2]": "Sorten unterscheiden sich in Körnung und Protein; feine Sorten mischen und rollen sich leichter.",
+    "comparisons[0].summary": "Säure- oder Milchsäure-{{ingredient:casein}} festigt Köder ebenfalls; Labkasein enthält mehr Calcium und ergibt von beiden die zähesten, gummiartigsten Köder."
+}
+
+PLAIN["rennet_casein"] = {
+    "whatIsIt": "Mit Lab dickgelegtes Kasein; das zäheste Kasein. Etwa 86 Prozent Protein, fast ohne Fett.",
+    "whyUseIt": "• Macht Köder fest und langlebig\n• Viel Protein, fast kein Fett\n• Bindet, sobald es nass ist",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf. Den Teig ruhen lassen, bevor mehr Flüssigkeit dazukommt.",
+    "duringCooking": "Das Ei darum stockt beim Kochen zäh und gummiartig. Je länger gekocht wird, desto härter.",
+    "finishedBait": "Harte, haltbare Köder, mit denen kleine Fische Mühe haben; wenig Eigengeschmack.",
+    "watchOut": "• Zu viel ergibt steinharte Köder\n• Lockstoffe zugeben: Es schmeckt nach wenig\n• Feine Sorten rollen sich leichter",
+    "comparedWith[0].text": "Gewöhnliches Kasein ist etwas weniger zäh."
+}
+
+TECHNICAL["micellar_casein"] = {
+    "identity.shortDefinition": "Mizellares Kasein: native Kaseinmizellen, durch Filtration statt durch Säure oder Lab aus Magermilch abgetrennt. Etwa 85 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Baut als dichte Milchproteinbasis feste, haltbare Köder.",
+    "primaryFunctions[1]": "Erhöht den Proteingehalt (85 Prozent) fast ohne Fett und Milchzucker.",
+    "primaryFunctions[2]": "Bindet, sobald es gequollen ist, und hält einen Teig mit wenig Mehl zusammen.",
+    "mechanisms[0].summary": "Die nativen Mizellen verteilen sich langsam in Wasser, statt als harte Körner zu bleiben; das Protein quillt daher allmählich und dickt den Teig an.",
+    "mechanisms[1].summary": "Gequollene Kaseinpartikel lagern sich zu einer dichten, gummiartigen Masse zusammen; Kasein ist hitzestabil und stockt beim Kochen nicht, doch das darum stockende Ei ergibt eine der festesten Strukturen im Köderbau.",
+    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung in Milchprotein- und harten Hakenködermischungen, meist ausgeglichen mit einem löslichen Kaseinat, Molke oder einem Hydrolysat, das Lockwirkung bringt.",
+    "doughEffects.summary": "Nimmt Flüssigkeit langsam auf: Der Teig fühlt sich zuerst trocken an und wird beim Stehen steifer; einige Minuten ruhen lassen, bevor die Flüssigkeit angepasst wird.",
+    "cookingEffects.summary": "Das Kochen lässt das Ei um das gequollene Kasein stocken und gibt eine zähe, gummiartige Haut; langes Kochen härtet den Köder deutlich.",
+    "finishedBaitEffects.summary": "Harte, langlebige Köder, die Weißfischen standhalten und langsam zerfallen, mit wenig eigener Auslaugung.",
+    "limitations[0]": "Hohe Anteile machen Köder sehr hart, gummiartig und langsam im Zerfall.",
+    "limitations[1]": "Allein fade: Es bringt wenig Lockwirkung und laugt wenig aus.",
+    "limitations[2]": "Sorten unterscheiden sich in Körnung und Protein; feine Sorten mischen und rollen sich leichter.",
+    "comparisons[0].summary": "Säuregefälltes {{ingredient:casein}} bleibt körnig und festigt härter; mizellares Kasein verteilt sich besser und ergibt eine glattere, etwas weichere Festigkeit."
+}
+
+PLAIN["micellar_casein"] = {
+    "whatIsIt": "Aus Milch gefiltertes natives mizellares Kasein; mild und langsam löslich. Etwa 85 Prozent Protein, fast ohne Fett.",
+    "whyUseIt": "• Macht Köder fest und langlebig\n• Viel Protein, fast kein Fett\n• Bindet, sobald es nass ist",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf. Den Teig ruhen lassen, bevor mehr Flüssigkeit dazukommt.",
+    "duringCooking": "Das Ei darum stockt beim Kochen zäh und gummiartig. Je länger gekocht wird, desto härter.",
+    "finishedBait": "Harte, haltbare Köder, mit denen kleine Fische Mühe haben; wenig Eigengeschmack.",
+    "watchOut": "• Zu viel ergibt steinharte Köder\n• Lockstoffe zugeben: Es schmeckt nach wenig\n• Feine Sorten rollen sich leichter",
+    "comparedWith[0].text": "Gewöhnliches Kasein ist körniger und stockt härter."
+}
+
+TECHNICAL["buckwheat_flour"] = {
+    "identity.shortDefinition": "Glutenfreies Buchweizenmehl mit erdiger, nussiger Note. Etwa 12,5 Prozent Protein und 3 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt die übrigen Zutaten als günstige Massenbasis.",
+    "primaryFunctions[1]": "Lässt den Teig leicht und sauber rollen.",
+    "primaryFunctions[2]": "Bindet mäßig, sobald die Stärke beim Kochen stockt.",
+    "mechanisms[0].summary": "Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und das Innere, während der Köder abkühlt.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als Träger; unter etwa der Hälfte der Mischung halten, da es wenig Nährwert und Lockwirkung bringt.",
+    "doughEffects.summary": "Buchweizenmehl nimmt Flüssigkeit bereitwillig auf und ergibt einen kurzen, dunklen Teig, der sauber rollt, allein aber wenig bindet.",
+    "cookingEffects.summary": "Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.",
+    "finishedBaitEffects.summary": "Feste Köder mit feiner Struktur, die gleichmäßig zerfallen und zugesetzte Lockstoffe tragen.",
+    "limitations[0]": "Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.",
+    "limitations[1]": "Große Anteile ergeben pappige, dichte Köder, die langsam zerfallen.",
+    "comparisons[0].summary": "{{ingredient:rice_flour}} ist milder und feiner; Buchweizen bringt einen erdigen, nussigen Geschmack und mehr Protein."
+}
+
+PLAIN["buckwheat_flour"] = {
+    "whatIsIt": "Glutenfreies Buchweizenmehl mit erdiger, nussiger Note.",
+    "whyUseIt": "• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Bindet mäßig, sobald es gekocht ist",
+    "inTheDough": "Dunkel und kurz; allein bindet es wenig.",
+    "duringCooking": "Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.",
+    "finishedBait": "Feste, fein strukturierte Köder, die Ihre Aromen tragen.",
+    "watchOut": "• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder",
+    "comparedWith[0].text": "Reismehl ist milder; Buchweizen ist nussiger."
+}
+
+TECHNICAL["brewers_yeast_excell"] = {
+    "identity.shortDefinition": "Bierhefe Excell: eine entbitterte Premium-Bierhefe in heller, feiner Qualität, etwa 48 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine milde, herzhafte Hefe-Lockwirkung, die das ganze Jahr wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Getrocknete Hefezellen bringen Protein, B-Vitamine und Zellwände mit; der würzige lösliche Anteil wird nach und nach ausgelaugt, während die Zellwände im Köder bleiben.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung; etwa 48 Prozent Protein und 2 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; keine nennenswerte Bindung.",
+    "cookingEffects.summary": "Beim Kochen ändert sich wenig.",
+    "finishedBaitEffects.summary": "Würzige, an B-Vitaminen reiche Köder mit gleichmäßiger Auslaugung.",
+    "limitations[0]": "Geschmacksstark: Über etwa 10 Prozent beherrscht sie den Köder.",
+    "limitations[1]": "Ein Teil ihres Stickstoffs stammt aus Nukleinsäuren, nicht aus Protein.",
+    "comparisons[0].summary": "Einfache Bierhefe ist bitterer; {{ingredient:brewers_yeast_excell}} ist milder und feiner."
+}
+
+PLAIN["brewers_yeast_excell"] = {
+    "whatIsIt": "Eine feine, entbitterte Bierhefe.",
+    "whyUseIt": "• Würzige Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–10 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Würzige Köder mit gleichmäßiger Auslaugung.",
+    "watchOut": "• Nicht überdosieren\n• Nicht ihr ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Einfache Bierhefe ist bitterer."
+}
+
+TECHNICAL["yeast_culture_brocacel"] = {
+    "identity.shortDefinition": "Hefekultur (Brocacel): eine auf ihrem Gärmedium getrocknete Lebendhefekultur samt den gebildeten Stoffwechselprodukten; etwa 30 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine fermentierte, herzhafte Hefe-Lockwirkung, die das ganze Jahr wirkt.",
+    "primaryFunctions[1]": "Erhöht Protein und B-Vitamine.",
+    "mechanisms[0].summary": "Getrocknete Hefezellen bringen Protein, B-Vitamine und Zellwände mit; der würzige lösliche Anteil wird nach und nach ausgelaugt, während die Zellwände im Köder bleiben.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung; etwa 30 Prozent Protein und 3 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; keine nennenswerte Bindung.",
+    "cookingEffects.summary": "Beim Kochen ändert sich wenig.",
+    "finishedBaitEffects.summary": "Würzige, an B-Vitaminen reiche Köder mit gleichmäßiger Auslaugung.",
+    "limitations[0]": "Geschmacksstark: Über etwa 10 Prozent beherrscht sie den Köder.",
+    "limitations[1]": "Ein Teil ihres Stickstoffs stammt aus Nukleinsäuren, nicht aus Protein.",
+    "comparisons[0].summary": "Bierhefe ist die Hefe allein; {{ingredient:yeast_culture_brocacel}} bringt auch ihr Gärmedium und ihre Stoffwechselprodukte mit."
+}
+
+PLAIN["yeast_culture_brocacel"] = {
+    "whatIsIt": "Eine getrocknete Hefekultur einer Marke samt ihrem Nährmedium.",
+    "whyUseIt": "• Würzige Hefe-Lockwirkung\n• Bringt Protein und B-Vitamine\n• 1–10 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Würzige Köder mit gleichmäßiger Auslaugung.",
+    "watchOut": "• Nicht überdosieren\n• Nicht ihr ganzer Stickstoff ist Protein",
+    "comparedWith[0].text": "Bierhefe ist die Hefe allein."
+}
+
+TECHNICAL["seaweed_meal"] = {
+    "identity.shortDefinition": "Algenmehl: getrocknetes Mehl aus gemischten Meeresalgen.",
+    "primaryFunctions[0]": "Bringt Spurenelemente und eine grüne, marine Note.",
+    "primaryFunctions[1]": "Gibt eine mittlere Struktur und etwas Körper.",
+    "mechanisms[0].summary": "Kelp enthält Alginate und Spurenelemente wie Jod; das Alginat quillt mit Wasser und gibt etwas Körper, während Mineralien und salzige Meeresnoten langsam auslaugen.",
+    "practicalUses.summary": "0,5 bis 3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und quillt; der Teig wird etwas fester.",
+    "cookingEffects.summary": "Das Alginat hält Wasser; sonst ändert sich wenig.",
+    "finishedBaitEffects.summary": "Eine marine, mineralische Note, die langsam auslaugt.",
+    "limitations[0]": "Sehr jodreich: die Dosis einhalten.",
+    "limitations[1]": "Salzig; zu den übrigen Salzen zählen.",
+    "comparisons[0].summary": "Kelpmehl stammt von einer einzigen, bestimmten Art; {{ingredient:seaweed_meal}} schwankt mit der Algenmischung."
+}
+
+PLAIN["seaweed_meal"] = {
+    "whatIsIt": "Getrocknete, gemischte Meeresalgen.",
+    "whyUseIt": "• Spurenelemente und eine marine Note\n• Eine mittlere Struktur\n• 0,5–3 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig wird etwas fester.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Eine langsame marine, mineralische Auslaugung.",
+    "watchOut": "• Sehr jodreich\n• Salzig",
+    "comparedWith[0].text": "Kelpmehl ist eine bestimmte Alge."
+}
+
+TECHNICAL["pear_flavour"] = {
+    "identity.shortDefinition": "Birnen-Flavour: ein Birnendrops-Aromakonzentrat; süß und esterig.",
+    "primaryFunctions[0]": "Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Fruchtnoten beruhen vor allem auf Estern, Aldehyden und Lactonen; sie gehören zu den flüchtigsten Aromastoffen, verteilen sich daher schnell und gehen zum Teil mit dem Dampf verloren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Eine kräftige, esterige Note; vorsichtig dosieren.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Apfel ist grüner; {{ingredient:pear_flavour}} ist süßer, mit der lösungsmittelartigen Kante von Birnendrops."
+}
+
+PLAIN["pear_flavour"] = {
+    "whatIsIt": "Ein süßes Birnendrops-Aroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen frischen, schnell verfliegenden Fruchtduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert riecht es stark nach Estern",
+    "comparedWith[0].text": "Apfel ist frischer."
+}
+
+TECHNICAL["condensed_milk_flavour"] = {
+    "identity.shortDefinition": "Kondensmilch-Flavour: ein süßes Kondensmilcharoma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Milchproteinmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Echte Kondensmilch bringt Zucker und Milchtrockenmasse; {{ingredient:condensed_milk_flavour}} nur den Duft."
+}
+
+PLAIN["condensed_milk_flavour"] = {
+    "whatIsIt": "Ein süßes Kondensmilcharoma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann süßlich-pappig schmecken",
+    "comparedWith[0].text": "Echte Kondensmilch ist Nahrung; dies ist nur Aroma."
+}
+
+TECHNICAL["milk_flavour"] = {
+    "identity.shortDefinition": "Milch-Flavour: ein Aromakonzentrat nach frischer Milch.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Milchproteinmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Sahne-Flavour ist voller; {{ingredient:milk_flavour}} ist leichter."
+}
+
+PLAIN["milk_flavour"] = {
+    "whatIsIt": "Ein Aroma nach frischer Milch, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Leichte Note: leicht überdeckt",
+    "comparedWith[0].text": "Sahne ist voller."
+}
+
+TECHNICAL["custard_flavour"] = {
+    "identity.shortDefinition": "Vanillepudding-Flavour: ein Aromakonzentrat nach Vanillecreme.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu ei- und milchreichen Basismischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Vanille ist eine einzelne Note; {{ingredient:custard_flavour}} bringt einen eierigen, cremigen Körper dazu."
+}
+
+PLAIN["custard_flavour"] = {
+    "whatIsIt": "Ein Vanillepudding-Aroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann süßlich-pappig schmecken",
+    "comparedWith[0].text": "Vanille ist schlichter."
+}
+
+TECHNICAL["caramel_flavour"] = {
+    "identity.shortDefinition": "Karamell-Flavour: ein volles Karamellaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Sahne- und Nussaromen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Toffee ist butteriger; {{ingredient:caramel_flavour}} schmeckt mehr nach gebranntem Zucker."
+}
+
+PLAIN["caramel_flavour"] = {
+    "whatIsIt": "Ein volles Karamellaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert kann es verbrannt schmecken",
+    "comparedWith[0].text": "Toffee ist butteriger."
+}
+
+TECHNICAL["toffee_flavour"] = {
+    "identity.shortDefinition": "Toffee-Flavour: ein butteriges Toffeearoma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Sahne- und Nussaromen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Karamell schmeckt mehr nach gebranntem Zucker; {{ingredient:toffee_flavour}} ist butteriger."
+}
+
+PLAIN["toffee_flavour"] = {
+    "whatIsIt": "Ein butteriges Toffeearoma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann süßlich-pappig schmecken",
+    "comparedWith[0].text": "Karamell ist dunkler."
+}

@@ -4039,3 +4039,1052 @@ PLAIN["blackcurrant_flavour"] = {
     "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
     "comparedWith[0].text": "Borówka jest łagodniejsza i słodsza."
 }
+
+TECHNICAL["blueberry_flavour"] = {
+    "identity.shortDefinition": "Aromat borówkowy: koncentrat słodkiego aromatu borówki.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do słodkich i kremowych baz.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Czarna porzeczka jest bardziej cierpka; {{ingredient:blueberry_flavour}} jest łagodniejszy i słodszy."
+}
+
+PLAIN["blueberry_flavour"] = {
+    "whatIsIt": "Słodki aromat borówkowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Czarna porzeczka jest bardziej cierpka."
+}
+
+TECHNICAL["cherry_flavour"] = {
+    "identity.shortDefinition": "Aromat wiśniowy: koncentrat słodkiego aromatu wiśni z migdałową nutą.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do aromatów migdałowych i śmietankowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Aromat migdałowy to sama nuta marcepanu; {{ingredient:cherry_flavour}} dodaje owocu."
+}
+
+PLAIN["cherry_flavour"] = {
+    "whatIsIt": "Słodki aromat wiśniowy z nutą migdała, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Migdał to sama nuta marcepanu."
+}
+
+TECHNICAL["plum_flavour"] = {
+    "identity.shortDefinition": "Aromat śliwkowy: koncentrat ciemnego aromatu śliwki.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do ciemnych, słodkich przynęt.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Winogrono jest jaśniejsze i słodsze; {{ingredient:plum_flavour}} jest ciemniejszy i pełniejszy."
+}
+
+PLAIN["plum_flavour"] = {
+    "whatIsIt": "Ciemny aromat śliwkowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Winogrono jest jaśniejsze."
+}
+
+TECHNICAL["grape_flavour"] = {
+    "identity.shortDefinition": "Aromat winogronowy: koncentrat słodkiego aromatu ciemnych winogron.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do słodkich przynęt.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Śliwka jest ciemniejsza; {{ingredient:grape_flavour}} jest jaśniejszy i słodszy."
+}
+
+PLAIN["grape_flavour"] = {
+    "whatIsIt": "Słodki aromat winogronowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Śliwka jest ciemniejsza."
+}
+
+TECHNICAL["apple_flavour"] = {
+    "identity.shortDefinition": "Aromat jabłkowy: koncentrat świeżego aromatu zielonego jabłka.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Lekki i świeży; pasuje do przynęt na lato.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Gruszka (pear drop) jest słodsza i bardziej estrowa; {{ingredient:apple_flavour}} jest świeższy i bardziej zielony."
+}
+
+PLAIN["apple_flavour"] = {
+    "whatIsIt": "Świeży aromat zielonego jabłka, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Gruszka jest słodsza."
+}
+
+TECHNICAL["peach_flavour"] = {
+    "identity.shortDefinition": "Aromat brzoskwiniowy: koncentrat soczystego aromatu brzoskwini.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do aromatów śmietankowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Mango jest bardziej tropikalne; {{ingredient:peach_flavour}} jest łagodniejszy i bardziej kremowy."
+}
+
+PLAIN["peach_flavour"] = {
+    "whatIsIt": "Soczysty aromat brzoskwiniowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Mango jest bardziej tropikalne."
+}
+
+TECHNICAL["mango_flavour"] = {
+    "identity.shortDefinition": "Aromat mango: koncentrat tropikalnego aromatu mango.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do ananasa i śmietanki.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Ananas jest bardziej kwaskowy; {{ingredient:mango_flavour}} jest pełniejszy i słodszy."
+}
+
+PLAIN["mango_flavour"] = {
+    "whatIsIt": "Tropikalny aromat mango, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Ananas jest bardziej kwaskowy."
+}
+
+TECHNICAL["pineapple_flavour"] = {
+    "identity.shortDefinition": "Aromat ananasowy: koncentrat kwaskowego aromatu ananasa.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Klasyka z odrobiną kwasu ({{ingredient:citric_acid}}) i słodzikiem.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Mango jest pełniejsze; {{ingredient:pineapple_flavour}} jest bardziej kwaskowy."
+}
+
+PLAIN["pineapple_flavour"] = {
+    "whatIsIt": "Kwaskowy aromat ananasowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Mango jest pełniejsze."
+}
+
+TECHNICAL["banana_flavour"] = {
+    "identity.shortDefinition": "Aromat bananowy: koncentrat aromatu dojrzałego banana; kremowy i słodki.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do śmietanki i toffi.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Tutti frutti to nuta mieszanki owoców; {{ingredient:banana_flavour}} to pojedyncza, kremowa nuta."
+}
+
+PLAIN["banana_flavour"] = {
+    "whatIsIt": "Aromat dojrzałego banana, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Tutti frutti to mieszanka owoców."
+}
+
+TECHNICAL["melon_flavour"] = {
+    "identity.shortDefinition": "Aromat melonowy: koncentrat świeżego aromatu melona miodowego.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Lekki i świeży.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Arbuz jest bardziej zielony i wodnisty; {{ingredient:melon_flavour}} jest słodszy."
+}
+
+PLAIN["melon_flavour"] = {
+    "whatIsIt": "Świeży aromat melonowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Arbuz jest świeższy."
+}
+
+TECHNICAL["watermelon_flavour"] = {
+    "identity.shortDefinition": "Aromat arbuzowy: koncentrat świeżego aromatu arbuza.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Lekki i świeży; pasuje do przynęt na lato.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Melon jest słodszy; {{ingredient:watermelon_flavour}} jest bardziej zielony."
+}
+
+PLAIN["watermelon_flavour"] = {
+    "whatIsIt": "Świeży aromat arbuzowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty owocowe słabną najszybciej",
+    "comparedWith[0].text": "Melon jest słodszy."
+}
+
+TECHNICAL["sweet_cream_flavour"] = {
+    "identity.shortDefinition": "Aromat słodkiej śmietanki: koncentrat bardzo słodkiego aromatu śmietanki.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Słodsza odmiana śmietanki.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Aromat śmietankowy jest łagodniejszy i mniej słodki."
+}
+
+PLAIN["sweet_cream_flavour"] = {
+    "whatIsIt": "Bardzo słodki aromat śmietanki, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany może być mdląco słodki",
+    "comparedWith[0].text": "Aromat śmietankowy jest mniej słodki."
+}
+
+TECHNICAL["scopex_squid_flavour"] = {
+    "identity.shortDefinition": "Aromat Scopex z kałamarnicą: Scopex zmieszany z kałamarnicą; słodko-wytrawny koncentrat.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje zarówno do mixów rybnych, jak i mlecznych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Sam Scopex jest czysto słodko-kremowy; {{ingredient:scopex_squid_flavour}} dodaje wytrawnej nuty kałamarnicy."
+}
+
+PLAIN["scopex_squid_flavour"] = {
+    "whatIsIt": "Scopex zmieszany z kałamarnicą, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Receptury różnią się między producentami",
+    "comparedWith[0].text": "Sam Scopex jest tylko słodki."
+}
+
+TECHNICAL["krill_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo enzymatyczny hydrolizat z kryla antarktycznego; rozpuszczalny różowy atraktor. Około 70 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny smak kryla, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} to cała mączka: wolniejsza, bardziej oleista i stanowiąca część masy przynęty; hydrolizat oddaje smak kryla od razu."
+}
+
+PLAIN["krill_hydrolysate_powder"] = {
+    "whatIsIt": "Suszony rozpyłowo kryl rozłożony enzymami; rozpuszczalny różowy atraktor. Około 70 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny smak kryla w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Mączka krylowa buduje przynętę i wolno wycieka; hydrolizat wycieka od razu."
+}
+
+TECHNICAL["mussel_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo enzymatyczny hydrolizat z małży; rozpuszczalny atraktor małżowy. Około 60 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny smak małży, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} uwalnia smak powoli z nierozpuszczalnych cząstek mięsa; hydrolizat rozpuszcza się od razu."
+}
+
+PLAIN["mussel_hydrolysate_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo małże rozłożone enzymami. Około 60 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny smak małży w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Mączka z małży wycieka powoli; hydrolizat od razu."
+}
+
+TECHNICAL["oyster_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo hydrolizat z ostryg; rozpuszczalny, słodki atraktor z owoców morza. Około 55 procent białka i 5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny słodki smak owoców morza, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} jest ostrzejszy i nieco bogatszy w białko; hydrolizat z ostryg jest słodszy."
+}
+
+PLAIN["oyster_hydrolysate_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo ostrygi rozłożone enzymami; słodkie i rozpuszczalne. Około 55 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny słodki smak owoców morza w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Hydrolizat z małży smakuje ostrzej; z ostryg jest słodszy."
+}
+
+TECHNICAL["shrimp_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo hydrolizat białka krewetek; rozpuszczalny atraktor skorupiakowy. Około 60 procent białka i 4 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny smak skorupiaków, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} dodaje pancerzy, struktury i powolnego wyciekania; hydrolizat dodaje tylko rozpuszczalny smak, i to szybko."
+}
+
+PLAIN["shrimp_hydrolysate_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo białko krewetek rozłożone enzymami. Około 60 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny smak skorupiaków w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Mączka z krewetek dodaje struktury i powolnego wyciekania; ten dodaje tylko szybki smak."
+}
+
+TECHNICAL["squid_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo hydrolizat białka kałamarnicy; rozpuszczalny słodko-wytrawny atraktor. Około 75 procent białka i 3 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Uwalnia szybki, silny słodko-wytrawny smak kałamarnicy, gdy rozpuszczalne peptydy i wolne aminokwasy wyciekają z przynęty.",
+    "primaryFunctions[1]": "Wnosi białko już rozłożone, a więc bardzo łatwo strawne.",
+    "primaryFunctions[2]": "Podnosi przywabianie w zimnej wodzie, gdzie nienaruszone białka uwalniają niewiele.",
+    "mechanisms[0].summary": "Enzymy pocięły białko na małe peptydy i wolne aminokwasy, które od razu rozpuszczają się w wodzie, więc szybko opuszczają przynętę i rozchodzą się jako smakowy ślad.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki jako rozpuszczalna część atraktorowa bazy albo rozpuszczony w płynach do glugów i otulin z pasty.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i płynie i czyni ciasto miększym i bardziej lepkim; wiąże bardzo słabo, więc nieco zmniejsz ilość płynu i utrzymaj udział białek strukturalnych.",
+    "cookingEffects.summary": "Rozpuszczalne peptydy nie ścinają się podczas gotowania, a ich część przechodzi do wody; krótkie gotowanie lub gotowanie na parze zatrzymuje więcej w przynęcie.",
+    "finishedBaitEffects.summary": "Miększe przynęty, z których przez pierwsze godziny szybko i silnie wycieka smak, a potem słabnie; rozpadają się wcześniej niż przynęty z całych mączek.",
+    "limitations[0]": "Duże udziały czynią przynęty miękkimi, lepkimi i krótkotrwałymi w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć z powietrza: przechowuj szczelnie i sucho, inaczej się zbryla.",
+    "limitations[2]": "Mocno zhydrolizowane gatunki w dużych dawkach smakują gorzko; trzymaj się zakresu dostawcy.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} buduje twarde przynęty o powolnym wyciekaniu; hydrolizat rozpuszcza się i wycieka od razu."
+}
+
+PLAIN["squid_hydrolysate_powder"] = {
+    "whatIsIt": "Suszone rozpyłowo białko kałamarnicy rozłożone enzymami. Około 75 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, silny słodko-wytrawny smak kałamarnicy w wodzie\n• Łatwo strawny\n• Działa w zimnej wodzie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto miększym i bardziej lepkim. Daj trochę mniej płynu.",
+    "duringCooking": "Nie ścina się, a część wypłukuje się podczas gotowania. Krótkie gotowanie zatrzymuje więcej.",
+    "finishedBait": "Przynęty, z których na początku szybko i silnie wycieka smak i które wcześniej się rozpadają.",
+    "watchOut": "• Za dużo daje miękkie, krótkotrwałe przynęty\n• Przechowuj szczelnie: przyciąga wilgoć\n• W dużych ilościach może smakować gorzko",
+    "comparedWith[0].text": "Mączka z kałamarnicy buduje przynętę; hydrolizat wycieka od razu."
+}
+
+TECHNICAL["enzyme_treated_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna poddana działaniu proteaz, które otwierają białko; szybciej wycieka i łatwiej się trawi. Około 70 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Obróbka proteazami rozkłada część białka na peptydy; rozpuszczalność pozostaje umiarkowana, więc większość mączki nadal zachowuje się jak mączka rybna.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto nieco miększym niż ta sama ilość mączki rybnej; wiąże tylko umiarkowanie.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:hydrolysed_fishmeal}} jest rozłożona dalej i lepiej się rozpuszcza; mączka po obróbce enzymatycznej pozostaje bliżej zwykłej mączki rybnej."
+}
+
+PLAIN["enzyme_treated_fishmeal"] = {
+    "whatIsIt": "Mączka rybna poddana działaniu enzymów, które otwierają białko. Około 70 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto nieco miększym niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Mączka zhydrolizowana lepiej się rozpuszcza."
+}
+
+TECHNICAL["soluble_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna wzbogacona zagęszczonymi fish solubles; rozpuszczalna i szybko wyciekająca. Około 70 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Solubles to faza wodna wyciśnięta z gotowanych ryb, bogata w peptydy, wolne aminokwasy i nukleotydy; dodane z powrotem do mączki czynią dużą jej część rozpuszczalną.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto wyraźnie miększym i bardziej lepkim niż ta sama ilość mączki rybnej; wiąże tylko umiarkowanie.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} to same solubles, bez części mączkowej; lepiej się rozpuszczają i dają mniej masy."
+}
+
+PLAIN["soluble_fishmeal"] = {
+    "whatIsIt": "Mączka rybna wzbogacona suszonymi fish solubles. Około 70 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto miększym i bardziej lepkim niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Fish solubles w proszku to sama część rozpuszczalna."
+}
+
+TECHNICAL["fermented_fishmeal"] = {
+    "identity.shortDefinition": "Mączka rybna fermentowana bakteriami mlekowymi; kwaskowa, z częściowo wstępnie strawionym białkiem. Około 65 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Łączy białko mączki rybnej z frakcją rozpuszczalną, która szybko wycieka z przynęty.",
+    "primaryFunctions[1]": "Jest łatwiej strawna niż zwykła mączka rybna, bo część białka jest już rozłożona.",
+    "primaryFunctions[2]": "Już przy małym udziale wzmacnia przywabianie mixów rybnych.",
+    "mechanisms[0].summary": "Bakterie mlekowe obniżają pH, a ich enzymy częściowo rozkładają białko, dając wolne aminokwasy i kwaskową nutę.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki w miejsce części zwykłej mączki rybnej tam, gdzie potrzebne jest szybsze, silniejsze wyciekanie, zwłaszcza w zimnej wodzie.",
+    "doughEffects.summary": "Chłonie płyn i czyni ciasto nieco miększym niż ta sama ilość mączki rybnej; wiąże tylko umiarkowanie.",
+    "cookingEffects.summary": "Część nierozpuszczalna ścina się z jajem jak mączka rybna; część rozpuszczalna się nie ścina, a jej część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty, z których wcześnie wycieka silny rybny smak, a potem wolniej z części mączkowej; rozpadają się nieco szybciej niż przynęty z samej mączki rybnej.",
+    "limitations[0]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "limitations[1]": "Przyciąga wilgoć i zawiera olej rybny: przechowuj szczelnie, w chłodzie i suchym miejscu.",
+    "limitations[2]": "Produkty o podobnych nazwach różnią się stopniem rozłożenia białka; decyduje podana przez dostawcę rozpuszczalność.",
+    "comparisons[0].summary": "{{ingredient:fishmeal}} w zwykłej postaci ma neutralny smak i wycieka powoli; mączka fermentowana jest kwaskowa i wycieka szybciej."
+}
+
+PLAIN["fermented_fishmeal"] = {
+    "whatIsIt": "Mączka rybna fermentowana bakteriami mlekowymi. Około 65 procent białka.",
+    "whyUseIt": "• Białko mączki rybnej plus szybko wyciekająca część\n• Łatwiej strawna niż zwykła mączka rybna\n• Wzmacnia przynęty rybne w małych ilościach",
+    "inTheDough": "Czyni ciasto nieco miększym niż zwykła mączka rybna.",
+    "duringCooking": "Część mączkowa ścina się z jajem; część rozpuszczalna częściowo się wypłukuje.",
+    "finishedBait": "Najpierw silne rybne wyciekanie, potem wolniejsze; rozpada się nieco szybciej.",
+    "watchOut": "• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie, w chłodzie i suchym miejscu\n• Produkty się różnią: sprawdź etykietę",
+    "comparedWith[0].text": "Zwykła mączka rybna jest łagodniejsza i wolniejsza; ta jest kwaskowa i szybsza."
+}
+
+TECHNICAL["coconut_flavour"] = {
+    "identity.shortDefinition": "Aromat kokosowy: koncentrat kremowego aromatu kokosa.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do ananasa i śmietanki.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Olej kokosowy dodaje tłuszczu i łagodnej nuty kokosa; {{ingredient:coconut_flavour}} daje mocny zapach bez tłuszczu."
+}
+
+PLAIN["coconut_flavour"] = {
+    "whatIsIt": "Kremowy aromat kokosowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może być mdląco słodki",
+    "comparedWith[0].text": "Olej kokosowy dodaje tłuszczu; ten dodaje tylko zapachu."
+}
+
+TECHNICAL["mussel_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny enzymatyczny hydrolizat z małży; rozpuszczalny atraktor małżowy. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak małży, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} to wywar z mniejszą ilością peptydów; hydrolizat niesie więcej strawionego białka."
+}
+
+PLAIN["mussel_hydrolysate"] = {
+    "whatIsIt": "Płynny hydrolizat z małży.",
+    "whyUseIt": "• Szybki smak małży w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt z małży to wywar z mniejszą ilością peptydów."
+}
+
+TECHNICAL["oyster_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny hydrolizat z ostryg; słodki atraktor z owoców morza. Około 8 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny słodki smak owoców morza, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_oyster_extract}} to wywar, uboższy w peptydy."
+}
+
+PLAIN["oyster_hydrolysate"] = {
+    "whatIsIt": "Płynny hydrolizat z ostryg o słodkiej nucie owoców morza.",
+    "whyUseIt": "• Szybki słodki smak owoców morza w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt z ostryg to lżejszy wywar."
+}
+
+TECHNICAL["squid_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny hydrolizat białka kałamarnicy; słodko-wytrawny rozpuszczalny atraktor. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak kałamarnicy, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} to wywar z mniejszą ilością peptydów i białka."
+}
+
+PLAIN["squid_hydrolysate"] = {
+    "whatIsIt": "Płynny hydrolizat z kałamarnicy, słodki i wytrawny.",
+    "whyUseIt": "• Szybki smak kałamarnicy w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt z kałamarnicy to lżejszy wywar."
+}
+
+TECHNICAL["salmon_hydro_extract"] = {
+    "identity.shortDefinition": "Płynny hydrolizat białka łososia o pełnym aromacie łososia. Około 12 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak łososia, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} z różnych ryb to wybór neutralny; wersja z łososia pachnie pełniej i bardziej oleiście."
+}
+
+PLAIN["salmon_hydro_extract"] = {
+    "whatIsIt": "Płynny hydrolizat białka łososia o pełnym zapachu łososia.",
+    "whyUseIt": "• Szybki smak łososia w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat rybny jest bardziej neutralny; łosoś pachnie pełniej."
+}
+
+TECHNICAL["plankton_hydro_calanus_liquid"] = {
+    "identity.shortDefinition": "Płynny hydrolizat z widłonoga Calanus finmarchicus, naturalny atraktor zooplanktonowy. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak zooplanktonu, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate}} to lepiej opisany hydrolizat ze skorupiaków; Calanus daje podobny smak zooplanktonu z większą ilością oleju."
+}
+
+PLAIN["plankton_hydro_calanus_liquid"] = {
+    "whatIsIt": "Płynny hydrolizat z Calanusa, maleńkiego morskiego widłonoga.",
+    "whyUseIt": "• Szybki smak zooplanktonu w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat z kryla jest podobny i bardziej znany."
+}
+
+TECHNICAL["crayfish_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Płynny hydrolizat z raków; atraktor skorupiakowy do zalew i past. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak raków, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na peptydy i wolne aminokwasy, które są już rozpuszczone, więc razem z wodą dyfundują z przynęty.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate}} to morski odpowiednik; rak jest skorupiakiem słodkowodnym."
+}
+
+PLAIN["crayfish_hydrolysate_liquid"] = {
+    "whatIsIt": "Płynny hydrolizat z raków.",
+    "whyUseIt": "• Szybki smak raków w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat z krewetek to morski odpowiednik."
+}
+
+TECHNICAL["rennet_casein"] = {
+    "identity.shortDefinition": "Kazeina podpuszczkowa: białko mleka ścięte podpuszczką, przemyte i wysuszone; bogata w wapń i najbardziej łykowata z kazein. Około 86 procent białka i 1 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Jako zwarta baza mleczna buduje twarde, trwałe przynęty.",
+    "primaryFunctions[1]": "Podnosi zawartość białka (86 procent) prawie bez tłuszczu i laktozy.",
+    "primaryFunctions[2]": "Po nawodnieniu wiąże i utrzymuje ciasto ubogie w mąkę lub mączkę.",
+    "mechanisms[0].summary": "Ścinanie podpuszczką zostawia wapń w kazeinie, więc cząstki pozostają nierozpuszczalne i wolno chłoną wodę.",
+    "mechanisms[1].summary": "Nawodnione cząstki kazeiny pęcznieją i układają się w zwartą, gumowatą masę; kazeina jest odporna na ciepło i nie ścina się podczas gotowania, ale ścinające się wokół niej jajo daje jedną z najtwardszych struktur w robieniu przynęt.",
+    "practicalUses.summary": "5 do 30 procent suchej mieszanki w mieszankach mlecznych i na twarde przynęty haczykowe, zwykle zrównoważona rozpuszczalnym kazeinianem, serwatką lub hydrolizatem, które dają przywabianie.",
+    "doughEffects.summary": "Wolno chłonie płyn: ciasto jest na początku suche i sztywnieje podczas odpoczynku, więc zanim poprawisz ilość płynu, odczekaj kilka minut.",
+    "cookingEffects.summary": "Gotowanie ścina jajo wokół napęczniałej kazeiny i daje mocną, gumowatą skórkę; długie gotowanie wyraźnie utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde, trwałe przynęty odporne na drobnicę, które wolno się rozpadają i same mało wyciekają.",
+    "limitations[0]": "Duże ilości czynią przynęty bardzo twardymi, gumowatymi i wolno się rozpadającymi.",
+    "limitations[1]": "Sama w sobie mdła: daje mało przywabiania i mało wycieka.",
+    "limitations[2]": "Gatunki różnią się uziarnieniem i białkiem; drobne łatwiej się mieszają i kulają.",
+    "comparisons[0].summary": "{{ingredient:casein}} kwasowa lub mlekowa także utwardza przynęty; kazeina podpuszczkowa zawiera więcej wapnia i daje z nich dwóch najbardziej łykowate, gumowate przynęty."
+}
+
+PLAIN["rennet_casein"] = {
+    "whatIsIt": "Kazeina ścięta podpuszczką; najbardziej łykowata z kazein. Około 86 procent białka, prawie bez tłuszczu.",
+    "whyUseIt": "• Czyni przynęty twardymi i trwałymi\n• Dużo białka, prawie bez tłuszczu\n• Wiąże po zwilżeniu",
+    "inTheDough": "Wolno chłonie płyn. Zanim dodasz więcej płynu, daj ciastu odpocząć.",
+    "duringCooking": "Jajo wokół niej ścina się podczas gotowania mocno i gumowato. Im dłużej gotujesz, tym twardsza.",
+    "finishedBait": "Twarde, trwałe przynęty, z którymi drobnica ma kłopot; mało własnego smaku.",
+    "watchOut": "• Za dużo daje kamienne przynęty\n• Dodaj atraktory: sama mało czym smakuje\n• Drobne gatunki łatwiej się kulają",
+    "comparedWith[0].text": "Zwykła kazeina jest nieco mniej łykowata."
+}
+
+TECHNICAL["micellar_casein"] = {
+    "identity.shortDefinition": "Kazeina micelarna: natywne micele kazeiny oddzielone od mleka odtłuszczonego filtracją, a nie kwasem czy podpuszczką. Około 85 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Jako zwarta baza mleczna buduje twarde, trwałe przynęty.",
+    "primaryFunctions[1]": "Podnosi zawartość białka (85 procent) prawie bez tłuszczu i laktozy.",
+    "primaryFunctions[2]": "Po nawodnieniu wiąże i utrzymuje ciasto ubogie w mąkę lub mączkę.",
+    "mechanisms[0].summary": "Natywne micele powoli rozpraszają się w wodzie, zamiast pozostawać twardymi ziarnami, więc białko stopniowo się nawadnia i zagęszcza ciasto.",
+    "mechanisms[1].summary": "Nawodnione cząstki kazeiny pęcznieją i układają się w zwartą, gumowatą masę; kazeina jest odporna na ciepło i nie ścina się podczas gotowania, ale ścinające się wokół niej jajo daje jedną z najtwardszych struktur w robieniu przynęt.",
+    "practicalUses.summary": "5 do 30 procent suchej mieszanki w mieszankach mlecznych i na twarde przynęty haczykowe, zwykle zrównoważona rozpuszczalnym kazeinianem, serwatką lub hydrolizatem, które dają przywabianie.",
+    "doughEffects.summary": "Wolno chłonie płyn: ciasto jest na początku suche i sztywnieje podczas odpoczynku, więc zanim poprawisz ilość płynu, odczekaj kilka minut.",
+    "cookingEffects.summary": "Gotowanie ścina jajo wokół napęczniałej kazeiny i daje mocną, gumowatą skórkę; długie gotowanie wyraźnie utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde, trwałe przynęty odporne na drobnicę, które wolno się rozpadają i same mało wyciekają.",
+    "limitations[0]": "Duże ilości czynią przynęty bardzo twardymi, gumowatymi i wolno się rozpadającymi.",
+    "limitations[1]": "Sama w sobie mdła: daje mało przywabiania i mało wycieka.",
+    "limitations[2]": "Gatunki różnią się uziarnieniem i białkiem; drobne łatwiej się mieszają i kulają.",
+    "comparisons[0].summary": "{{ingredient:casein}} wytrącona kwasem pozostaje ziarnista i twardziej utwardza; kazeina micelarna lepiej się rozprasza i daje gładsze, nieco miększe ścięcie."
+}
+
+PLAIN["micellar_casein"] = {
+    "whatIsIt": "Natywna kazeina micelarna odfiltrowana z mleka; łagodna i powoli rozpuszczalna. Około 85 procent białka, prawie bez tłuszczu.",
+    "whyUseIt": "• Czyni przynęty twardymi i trwałymi\n• Dużo białka, prawie bez tłuszczu\n• Wiąże po zwilżeniu",
+    "inTheDough": "Wolno chłonie płyn. Zanim dodasz więcej płynu, daj ciastu odpocząć.",
+    "duringCooking": "Jajo wokół niej ścina się podczas gotowania mocno i gumowato. Im dłużej gotujesz, tym twardsza.",
+    "finishedBait": "Twarde, trwałe przynęty, z którymi drobnica ma kłopot; mało własnego smaku.",
+    "watchOut": "• Za dużo daje kamienne przynęty\n• Dodaj atraktory: sama mało czym smakuje\n• Drobne gatunki łatwiej się kulają",
+    "comparedWith[0].text": "Zwykła kazeina jest bardziej ziarnista i twardziej się ścina."
+}
+
+TECHNICAL["buckwheat_flour"] = {
+    "identity.shortDefinition": "Bezglutenowa mąka gryczana o ziemistej, orzechowej nucie. Około 12,5 procent białka i 3 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Niesie pozostałe składniki jako tania baza objętościowa.",
+    "primaryFunctions[1]": "Sprawia, że ciasto łatwo i czysto się kulkuje.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie, gdy skrobia stężeje podczas gotowania.",
+    "mechanisms[0].summary": "Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako nośnik; trzymaj poniżej około połowy mieszanki, bo wnosi mało wartości odżywczej i przywabiania.",
+    "doughEffects.summary": "Mąka gryczana chętnie chłonie płyn i daje kruche, ciemne ciasto, które czysto się kula, ale samo słabo wiąże.",
+    "cookingEffects.summary": "Skrobia tężeje podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.",
+    "finishedBaitEffects.summary": "Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.",
+    "limitations[0]": "Uboga w białko i przywabianie: nośnik, nie sygnał pokarmowy.",
+    "limitations[1]": "Duży udział daje ciężkie, zbite przynęty, które powoli się rozpadają.",
+    "comparisons[0].summary": "{{ingredient:rice_flour}} jest łagodniejsza i drobniejsza; gryka dodaje ziemistego, orzechowego smaku i więcej białka."
+}
+
+PLAIN["buckwheat_flour"] = {
+    "whatIsIt": "Bezglutenowa mąka gryczana o ziemistej, orzechowej nucie.",
+    "whyUseIt": "• Tania masa, która niesie resztę\n• Łatwo się kulkuje\n• Wiąże umiarkowanie po ugotowaniu",
+    "inTheDough": "Ciemne i kruche; samo słabo wiąże.",
+    "duringCooking": "Tężeje podczas gotowania i utwardza przynętę; gotuj dość długo, inaczej środek zostanie miękki.",
+    "finishedBait": "Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.",
+    "watchOut": "• Nośnik, nie atraktor\n• Za dużo daje ciężkie przynęty",
+    "comparedWith[0].text": "Mąka ryżowa jest łagodniejsza; gryczana bardziej orzechowa."
+}
+
+TECHNICAL["brewers_yeast_excell"] = {
+    "identity.shortDefinition": "Drożdże piwowarskie Excell: odgoryczone drożdże piwowarskie premium, jasne i drobne, około 48 procent białka.",
+    "primaryFunctions[0]": "Dają łagodne, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.",
+    "primaryFunctions[1]": "Podnoszą zawartość białka i witamin z grupy B.",
+    "mechanisms[0].summary": "Suszone komórki drożdży wnoszą białko, witaminy z grupy B i ścianki komórkowe; wytrawna część rozpuszczalna stopniowo wycieka, a ścianki komórkowe zostają w przynęcie.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki; w postaci handlowej około 48 procent białka i 2 procent tłuszczu.",
+    "doughEffects.summary": "Chłoną umiarkowanie płyn; właściwie nie wiążą.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty bogate w witaminy z grupy B, o równomiernym wyciekaniu.",
+    "limitations[0]": "Intensywne w smaku: powyżej około 10 procent dominują w przynęcie.",
+    "limitations[1]": "Część ich azotu to kwasy nukleinowe, a nie białko.",
+    "comparisons[0].summary": "Zwykłe drożdże piwowarskie są bardziej gorzkie; {{ingredient:brewers_yeast_excell}} są łagodniejsze i drobniejsze."
+}
+
+PLAIN["brewers_yeast_excell"] = {
+    "whatIsIt": "Drobne, odgoryczone drożdże piwowarskie.",
+    "whyUseIt": "• Wytrawne przywabianie drożdżowe\n• Dodają białko i witaminy z grupy B\n• Stosuj 1–10 % suchej mieszanki",
+    "inTheDough": "Chłoną trochę płynu.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o równomiernym wyciekaniu.",
+    "watchOut": "• Nie przesadzaj z ilością\n• Nie cały ich azot to białko",
+    "comparedWith[0].text": "Zwykłe drożdże piwowarskie są bardziej gorzkie."
+}
+
+TECHNICAL["yeast_culture_brocacel"] = {
+    "identity.shortDefinition": "Kultura drożdży (Brocacel): kultura żywych drożdży wysuszona na podłożu fermentacyjnym razem z wytworzonymi metabolitami; około 30 procent białka.",
+    "primaryFunctions[0]": "Daje fermentowane, wytrawne przywabianie drożdżowe, skuteczne przez cały rok.",
+    "primaryFunctions[1]": "Podnoszą zawartość białka i witamin z grupy B.",
+    "mechanisms[0].summary": "Suszone komórki drożdży wnoszą białko, witaminy z grupy B i ścianki komórkowe; wytrawna część rozpuszczalna stopniowo wycieka, a ścianki komórkowe zostają w przynęcie.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki; w postaci handlowej około 30 procent białka i 3 procent tłuszczu.",
+    "doughEffects.summary": "Chłoną umiarkowanie płyn; właściwie nie wiążą.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty bogate w witaminy z grupy B, o równomiernym wyciekaniu.",
+    "limitations[0]": "Intensywne w smaku: powyżej około 10 procent dominują w przynęcie.",
+    "limitations[1]": "Część ich azotu to kwasy nukleinowe, a nie białko.",
+    "comparisons[0].summary": "Drożdże piwowarskie to same drożdże; {{ingredient:yeast_culture_brocacel}} wnosi także podłoże fermentacyjne i metabolity."
+}
+
+PLAIN["yeast_culture_brocacel"] = {
+    "whatIsIt": "Markowa suszona kultura drożdży razem z podłożem.",
+    "whyUseIt": "• Wytrawne przywabianie drożdżowe\n• Dodają białko i witaminy z grupy B\n• Stosuj 1–10 % suchej mieszanki",
+    "inTheDough": "Chłoną trochę płynu.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o równomiernym wyciekaniu.",
+    "watchOut": "• Nie przesadzaj z ilością\n• Nie cały ich azot to białko",
+    "comparedWith[0].text": "Drożdże piwowarskie to same drożdże."
+}
+
+TECHNICAL["seaweed_meal"] = {
+    "identity.shortDefinition": "Mączka z wodorostów: suszona mączka z mieszanych wodorostów.",
+    "primaryFunctions[0]": "Dodaje pierwiastków śladowych i zielonej, morskiej nuty.",
+    "primaryFunctions[1]": "Daje średnią strukturę i trochę masy.",
+    "mechanisms[0].summary": "Kelp zawiera alginiany i pierwiastki śladowe, takie jak jod; alginian pęcznieje z wodą i daje trochę masy, a minerały i słone morskie nuty powoli wyciekają.",
+    "practicalUses.summary": "0,5 do 3 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie płyn i pęcznieje; ciasto lekko twardnieje.",
+    "cookingEffects.summary": "Alginian zatrzymuje wodę; poza tym niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Morska, mineralna nuta, która powoli wycieka.",
+    "limitations[0]": "Bardzo dużo jodu: trzymaj się dawki.",
+    "limitations[1]": "Słona; licz ją razem z pozostałymi solami.",
+    "comparisons[0].summary": "Mączka z kelpu to jeden określony gatunek; {{ingredient:seaweed_meal}} zależy od mieszanki wodorostów."
+}
+
+PLAIN["seaweed_meal"] = {
+    "whatIsIt": "Suszone, mieszane wodorosty.",
+    "whyUseIt": "• Pierwiastki śladowe i morska nuta\n• Średnia struktura\n• Stosuj 0,5–3 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; ciasto lekko twardnieje.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Powolne morskie, mineralne wyciekanie.",
+    "watchOut": "• Bardzo dużo jodu\n• Słona",
+    "comparedWith[0].text": "Mączka z kelpu to jeden określony wodorost."
+}
+
+TECHNICAL["pear_flavour"] = {
+    "identity.shortDefinition": "Aromat gruszkowy: koncentrat aromatu w stylu landrynek gruszkowych; słodki i estrowy.",
+    "primaryFunctions[0]": "Nadaje przynęcie świeży, szybko ulatujący owocowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty owocowe opierają się głównie na estrach, aldehydach i laktonach; należą do najbardziej lotnych związków aromatycznych, więc szybko się rozchodzą i częściowo ulatują z parą.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Mocna, estrowa nuta; dozuj ostrożnie.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Jabłko jest bardziej zielone; {{ingredient:pear_flavour}} jest słodszy, z rozpuszczalnikową nutą landrynek gruszkowych."
+}
+
+PLAIN["pear_flavour"] = {
+    "whatIsIt": "Słodki aromat landrynek gruszkowych, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie świeży, szybko ulatujący owocowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany mocno pachnie estrami",
+    "comparedWith[0].text": "Jabłko jest świeższe."
+}
+
+TECHNICAL["condensed_milk_flavour"] = {
+    "identity.shortDefinition": "Aromat mleka skondensowanego: koncentrat słodkiego aromatu mleka skondensowanego.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów mlecznych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Prawdziwe mleko skondensowane wnosi cukier i suchą masę mleka; {{ingredient:condensed_milk_flavour}} tylko zapach."
+}
+
+PLAIN["condensed_milk_flavour"] = {
+    "whatIsIt": "Słodki aromat mleka skondensowanego, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może być mdląco słodki",
+    "comparedWith[0].text": "Prawdziwe mleko skondensowane to pokarm; to jest tylko aromat."
+}
+
+TECHNICAL["milk_flavour"] = {
+    "identity.shortDefinition": "Aromat mleczny: koncentrat aromatu świeżego mleka.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów mlecznych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Aromat śmietankowy jest pełniejszy; {{ingredient:milk_flavour}} jest lżejszy."
+}
+
+PLAIN["milk_flavour"] = {
+    "whatIsIt": "Aromat świeżego mleka, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Lekka nuta: łatwo ją zagłuszyć",
+    "comparedWith[0].text": "Śmietanka jest pełniejsza."
+}
+
+TECHNICAL["custard_flavour"] = {
+    "identity.shortDefinition": "Aromat budyniowy: koncentrat aromatu budyniu waniliowego.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do baz bogatych w jaja i mleko.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Wanilia to jedna nuta; {{ingredient:custard_flavour}} dodaje jajecznej, kremowej pełni."
+}
+
+PLAIN["custard_flavour"] = {
+    "whatIsIt": "Aromat budyniu waniliowego, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może być mdląco słodki",
+    "comparedWith[0].text": "Wanilia jest prostsza."
+}
+
+TECHNICAL["caramel_flavour"] = {
+    "identity.shortDefinition": "Aromat karmelowy: koncentrat pełnego aromatu karmelu.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do aromatów śmietankowych i orzechowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Toffi jest bardziej maślane; {{ingredient:caramel_flavour}} ma więcej nuty palonego cukru."
+}
+
+PLAIN["caramel_flavour"] = {
+    "whatIsIt": "Pełny aromat karmelowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany może smakować przypalonym",
+    "comparedWith[0].text": "Toffi jest bardziej maślane."
+}
+
+TECHNICAL["toffee_flavour"] = {
+    "identity.shortDefinition": "Aromat toffi: koncentrat maślanego aromatu toffi.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do aromatów śmietankowych i orzechowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Karmel ma więcej nuty palonego cukru; {{ingredient:toffee_flavour}} jest bardziej maślany."
+}
+
+PLAIN["toffee_flavour"] = {
+    "whatIsIt": "Maślany aromat toffi, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może być mdląco słodki",
+    "comparedWith[0].text": "Karmel jest ciemniejszy."
+}
