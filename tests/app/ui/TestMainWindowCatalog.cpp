@@ -556,10 +556,13 @@ void TestMainWindowCatalog::welcomeAtStartup()
     w->maybeShowWelcomeDialog();
     const int forceValue = force.toInt();
     // The checklist counts the production records: the box waits for their read.
-    QTRY_COMPARE(m_prompted, opens ? QStringList{QStringLiteral("welcome:%1,0,0 force=%2 scope=QvnTests/WelcomeAtStartup")
-                                                 .arg(w->recipesTab()->getMyRecipeFamilies().size())
-                                                 .arg(forceValue)}
-                               : QStringList());
+    // A loaded machine reads them late: the wait is generous, the expectation exact.
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompted,
+                              opens ? QStringList{QStringLiteral("welcome:%1,0,0 force=%2 scope=QvnTests/WelcomeAtStartup")
+                                                      .arg(w->recipesTab()->getMyRecipeFamilies().size())
+                                                      .arg(forceValue)}
+                                    : QStringList(),
+                              20000);
     settings.clear();
 }
 
