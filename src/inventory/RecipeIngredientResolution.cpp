@@ -1,7 +1,7 @@
 #include "inventory/RecipeIngredientResolution.h"
 
+#include "analysis/catalogprep/IngredientResolution.h"
 #include "catalog/CanonicalIngredientKey.h"
-#include "catalog/IngredientIdentity.h"
 #include "core/RecipeLine.h"
 
 namespace {
@@ -23,22 +23,21 @@ const InventoryIngredientRow *rowFor(const QHash<QString, int> &hash, const QStr
     return it == hash.cend() ? nullptr : rowAt(rows, it.value());
 }
 
-// 100 for each of the row's keys that the line has, so a row sharing more keys
-// ranks higher; a same-name match and a compatible kind outweigh any key count.
-int identityMatchScore(const QStringList &lineKeys, const QString &lineName,
-                       const QStringList &rowKeys, const QString &rowName, bool compatible)
+// The row of an offered candidate: the first of a kind the line takes, else the first offered.
+const InventoryIngredientRow *offeredRow(const IngredientResolution &resolution, const RecipeLine &line,
+                                         const QList<InventoryIngredientRow> &rows, const InventoryRowLookup &lookup)
 {
-    int score = 0;
-    for (const QString &key : rowKeys) {
-        if (lineKeys.contains(key))
-            score += 100;
+    int first = -1;
+    for (const QString &id : resolution.candidateIds) {
+        const int position = lookup.rowKeys.firstIndexOfIdKey(canonicalIngredientKey(id));
+        if (position < 0)
+            continue;
+        if (IngredientIdentity::isKindCompatible(lookup.rowsAsCatalog.at(position), line.type))
+            return rowAt(rows, position);
+        if (first < 0)
+            first = position;
     }
-    if (compatible)
-        score += 5000;
-    const QString lineCanonical = canonicalIngredientKey(lineName);
-    if (!lineCanonical.isEmpty() && lineCanonical == canonicalIngredientKey(rowName))
-        score += 100000;
-    return score;
+    return rowAt(rows, first);
 }
 
 } // namespace
@@ -50,6 +49,16 @@ void InventoryRowLookup::rebuild(const QList<InventoryIngredientRow> &rows)
     byName.clear();
     ambiguousNames.clear();
     unresolvedMemo.clear();
+    rowsAsCatalog.clear();
+    rowsAsCatalog.reserve(rows.size());
+    for (const InventoryIngredientRow &row : rows) {
+        Ingredient ingredient;
+        ingredient.id = row.id;
+        ingredient.name = row.name;
+        ingredient.tab = row.tab;
+        rowsAsCatalog.append(ingredient);
+    }
+    rowKeys = IngredientKeyIndex(rowsAsCatalog);
     const qsizetype room = rows.size() * 2;
     byId.reserve(room);
     byIndex.reserve(room);
@@ -80,47 +89,6 @@ QString normalizeIngredientName(const QString &name)
     key.replace(QLatin1Char('-'), QLatin1Char(' '));
     key.replace(QLatin1Char('_'), QLatin1Char(' '));
     return key.simplified();
-}
-
-bool ingredientTypeCompatible(const QString &lineType, const QString &rowType)
-{
-    const QString a = lowerKey(lineType);
-    const QString b = lowerKey(rowType);
-    if (a.isEmpty() || b.isEmpty() || a == b)
-        return true;
-    const QLatin1String liquid("liquid");
-    const QLatin1String flavour("flavour");
-    return (a == liquid && b == flavour) || (a == flavour && b == liquid);
-}
-
-const InventoryIngredientRow *pickIdentityCandidateRow(const InventoryRowLookup &lookup,
-                                                       const QList<InventoryIngredientRow> &rows,
-                                                       const RecipeLine &line,
-                                                       const QStringList &lineKeys, bool exact)
-{
-    Q_UNUSED(lookup); // every row is a candidate: identity keys are not what the hashes index
-    const InventoryIngredientRow *bestCompatible = nullptr;
-    const InventoryIngredientRow *bestOther = nullptr;
-    int bestCompatibleScore = -1;
-    int bestOtherScore = -1;
-    for (const InventoryIngredientRow &row : rows) {
-        const QString rowKey = ingredientLookupKey(row);
-        const QStringList rowKeys = exact
-                ? IngredientIdentity::exactKeysForIdAndName(rowKey, row.name)
-                : IngredientIdentity::candidateKeysForIdAndName(rowKey, row.name);
-        if (!IngredientIdentity::sharesAnyKey(lineKeys, rowKeys))
-            continue;
-        const bool compatible = ingredientTypeCompatible(line.type, row.tab);
-        const int score = identityMatchScore(lineKeys, line.name, rowKeys, row.name, compatible);
-        if (compatible && score > bestCompatibleScore) {
-            bestCompatible = &row;
-            bestCompatibleScore = score;
-        } else if (!compatible && score > bestOtherScore) {
-            bestOther = &row;
-            bestOtherScore = score;
-        }
-    }
-    return bestCompatible ? bestCompatible : bestOther;
 }
 
 const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
@@ -157,15 +125,15 @@ const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
         if (row.name == line.name)
             return &row;
     }
+    // A line with an id is the row of that id or none. Which row a line without one is,
+    // beyond its own name, is the catalog's resolver's decision; where the resolver only
+    // offers rows, the line has nothing better than its offer.
     if (lineId.isEmpty()) {
-        const QStringList exactKeys = IngredientIdentity::exactKeysForIdAndName(QString(), line.name);
-        if (const InventoryIngredientRow *row =
-                    pickIdentityCandidateRow(lookup, rows, line, exactKeys, true))
-            return row;
-        const QStringList familyKeys =
-                IngredientIdentity::candidateKeysForIdAndName(QString(), line.name);
-        if (const InventoryIngredientRow *row =
-                    pickIdentityCandidateRow(lookup, rows, line, familyKeys, false))
+        const IngredientResolution resolution =
+            IngredientIdentity::resolve(QString(), line.name, line.type, lookup.rowsAsCatalog, lookup.rowKeys);
+        if (resolution.resolved)
+            return rowAt(rows, resolution.catalogIndex);
+        if (const InventoryIngredientRow *row = offeredRow(resolution, line, rows, lookup))
             return row;
     }
     lookup.unresolvedMemo.insert(memoKey, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/IngredientKeyIndex.h"
+#include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 
 #include <QHash>
@@ -28,6 +30,12 @@ struct InventoryRowLookup
     QSet<QString> ambiguousNames;
     /** Memo keys of lines that failed to resolve since the last rebuild. */
     QHash<QString, bool> unresolvedMemo;
+    /**
+     * The rows as catalog rows (id, name, kind; position i is row i) and their
+     * key index, which the catalog's line resolver decides over.
+     */
+    QList<Ingredient> rowsAsCatalog;
+    IngredientKeyIndex rowKeys;
 
     void rebuild(const QList<InventoryIngredientRow> &rows);
 };
@@ -39,30 +47,17 @@ struct InventoryRowLookup
 QString normalizeIngredientName(const QString &name);
 
 /**
- * Whether a line of kind `lineType` may stand on a row of kind `rowType`: equal
- * kinds, an empty one, or liquid and flavour (both are poured). Trimmed, any case.
- */
-bool ingredientTypeCompatible(const QString &lineType, const QString &rowType);
-
-/**
  * The row that stands for `line`: by catalog index (when the line's id agrees or it
  * has none), by id, by unique normalised name, by exact name, and for a line without
- * id by shared identity keys. Failures are memoised in `lookup` until its rebuild.
- * The pointer refers into `rows`; null when nothing matches.
+ * id as the catalog's line resolver (`IngredientIdentity::resolve`) decides over the
+ * rows, taking what it only offers (a shared display name, family candidates) as
+ * well: the first offered row of a kind the line takes, else the first. Failures are
+ * memoised in `lookup` until its rebuild. The pointer refers into `rows`; null when
+ * nothing matches.
  */
 const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
                                                       const QList<InventoryIngredientRow> &rows,
                                                       InventoryRowLookup &lookup);
-
-/**
- * The row whose identity keys (exact or with family variants) share a key with
- * `lineKeys` and score best; a row of a compatible kind is preferred over any other,
- * and of equal scores the earlier row wins.
- */
-const InventoryIngredientRow *pickIdentityCandidateRow(const InventoryRowLookup &lookup,
-                                                       const QList<InventoryIngredientRow> &rows,
-                                                       const RecipeLine &line,
-                                                       const QStringList &lineKeys, bool exact);
 
 /**
  * The line's ingredient id, else the id of the first row with the line's catalog

@@ -48,13 +48,13 @@ class TestRecipeIngredientResolution : public QObject
 private slots:
     void normalizeName_data();
     void normalizeName();
-    void typeCompatibility_data();
-    void typeCompatibility();
     void resolve_data();
     void resolve();
     void failuresAreMemoisedUntilRebuild();
     void liquidLinePrefersFlavourRow();
     void identityTieKeepsEarlierRow();
+    void offeredRowsFollowTheLineKind_data();
+    void offeredRowsFollowTheLineKind();
     void findByName_data();
     void findByName();
     void lineIdFromRows();
@@ -74,29 +74,6 @@ void TestRecipeIngredientResolution::normalizeName()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(normalizeIngredientName(name), expected);
-}
-
-void TestRecipeIngredientResolution::typeCompatibility_data()
-{
-    QTest::addColumn<QString>("lineType");
-    QTest::addColumn<QString>("rowType");
-    QTest::addColumn<bool>("compatible");
-    QTest::addRow("equal") << "dry" << "dry" << true;
-    QTest::addRow("case and blanks") << " Dry " << "dry" << true;
-    QTest::addRow("empty line") << "" << "liquid" << true;
-    QTest::addRow("empty row") << "dry" << "" << true;
-    QTest::addRow("liquid flavour") << "liquid" << "flavour" << true;
-    QTest::addRow("flavour liquid") << "Flavour" << "LIQUID" << true;
-    QTest::addRow("dry liquid") << "dry" << "liquid" << false;
-    QTest::addRow("dry oil") << "dry" << "oil" << false;
-}
-
-void TestRecipeIngredientResolution::typeCompatibility()
-{
-    QFETCH(QString, lineType);
-    QFETCH(QString, rowType);
-    QFETCH(bool, compatible);
-    QCOMPARE(ingredientTypeCompatible(lineType, rowType), compatible);
 }
 
 void TestRecipeIngredientResolution::resolve_data()
@@ -178,8 +155,39 @@ void TestRecipeIngredientResolution::identityTieKeepsEarlierRow()
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
     const RecipeLine l = recipeLine(QStringLiteral("KRILL"), 0.0, QStringLiteral("liquid"));
-    const QStringList keys = QStringList{QStringLiteral("krill")};
-    QCOMPARE(positionOf(rows, pickIdentityCandidateRow(lookup, rows, l, keys, true)), 0);
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(l, rows, lookup)), 0);
+}
+
+void TestRecipeIngredientResolution::offeredRowsFollowTheLineKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("withLiquidRow");
+    QTest::addColumn<int>("expected");
+    // The catalog's resolver offers the powder first here (the longer shared key); a
+    // liquid line still takes the liquid row, as it did before the resolver decided.
+    QTest::addRow("liquid line, family offer") << "Fish Solubles (Liquid) powder" << "liquid" << true << 1;
+    QTest::addRow("dry line, family offer") << "Fish Solubles" << "dry" << true << 0;
+    QTest::addRow("liquid line, same name") << "Fish Solubles" << "liquid" << true << 1;
+    QTest::addRow("no row of the line's kind") << "Fish Solubles (Liquid) powder" << "liquid" << false << 0;
+    QTest::addRow("nothing in common") << "Hemp Seed" << "dry" << true << -1;
+}
+
+void TestRecipeIngredientResolution::offeredRowsFollowTheLineKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, withLiquidRow);
+    QFETCH(int, expected);
+    QList<InventoryIngredientRow> rows = {
+        row(0, QStringLiteral("fish_solubles_powder"), QStringLiteral("Fish Solubles Powder")),
+    };
+    if (withLiquidRow)
+        rows.append(row(1, QStringLiteral("fish_solubles_liquid"), QStringLiteral("Fish Solubles (Liquid)"),
+                        QStringLiteral("liquid")));
+    InventoryRowLookup lookup;
+    lookup.rebuild(rows);
+    QCOMPARE(positionOf(rows, resolveRecipeIngredient(recipeLine(name, 0.0, kind), rows, lookup)), expected);
 }
 
 void TestRecipeIngredientResolution::findByName_data()
