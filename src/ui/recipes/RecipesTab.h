@@ -357,6 +357,8 @@ public:
     void updateBaseMixTotalIndicator();
     /** Puts the hydration slider (40..80) and its label at the current hydration. */
     void syncHydrationSlider();
+    /** The slider position of a hydration percent: clamped to 40..80, halves away from zero. */
+    static int hydrationSliderPosition(double percent);
     /** Enables the hydration slider and presets for an editable recipe with dry mass. */
     void updateHydrationControls();
     /** Preset labels for `baitType`. */
@@ -540,6 +542,13 @@ public:
 
     /** Brings the analysis views up to date; `flags` choose the stages, `reason` names the caller. */
     void runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason);
+    /** How often the display refresh ran, and why the last time (for the traces and the tests). */
+    int displayRefreshCount() const { return displayRefreshRuns; }
+    QString lastDisplayRefreshReason() const { return lastDisplayRefreshCause; }
+    /** How often the batch stage ran. */
+    int batchStageRunCount() const { return batchStageCount; }
+    /** The workbench revision the panes show; 0 before the first full refresh. */
+    quint64 shownRevision() const { return displayedRevision; }
     /** The full refresh. */
     void updateRecipeDisplay();
     /** Re-applies both findings panels after a background advice result was merged. */
@@ -704,7 +713,6 @@ public slots:
     void onContributionMetricChanged(int index);
 
 private:
-    friend class TestRecipesTabContribution;
     /** The recipe table's columns: name, amount, usage range, and the selected metric's effect. */
     static constexpr int kNameColumn = 0;
     static constexpr int kEffectColumn = 3;
@@ -758,6 +766,15 @@ public slots:
     /** Prints the working version's production sheet as an A4 PDF; does nothing in the Recipe Lab. */
     void exportProductionSheetPdf();
 
+public:
+    /** Everything the workbook shows, from the display state of the current recipe; empty without one. */
+    ProductionSheetWorkbookData productionSheetWorkbookData() const;
+    /** What the PDF sheet shows; a default record in the Recipe Lab or without a current version. */
+    ProductionSheetContent buildProductionSheetDocument() const;
+    /** The warning that stops a PDF export of `sheet` (no name, no batch size, no rows); empty when it may go on. */
+    static QString productionSheetPdfRefusal(const ProductionSheetContent &sheet);
+
+public slots:
     // ---------------------------------------------------------------------
     // Recipe exchange files (RecipesTabExchange.cpp)
 
@@ -1150,28 +1167,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class TestRecipesTabState;
-    friend class TestMainWindow;
-    friend class TestRecipesTabConstruction;
-    friend class TestRecipesTabLifecycle;
-    friend class TestRecipesTabApply;
-    friend class TestRecipesTabLoading;
-    friend class TestRecipesTabStatus;
-    friend class TestRecipesTabInventory;
-    friend class TestRecipesTabAdding;
-    friend class TestRecipesTabJar;
-    friend class TestRecipesTabImport;
-    friend class TestRecipesTabPicker;
     friend class BenchRecipesTabPicker;
-    friend class TestRecipesTabRefresh;
     friend class BenchRecipesTabRefresh;
+    friend class TestRecipesTabContextActions;
+    friend class TestRecipesTabContribution;
+    friend class TestRecipesTabJar;
+    friend class TestRecipesTabPicker;
     friend class TestRecipesTabTraces;
-    friend class TestRecipesTabEdits;
-    friend class TestRecipesTabEndToEnd;
-    friend class TestRecipesTabCharacter;
-
     friend class TestRecipesTabWorkspaceLayout;
-    friend class TestRecipesTabWiring;
 
     // ---------------------------------------------------------------------
     // Refresh traces and audit records (RecipesTabTraces.cpp)
@@ -1226,9 +1229,6 @@ private:
     /** Shows a state the workbench merged a background advice result into. */
     void showMergedAdvice(const RecipeDisplayState &state);
     void setImproveAvailabilityAfterJob();
-    friend class TestRecipesTabProductionSheet;
-    friend class TestRecipesTabTexts;
-    friend class TestRecipesTabContextActions;
 
     // ---------------------------------------------------------------------
     // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
@@ -1463,8 +1463,6 @@ private:
     QString amountText(const RecipeLine &line, double baseMix) const;
     /** Whether `recipe`'s lines differ from the inventory; `reason` describes it, `hasMissing` tells of unresolved lines. */
     bool inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const;
-    /** The slider position of a hydration percent: clamped to 40..80, halves away from zero. */
-    static int hydrationSliderPosition(double percent);
 
     // Layout (RecipesTabLayout.cpp)
 
@@ -1502,12 +1500,6 @@ private:
     RecipeDisplayState productionSheetDisplayState() const;
     /** The version and batch facts of a sheet of `version`, with the tab's refresh context. */
     RecipeProductionSheetRequest productionSheetRequest(const RecipeVersion &version) const;
-    /** Everything the workbook shows, from the display state of the current recipe; empty without one. */
-    ProductionSheetWorkbookData productionSheetWorkbookData() const;
-    /** What the PDF sheet shows; a default record in the Recipe Lab or without a current version. */
-    ProductionSheetContent buildProductionSheetDocument() const;
-    /** The warning that stops a PDF export of `sheet` (no name, no batch size, no rows); empty when it may go on. */
-    static QString productionSheetPdfRefusal(const ProductionSheetContent &sheet);
 
     // ---------------------------------------------------------------------
     // State members
@@ -1545,9 +1537,8 @@ private:
     bool ingredientKnowledgeContextValid = false;
     /** The version's line count when the context was built; the panel rebuilds it for another count. */
     int ingredientKnowledgeContextLineCount = -1;
-    /** How often the display refresh ran, and why the last time (tests and traces read them). */
-    int displayRefreshCount = 0;
-    QString lastDisplayRefreshReason;
+    int displayRefreshRuns = 0;
+    QString lastDisplayRefreshCause;
     /** Set while the detailed diagnostics view is open: a second request is ignored. */
     bool detailedDiagnosticsOpen = false;
 

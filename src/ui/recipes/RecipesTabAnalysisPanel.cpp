@@ -89,6 +89,7 @@ void RecipesTab::buildAnalysisPanel()
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(0);
     analysisTitleLabel = new QLabel;
+    analysisTitleLabel->setObjectName(QStringLiteral("recipeAnalysisTitleLabel"));
     analysisTitleLabel->setProperty("role", QStringLiteral("label"));
     analysisTitleLabel->setWordWrap(true);
     QFont titleFont = analysisTitleLabel->font();
@@ -110,6 +111,7 @@ void RecipesTab::buildAnalysisPanel()
     productionApprovedIcon = new QLabel;
     productionApprovedIcon->setObjectName(QStringLiteral("productionApprovedIcon"));
     productionApprovedBadge = new QLabel;
+    productionApprovedBadge->setObjectName(QStringLiteral("recipeProductionApprovedBadge"));
     productionApprovedBadge->setProperty("role", QStringLiteral("success-badge"));
     approvedBox->addWidget(productionApprovedIcon);
     approvedBox->addWidget(productionApprovedBadge);
@@ -191,6 +193,7 @@ void RecipesTab::buildAnalysisPanel()
 
     // Created with the analysis pane, shown at the foot of the picker.
     acceptInventoryButton = new FullTextPushButton;
+    acceptInventoryButton->setObjectName(QStringLiteral("recipeAcceptInventoryButton"));
     acceptInventoryButton->setProperty("role", QStringLiteral("primary"));
     acceptInventoryButton->setProperty("compact", true);
     // The picker's filters set its least width, not a long translation of this text: that elides.
@@ -253,6 +256,7 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
     };
 
     dryMassValue = animatedValue();
+    dryMassValue->setObjectName(QStringLiteral("recipeDryMassValue"));
     liquidMassValue = animatedValue();
     eggMassValue = animatedValue();
     extraWaterValue = animatedValue();
@@ -262,8 +266,10 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
     prepareInfoValue(yieldValueLabel);
     rollingHydrationValue = animatedValue();
     totalCostValue = animatedValue();
+    totalCostValue->setObjectName(QStringLiteral("recipeTotalCostValue"));
 
     residualMoistureKeyLabel = new QLabel;
+    residualMoistureKeyLabel->setObjectName(QStringLiteral("recipeResidualMoistureKeyLabel"));
     residualMoistureKeyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     residualMoistureKeyLabel->setWordWrap(true);
     residualMoistureKeyLabel->setProperty("qvnInfoKeyLabel", true);
@@ -271,19 +277,23 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
     residualMoistureKeyLabel->setMinimumWidth(kInfoKeyMinWidth_px);
     residualMoistureKeyLabel->setMaximumWidth(kInfoKeyMaxWidth_px);
     residualMoistureValueLabel = new QLabel;
+    residualMoistureValueLabel->setObjectName(QStringLiteral("recipeResidualMoistureValueLabel"));
     residualMoistureValueLabel->setWordWrap(false);
     residualMoistureValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     residualMoistureValueLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     interpretedValueLabel = new QLabel;
+    interpretedValueLabel->setObjectName(QStringLiteral("recipeInterpretedValueLabel"));
     interpretedValueLabel->setWordWrap(true);
     interpretedValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     interpretedValueLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     interpretedValueLabel->hide();
 
     nutritionTitleLabel = new QLabel;
+    nutritionTitleLabel->setObjectName(QStringLiteral("recipeNutritionTitleLabel"));
     nutritionTitleLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
     nutritionLabel = new QLabel;
+    nutritionLabel->setObjectName(QStringLiteral("recipeNutritionLabel"));
     nutritionCoverageLabel = new QLabel;
     nutritionCoverageLabel->setObjectName(QStringLiteral("nutritionCoverageLabel"));
     nutritionCoverageLabel->setMinimumHeight(0);
@@ -294,12 +304,14 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     }
     nutritionBasisLabel = new QLabel;
+    nutritionBasisLabel->setObjectName(QStringLiteral("recipeNutritionBasisLabel"));
     nutritionBasisLabel->setProperty("role", QStringLiteral("muted"));
     nutritionBasisLabel->setWordWrap(true);
     nutritionBasisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     nutritionBasisLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     totalCostKeyLabel = new QLabel;
+    totalCostKeyLabel->setObjectName(QStringLiteral("recipeTotalCostKeyLabel"));
     totalCostKeyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     totalCostKeyLabel->setWordWrap(false);
     totalCostKeyLabel->setProperty("qvnInfoKeyLabel", true);
@@ -399,22 +411,26 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     titleRow->addWidget(help);
 
     batchWeightSpin = new QDoubleSpinBox;
+    batchWeightSpin->setObjectName(QStringLiteral("recipeBatchWeightSpin"));
     batchWeightSpin->setRange(0.1, 10000.0);
     batchWeightSpin->setDecimals(2);
     batchWeightSpin->setValue(1.0);
     batchWeightSpin->setFocusPolicy(Qt::StrongFocus);
 
     scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(displayNumber(m_workbench->batchScaleFactor(), 2)));
+    scaleFactorLabel->setObjectName(QStringLiteral("recipeScaleFactorLabel"));
     hydrationTitleLabel = new QLabel;
 
     auto *sliderRow = new QHBoxLayout;
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->setSpacing(UiScale::spacing());
     hydrationSlider = new QSlider(Qt::Horizontal);
+    hydrationSlider->setObjectName(QStringLiteral("recipeHydrationSlider"));
     hydrationSlider->setRange(40, 80);
     hydrationSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     hydrationSlider->setFocusPolicy(Qt::StrongFocus);
     hydrationValueLabel = new QLabel(QStringLiteral("000%"));
+    hydrationValueLabel->setObjectName(QStringLiteral("recipeHydrationValueLabel"));
     hydrationValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hydrationValueLabel->setFixedWidth(44);
     sliderRow->addWidget(hydrationSlider);
@@ -422,8 +438,11 @@ QWidget *RecipesTab::buildBatchScalingPanel()
 
     auto *presetRow = new QHBoxLayout;
     hydrationPresetButton55 = makePresetButton();
+    hydrationPresetButton55->setObjectName(QStringLiteral("recipeHydrationPresetButton55"));
     hydrationPresetButton60 = makePresetButton();
+    hydrationPresetButton60->setObjectName(QStringLiteral("recipeHydrationPresetButton60"));
     hydrationPresetButton65 = makePresetButton();
+    hydrationPresetButton65->setObjectName(QStringLiteral("recipeHydrationPresetButton65"));
     // The boilie presets; the bait type relabels them once a recipe is shown.
     hydrationPresetButton55->setText(tr("55%"));
     hydrationPresetButton60->setText(tr("60%"));

@@ -59,9 +59,11 @@ void RecipesTab::buildPickerHost()
 
     // The bar keeps its own minimum width: below it the filter combos clip "All Categories".
     pickerFilterBar = new IngredientPickerFilterBar(pickerHost);
+    pickerFilterBar->setObjectName(QStringLiteral("recipePickerFilterBar"));
     pickerFilterBar->setMaximumWidth(RecipesTabWidgetParts::kWidgetMax);
 
     pickerEmptyLabel = new QLabel(pickerHost);
+    pickerEmptyLabel->setObjectName(QStringLiteral("recipePickerEmptyLabel"));
     pickerEmptyLabel->setProperty("role", QStringLiteral("secondary-text"));
     pickerEmptyLabel->setWordWrap(true);
     pickerEmptyLabel->setAlignment(Qt::AlignCenter);
@@ -131,7 +133,9 @@ void RecipesTab::buildIngredientsHost()
     segmentBox->setContentsMargins(2, 2, 2, 2);
     segmentBox->setSpacing(0);
     gramsButton = new QPushButton;
+    gramsButton->setObjectName(QStringLiteral("recipeGramsButton"));
     percentButton = new QPushButton;
+    percentButton->setObjectName(QStringLiteral("recipePercentButton"));
     amountModeGroup = new QButtonGroup(amountModeSegment);
     amountModeGroup->setExclusive(true);
     for (QPushButton *button : {gramsButton, percentButton}) {
@@ -164,6 +168,7 @@ void RecipesTab::buildIngredientsHost()
     contributionBox->setSpacing(UiScale::spacing());
     contributionLabel = new QLabel;
     contributionMetricCombo = new QComboBox;
+    contributionMetricCombo->setObjectName(QStringLiteral("recipeContributionMetricCombo"));
     // Narrow enough for the ingredients to sit beside the picker on a 1280 px screen; a long metric name
     // elides in the closed box.
     contributionMetricCombo->setMinimumWidth(90);
@@ -197,6 +202,7 @@ void RecipesTab::buildIngredientsHost()
     recipeTable->setContextMenuPolicy(Qt::CustomContextMenu);
 
     recipeTableEmptyState = new UiEmptyStateWidget;
+    recipeTableEmptyState->setObjectName(QStringLiteral("recipeTableEmptyState"));
     // A greyed table says nothing on its own: this line says why it cannot be edited.
     editorLockNoteLabel = new QLabel;
     editorLockNoteLabel->setObjectName(QStringLiteral("editorLockNoteLabel"));
@@ -214,7 +220,9 @@ void RecipesTab::buildIngredientsHost()
     actionsBox->setContentsMargins(0, 0, 0, 0);
     actionsBox->setSpacing(UiScale::spacing());
     removeIngredientButton = RecipesTabWidgetParts::makeRoleButton("danger", 20, nullptr);
+    removeIngredientButton->setObjectName(QStringLiteral("recipeRemoveIngredientButton"));
     addLabIngredientsButton = RecipesTabWidgetParts::makeRoleButton("primary", 0, nullptr);
+    addLabIngredientsButton->setObjectName(QStringLiteral("recipeAddLabIngredientsButton"));
     addLabIngredientsButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     addLabIngredientsButton->setMinimumWidth(0);
     addLabIngredientsButton->hide();
@@ -257,14 +265,17 @@ QWidget *RecipesTab::buildScoreColumn()
     // The headline can name a weak binding and structure beside the band, longer in some languages.
     qualityIndicator->setStatusWordWrap(true);
     qualityScoreBar = new QProgressBar;
+    qualityScoreBar->setObjectName(QStringLiteral("recipeQualityScoreBar"));
     qualityScoreBar->setRange(0, 100);
     qualityScoreBar->setTextVisible(false);
     qualityScoreBar->setFixedHeight(10);
     qualityScoreBar->hide();
     qualityScoreValueLabel = new QLabel(QStringLiteral("-"));
+    qualityScoreValueLabel->setObjectName(QStringLiteral("recipeQualityScoreValueLabel"));
     qualityScoreValueLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(text);"));
     qualityScoreValueLabel->hide();
     qualityDescriptorLabel = new QLabel;
+    qualityDescriptorLabel->setObjectName(QStringLiteral("recipeQualityDescriptorLabel"));
     makeSmallNote(qualityDescriptorLabel);
     qualityDescriptorLabel->setWordWrap(true);
 
@@ -277,9 +288,11 @@ QWidget *RecipesTab::buildScoreColumn()
     confidenceIndicator->setDensity(1);
     confidenceIndicator->setReserveTitleRow(false);
     confidenceLabel = new QLabel;
+    confidenceLabel->setObjectName(QStringLiteral("recipeConfidenceLabel"));
     makeSmallNote(confidenceLabel);
     confidenceLabel->hide();
     waterInsteadOfEggsNoteLabel = new QLabel;
+    waterInsteadOfEggsNoteLabel->setObjectName(QStringLiteral("recipeWaterInsteadOfEggsNoteLabel"));
     makeSmallNote(waterInsteadOfEggsNoteLabel);
     waterInsteadOfEggsNoteLabel->setWordWrap(true);
     waterInsteadOfEggsNoteLabel->hide();

@@ -74,8 +74,8 @@ void RecipesTab::runRecipeDisplayRefresh(const QString &reason)
 
 void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
 {
-    ++displayRefreshCount;
-    lastDisplayRefreshReason = reason;
+    ++displayRefreshRuns;
+    lastDisplayRefreshCause = reason;
     const quint64 revision = m_workbench->revision();
     QElapsedTimer clock;
     clock.start();

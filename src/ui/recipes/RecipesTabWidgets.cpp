@@ -116,8 +116,10 @@ QWidget *RecipesTab::buildHeaderRow()
     switchLayout->setSpacing(0);
 
     myRecipesModeButton = makeHeaderToggle(nullptr);
+    myRecipesModeButton->setObjectName(QStringLiteral("recipeMyRecipesModeButton"));
     myRecipesModeButton->setProperty("role", QStringLiteral("segment"));
     recipeLabModeButton = makeHeaderToggle(nullptr);
+    recipeLabModeButton->setObjectName(QStringLiteral("recipeLabModeButton"));
     recipeLabModeButton->setProperty("role", QStringLiteral("segment"));
     modeButtonGroup = new QButtonGroup(this);
     modeButtonGroup->setExclusive(true);
@@ -139,6 +141,7 @@ QWidget *RecipesTab::buildHeaderRow()
     layoutMenuButton->setFixedHeight(24);
     auto *layoutMenu = new QMenu(layoutMenuButton);
     resetLayoutAction = layoutMenu->addAction(QString());
+    resetLayoutAction->setObjectName(QStringLiteral("recipeResetLayoutAction"));
     layoutMenuButton->setMenu(layoutMenu);
 
     switchLayout->addWidget(myRecipesModeButton);
@@ -151,6 +154,7 @@ QWidget *RecipesTab::buildHeaderRow()
     switchLayout->addWidget(layoutMenuButton);
 
     labModeNoticeLabel = new QLabel;
+    labModeNoticeLabel->setObjectName(QStringLiteral("recipeLabModeNoticeLabel"));
     labModeNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     labModeNoticeLabel->setMinimumWidth(0);
     labModeNoticeLabel->setMaximumHeight(40);
@@ -248,6 +252,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     leftSidebarScroll->setFocusPolicy(Qt::StrongFocus);
 
     leftSidebarContent = new QWidget(leftSidebarScroll->viewport());
+    leftSidebarContent->setObjectName(QStringLiteral("recipeLeftSidebarContent"));
     leftSidebarContent->setMinimumWidth(0);
     leftSidebarContent->setMaximumWidth(RecipesTabWidgetParts::kWidgetMax);
     leftSidebarContent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -258,7 +263,9 @@ QWidget *RecipesTab::buildNavigationPanel()
     newRecipeButton = RecipesTabWidgetParts::makeRoleButton("primary", 20, nullptr);
     newRecipeButton->setObjectName(QStringLiteral("newRecipeButton"));
     renameRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 20, nullptr);
+    renameRecipeButton->setObjectName(QStringLiteral("recipeRenameRecipeButton"));
     deleteRecipeButton = RecipesTabWidgetParts::makeRoleButton("danger", 20, nullptr);
+    deleteRecipeButton->setObjectName(QStringLiteral("recipeDeleteRecipeButton"));
     for (QPushButton *button : {newRecipeButton, renameRecipeButton, deleteRecipeButton})
         makeCompactNavigationButton(button);
 
@@ -277,6 +284,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     recipeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     eggSourceWidget = new RecipeEggSourceWidget;
+    eggSourceWidget->setObjectName(QStringLiteral("recipeEggSourceWidget"));
     eggSourceWidget->setDensity(RecipeEggSourceWidget::Compact);
     eggSourceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     eggSourceWidget->setMinimumWidth(0);
@@ -285,28 +293,36 @@ QWidget *RecipesTab::buildNavigationPanel()
     hookbaitSetupWidget->setMinimumWidth(0);
 
     guidedBuilderButton = RecipesTabWidgetParts::makeRoleButton("primary", 0, nullptr);
+    guidedBuilderButton->setObjectName(QStringLiteral("recipeGuidedBuilderButton"));
     makeCompactNavigationButton(guidedBuilderButton);
     guidedBuilderButton->setMinimumHeight(28);
     guidedBuilderButton->setMaximumHeight(32);
     guidedBuilderButton->hide();
 
     exportRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    exportRecipeButton->setObjectName(QStringLiteral("recipeExportRecipeButton"));
     importRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    importRecipeButton->setObjectName(QStringLiteral("recipeImportRecipeButton"));
     notesButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    notesButton->setObjectName(QStringLiteral("recipeNotesButton"));
     for (QPushButton *button : {exportRecipeButton, importRecipeButton, notesButton})
         makeCompactNavigationButton(button);
     exportProductionSheetButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    exportProductionSheetButton->setObjectName(QStringLiteral("recipeExportProductionSheetButton"));
     exportPdfButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    exportPdfButton->setObjectName(QStringLiteral("recipeExportPdfButton"));
     for (QPushButton *button : {exportProductionSheetButton, exportPdfButton}) {
         // Compact first, then expanding wins: these two fill the width instead of shrinking.
         makeCompactNavigationButton(button);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
     saveAsMyRecipeButton = RecipesTabWidgetParts::makeRoleButton("primary", 20, nullptr);
+    saveAsMyRecipeButton->setObjectName(QStringLiteral("recipeSaveAsMyRecipeButton"));
     makeCompactNavigationButton(saveAsMyRecipeButton);
     saveAsMyRecipeButton->hide();
 
     recipeListEmptyState = new UiEmptyStateWidget;
+    recipeListEmptyState->setObjectName(QStringLiteral("recipeListEmptyState"));
 
     versionTitleLabel = new QLabel;
     versionTitleLabel->setWordWrap(true);
@@ -316,6 +332,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     // own: "v12 — Current • Draft • Modified" does not fit beside the buttons in a narrow pane.
     // Creation order is the tab order: top to bottom, left to right.
     versionRow = new QWidget;
+    versionRow->setObjectName(QStringLiteral("recipeVersionRow"));
     versionRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     versionRow->setMinimumWidth(0);
     auto *versionBox = new QVBoxLayout(versionRow);
@@ -329,6 +346,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     versionCombo->setMinimumWidth(0);
     versionCombo->setEnabled(false);
     backToCurrentButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
+    backToCurrentButton->setObjectName(QStringLiteral("recipeBackToCurrentButton"));
     backToCurrentButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     backToCurrentButton->setMinimumWidth(0);
     backToCurrentButton->hide();
@@ -341,6 +359,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     lockButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lockButton->setMinimumWidth(0);
     deleteVersionButton = RecipesTabWidgetParts::makeRoleButton("danger", 0, nullptr);
+    deleteVersionButton->setObjectName(QStringLiteral("recipeDeleteVersionButton"));
     deleteVersionButton->setProperty("compact", true);
     deleteVersionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     deleteVersionButton->setMinimumWidth(0);
@@ -360,9 +379,12 @@ QWidget *RecipesTab::buildNavigationPanel()
     syncVersionButtonsLayout();
 
     versionStatusLabel = makeGreyNote();
+    versionStatusLabel->setObjectName(QStringLiteral("recipeVersionStatusLabel"));
     goalProfileLabel = makeGreyNote();
+    goalProfileLabel->setObjectName(QStringLiteral("recipeGoalProfileLabel"));
 
     labRecipeLabel = new QLabel;
+    labRecipeLabel->setObjectName(QStringLiteral("recipeLabRecipeLabel"));
     labRecipeLabel->setWordWrap(true);
     labRecipeLabel->setMinimumWidth(0);
     labRecipeLabel->hide();
@@ -370,6 +392,7 @@ QWidget *RecipesTab::buildNavigationPanel()
     auto *labSelector = new FullTextComboBox;
     labSelector->setElideMode(Qt::ElideMiddle);
     labRecipeSelector = labSelector;
+    labRecipeSelector->setObjectName(QStringLiteral("recipeLabRecipeSelector"));
     labRecipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     labRecipeSelector->setMinimumContentsLength(3);
     labRecipeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -15,13 +15,26 @@
 #include <memory>
 
 /**
+ * The widget of type `T` named `objectName` in `tab`, as a user finds it on
+ * screen; the test program stops when the tab has none.
+ */
+template <typename T>
+T *recipesTabPart(const RecipesTab &tab, const char *objectName)
+{
+    T *found = tab.findChild<T *>(QLatin1String(objectName));
+    if (!found)
+        qFatal("The recipes tab has no %s named %s", T::staticMetaObject.className(), objectName);
+    return found;
+}
+
+/**
  * What most recipes-tab tests stand on: a temporary data folder, a session on
  * it, the settings and a tab on the session.
  *
  * A test class inherits it beside QObject (QObject first, for moc), calls
- * openSession() and openTab() from init() and closeTab() from cleanup(). It
- * uses only the tab's public interface; whatever a test does with the tab's
- * private members stays in the test class, which the tab names as a friend.
+ * openSession() and openTab() from init() and closeTab() from cleanup(). A
+ * test reaches the tab through its public interface, its workbench and the
+ * widgets a user sees, found by their object names (`part`).
  */
 class RecipesTabFixture
 {
@@ -58,6 +71,13 @@ protected:
      * failure, with the reason in showcase().error.
      */
     static bool publishShowcase();
+
+    /** The tab's widget of type `T` named `objectName` (see recipesTabPart). */
+    template <typename T>
+    T *part(const char *objectName) const
+    {
+        return recipesTabPart<T>(*m_tab, objectName);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;

@@ -106,11 +106,12 @@ void TestRecipesTabAdding::show(RecipeWorkspace workspace, const QList<RecipeFam
 
 void TestRecipesTabAdding::setPicker(int index)
 {
-    m_tab->pickerTable->clearContents();
-    m_tab->pickerTable->setRowCount(1);
+    auto *picker = part<QTableWidget>("recipePickerTable");
+    picker->clearContents();
+    picker->setRowCount(1);
     auto *item = new QTableWidgetItem(QStringLiteral("picked"));
     item->setData(Qt::UserRole, index);
-    m_tab->pickerTable->setItem(0, 0, item);
+    picker->setItem(0, 0, item);
 }
 
 void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab_data()
@@ -214,8 +215,9 @@ void TestRecipesTabAdding::emptyLabAsksForANewRecipe()
     QCOMPARE(lab.size(), 1);
     QVERIFY2(lab.at(0).familyName.startsWith(QStringLiteral("Zig")), qPrintable(lab.at(0).familyName));
     QCOMPARE(int(lab.at(0).type), int(RecipeType::Popup));
-    QCOMPARE(m_tab->recipeList->rowCount(), 1);
-    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+    const auto *list = part<QTableWidget>("recipeList");
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->currentRow(), 0);
     const QList<RecipeLine> &items = lab.at(0).versions.at(0).items;
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.at(0).name, QStringLiteral("Salmon Oil"));

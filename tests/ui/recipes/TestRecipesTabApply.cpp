@@ -156,7 +156,7 @@ void TestRecipesTabApply::show(RecipeWorkspace workspace, const QList<RecipeFami
     setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
-    QCOMPARE(m_tab->recipeList->currentRow(), row);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), row);
     const int index = m_tab->familyIndexForRow(row);
     m_tab->workbench()->selection().selectVersion(index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1);
     m_tab->loadRecipeToEditor(false);
@@ -462,16 +462,16 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     };
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
     QVERIFY(m_tab->workbench()->improvementUndo().active);
-    QVERIFY(!m_tab->guidedImprovementBar->isHidden());
+    QVERIFY(!part<QWidget>("guidedImprovementBar")->isHidden());
     QVERIFY2(qAbs(gramsOf(version(), QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
              qPrintable(QString::number(gramsOf(version(), QStringLiteral("wheat_gluten")))));
-    QVERIFY2(m_tab->guidedImprovementStatusLabel->text().contains(QStringLiteral("Wheat Gluten")),
-             qPrintable(m_tab->guidedImprovementStatusLabel->text()));
+    QVERIFY2(part<QLabel>("guidedImprovementStatusLabel")->text().contains(QStringLiteral("Wheat Gluten")),
+             qPrintable(part<QLabel>("guidedImprovementStatusLabel")->text()));
 
     if (editAmount) {
         changeVersion([](RecipeVersion &v) { v.items[0].gramsPerKg += 1.0; });
         m_tab->updateRecipeDisplay();
-        QVERIFY(m_tab->guidedImprovementBar->isHidden());
+        QVERIFY(part<QWidget>("guidedImprovementBar")->isHidden());
         QVERIFY(!m_tab->workbench()->improvementUndo().active);
         const double gluten = gramsOf(version(), QStringLiteral("wheat_gluten"));
         m_tab->undoGuidedImprovement();
@@ -499,7 +499,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     QCOMPARE(after.eggsPerKg, 6.0);
     QCOMPARE(after.extraWaterMlPerKg, 30.0);
     QVERIFY(!m_tab->workbench()->improvementUndo().active);
-    QVERIFY(m_tab->guidedImprovementBar->isHidden());
+    QVERIFY(part<QWidget>("guidedImprovementBar")->isHidden());
     const bool inLab = mode == RecipeWorkspace::RecipeLab;
     QCOMPARE(lab.count() > 0, inLab);
     QCOMPARE(own.count() > 0, !inLab);
@@ -580,16 +580,16 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     stale.isHookbait = stale.isPopup = stale.physicsApplicable = true;
     stale.effectiveType = QStringLiteral("popup");
     stale.overlayAvailable = true;
-    m_tab->hookbaitSetupWidget->setSnapshot(stale);
+    part<HookbaitSetupWidget>("recipesHookbaitSetup")->setSnapshot(stale);
     m_tab->refreshHookbaitPerformanceUi(stale);
-    QVERIFY(m_tab->hookbaitPerformanceSummary->hasPresentation());
+    QVERIFY(part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")->hasPresentation());
 
     // An edit bumps the revision: the analysis no longer describes the recipe.
     m_tab->workbench()->bumpRevision();
     m_tab->refreshHookbaitSetupUi();
 
-    QVERIFY(!m_tab->hookbaitPerformanceSummary->hasPresentation());
-    QVERIFY(!m_tab->hookbaitSetupWidget->snapshot().isHookbait);
+    QVERIFY(!part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")->hasPresentation());
+    QVERIFY(!part<HookbaitSetupWidget>("recipesHookbaitSetup")->snapshot().isHookbait);
 }
 
 void TestRecipesTabApply::hookbaitTargetProfileKey_data()
@@ -648,12 +648,12 @@ void TestRecipesTabApply::goalProfileTooltip()
 
     m_tab->refreshGoalProfileUi();
 
-    const QStringList lines = m_tab->goalProfileLabel->toolTip().split(QLatin1Char('\n'));
+    const QStringList lines = part<QLabel>("recipeGoalProfileLabel")->toolTip().split(QLatin1Char('\n'));
     QCOMPARE(lines.last(), QStringLiteral("Edit Goal Profile in Insights. Preservation is a separate control."));
     QCOMPARE(lines.contains(GoalProfile::legacyTitle()), expectedLine == GoalProfile::legacyTitle());
     QCOMPARE(lines.contains(GoalProfile::unsupportedTitle()), expectedLine == GoalProfile::unsupportedTitle());
-    QVERIFY2(m_tab->goalProfileLabel->text().startsWith(GoalProfile::title() + QStringLiteral(": ")),
-             qPrintable(m_tab->goalProfileLabel->text()));
+    QVERIFY2(part<QLabel>("recipeGoalProfileLabel")->text().startsWith(GoalProfile::title() + QStringLiteral(": ")),
+             qPrintable(part<QLabel>("recipeGoalProfileLabel")->text()));
 }
 
 void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly_data()

@@ -91,7 +91,11 @@ private:
 
     /** Lists `list` in My Recipes, selects row 0 and shows version `versionIndex` (-1: the active one). */
     void show(const QList<RecipeFamily> &list, int versionIndex = -1);
-    const RecipeCharacterDescription &shown() const { return m_tab->recipeCharacterCard->description(); }
+    RecipeCharacterSummaryCard *card() const
+    {
+        return part<RecipeCharacterSummaryCard>("recipesRecipeCharacterSummaryHost");
+    }
+    const RecipeCharacterDescription &shown() const { return card()->description(); }
     /** Stores a profile of an unrelated recipe, so that emptying the cache shows. */
     void storeForeignProfile();
     bool foreignProfileCached() const;
@@ -269,7 +273,7 @@ void TestRecipesTabCharacter::dataChangeEmptiesTheCache()
     QFETCH(bool, hydrating);
     show({family({1}, 0)});
     // A blank card: only a new refresh can show the recipe again.
-    m_tab->recipeCharacterCard->setDescription(RecipeCharacterDescription());
+    card()->setDescription(RecipeCharacterDescription());
     storeForeignProfile();
     m_tab->setStartupHydrationInProgress(hydrating);
 
@@ -294,7 +298,7 @@ void TestRecipesTabCharacter::newCatalogEmptiesTheCache()
     QFETCH(bool, hydrating);
     QList<Ingredient> copy = m_catalog;
     show({family({1}, 0)});
-    m_tab->recipeCharacterCard->setDescription(RecipeCharacterDescription());
+    card()->setDescription(RecipeCharacterDescription());
     storeForeignProfile();
     m_tab->setStartupHydrationInProgress(hydrating);
 

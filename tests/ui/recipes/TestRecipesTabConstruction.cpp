@@ -9,6 +9,7 @@
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QComboBox>
@@ -56,6 +57,22 @@ private slots:
 private:
     AppSettings m_settings;
     std::unique_ptr<RecipesTab> m_tab;
+    /** The tab's widget of type `T` named `objectName`. */
+    template <typename T>
+    T *part(const char *objectName) const
+    {
+        return recipesTabPart<T>(*m_tab, objectName);
+    }
+    /** The information card's grid: the layout of its panel. */
+    QGridLayout *infoGrid() const
+    {
+        return qobject_cast<QGridLayout *>(part<QWidget>("recipeInformationPanel")->layout());
+    }
+    /** The box that stacks the information card over the diagnostics strip. */
+    QBoxLayout *infoDiagnosticsLayout() const
+    {
+        return qobject_cast<QBoxLayout *>(part<QWidget>("recipeInfoDiagnosticsHost")->layout());
+    }
 };
 
 void TestRecipesTabConstruction::init()
@@ -131,32 +148,34 @@ void TestRecipesTabConstruction::namedWidgetsExist()
 
 void TestRecipesTabConstruction::splitterHoldsTheThreePanes()
 {
-    QSplitter *splitter = m_tab->workspaceSplitter;
+    QSplitter *splitter = part<QSplitter>("recipesWorkspaceSplitter");
     QCOMPARE(splitter->orientation(), Qt::Horizontal);
     QCOMPARE(splitter->count(), 3);
-    QCOMPARE(splitter->widget(0), m_tab->navigationPanel);
-    QCOMPARE(m_tab->navigationPanel, static_cast<QWidget *>(m_tab->leftSidebarScroll));
-    QCOMPARE(splitter->widget(1), m_tab->editorPanel);
-    QCOMPARE(splitter->widget(2), m_tab->analysisPanel);
+    // The navigation pane is the sidebar's scroll area itself.
+    QCOMPARE(splitter->widget(0), static_cast<QWidget *>(part<QScrollArea>("recipesNavigationScroll")));
+    QCOMPARE(splitter->widget(1), part<QWidget>("recipesEditorPanel"));
+    QCOMPARE(splitter->widget(2), part<QWidget>("recipesAnalysisPanel"));
     QVERIFY(!splitter->childrenCollapsible());
     for (int pane = 0; pane < 3; ++pane)
         QVERIFY2(!splitter->isCollapsible(pane), qPrintable(QString::number(pane)));
     QCOMPARE(splitter->handleWidth(), 6);
     QVERIFY(splitter->opaqueResize());
-    QCOMPARE(m_tab->navigationPanel->minimumWidth(), 220);
-    QCOMPARE(m_tab->editorPanel->minimumWidth(), 420);
-    QCOMPARE(m_tab->analysisPanel->minimumWidth(), 360);
+    QCOMPARE(part<QWidget>("recipesNavigationScroll")->minimumWidth(), 220);
+    QCOMPARE(part<QWidget>("recipesEditorPanel")->minimumWidth(), 420);
+    QCOMPARE(part<QWidget>("recipesAnalysisPanel")->minimumWidth(), 360);
     // Only the editor takes the extra width.
     QCOMPARE(splitter->widget(1)->sizePolicy().horizontalStretch(), 1);
     QCOMPARE(splitter->widget(0)->sizePolicy().horizontalStretch(), 0);
     QCOMPARE(splitter->widget(2)->sizePolicy().horizontalStretch(), 0);
 
     // The editor pane holds the picker beside the ingredients.
-    QVERIFY(m_tab->editorPanel->isAncestorOf(m_tab->pickerHost));
-    QVERIFY(m_tab->editorPanel->isAncestorOf(m_tab->recipeTable));
-    QVERIFY(m_tab->pickerHost->isAncestorOf(m_tab->acceptInventoryButton));
-    QVERIFY(m_tab->leftSidebarScroll->widget()->isAncestorOf(m_tab->recipeList));
-    QVERIFY(m_tab->leftSidebarScroll->widget()->isAncestorOf(m_tab->eggSourceWidget));
+    QVERIFY(part<QWidget>("recipesEditorPanel")->isAncestorOf(part<QWidget>("recipesPickerHost")));
+    QVERIFY(part<QWidget>("recipesEditorPanel")->isAncestorOf(part<QTableWidget>("recipeTable")));
+    QVERIFY(part<QWidget>("recipesPickerHost")->isAncestorOf(part<QPushButton>("recipeAcceptInventoryButton")));
+    QVERIFY(part<QScrollArea>("recipesNavigationScroll")->widget()->isAncestorOf(part<QTableWidget>("recipeList")));
+    QVERIFY(part<QScrollArea>("recipesNavigationScroll")
+                ->widget()
+                ->isAncestorOf(part<RecipeEggSourceWidget>("recipeEggSourceWidget")));
 }
 
 void TestRecipesTabConstruction::initialStates_data()
@@ -194,40 +213,41 @@ void TestRecipesTabConstruction::initialStates()
     QFETCH(bool, enabled);
 
     const QHash<QString, QWidget *> members = {
-        {QStringLiteral("labModeNoticeLabel"), m_tab->labModeNoticeLabel},
-        {QStringLiteral("guidedBuilderButton"), m_tab->guidedBuilderButton},
-        {QStringLiteral("saveAsMyRecipeButton"), m_tab->saveAsMyRecipeButton},
-        {QStringLiteral("backToCurrentButton"), m_tab->backToCurrentButton},
-        {QStringLiteral("labRecipeLabel"), m_tab->labRecipeLabel},
-        {QStringLiteral("labRecipeSelector"), m_tab->labRecipeSelector},
-        {QStringLiteral("pickerEmptyLabel"), m_tab->pickerEmptyLabel},
-        {QStringLiteral("addLabIngredientsButton"), m_tab->addLabIngredientsButton},
-        {QStringLiteral("qualityScoreBar"), m_tab->qualityScoreBar},
-        {QStringLiteral("qualityScoreValueLabel"), m_tab->qualityScoreValueLabel},
-        {QStringLiteral("confidenceLabel"), m_tab->confidenceLabel},
-        {QStringLiteral("waterInsteadOfEggsNoteLabel"), m_tab->waterInsteadOfEggsNoteLabel},
-        {QStringLiteral("analysisTitleLabel"), m_tab->analysisTitleLabel},
-        {QStringLiteral("productionApprovedRow"), m_tab->productionApprovedRow},
-        {QStringLiteral("interpretedValueLabel"), m_tab->interpretedValueLabel},
-        {QStringLiteral("liquidContributionButton"), m_tab->liquidContributionButton},
-        {QStringLiteral("viewLiquidJarButton"), m_tab->viewLiquidJarButton},
-        {QStringLiteral("guidedImprovementBar"), m_tab->guidedImprovementBar},
-        {QStringLiteral("hookbaitSetupWidget"), m_tab->hookbaitSetupWidget},
-        {QStringLiteral("hookbaitPerformanceSummary"), m_tab->hookbaitPerformanceSummary},
-        {QStringLiteral("versionCombo"), m_tab->versionCombo},
-        {QStringLiteral("deleteVersionButton"), m_tab->deleteVersionButton},
-        {QStringLiteral("acceptInventoryButton"), m_tab->acceptInventoryButton},
-        {QStringLiteral("viewDiagnosticsButton"), m_tab->viewDiagnosticsButton},
-        {QStringLiteral("improveButton"), m_tab->improveButton},
-        {QStringLiteral("newRecipeButton"), m_tab->newRecipeButton},
-        {QStringLiteral("recipeList"), m_tab->recipeList},
-        {QStringLiteral("historyButton"), m_tab->historyButton},
-        {QStringLiteral("lockButton"), m_tab->lockButton},
-        {QStringLiteral("recipeTable"), m_tab->recipeTable},
-        {QStringLiteral("qualityDescriptorLabel"), m_tab->qualityDescriptorLabel},
-        {QStringLiteral("diagnosisPanel"), m_tab->diagnosisPanel},
-        {QStringLiteral("batchScalingPanel"), m_tab->batchScalingPanel},
-        {QStringLiteral("findingsHost"), m_tab->findingsHost},
+        {QStringLiteral("labModeNoticeLabel"), part<QLabel>("recipeLabModeNoticeLabel")},
+        {QStringLiteral("guidedBuilderButton"), part<QPushButton>("recipeGuidedBuilderButton")},
+        {QStringLiteral("saveAsMyRecipeButton"), part<QPushButton>("recipeSaveAsMyRecipeButton")},
+        {QStringLiteral("backToCurrentButton"), part<QPushButton>("recipeBackToCurrentButton")},
+        {QStringLiteral("labRecipeLabel"), part<QLabel>("recipeLabRecipeLabel")},
+        {QStringLiteral("labRecipeSelector"), part<QComboBox>("recipeLabRecipeSelector")},
+        {QStringLiteral("pickerEmptyLabel"), part<QLabel>("recipePickerEmptyLabel")},
+        {QStringLiteral("addLabIngredientsButton"), part<QPushButton>("recipeAddLabIngredientsButton")},
+        {QStringLiteral("qualityScoreBar"), part<QProgressBar>("recipeQualityScoreBar")},
+        {QStringLiteral("qualityScoreValueLabel"), part<QLabel>("recipeQualityScoreValueLabel")},
+        {QStringLiteral("confidenceLabel"), part<QLabel>("recipeConfidenceLabel")},
+        {QStringLiteral("waterInsteadOfEggsNoteLabel"), part<QLabel>("recipeWaterInsteadOfEggsNoteLabel")},
+        {QStringLiteral("analysisTitleLabel"), part<QLabel>("recipeAnalysisTitleLabel")},
+        {QStringLiteral("productionApprovedRow"), part<QWidget>("productionApprovedRow")},
+        {QStringLiteral("interpretedValueLabel"), part<QLabel>("recipeInterpretedValueLabel")},
+        {QStringLiteral("liquidContributionButton"), part<QPushButton>("liquidContributionButton")},
+        {QStringLiteral("viewLiquidJarButton"), part<QPushButton>("viewLiquidJarButton")},
+        {QStringLiteral("guidedImprovementBar"), part<QWidget>("guidedImprovementBar")},
+        {QStringLiteral("hookbaitSetupWidget"), part<HookbaitSetupWidget>("recipesHookbaitSetup")},
+        {QStringLiteral("hookbaitPerformanceSummary"),
+         part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")},
+        {QStringLiteral("versionCombo"), part<QComboBox>("versionCombo")},
+        {QStringLiteral("deleteVersionButton"), part<QPushButton>("recipeDeleteVersionButton")},
+        {QStringLiteral("acceptInventoryButton"), part<QPushButton>("recipeAcceptInventoryButton")},
+        {QStringLiteral("viewDiagnosticsButton"), part<QPushButton>("recipeDiagnosticsViewButton")},
+        {QStringLiteral("improveButton"), part<QPushButton>("recipeDiagnosticsImproveButton")},
+        {QStringLiteral("newRecipeButton"), part<QPushButton>("newRecipeButton")},
+        {QStringLiteral("recipeList"), part<QTableWidget>("recipeList")},
+        {QStringLiteral("historyButton"), part<QPushButton>("versionHistoryButton")},
+        {QStringLiteral("lockButton"), part<QPushButton>("versionLockButton")},
+        {QStringLiteral("recipeTable"), part<QTableWidget>("recipeTable")},
+        {QStringLiteral("qualityDescriptorLabel"), part<QLabel>("recipeQualityDescriptorLabel")},
+        {QStringLiteral("diagnosisPanel"), part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")},
+        {QStringLiteral("batchScalingPanel"), part<QWidget>("batchScalingPanel")},
+        {QStringLiteral("findingsHost"), part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost")},
     };
     QWidget *widget = members.value(member);
     QVERIFY2(widget, qPrintable(member));
@@ -237,26 +257,30 @@ void TestRecipesTabConstruction::initialStates()
 
 void TestRecipesTabConstruction::analysisBodyOrder()
 {
-    auto *box = qobject_cast<QVBoxLayout *>(m_tab->analysisBody->layout());
+    auto *box = qobject_cast<QVBoxLayout *>(part<QWidget>("recipesAnalysisBody")->layout());
     QVERIFY(box);
-    const QList<QWidget *> expected = {m_tab->diagnosisPanel,       m_tab->recipeCharacterCard,
-                                       m_tab->hookbaitPerformanceSummary, m_tab->recipeInfoDiagnosticsHost,
-                                       m_tab->batchScalingPanel,    m_tab->findingsHost,
-                                       m_tab->guidedImprovementBar};
+    const QList<QWidget *> expected = {part<RecipeDiagnosisPanel>("recipeDiagnosisPanel"),
+                                       part<RecipeCharacterSummaryCard>("recipesRecipeCharacterSummaryHost"),
+                                       part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary"),
+                                       part<QWidget>("recipeInfoDiagnosticsHost"),
+                                       part<QWidget>("batchScalingPanel"),
+                                       part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost"),
+                                       part<QWidget>("guidedImprovementBar")};
     QCOMPARE(box->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(box->itemAt(i)->widget() == expected.at(i), qPrintable(QString::number(i)));
     QVERIFY(box->spacing() >= 6);
-    QCOMPARE(m_tab->analysisBodyScroll->widget(), m_tab->analysisBody);
-    QCOMPARE(m_tab->recipeInfoDiagnosticsLayout->direction(), QBoxLayout::TopToBottom);
-    QCOMPARE(m_tab->recipeInfoDiagnosticsLayout->itemAt(0)->widget(), static_cast<QWidget *>(m_tab->recipeInfoCard));
-    QCOMPARE(m_tab->recipeInfoDiagnosticsLayout->itemAt(1)->widget(),
-             static_cast<QWidget *>(m_tab->diagnosticsActionStrip));
+    QCOMPARE(part<QScrollArea>("recipesAnalysisBodyScroll")->widget(), part<QWidget>("recipesAnalysisBody"));
+    QCOMPARE(infoDiagnosticsLayout()->direction(), QBoxLayout::TopToBottom);
+    QCOMPARE(infoDiagnosticsLayout()->itemAt(0)->widget(),
+             static_cast<QWidget *>(part<ScrollableInsightCard>("recipeInfoCard")));
+    QCOMPARE(infoDiagnosticsLayout()->itemAt(1)->widget(),
+             static_cast<QWidget *>(part<QFrame>("recipeDiagnosticsActionStrip")));
 }
 
 void TestRecipesTabConstruction::contributionSelectorStartsOnOverall()
 {
-    QComboBox *combo = m_tab->contributionMetricCombo;
+    QComboBox *combo = part<QComboBox>("recipeContributionMetricCombo");
     const QStringList keys = {"overall",    "binding",       "hardness", "structure",     "solubility",
                               "leakage", "digestibility", "fat_oil",  "recipe_quality"};
     QCOMPARE(combo->count(), keys.size());
@@ -266,7 +290,7 @@ void TestRecipesTabConstruction::contributionSelectorStartsOnOverall()
     QCOMPARE(combo->currentText(), QStringLiteral("Overall"));
     QCOMPARE(combo->itemText(4), QStringLiteral("Solubility & Release Potential"));
 
-    QTableWidget *table = m_tab->recipeTable;
+    QTableWidget *table = part<QTableWidget>("recipeTable");
     QCOMPARE(table->columnCount(), 4);
     QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Usage %"));
@@ -277,7 +301,7 @@ void TestRecipesTabConstruction::contributionSelectorStartsOnOverall()
 
 void TestRecipesTabConstruction::informationGridHasSeventeenRows()
 {
-    QGridLayout *grid = m_tab->recipeInfoGrid;
+    QGridLayout *grid = infoGrid();
     QCOMPARE(grid->rowCount(), 17);
     const auto spanAt = [grid](int row) {
         for (int i = 0; i < grid->count(); ++i) {
@@ -293,14 +317,16 @@ void TestRecipesTabConstruction::informationGridHasSeventeenRows()
     for (int row : {0, 6, 9, 16})
         QVERIFY2(spanAt(row) == 1, qPrintable(QStringLiteral("row %1").arg(row)));
     QVERIFY(grid->itemAtPosition(15, 0)->spacerItem());
-    QCOMPARE(grid->itemAtPosition(16, 1)->widget(), static_cast<QWidget *>(m_tab->totalCostValue));
-    QCOMPARE(grid->itemAtPosition(7, 0)->widget(), static_cast<QWidget *>(m_tab->residualMoistureKeyLabel));
-    QCOMPARE(grid->itemAtPosition(13, 0)->widget(), static_cast<QWidget *>(m_tab->nutritionCoverageLabel));
+    QCOMPARE(grid->itemAtPosition(16, 1)->widget(),
+             static_cast<QWidget *>(part<AnimatedNumberLabel>("recipeTotalCostValue")));
+    QCOMPARE(grid->itemAtPosition(7, 0)->widget(),
+             static_cast<QWidget *>(part<QLabel>("recipeResidualMoistureKeyLabel")));
+    QCOMPARE(grid->itemAtPosition(13, 0)->widget(), static_cast<QWidget *>(part<QLabel>("nutritionCoverageLabel")));
 
     // Rows pair a key label with a value widget; the layout code finds them by these marks.
     int keys = 0;
     int values = 0;
-    for (QWidget *child : m_tab->recipeInformationPanel->findChildren<QWidget *>()) {
+    for (QWidget *child : part<QWidget>("recipeInformationPanel")->findChildren<QWidget *>()) {
         keys += child->property("qvnInfoKeyLabel").toBool() ? 1 : 0;
         values += child->property("qvnInfoValueWidget").toBool() ? 1 : 0;
     }
@@ -310,16 +336,16 @@ void TestRecipesTabConstruction::informationGridHasSeventeenRows()
 
 void TestRecipesTabConstruction::informationKeyLabels()
 {
-    QLabel *cost = m_tab->totalCostKeyLabel;
+    QLabel *cost = part<QLabel>("recipeTotalCostKeyLabel");
     QCOMPARE(cost->text(), QStringLiteral("Total cost"));
     QVERIFY(cost->toolTip().isEmpty());
     QVERIFY(!cost->wordWrap());
-    QLabel *moisture = m_tab->residualMoistureKeyLabel;
+    QLabel *moisture = part<QLabel>("recipeResidualMoistureKeyLabel");
     QVERIFY(moisture->wordWrap());
     QCOMPARE(moisture->toolTip(), moisture->text());
     QCOMPARE(moisture->minimumWidth(), 140);
     QCOMPARE(moisture->maximumWidth(), 280);
-    auto *dryKey = qobject_cast<QLabel *>(m_tab->recipeInfoGrid->itemAtPosition(0, 0)->widget());
+    auto *dryKey = qobject_cast<QLabel *>(infoGrid()->itemAtPosition(0, 0)->widget());
     QVERIFY(dryKey);
     QCOMPARE(dryKey->text(), QStringLiteral("Dry"));
     QCOMPARE(dryKey->toolTip(), QStringLiteral("Dry"));
@@ -327,30 +353,31 @@ void TestRecipesTabConstruction::informationKeyLabels()
 
 void TestRecipesTabConstruction::batchScalingDefaults()
 {
-    QDoubleSpinBox *spin = m_tab->batchWeightSpin;
+    QDoubleSpinBox *spin = part<QDoubleSpinBox>("recipeBatchWeightSpin");
     QCOMPARE(spin->minimum(), 0.1);
     QCOMPARE(spin->maximum(), 10000.0);
     QCOMPARE(spin->decimals(), 2);
     QCOMPARE(spin->value(), 1.0);
     QCOMPARE(spin->suffix(), QStringLiteral(" kg"));
-    QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 1.00x"));
-    QCOMPARE(m_tab->hydrationSlider->minimum(), 40);
-    QCOMPARE(m_tab->hydrationSlider->maximum(), 80);
-    QCOMPARE(m_tab->hydrationSlider->value(), 40);
-    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("55%"));
-    QCOMPARE(m_tab->hydrationPresetButton65->text(), QStringLiteral("65%"));
+    QCOMPARE(part<QLabel>("recipeScaleFactorLabel")->text(), QStringLiteral("Scale factor: 1.00x"));
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->minimum(), 40);
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->maximum(), 80);
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(), 40);
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton55")->text(), QStringLiteral("55%"));
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton65")->text(), QStringLiteral("65%"));
 }
 
 void TestRecipesTabConstruction::diagnosticsButtonsSayWhy()
 {
-    QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
-    QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
+    QVERIFY(!part<QPushButton>("recipeDiagnosticsViewButton")->isEnabled());
+    QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->toolTip(),
              QStringLiteral("Select a recipe with diagnostic detail to open the report."));
-    QVERIFY(!m_tab->improveButton->isEnabled());
-    QCOMPARE(m_tab->improveButton->toolTip(), QStringLiteral("Select a recipe to review improvements."));
-    QCOMPARE(m_tab->diagnosticsSummaryLabel->text(),
+    QVERIFY(!part<QPushButton>("recipeDiagnosticsImproveButton")->isEnabled());
+    QCOMPARE(part<QPushButton>("recipeDiagnosticsImproveButton")->toolTip(),
+             QStringLiteral("Select a recipe to review improvements."));
+    QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(),
              QStringLiteral("Select a recipe with diagnostic detail to open the report."));
-    QCOMPARE(m_tab->viewDiagnosticsButton->property("qvnEnabledTip").toString(),
+    QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->property("qvnEnabledTip").toString(),
              QStringLiteral("Open the full diagnostic report. This does not change the recipe."));
 }
 
@@ -366,23 +393,26 @@ void TestRecipesTabConstruction::toolTipSwitchAtConstruction()
     QFETCH(bool, enabled);
     setTooltipsEnabled(enabled);
     RecipesTab tab(&m_settings, nullptr);
-    QCOMPARE(tab.exportProductionSheetButton->toolTip().isEmpty(), !enabled);
-    QCOMPARE(tab.lockButton->toolTip().isEmpty(), !enabled);
+    const auto *sheet = recipesTabPart<QPushButton>(tab, "recipeExportProductionSheetButton");
+    const auto *lock = recipesTabPart<QPushButton>(tab, "versionLockButton");
+    QCOMPARE(sheet->toolTip().isEmpty(), !enabled);
+    QCOMPARE(lock->toolTip().isEmpty(), !enabled);
     if (enabled) {
-        QCOMPARE(tab.lockButton->toolTip(), QStringLiteral("Locks this version to prevent further editing."));
-        QCOMPARE(tab.exportProductionSheetButton->toolTip(),
-                 QStringLiteral("Exports a production-ready sheet for this recipe."));
+        QCOMPARE(lock->toolTip(), QStringLiteral("Locks this version to prevent further editing."));
+        QCOMPARE(sheet->toolTip(), QStringLiteral("Exports a production-ready sheet for this recipe."));
     }
     // The PDF button's hint is one of the action hints the switch governs; plain tool tips are not.
-    QCOMPARE(tab.exportPdfButton->toolTip(),
+    QCOMPARE(recipesTabPart<QPushButton>(tab, "recipeExportPdfButton")->toolTip(),
              enabled ? QStringLiteral("Export a print-ready production sheet as PDF.") : QString());
-    QCOMPARE(tab.historyButton->toolTip(), QStringLiteral("Browse version history, compare, and restore"));
+    QCOMPARE(recipesTabPart<QPushButton>(tab, "versionHistoryButton")->toolTip(),
+             QStringLiteral("Browse version history, compare, and restore"));
 }
 
 void TestRecipesTabConstruction::headerButtonsFitTheirText()
 {
-    for (QPushButton *button : {m_tab->myRecipesModeButton, m_tab->recipeLabModeButton,
-                                m_tab->navigationToggleButton, m_tab->analysisToggleButton}) {
+    for (QPushButton *button :
+         {part<QPushButton>("recipeMyRecipesModeButton"), part<QPushButton>("recipeLabModeButton"),
+          part<QPushButton>("recipesNavigationToggle"), part<QPushButton>("recipesAnalysisToggle")}) {
         QFont bold = button->font();
         bold.setWeight(QFont::DemiBold);
         // Wide enough for the text plus the padding, also in the heavier checked form.
@@ -391,29 +421,32 @@ void TestRecipesTabConstruction::headerButtonsFitTheirText()
         QVERIFY2(button->minimumWidth() == advance + 24,
                  qPrintable(button->text() + QStringLiteral(": %1 for %2").arg(button->minimumWidth()).arg(advance)));
         QVERIFY(button->isCheckable());
-        QVERIFY(button->isChecked() || button == m_tab->recipeLabModeButton);
+        QVERIFY(button->isChecked() || button == part<QPushButton>("recipeLabModeButton"));
     }
-    QVERIFY(!m_tab->recipeLabModeButton->isChecked());
-    QCOMPARE(m_tab->layoutMenuButton->minimumWidth(), 0);
-    QCOMPARE(m_tab->resetLayoutAction->text(), QStringLiteral("Reset Layout"));
-    QVERIFY(m_tab->gramsButton->isChecked());
-    QVERIFY(!m_tab->percentButton->isChecked());
-    QCOMPARE(m_tab->gramsButton->accessibleName(), QStringLiteral("Grams"));
-    QVERIFY(m_tab->gramsButton->minimumWidth() >= 28);
+    QVERIFY(!part<QPushButton>("recipeLabModeButton")->isChecked());
+    QCOMPARE(part<QToolButton>("recipesWorkspaceLayoutMenu")->minimumWidth(), 0);
+    QCOMPARE(part<QAction>("recipeResetLayoutAction")->text(), QStringLiteral("Reset Layout"));
+    QVERIFY(part<QPushButton>("recipeGramsButton")->isChecked());
+    QVERIFY(!part<QPushButton>("recipePercentButton")->isChecked());
+    QCOMPARE(part<QPushButton>("recipeGramsButton")->accessibleName(), QStringLiteral("Grams"));
+    QVERIFY(part<QPushButton>("recipeGramsButton")->minimumWidth() >= 28);
 }
 
 void TestRecipesTabConstruction::navigationButtonsFollowThePanel()
 {
-    for (QPushButton *button : {m_tab->newRecipeButton, m_tab->renameRecipeButton, m_tab->deleteRecipeButton,
-                                m_tab->exportRecipeButton, m_tab->notesButton, m_tab->saveAsMyRecipeButton}) {
+    for (QPushButton *button :
+         {part<QPushButton>("newRecipeButton"), part<QPushButton>("recipeRenameRecipeButton"),
+          part<QPushButton>("recipeDeleteRecipeButton"), part<QPushButton>("recipeExportRecipeButton"),
+          part<QPushButton>("recipeNotesButton"), part<QPushButton>("recipeSaveAsMyRecipeButton")}) {
         QCOMPARE(button->minimumWidth(), 0);
         QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     }
     // These two expand instead of shrinking below their text.
-    for (QPushButton *button : {m_tab->exportProductionSheetButton, m_tab->exportPdfButton})
+    for (QPushButton *button :
+         {part<QPushButton>("recipeExportProductionSheetButton"), part<QPushButton>("recipeExportPdfButton")})
         QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(m_tab->newRecipeButton->property("role").toString(), QStringLiteral("primary"));
-    QCOMPARE(m_tab->deleteRecipeButton->property("role").toString(), QStringLiteral("danger"));
+    QCOMPARE(part<QPushButton>("newRecipeButton")->property("role").toString(), QStringLiteral("primary"));
+    QCOMPARE(part<QPushButton>("recipeDeleteRecipeButton")->property("role").toString(), QStringLiteral("danger"));
 }
 
 void TestRecipesTabConstruction::versionSelectorHasItsOwnLine_data()
@@ -427,50 +460,55 @@ void TestRecipesTabConstruction::versionSelectorHasItsOwnLine_data()
 void TestRecipesTabConstruction::versionSelectorHasItsOwnLine()
 {
     QFETCH(int, paneWidth);
-    auto *combo = qobject_cast<FullTextComboBox *>(m_tab->versionCombo);
+    auto *combo = qobject_cast<FullTextComboBox *>(part<QComboBox>("versionCombo"));
     QVERIFY2(combo, "the selector's tool tip must hold its full text");
     combo->addItem(QStringLiteral("v12 — Current • Draft • Modified"));
     QCOMPARE(combo->fullToolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("v12 — Current • Draft • Modified"));
 
-    m_tab->backToCurrentButton->show();
-    QWidget *row = m_tab->versionRow;
+    part<QPushButton>("recipeBackToCurrentButton")->show();
+    QWidget *row = part<QWidget>("recipeVersionRow");
     row->resize(paneWidth, row->sizeHint().height());
     row->layout()->activate();
     // The selector spans the pane; every button sits below it.
     QCOMPARE(combo->width(), paneWidth);
-    for (QWidget *button : std::initializer_list<QWidget *>{m_tab->backToCurrentButton, m_tab->historyButton,
-                                                            m_tab->lockButton, m_tab->deleteVersionButton}) {
+    for (QWidget *button : std::initializer_list<QWidget *> {
+             part<QPushButton>("recipeBackToCurrentButton"), part<QPushButton>("versionHistoryButton"),
+             part<QPushButton>("versionLockButton"), part<QPushButton>("recipeDeleteVersionButton")}) {
         QVERIFY2(button->geometry().top() > combo->geometry().bottom(), qPrintable(button->objectName()));
         QVERIFY2(button->geometry().right() < paneWidth, qPrintable(button->objectName()));
     }
     // Tab goes top to bottom, then left to right.
-    QCOMPARE(combo->nextInFocusChain(), static_cast<QWidget *>(m_tab->backToCurrentButton));
-    QCOMPARE(m_tab->backToCurrentButton->nextInFocusChain(), static_cast<QWidget *>(m_tab->historyButton));
-    QCOMPARE(m_tab->historyButton->nextInFocusChain(), static_cast<QWidget *>(m_tab->lockButton));
-    QCOMPARE(m_tab->lockButton->nextInFocusChain(), static_cast<QWidget *>(m_tab->deleteVersionButton));
+    QCOMPARE(combo->nextInFocusChain(), static_cast<QWidget *>(part<QPushButton>("recipeBackToCurrentButton")));
+    QCOMPARE(part<QPushButton>("recipeBackToCurrentButton")->nextInFocusChain(),
+             static_cast<QWidget *>(part<QPushButton>("versionHistoryButton")));
+    QCOMPARE(part<QPushButton>("versionHistoryButton")->nextInFocusChain(),
+             static_cast<QWidget *>(part<QPushButton>("versionLockButton")));
+    QCOMPARE(part<QPushButton>("versionLockButton")->nextInFocusChain(),
+             static_cast<QWidget *>(part<QPushButton>("recipeDeleteVersionButton")));
 }
 
 void TestRecipesTabConstruction::languageChangeKeepsChoicesAndStates()
 {
-    m_tab->contributionMetricCombo->setCurrentIndex(3);
-    m_tab->hydrationPresetButton55->setText(QStringLiteral("45%"));
-    m_tab->scaleFactorLabel->setText(QStringLiteral("Scale factor: 2.50x"));
+    part<QComboBox>("recipeContributionMetricCombo")->setCurrentIndex(3);
+    part<QPushButton>("recipeHydrationPresetButton55")->setText(QStringLiteral("45%"));
+    part<QLabel>("recipeScaleFactorLabel")->setText(QStringLiteral("Scale factor: 2.50x"));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_tab.get(), &change);
 
     // The selector is refilled, not appended to, and keeps the chosen metric.
-    QCOMPARE(m_tab->contributionMetricCombo->count(), 9);
-    QCOMPARE(m_tab->contributionMetricCombo->currentIndex(), 3);
+    QCOMPARE(part<QComboBox>("recipeContributionMetricCombo")->count(), 9);
+    QCOMPARE(part<QComboBox>("recipeContributionMetricCombo")->currentIndex(), 3);
     // Without a recipe the presets read their fixed texts again; a loaded recipe puts its own back.
-    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("55%"));
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton55")->text(), QStringLiteral("55%"));
     // Texts that follow the recipe are not reset to their start values.
-    QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
+    QCOMPARE(part<QLabel>("recipeScaleFactorLabel")->text(), QStringLiteral("Scale factor: 2.50x"));
     // Availability and visibility are the tab's state, not texts.
     // The display refresh that follows the new texts gives the reason for the empty tab.
-    QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
-    QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(), QStringLiteral("Select a recipe to open detailed diagnostics."));
-    QVERIFY(m_tab->labModeNoticeLabel->isHidden());
-    QCOMPARE(m_tab->recipeInfoGrid->rowCount(), 17);
+    QVERIFY(!part<QPushButton>("recipeDiagnosticsViewButton")->isEnabled());
+    QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->toolTip(),
+             QStringLiteral("Select a recipe to open detailed diagnostics."));
+    QVERIFY(part<QLabel>("recipeLabModeNoticeLabel")->isHidden());
+    QCOMPARE(infoGrid()->rowCount(), 17);
 }
 
 QTEST_MAIN(TestRecipesTabConstruction)

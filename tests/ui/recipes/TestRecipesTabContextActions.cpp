@@ -91,19 +91,19 @@ void TestRecipesTabContextActions::show(RecipeWorkspace workspace, const RecipeF
 {
     setFamilies(workspace, {f});
     m_tab->workbench()->selection().setWorkspace(workspace);
-    m_tab->recipeList->setRowCount(1);
-    m_tab->recipeList->setCurrentCell(0, 0);
+    part<QTableWidget>("recipeList")->setRowCount(1);
+    part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->workbench()->selection().selectVersion(selectedVersion);
     // The editor's rows are filled by its own refresh; here one row per line of the version.
     const RecipeVersion *version = m_tab->currentVersion();
-    m_tab->recipeTable->setRowCount(version ? int(version->items.size()) : 0);
+    part<QTableWidget>("recipeTable")->setRowCount(version ? int(version->items.size()) : 0);
     for (int row = 0; version && row < version->items.size(); ++row)
-        m_tab->recipeTable->setItem(row, 0, new QTableWidgetItem(version->items.at(row).name));
+        part<QTableWidget>("recipeTable")->setItem(row, 0, new QTableWidgetItem(version->items.at(row).name));
 }
 
 QPoint TestRecipesTabContextActions::pointInRow(int row) const
 {
-    return QPoint(10, m_tab->recipeTable->rowViewportPosition(row) + 2);
+    return QPoint(10, part<QTableWidget>("recipeTable")->rowViewportPosition(row) + 2);
 }
 
 void TestRecipesTabContextActions::contextTargetOfAPosition_data()
@@ -129,7 +129,7 @@ void TestRecipesTabContextActions::contextTargetOfAPosition()
         // Rows left over from a version that has gone.
         setFamilies(RecipeWorkspace::MyRecipes, {});
     }
-    QTableWidget *table = m_tab->recipeTable;
+    QTableWidget *table = part<QTableWidget>("recipeTable");
     const int lastRow = table->rowCount() - 1;
     const QPoint position = row <= lastRow
         ? pointInRow(row)
@@ -169,9 +169,11 @@ void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient()
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
-    const QPoint at = row < m_tab->recipeTable->rowCount()
+    const QPoint at = row < part<QTableWidget>("recipeTable")->rowCount()
         ? pointInRow(row)
-        : QPoint(10, m_tab->recipeTable->rowViewportPosition(2) + 3 * m_tab->recipeTable->rowHeight(2));
+        : QPoint(10,
+                 part<QTableWidget>("recipeTable")->rowViewportPosition(2)
+                     + 3 * part<QTableWidget>("recipeTable")->rowHeight(2));
 
     // A shown menu blocks until this closes it, choosing nothing.
     bool seen = false;
@@ -283,14 +285,14 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
 void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
 {
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
-    m_tab->recipeTable->setCurrentCell(0, 0);
+    part<QTableWidget>("recipeTable")->setCurrentCell(0, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();
     QVERIFY(m_tab->ingredientKnowledgeContextValid);
     QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
 
     QVERIFY(m_tab->workbench()->addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
-    m_tab->recipeTable->setRowCount(4);
-    m_tab->recipeTable->setCurrentCell(3, 0);
+    part<QTableWidget>("recipeTable")->setRowCount(4);
+    part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();
     QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 4);
     QCOMPARE(m_tab->ingredientKnowledgeContext.entries.size(), 4);
@@ -301,17 +303,17 @@ void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()
 {
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     // A row the version does not have (the table is one row ahead of the lines).
-    m_tab->recipeTable->setRowCount(4);
-    m_tab->recipeTable->setCurrentCell(3, 0);
+    part<QTableWidget>("recipeTable")->setRowCount(4);
+    part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
     // Whatever the panel showed before must go.
     RecipeIngredientKnowledgeEntry shown;
     shown.ingredientId = QStringLiteral("fishmeal_lt94");
     shown.displayName = QStringLiteral("Fishmeal");
     shown.hasPlainKnowledge = true;
-    m_tab->ingredientKnowledgePanel->setIngredient(shown, false);
-    QVERIFY(m_tab->ingredientKnowledgePanel->canOpenDialog());
+    part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->setIngredient(shown, false);
+    QVERIFY(part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
     m_tab->refreshRecipeIngredientKnowledgePanel();
-    QVERIFY(!m_tab->ingredientKnowledgePanel->canOpenDialog());
+    QVERIFY(!part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
 }
 
 void TestRecipesTabContextActions::tableRebuildReadsKnowledgeOnlyForASelectedLine_data()
@@ -330,18 +332,18 @@ void TestRecipesTabContextActions::tableRebuildReadsKnowledgeOnlyForASelectedLin
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     // The rows as the editor draws them, so that the rebuild keeps the selected line.
     m_tab->refreshRecipeTable(false);
-    m_tab->recipeTable->setCurrentCell(selectedRow, 0);
+    part<QTableWidget>("recipeTable")->setCurrentCell(selectedRow, 0);
     m_tab->ingredientKnowledgeContextValid = false;
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(m_tab->recipeTable->rowCount(), 3);
-    QCOMPARE(m_tab->recipeTable->currentRow(), selectedRow);
+    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 3);
+    QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), selectedRow);
     QCOMPARE(m_tab->ingredientKnowledgeContextValid, selectedRow >= 0);
     if (selectedRow < 0) {
-        QVERIFY(!m_tab->ingredientKnowledgePanel->canOpenDialog());
+        QVERIFY(!part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
         // The first selection builds the view the rebuild left out.
         selectedRow = 2;
         expectedId = QStringLiteral("semolina");
-        m_tab->recipeTable->setCurrentCell(selectedRow, 0);
+        part<QTableWidget>("recipeTable")->setCurrentCell(selectedRow, 0);
         QVERIFY(m_tab->ingredientKnowledgeContextValid);
     }
     QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);

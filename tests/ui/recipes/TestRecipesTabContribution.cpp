@@ -129,14 +129,14 @@ void TestRecipesTabContribution::show(RecipeType type, const QList<RecipeLine> &
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->recipeTable->rowCount(), lines.size());
+    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), lines.size());
 }
 
 QStringList TestRecipesTabContribution::effectTexts() const
 {
     QStringList texts;
-    for (int row = 0; row < m_tab->recipeTable->rowCount(); ++row) {
-        const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
+    for (int row = 0; row < part<QTableWidget>("recipeTable")->rowCount(); ++row) {
+        const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
         texts << (item ? item->text() : QString());
     }
     return texts;
@@ -144,7 +144,7 @@ QStringList TestRecipesTabContribution::effectTexts() const
 
 void TestRecipesTabContribution::chooseMetric(DiagnosisMetric metric)
 {
-    QComboBox *combo = m_tab->contributionMetricCombo;
+    QComboBox *combo = part<QComboBox>("recipeContributionMetricCombo");
     const int index = combo->findData(metricKeyForDiagnosisMetric(metric));
     QVERIFY(index >= 0);
     combo->setCurrentIndex(index);
@@ -197,7 +197,7 @@ void TestRecipesTabContribution::cellPresentation()
         m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
     m_tab->applyContributionPresentationToTable();
 
-    const QTableWidgetItem *item = m_tab->recipeTable->item(1, 3);
+    const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(1, 3);
     QVERIFY(item);
     QCOMPARE(item->text(), text);
     QCOMPARE(item->foreground().color(), colour);
@@ -214,7 +214,7 @@ void TestRecipesTabContribution::cellPresentation()
         QCOMPARE(tip, text + QStringLiteral("\n\n") + kNoAttributionTip);
     }
     // The other lines have no entry.
-    QCOMPARE(m_tab->recipeTable->item(0, 3)->text(), kNoEffect);
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(0, 3)->text(), kNoEffect);
 }
 
 void TestRecipesTabContribution::nameStandsInForAMissingId()
@@ -223,7 +223,7 @@ void TestRecipesTabContribution::nameStandsInForAMissingId()
     m_tab->contributionMap.clear();
     m_tab->contributionMap.insert(QStringLiteral("Casein"), cell("By name", InfluenceDirection::Up, 1, false));
     // A cell change made while the column is written would reach the amount edit.
-    QSignalSpy changed(m_tab->recipeTable, &QTableWidget::itemChanged);
+    QSignalSpy changed(part<QTableWidget>("recipeTable"), &QTableWidget::itemChanged);
     m_tab->applyContributionPresentationToTable();
     QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
     QCOMPARE(changed.count(), 0);
@@ -249,13 +249,13 @@ void TestRecipesTabContribution::darkTableKeepsTheColoursReadable()
         m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
     // The dark theme's table background.
     const QColor base(30, 34, 40);
-    QPalette palette = m_tab->recipeTable->palette();
+    QPalette palette = part<QTableWidget>("recipeTable")->palette();
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, base.lighter(115));
-    m_tab->recipeTable->setPalette(palette);
+    part<QTableWidget>("recipeTable")->setPalette(palette);
     m_tab->applyContributionPresentationToTable();
 
-    const QColor shown = m_tab->recipeTable->item(1, 3)->foreground().color();
+    const QColor shown = part<QTableWidget>("recipeTable")->item(1, 3)->foreground().color();
     for (const QColor &background : {base, base.lighter(115)})
         QVERIFY2(contrast(shown, background) >= 4.5,
                  qPrintable(QStringLiteral("%1 on %2: %3").arg(shown.name(), background.name())
@@ -272,11 +272,11 @@ void TestRecipesTabContribution::analysisColoursTheColumn()
     QVERIFY(m_tab->workbench()->displayState()->attributions.valid);
     QCOMPARE(m_tab->contributionMapRevision, m_tab->workbench()->displayState()->revision);
     QVERIFY(!m_tab->contributionMap.isEmpty());
-    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
+    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
     // Casein and fishmeal are known structural and protein ingredients: the overall column names effects.
     int coloured = 0;
-    for (int row = 0; row < m_tab->recipeTable->rowCount(); ++row) {
-        const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
+    for (int row = 0; row < part<QTableWidget>("recipeTable")->rowCount(); ++row) {
+        const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
         if (item->foreground().color() != QColor(120, 120, 120)) {
             ++coloured;
             QVERIFY(item->text() != kNoEffect);
@@ -298,12 +298,13 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     chooseMetric(DiagnosisMetric::Digestibility);
     QCOMPARE(m_tab->contributionMetric, int(DiagnosisMetric::Digestibility));
     QCOMPARE(m_tab->contributionMapMetric, int(DiagnosisMetric::Digestibility));
-    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Digestibility Effect"));
+    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(),
+             QStringLiteral("Digestibility Effect"));
     const QStringList digestibility = effectTexts();
     QVERIFY2(digestibility.count(kNoEffect) < digestibility.size(), qPrintable(digestibility.join(" | ")));
 
     chooseMetric(DiagnosisMetric::Hardness);
-    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
+    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
     QVERIFY(effectTexts() != digestibility);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
     QCOMPARE(m_tab->contributionMapRevision, revision);
@@ -317,9 +318,9 @@ void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
     chooseMetric(DiagnosisMetric::Binding);
     QVERIFY(m_tab->contributionMap.isEmpty());
     QCOMPARE(m_tab->contributionMapRevision, quint64(0));
-    QCOMPARE(m_tab->recipeTable->horizontalHeaderItem(3)->text(), QStringLiteral("Binding Effect"));
+    QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Binding Effect"));
     for (int row = 0; row < 3; ++row) {
-        const QTableWidgetItem *item = m_tab->recipeTable->item(row, 3);
+        const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
         QCOMPARE(item->text(), kNoEffect);
         QCOMPARE(item->toolTip(), kNoEffect + QStringLiteral("\n\n") + kNoAttributionTip);
         QCOMPARE(item->foreground().color(), QColor(120, 120, 120));
@@ -368,7 +369,7 @@ void TestRecipesTabContribution::doughHardness()
     QVERIFY2(qAbs(m_tab->calculateDoughHardness() - expected) < 1e-9,
              qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->calculateDoughHardness()).arg(expected)));
 
-    m_tab->recipeList->setRowCount(0);
+    part<QTableWidget>("recipeList")->setRowCount(0);
     QCOMPARE(m_tab->calculateDoughHardness(), 0.0);
 }
 
@@ -400,7 +401,7 @@ void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
     QVERIFY(shown()->quickReport.isEmpty());
 
     // No recipe: the report is gone.
-    m_tab->recipeList->setRowCount(0);
+    part<QTableWidget>("recipeList")->setRowCount(0);
     m_tab->updateRecipeDisplay();
     QVERIFY(shown()->quickReport.isEmpty());
 }

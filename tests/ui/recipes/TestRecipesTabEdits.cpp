@@ -106,7 +106,10 @@ private:
                           const QString &name = QStringLiteral("Test boilie"));
     const RecipeVersion &version() const { return *m_tab->currentVersion(); }
     /** Types `text` into the cell as the editor does when an edit is committed. */
-    void type(int row, int column, const QString &text) { m_tab->recipeTable->item(row, column)->setText(text); }
+    void type(int row, int column, const QString &text)
+    {
+        part<QTableWidget>("recipeTable")->item(row, column)->setText(text);
+    }
     void makeEdit(EditKind kind);
 
     QList<Toast> m_toasts;
@@ -150,11 +153,11 @@ void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace works
     RecipesTab::ensureRecipeFamilyIds(list);
     setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
-    m_tab->recipeList->setRowCount(1);
-    m_tab->recipeList->setCurrentCell(0, 0);
+    part<QTableWidget>("recipeList")->setRowCount(1);
+    part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(m_tab->currentVersion());
-    QCOMPARE(m_tab->recipeTable->rowCount(), family.versions.first().items.size());
+    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), family.versions.first().items.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -218,8 +221,7 @@ void TestRecipesTabEdits::percentAmount()
     RecipeFamily family = familyOf(lines);
     family.versions.first().massAccountingMode = MassAccountingMode(massMode);
     show(family);
-    m_tab->percentMode = true;
-    m_tab->refreshRecipeTable(false);
+    part<QPushButton>("recipePercentButton")->click();
 
     type(row, 1, typed);
     QVERIFY2(std::abs(version().items.at(row).gramsPerKg - stored) < 1e-9,
@@ -231,9 +233,12 @@ void TestRecipesTabEdits::percentAmount()
         QCOMPARE(m_toasts.first().text, toast);
         QCOMPARE(m_toasts.first().type, int(ToastWidget::Warning));
     }
-    // The table was drawn again from the stored amount, not left with the typed text.
-    QCOMPARE(m_tab->recipeTable->item(row, 1)->text(), m_tab->amountText(version().items.at(row),
-                                                                         m_tab->totalDryPlusFlavourMass()));
+    // The table was drawn again from the stored amount, not left with the typed text:
+    // a fresh rebuild shows the same.
+    auto *table = part<QTableWidget>("recipeTable");
+    const QString shown = table->item(row, 1)->text();
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(shown, table->item(row, 1)->text());
 }
 
 void TestRecipesTabEdits::gramsAmount_data()
@@ -262,8 +267,8 @@ void TestRecipesTabEdits::gramsAmount()
 
     QLocale::setDefault(QLocale(locale));
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
-    m_tab->batchWeightSpin->setValue(batchKg);
-    QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), shownBefore);
+    part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(batchKg);
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(1, 1)->text(), shownBefore);
 
     type(1, 1, typed);
     QVERIFY2(std::abs(version().items.at(1).gramsPerKg - stored) < 1e-9,
@@ -293,7 +298,7 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
     QFETCH(bool, redrawn);
 
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
-    const QString before = m_tab->recipeTable->item(1, 1)->text();
+    const QString before = part<QTableWidget>("recipeTable")->item(1, 1)->text();
     const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
@@ -302,16 +307,16 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
     QCOMPARE(m_tab->workbench()->revision(), revision);
     QCOMPARE(changed.count(), 0);
     if (redrawn) {
-        QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), before);
+        QCOMPARE(part<QTableWidget>("recipeTable")->item(1, 1)->text(), before);
         // The refusal is said, at the cell and in a toast, not swallowed.
         QCOMPARE(m_toasts.size(), 1);
         QVERIFY2(m_toasts.first().text.contains(typed), qPrintable(m_toasts.first().text));
         QCOMPARE(m_toasts.first().type, int(ToastWidget::Warning));
-        QVERIFY2(m_tab->recipeTable->item(1, 1)->toolTip().contains(typed),
-                 qPrintable(m_tab->recipeTable->item(1, 1)->toolTip()));
+        QVERIFY2(part<QTableWidget>("recipeTable")->item(1, 1)->toolTip().contains(typed),
+                 qPrintable(part<QTableWidget>("recipeTable")->item(1, 1)->toolTip()));
     } else {
         QVERIFY(m_toasts.isEmpty());
-        QCOMPARE(m_tab->recipeTable->item(1, column)->text(), typed);
+        QCOMPARE(part<QTableWidget>("recipeTable")->item(1, column)->text(), typed);
     }
 }
 
@@ -340,7 +345,7 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
 
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0, "dry", ingredientId)}), workspace);
     const quint64 revision = m_tab->workbench()->revision();
-    const int batches = m_tab->batchStageCount;
+    const int batches = m_tab->batchStageRunCount();
     QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
@@ -348,8 +353,8 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     type(1, 1, typed);
     // At once: a new revision and the batch totals; the analysis waits for the timer.
     QCOMPARE(m_tab->workbench()->revision(), revision + 1);
-    QCOMPARE(m_tab->batchStageCount, batches + 1);
-    QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("ingredient_amount_immediate"));
+    QCOMPARE(m_tab->batchStageRunCount(), batches + 1);
+    QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("ingredient_amount_immediate"));
     QVERIFY(m_tab->workbench()->refreshTimerActive());
     QCOMPARE(m_tab->workbench()->pendingReason(), QStringLiteral("ingredient_amount"));
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
@@ -374,17 +379,27 @@ void TestRecipesTabEdits::makeEdit(EditKind kind)
     switch (kind) {
     case EditKind::Amount: type(1, 1, QStringLiteral("77")); break;
     case EditKind::EggsPerKg:
-        m_tab->eggSourceWidget->setEggsPerKgValue(9.0);
-        emit m_tab->eggSourceWidget->eggsPerKgEdited(9.0);
+        part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setEggsPerKgValue(9.0);
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->eggsPerKgEdited(9.0);
         break;
-    case EditKind::EggMode: emit m_tab->eggSourceWidget->modeSelected(EggSourceMode::WholeEggPowder); break;
-    case EditKind::ExtraWater: emit m_tab->eggSourceWidget->extraWaterEdited(123.0); break;
-    case EditKind::RemainingWater: emit m_tab->eggSourceWidget->applyRemainingWaterRequested(); break;
-    case EditKind::ConfirmMixed: emit m_tab->eggSourceWidget->confirmMixedRequested(); break;
-    case EditKind::EggsToZero: emit m_tab->eggSourceWidget->setFreshEggsToZeroRequested(); break;
+    case EditKind::EggMode:
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->modeSelected(EggSourceMode::WholeEggPowder);
+        break;
+    case EditKind::ExtraWater:
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->extraWaterEdited(123.0);
+        break;
+    case EditKind::RemainingWater:
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->applyRemainingWaterRequested();
+        break;
+    case EditKind::ConfirmMixed:
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->confirmMixedRequested();
+        break;
+    case EditKind::EggsToZero:
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setFreshEggsToZeroRequested();
+        break;
     case EditKind::TargetHydration: m_tab->applyTargetHydration(70.0); break;
     case EditKind::Remove:
-        m_tab->recipeTable->setCurrentCell(1, 0);
+        part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
         m_tab->removeSelectedIngredient();
         break;
     }
@@ -447,8 +462,8 @@ void TestRecipesTabEdits::gate()
         m_tab->workbench()->setEditorLoading(true);
     }
     // The table and the egg widget are live even for a read-only version: the gate is what refuses.
-    m_tab->recipeTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_tab->eggSourceWidget->setEditingLocked(false);
+    part<QTableWidget>("recipeTable")->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setEditingLocked(false);
 
     const RecipeVersion before = *m_tab->currentVersion();
     const quint64 revision = m_tab->workbench()->revision();
@@ -510,8 +525,8 @@ void TestRecipesTabEdits::eggsPerKg()
     const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
-    m_tab->eggSourceWidget->setEggsPerKgValue(eggs);
-    emit m_tab->eggSourceWidget->eggsPerKgEdited(eggs);
+    part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setEggsPerKgValue(eggs);
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->eggsPerKgEdited(eggs);
     QCOMPARE(version().eggsPerKg, eggs);
     QCOMPARE(version().eggSourceMode, mode);
     QCOMPARE(version().eggSourceExplicitlySelected, explicitMode);
@@ -547,9 +562,9 @@ void TestRecipesTabEdits::eggMode()
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     if (fromChangeRequest)
-        emit m_tab->eggSourceWidget->changeModeRequested(mode);
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->changeModeRequested(mode);
     else
-        emit m_tab->eggSourceWidget->modeSelected(mode);
+        emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->modeSelected(mode);
     QCOMPARE(version().eggSourceMode, mode);
     QVERIFY(version().eggSourceExplicitlySelected);
     QVERIFY(version().eggSourceModeSet);
@@ -580,15 +595,16 @@ void TestRecipesTabEdits::extraWater()
     RecipeFamily family = familyOf({recipeLine("Semolina", 1000.0)});
     family.versions.first().extraWaterMlPerKg = 450.0;
     show(family);
-    QCOMPARE(m_tab->hydrationSlider->value(), 45);
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(), 45);
     const quint64 revision = m_tab->workbench()->revision();
 
-    emit m_tab->eggSourceWidget->extraWaterEdited(ml);
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->extraWaterEdited(ml);
     QCOMPARE(version().extraWaterMlPerKg, stored);
     const bool accepted = stored == ml;
     QCOMPARE(m_tab->workbench()->revision(), accepted ? revision + 1 : revision);
     // The slider follows the new hydration at once.
-    QCOMPARE(m_tab->hydrationSlider->value(), RecipesTab::hydrationSliderPosition(m_tab->currentHydrationPercent()));
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(),
+             RecipesTab::hydrationSliderPosition(m_tab->currentHydrationPercent()));
 }
 
 void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
@@ -605,7 +621,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     QVERIFY(before.recommendedWaterMl > 10.0);
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
-    emit m_tab->eggSourceWidget->applyRemainingWaterRequested();
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->applyRemainingWaterRequested();
     // The water already planned counts: the recipe ends at the recommendation, not at the missing part.
     QVERIFY2(std::abs(version().extraWaterMlPerKg - before.recommendedWaterMl) < 1e-9,
              qPrintable(near(version().extraWaterMlPerKg, before.recommendedWaterMl)));
@@ -615,7 +631,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     QCOMPARE(changed.count(), 1);
 
     // Nothing is missing any more: a second request changes nothing.
-    emit m_tab->eggSourceWidget->applyRemainingWaterRequested();
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->applyRemainingWaterRequested();
     QCOMPARE(changed.count(), 1);
 }
 
@@ -628,36 +644,36 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroAreEdits()
     const quint64 revision = m_tab->workbench()->revision();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
-    emit m_tab->eggSourceWidget->confirmMixedRequested();
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->confirmMixedRequested();
     QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
     QVERIFY(version().eggSourceExplicitlySelected);
     QVERIFY(version().eggSourceModeSet);
     QCOMPARE(version().massAccountingMode, MassAccountingMode::LegacyUnified);
 
-    emit m_tab->eggSourceWidget->setFreshEggsToZeroRequested();
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setFreshEggsToZeroRequested();
     QCOMPARE(version().eggsPerKg, 0.0);
     // No new inference: the confirmed mode stays.
     QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
-    QCOMPARE(m_tab->eggSourceWidget->eggsPerKg(), 0.0);
+    QCOMPARE(part<RecipeEggSourceWidget>("recipeEggSourceWidget")->eggsPerKg(), 0.0);
 
     // Each is an edit like any other: the revision moves on, so nothing computed before is taken for now.
     QCOMPARE(m_tab->workbench()->revision(), revision + 2);
     QCOMPARE(changed.count(), 2);
     // Both ran the display at once, without the timer.
-    QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("updateRecipeDisplay"));
+    QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("updateRecipeDisplay"));
 }
 
 void TestRecipesTabEdits::focusEggIngredientsSearchesThePicker()
 {
     show(familyOf({recipeLine("Semolina", 900.0)}), RecipeWorkspace::RecipeLab);
     m_tab->filterInventory(QString());
-    const int all = m_tab->pickerTable->rowCount();
+    const int all = part<QTableWidget>("recipePickerTable")->rowCount();
     QVERIFY(all > 0);
     const quint64 revision = m_tab->workbench()->revision();
 
-    emit m_tab->eggSourceWidget->focusEggIngredientsRequested();
-    QCOMPARE(m_tab->pickerFilterBar->searchText(), QStringLiteral("egg"));
-    const int eggRows = m_tab->pickerTable->rowCount();
+    emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->focusEggIngredientsRequested();
+    QCOMPARE(part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchText(), QStringLiteral("egg"));
+    const int eggRows = part<QTableWidget>("recipePickerTable")->rowCount();
     QVERIFY2(eggRows > 0 && eggRows < all, qPrintable(QStringLiteral("%1 of %2").arg(eggRows).arg(all)));
     QCOMPARE(m_tab->workbench()->revision(), revision);
 }
@@ -704,9 +720,9 @@ void TestRecipesTabEdits::sliderLabelWithoutRecipe()
 {
     QVERIFY(!m_tab->currentVersion());
     m_tab->hydrationSliderChanged(7);
-    QCOMPARE(m_tab->hydrationValueLabel->text(), QStringLiteral("  7%"));
+    QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral("  7%"));
     m_tab->hydrationSliderChanged(65);
-    QCOMPARE(m_tab->hydrationValueLabel->text(), QStringLiteral(" 65%"));
+    QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral(" 65%"));
 }
 
 void TestRecipesTabEdits::presets_data()
@@ -731,25 +747,26 @@ void TestRecipesTabEdits::presets()
     QFETCH(int, target);
 
     show(familyOf({recipeLine("Semolina", 600.0), recipeLine("Soya flour", 400.0)}, type, name));
-    QVERIFY(m_tab->hydrationSlider->isEnabled());
-    const QList<QPushButton *> buttons{m_tab->hydrationPresetButton55, m_tab->hydrationPresetButton60,
-                                       m_tab->hydrationPresetButton65};
+    QVERIFY(part<QSlider>("recipeHydrationSlider")->isEnabled());
+    const QList<QPushButton *> buttons {part<QPushButton>("recipeHydrationPresetButton55"),
+                                        part<QPushButton>("recipeHydrationPresetButton60"),
+                                        part<QPushButton>("recipeHydrationPresetButton65")};
     buttons.at(button)->click();
-    QTRY_COMPARE(m_tab->hydrationSlider->value(), target);
+    QTRY_COMPARE(part<QSlider>("recipeHydrationSlider")->value(), target);
     // Each step of the glide went through the slider's edit: the recipe ends at the target.
     QTRY_VERIFY2(std::abs(m_tab->currentHydrationPercent() - target) < 1e-6,
                  qPrintable(near(m_tab->currentHydrationPercent(), target)));
-    QCOMPARE(m_tab->hydrationValueLabel->text(), QStringLiteral("%1%").arg(target));
+    QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), QStringLiteral("%1%").arg(target));
 }
 
 void TestRecipesTabEdits::presetWhileDisabledDoesNothing()
 {
     show(familyOf({recipeLine("Semolina", 1000.0)}));
-    m_tab->hydrationSlider->setEnabled(false);
-    const int before = m_tab->hydrationSlider->value();
+    part<QSlider>("recipeHydrationSlider")->setEnabled(false);
+    const int before = part<QSlider>("recipeHydrationSlider")->value();
     m_tab->hydrationPresetClicked(65.0);
     QTest::qWait(250);
-    QCOMPARE(m_tab->hydrationSlider->value(), before);
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(), before);
     QCOMPARE(version().extraWaterMlPerKg, 0.0);
 }
 
@@ -763,18 +780,18 @@ void TestRecipesTabEdits::removeSelectedLine()
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
     // No current line: nothing happens.
-    m_tab->recipeTable->setCurrentCell(-1, -1);
+    part<QTableWidget>("recipeTable")->setCurrentCell(-1, -1);
     m_tab->removeSelectedIngredient();
     QCOMPARE(version().items.size(), 3);
     QVERIFY(m_toasts.isEmpty());
 
     const quint64 revision = m_tab->workbench()->revision();
-    m_tab->recipeTable->setCurrentCell(1, 0);
-    m_tab->removeIngredientButton->click();
+    part<QTableWidget>("recipeTable")->setCurrentCell(1, 0);
+    part<QPushButton>("recipeRemoveIngredientButton")->click();
     QCOMPARE(version().items.size(), 2);
     QCOMPARE(version().items.at(0).ingredientId, QStringLiteral("semolina"));
     QCOMPARE(version().items.at(1).ingredientId, QStringLiteral("salmon_oil"));
-    QCOMPARE(m_tab->recipeTable->rowCount(), 2);
+    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 2);
     QCOMPARE(m_toasts.size(), 1);
     QCOMPARE(m_toasts.first().text, QStringLiteral("Ingredient removed from recipe"));
     QCOMPARE(m_toasts.first().type, int(ToastWidget::Info));
@@ -787,23 +804,23 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
 {
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Salmon oil", 40.0, "liquid")}));
     const quint64 revision = m_tab->workbench()->revision();
-    const int batches = m_tab->batchStageCount;
+    const int batches = m_tab->batchStageRunCount();
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
-    m_tab->batchWeightSpin->setValue(2.5);
+    part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(2.5);
     QCOMPARE(m_tab->workbench()->batchWeightKg(), 2.5);
     QCOMPARE(m_tab->workbench()->batchScaleFactor(), 2.5);
-    QCOMPARE(m_tab->scaleFactorLabel->text(), QStringLiteral("Scale factor: 2.50x"));
-    QCOMPARE(m_tab->recipeTable->item(0, 1)->text(), QStringLiteral("2250.0 g"));
-    QCOMPARE(m_tab->recipeTable->item(1, 1)->text(), QStringLiteral("100.0 ml"));
-    QCOMPARE(m_tab->batchStageCount, batches + 1);
-    QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("batch_weight"));
+    QCOMPARE(part<QLabel>("recipeScaleFactorLabel")->text(), QStringLiteral("Scale factor: 2.50x"));
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(0, 1)->text(), QStringLiteral("2250.0 g"));
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(1, 1)->text(), QStringLiteral("100.0 ml"));
+    QCOMPARE(m_tab->batchStageRunCount(), batches + 1);
+    QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("batch_weight"));
     QCOMPARE(m_tab->workbench()->revision(), revision);
     QCOMPARE(version().items.at(0).gramsPerKg, 900.0);
     QCOMPARE(changed.count(), 1);
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
-    QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - 2250.0) < 1e-6,
-                 qPrintable(near(m_tab->dryMassValue->value(), 2250.0)));
+    QTRY_VERIFY2(std::abs(part<AnimatedNumberLabel>("recipeDryMassValue")->value() - 2250.0) < 1e-6,
+                 qPrintable(near(part<AnimatedNumberLabel>("recipeDryMassValue")->value(), 2250.0)));
 }
 
 QTEST_MAIN(TestRecipesTabEdits)

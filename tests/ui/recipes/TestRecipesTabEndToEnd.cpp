@@ -51,7 +51,7 @@ private slots:
 
 private:
     const RecipeVersion &version() const { return *m_tab->currentVersion(); }
-    void type(int row, const QString &text) { m_tab->recipeTable->item(row, 1)->setText(text); }
+    void type(int row, const QString &text) { part<QTableWidget>("recipeTable")->item(row, 1)->setText(text); }
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);
     /** A tab on `session` with the full catalog and background advice that returns at once. */
@@ -94,8 +94,9 @@ std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(AppSettings *setting
 
 void TestRecipesTabEndToEnd::showFirst(RecipesTab &tab)
 {
-    tab.recipeList->setRowCount(1);
-    tab.recipeList->setCurrentCell(0, 0);
+    auto *list = recipesTabPart<QTableWidget>(tab, "recipeList");
+    list->setRowCount(1);
+    list->setCurrentCell(0, 0);
     tab.loadRecipeToEditor(false);
 }
 
@@ -103,7 +104,7 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
 {
     m_tab->updateRecipeDisplay();
     const int analyses = m_tab->workbench()->analysisRunCount();
-    const QStringList cardsBefore = diagnosisValues(m_tab->diagnosisPanel);
+    const QStringList cardsBefore = diagnosisValues(part<RecipeDiagnosisPanel>("recipeDiagnosisPanel"));
 
     // The largest dry line is taken out almost entirely: the diagnosis must move.
     int row = -1;
@@ -115,16 +116,16 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     QVERIFY(row >= 0);
     const double original = version().items.at(row).gramsPerKg;
     const double dryBefore = m_tab->totalDryMass();
-    const int batches = m_tab->batchStageCount;
+    const int batches = m_tab->batchStageRunCount();
 
     type(row, QStringLiteral("5"));
     // The totals follow at once; the analysis does not run yet.
-    QCOMPARE(m_tab->batchStageCount, batches + 1);
+    QCOMPARE(m_tab->batchStageRunCount(), batches + 1);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), analyses);
     const double dryAfter = dryBefore - original + 5.0;
     QVERIFY2(std::abs(m_tab->totalDryMass() - dryAfter) < 1e-9, qPrintable(near(m_tab->totalDryMass(), dryAfter)));
-    QTRY_VERIFY2(std::abs(m_tab->dryMassValue->value() - dryAfter) < 1e-6,
-                 qPrintable(near(m_tab->dryMassValue->value(), dryAfter)));
+    QTRY_VERIFY2(std::abs(part<AnimatedNumberLabel>("recipeDryMassValue")->value() - dryAfter) < 1e-6,
+                 qPrintable(near(part<AnimatedNumberLabel>("recipeDryMassValue")->value(), dryAfter)));
     // One analysis once the 150 ms have passed.
     QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), analyses + 1);
     QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("ingredient_amount"));
@@ -138,11 +139,13 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
         std::unique_ptr<RecipesTab> reference = makeTab(&m_settings, &referenceSession);
         showFirst(*reference);
         reference->updateRecipeDisplay();
-        const QStringList cardsExpected = diagnosisValues(reference->diagnosisPanel);
-        QCOMPARE(diagnosisValues(m_tab->diagnosisPanel), cardsExpected);
+        const QStringList cardsExpected
+            = diagnosisValues(recipesTabPart<RecipeDiagnosisPanel>(*reference, "recipeDiagnosisPanel"));
+        QCOMPARE(diagnosisValues(part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")), cardsExpected);
         QVERIFY2(cardsExpected != cardsBefore, qPrintable(cardsExpected.join(QLatin1String(" | "))));
-        QVERIFY(!reference->diagnosticsSummaryLabel->text().isEmpty());
-        QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), reference->diagnosticsSummaryLabel->text());
+        const QString summaryExpected = recipesTabPart<QLabel>(*reference, "recipeDiagnosticsSummary")->text();
+        QVERIFY(!summaryExpected.isEmpty());
+        QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(), summaryExpected);
     }
 
     // Five quick edits cost one analysis, 150 ms after the last. The event
@@ -161,9 +164,9 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
     // Typing the original amount back asks the analysis once more (its cache answers) and shows the first cards.
     type(row, QString::number(original, 'f', 3));
     QVERIFY(m_tab->workbench()->refreshTimerActive());
-    QTRY_VERIFY(!m_tab->workbench()->refreshTimerActive() && m_tab->displayedRevision == m_tab->workbench()->revision());
+    QTRY_VERIFY(!m_tab->workbench()->refreshTimerActive() && m_tab->shownRevision() == m_tab->workbench()->revision());
     QCOMPARE(m_tab->workbench()->analysisRunCount(), beforeBurst + 2);
-    QCOMPARE(diagnosisValues(m_tab->diagnosisPanel), cardsBefore);
+    QCOMPARE(diagnosisValues(part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")), cardsBefore);
 }
 
 QTEST_MAIN(TestRecipesTabEndToEnd)

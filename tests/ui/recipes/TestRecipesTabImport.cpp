@@ -118,8 +118,9 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     QCOMPARE(version.versionNote, QStringLiteral("Imported from file"));
     QCOMPARE(version.items.size(), 2);
     QCOMPARE(version.items.at(1).gramsPerKg, 600.0);
-    QCOMPARE(m_tab->recipeList->currentRow(), m_tab->recipeList->rowCount() - 1);
-    QCOMPARE(m_tab->currentFamily()->familyName, added.familyName);
+    const auto *list = part<QTableWidget>("recipeList");
+    QCOMPARE(list->currentRow(), list->rowCount() - 1);
+    QCOMPARE(m_tab->workbench()->selection().family()->familyName, added.familyName);
     QVERIFY(changed.count() >= 1);
     QCOMPARE(committed.count(), 1);
     QCOMPARE(committed.at(0).at(0).toStringList(), (QStringList{QStringLiteral("fishmeal"), QStringLiteral("semolina")}));

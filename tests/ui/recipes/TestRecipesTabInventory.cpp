@@ -140,7 +140,7 @@ void TestRecipesTabInventory::show(RecipeWorkspace workspace, const QList<Recipe
 {
     setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
-    m_tab->recipeList->setRowCount(qMax(1, int(list.size())));
+    part<QTableWidget>("recipeList")->setRowCount(qMax(1, int(list.size())));
     m_tab->selectRecipeRow(0);
 }
 
@@ -411,7 +411,7 @@ void TestRecipesTabInventory::acceptButtonOnlyForARealChange()
         version.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
     show(RecipeWorkspace::MyRecipes, {family});
     m_tab->updateRecipeEditorForMode();
-    QCOMPARE(m_tab->acceptInventoryButton->isEnabled(), enabled);
+    QCOMPARE(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled(), enabled);
 }
 
 void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
@@ -424,7 +424,7 @@ void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
     family.versions[active].costLines = {{5, 0.02, QStringLiteral("Krill Meal")}};
     show(RecipeWorkspace::MyRecipes, {family});
     m_tab->updateRecipeEditorForMode();
-    QVERIFY(!m_tab->acceptInventoryButton->isEnabled());
+    QVERIFY(!part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
     QVERIFY(!m_tab->inventoryChangesPendingAt(0, active));
 
     // A cost typed in My Inventory while the recipe stays selected: the rows arrive, nothing is clicked.
@@ -436,13 +436,13 @@ void TestRecipesTabInventory::costTypedAfterSelectionIsOfferedAtOnce()
     m_fingerprint = QStringLiteral("fp-typed");
     m_tab->setInventoryIngredients(rows);
     // The button and the batch commit's check answer alike, without another click.
-    QVERIFY(m_tab->acceptInventoryButton->isEnabled());
+    QVERIFY(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
     QVERIFY(m_tab->inventoryChangesPendingAt(0, active));
 
     // Accepting from the batch commit's refusal clears both.
     QVERIFY(m_tab->acceptInventoryChangesAt(0, active));
     QVERIFY(!m_tab->inventoryChangesPendingAt(0, active));
-    QVERIFY(!m_tab->acceptInventoryButton->isEnabled());
+    QVERIFY(!part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
     QVERIFY(!m_tab->acceptInventoryChangesAt(3, 0));
 }
 
@@ -482,7 +482,7 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
     show(ws, families);
     if (withProvider)
         installProvider();
-    m_tab->acceptInventoryButton->setEnabled(true);
+    part<QPushButton>("recipeAcceptInventoryButton")->setEnabled(true);
 
     QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
@@ -490,7 +490,7 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
     QCOMPARE(mine.count(), myRecipesSignals);
     QCOMPARE(lab.count(), labSignals);
     const bool accepted = myRecipesSignals + labSignals > 0;
-    QCOMPARE(m_tab->acceptInventoryButton->isEnabled(), !accepted);
+    QCOMPARE(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled(), !accepted);
     QCOMPARE(window.findChildren<ToastWidget *>().size(), accepted ? 1 : 0);
     if (withFamily)
         QCOMPARE(activeVersion(ws).inventoryFingerprint, accepted ? QStringLiteral("fp-now") : QString());
@@ -585,7 +585,7 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
     m_tab->setInventoryIngredients(fixtureRows());
     QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, repaired ? 5 : 0);
     QCOMPARE(mine.count(), repaired ? 1 : 0);
-    QCOMPARE(m_tab->versionStatusLabel->text(),
+    QCOMPARE(part<QLabel>("recipeVersionStatusLabel")->text(),
              QStringLiteral("Change summary:\n%1").arg(m_tab->currentVersion()->versionNote));
 
     // While start-up fills the stores nothing is repaired.
@@ -611,7 +611,7 @@ void TestRecipesTabInventory::missingLabIdsOncePerIngredient()
                     recipeLine(QStringLiteral("Tiger-Nut"), 100.0), recipeLine(QStringLiteral("Hemp Seed"), 100.0),
                     recipeLine(QStringLiteral("hemp seed!"), 100.0), recipeLine(QStringLiteral("   "), 100.0)})});
     QCOMPARE(m_tab->missingLabIngredientIds(), (QStringList{"tiger_nut", "Hemp Seed"}));
-    m_tab->recipeList->setCurrentCell(-1, 0);
+    part<QTableWidget>("recipeList")->setCurrentCell(-1, 0);
     QVERIFY(m_tab->missingLabIngredientIds().isEmpty());
 }
 

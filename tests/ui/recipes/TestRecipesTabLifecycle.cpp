@@ -176,13 +176,13 @@ void TestRecipesTabLifecycle::show(RecipeWorkspace workspace, const QList<Recipe
     setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->refreshRecipeList(row);
-    QCOMPARE(m_tab->recipeList->rowCount(), listedRows());
-    QCOMPARE(m_tab->recipeList->currentRow(), row);
+    QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), listedRows());
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), row);
     const int index = m_tab->familyIndexForRow(row);
     m_tab->workbench()->selection().selectVersion(index >= 0 ? families(workspace).at(index).activeFlagIndex() : -1);
     m_tab->loadRecipeToEditor(false);
     if (index >= 0 && workspace == RecipeWorkspace::MyRecipes)
-        QCOMPARE(m_tab->versionCombo->count(), families(workspace).at(index).versions.size());
+        QCOMPARE(part<QComboBox>("versionCombo")->count(), families(workspace).at(index).versions.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -245,12 +245,12 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char(';'))));
     }
     // Where the greyed table is, a line says why it cannot be edited.
-    QCOMPARE(m_tab->editorLockNoteLabel->isVisibleTo(m_tab.get()), v.isLocked);
+    QCOMPARE(part<QLabel>("editorLockNoteLabel")->isVisibleTo(m_tab.get()), v.isLocked);
     if (v.isLocked)
-        QVERIFY2(m_tab->editorLockNoteLabel->text().contains(QStringLiteral("locked")),
-                 qPrintable(m_tab->editorLockNoteLabel->text()));
+        QVERIFY2(part<QLabel>("editorLockNoteLabel")->text().contains(QStringLiteral("locked")),
+                 qPrintable(part<QLabel>("editorLockNoteLabel")->text()));
     // The button's tool tip says what it does now.
-    const QString tip = m_tab->lockButton->toolTip();
+    const QString tip = part<QPushButton>("versionLockButton")->toolTip();
     QVERIFY2(v.isLocked ? tip.startsWith(QStringLiteral("Unlocks")) : !tip.startsWith(QStringLiteral("Unlocks")),
              qPrintable(tip));
 }
@@ -290,7 +290,7 @@ void TestRecipesTabLifecycle::deleteVersion()
     QFETCH(QString, feedback);
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0);
-    m_tab->versionCombo->setCurrentIndex(index);
+    part<QComboBox>("versionCombo")->setCurrentIndex(index);
     m_confirmAnswer = confirm;
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
 
@@ -354,22 +354,22 @@ void TestRecipesTabLifecycle::deleteRecipe()
     QCOMPARE(labChanged.count(), deleted && ws == RecipeWorkspace::RecipeLab ? 1 : 0);
     if (deleted) {
         // The row that is left is selected and shown.
-        QCOMPARE(m_tab->recipeList->currentRow(), 0);
-        QCOMPARE(m_tab->familyIndexForRow(m_tab->recipeList->currentRow()), 0);
+        QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 0);
+        QCOMPARE(m_tab->familyIndexForRow(part<QTableWidget>("recipeList")->currentRow()), 0);
         QCOMPARE(m_tab->currentVersion()->versionNumber, 3);
         if (ws == RecipeWorkspace::MyRecipes)
-            QCOMPARE(m_tab->versionCombo->count(), 3);
+            QCOMPARE(part<QComboBox>("versionCombo")->count(), 3);
     }
 }
 
 void TestRecipesTabLifecycle::lastFamilyDeletedClearsTheEditor()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
-    m_tab->recipeTable->setRowCount(3);
+    part<QTableWidget>("recipeTable")->setRowCount(3);
     m_tab->deleteRecipe();
     QVERIFY(families(RecipeWorkspace::MyRecipes).isEmpty());
-    QCOMPARE(m_tab->recipeTable->rowCount(), 0);
-    QCOMPARE(m_tab->recipeList->rowCount(), 0);
+    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 0);
+    QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), 0);
     QVERIFY(m_tab->currentVersion() == nullptr);
 }
 
@@ -612,7 +612,7 @@ void TestRecipesTabLifecycle::historyRestoreAndCompareAreCarriedOut()
     TestSupport::whenShown<RecipeVersionHistoryDialog>([this, &historicalWhileOpen](RecipeVersionHistoryDialog *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryInspectButton"))->click();
         historicalWhileOpen = m_tab->isViewingHistoricalVersion() && m_tab->workbench()->selection().versionIndex() == 0
-            && m_tab->versionCombo->currentIndex() == 0;
+            && part<QComboBox>("versionCombo")->currentIndex() == 0;
         // Compare to current: the dialog's selection against the active version.
         dialog->findChild<QPushButton *>(QStringLiteral("versionHistoryCompareCurrentButton"))->click();
     });
@@ -747,7 +747,7 @@ void TestRecipesTabLifecycle::newRecipesStartAsTheWorkspaceWants()
     QCOMPARE(myChanged.count(), lab ? 0 : 1);
     QCOMPARE(labChanged.count(), lab ? 1 : 0);
     // The new recipe is selected in the list.
-    QCOMPARE(m_tab->familyIndexForRow(m_tab->recipeList->currentRow()), 1);
+    QCOMPARE(m_tab->familyIndexForRow(part<QTableWidget>("recipeList")->currentRow()), 1);
 }
 
 void TestRecipesTabLifecycle::renameKeepsTheTextAsTyped()
@@ -850,7 +850,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
     QCOMPARE(m_tab->workbench()->selection().familyIndexIn(RecipeWorkspace::MyRecipes), myNames.size());
     // The tab shows My Recipes with the copy selected.
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
-    QCOMPARE(m_tab->recipeList->currentRow(), myNames.size());
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), myNames.size());
     QCOMPARE(m_tab->currentVersion()->name, expectedName);
     QCOMPARE(changed.count(), 1);
 }

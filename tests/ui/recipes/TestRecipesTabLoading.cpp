@@ -172,16 +172,16 @@ void TestRecipesTabLoading::preferredRowIsClamped()
 
     install(numberedFamilies(6));
     selectRow(qMin(formerRow, 5));
-    QCOMPARE(m_tab->recipeList->currentRow(), qMin(formerRow, 5));
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), qMin(formerRow, 5));
     // Three families remain; the list keeps its current row until rebuilt.
     editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list.resize(3); });
-    const QSignalSpy loads(m_tab->recipeList, &QTableWidget::itemSelectionChanged);
+    const QSignalSpy loads(part<QTableWidget>("recipeList"), &QTableWidget::itemSelectionChanged);
     if (preferred == -100)
         m_tab->refreshRecipeList();
     else
         m_tab->refreshRecipeList(preferred);
-    QCOMPARE(m_tab->recipeList->rowCount(), 3);
-    QCOMPARE(m_tab->recipeList->currentRow(), expected);
+    QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), 3);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), expected);
     QCOMPARE(loads.count(), 0);
 }
 
@@ -189,19 +189,19 @@ void TestRecipesTabLoading::listMarksLockAndDraft()
 {
     install({family(QStringLiteral("Locked"), QStringLiteral("l")), family(QStringLiteral("Draft")),
              family(QStringLiteral("Nothing active"), QStringLiteral("i"))});
-    QCOMPARE(m_tab->recipeList->rowCount(), 2);
+    QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), 2);
     // The lock is a picture: no font of a stock Linux desktop draws the lock emoji.
-    QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("Locked"));
-    QVERIFY(!m_tab->recipeList->item(0, 0)->icon().isNull());
-    QCOMPARE(m_tab->recipeList->item(1, 0)->text(), QStringLiteral("✏ Draft"));
-    QVERIFY(m_tab->recipeList->item(1, 0)->icon().isNull());
-    QCOMPARE(m_tab->recipeList->horizontalHeaderItem(0)->text(), QStringLiteral("Recipes"));
+    QCOMPARE(part<QTableWidget>("recipeList")->item(0, 0)->text(), QStringLiteral("Locked"));
+    QVERIFY(!part<QTableWidget>("recipeList")->item(0, 0)->icon().isNull());
+    QCOMPARE(part<QTableWidget>("recipeList")->item(1, 0)->text(), QStringLiteral("✏ Draft"));
+    QVERIFY(part<QTableWidget>("recipeList")->item(1, 0)->icon().isNull());
+    QCOMPARE(part<QTableWidget>("recipeList")->horizontalHeaderItem(0)->text(), QStringLiteral("Recipes"));
 
     // The Lab lists bare names under its own header.
     install({}, {family(QStringLiteral("Trial"), QStringLiteral("l"))});
     m_tab->showRecipeLab();
-    QCOMPARE(m_tab->recipeList->item(0, 0)->text(), QStringLiteral("Trial"));
-    QCOMPARE(m_tab->recipeList->horizontalHeaderItem(0)->text(), QStringLiteral("Lab Recipes"));
+    QCOMPARE(part<QTableWidget>("recipeList")->item(0, 0)->text(), QStringLiteral("Trial"));
+    QCOMPARE(part<QTableWidget>("recipeList")->horizontalHeaderItem(0)->text(), QStringLiteral("Lab Recipes"));
 }
 
 void TestRecipesTabLoading::listMarksInventoryChanges_data()
@@ -241,7 +241,7 @@ void TestRecipesTabLoading::listMarksInventoryChanges()
     f.versions[0].inventoryFingerprint = fingerprint;
     install({f});
 
-    const QTableWidgetItem *item = m_tab->recipeList->item(0, 0);
+    const QTableWidgetItem *item = part<QTableWidget>("recipeList")->item(0, 0);
     QCOMPARE(item->text(), text);
     QCOMPARE(item->toolTip(), toolTip);
     if (toolTip.isEmpty())
@@ -279,7 +279,7 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
         m_session->installMyRecipeFamilies(withShowcases);
         m_tab->refreshRecipeList();
     }
-    QCOMPARE(m_tab->recipeList->rowCount(), expectedRows);
+    QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), expectedRows);
 }
 
 void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState_data()
@@ -301,13 +301,14 @@ void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState()
         m_tab->showRecipeLab();
     else
         m_tab->refreshRecipeList();
-    QCOMPARE(m_tab->recipeList->currentRow(), -1);
-    QVERIFY(!m_tab->recipeListEmptyState->isHidden());
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), -1);
+    QVERIFY(!part<UiEmptyStateWidget>("recipeListEmptyState")->isHidden());
     const QStringList texts = [this] {
         QStringList all;
-        for (const QLabel *label : m_tab->recipeListEmptyState->findChildren<QLabel *>())
+        for (const QLabel *label : part<UiEmptyStateWidget>("recipeListEmptyState")->findChildren<QLabel *>())
             all << label->text();
-        for (const QPushButton *button : m_tab->recipeListEmptyState->findChildren<QPushButton *>())
+        for (const QPushButton *button :
+             part<UiEmptyStateWidget>("recipeListEmptyState")->findChildren<QPushButton *>())
             all << button->text();
         return all;
     }();
@@ -316,29 +317,29 @@ void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState()
     // Rows clear it again.
     install({family(QStringLiteral("One"))}, {family(QStringLiteral("One"))});
     m_tab->refreshRecipeList();
-    QVERIFY(m_tab->recipeListEmptyState->isHidden());
+    QVERIFY(part<UiEmptyStateWidget>("recipeListEmptyState")->isHidden());
 }
 
 void TestRecipesTabLoading::labSelectorListsLabFamilies()
 {
     install({}, {});
     m_tab->showRecipeLab();
-    QCOMPARE(m_tab->labRecipeSelector->count(), 1);
-    QCOMPARE(m_tab->labRecipeSelector->itemText(0), QStringLiteral("No lab recipes"));
-    QVERIFY(!m_tab->labRecipeSelector->isEnabled());
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->count(), 1);
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->itemText(0), QStringLiteral("No lab recipes"));
+    QVERIFY(!part<QComboBox>("recipeLabRecipeSelector")->isEnabled());
 
     install({}, {family(QStringLiteral("Alpha")), family(QStringLiteral("Hidden"), QStringLiteral("i")),
                  family(QStringLiteral("Beta"), QStringLiteral("a"), {}, RecipeType::Popup),
                  family(QStringLiteral("Gamma (Popup)"), QStringLiteral("a"), {}, RecipeType::Popup)});
     m_tab->refreshRecipeList(1);
-    QVERIFY(m_tab->labRecipeSelector->isEnabled());
-    QCOMPARE(m_tab->labRecipeSelector->count(), 3);
-    QCOMPARE(m_tab->labRecipeSelector->itemText(1), QStringLiteral("Beta (popup)"));
+    QVERIFY(part<QComboBox>("recipeLabRecipeSelector")->isEnabled());
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->count(), 3);
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->itemText(1), QStringLiteral("Beta (popup)"));
     // A name that carries its type already (new recipes get it) is not suffixed twice.
-    QCOMPARE(m_tab->labRecipeSelector->itemText(2), QStringLiteral("Gamma (Popup)"));
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->itemText(2), QStringLiteral("Gamma (Popup)"));
     // The data is the list row, so the family without a row is not counted.
-    QCOMPARE(m_tab->labRecipeSelector->itemData(1).toInt(), 1);
-    QCOMPARE(m_tab->labRecipeSelector->currentIndex(), 1);
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->itemData(1).toInt(), 1);
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->currentIndex(), 1);
 }
 
 void TestRecipesTabLoading::versionSelectorStates_data()
@@ -371,11 +372,11 @@ void TestRecipesTabLoading::versionSelectorStates()
     install({f});
 
     QStringList texts;
-    for (int i = 0; i < m_tab->versionCombo->count(); ++i)
-        texts << m_tab->versionCombo->itemText(i);
+    for (int i = 0; i < part<QComboBox>("versionCombo")->count(); ++i)
+        texts << part<QComboBox>("versionCombo")->itemText(i);
     QCOMPARE(texts, expected);
-    QVERIFY(m_tab->versionCombo->isEnabled());
-    QCOMPARE(m_tab->versionCombo->currentIndex(), 1);
+    QVERIFY(part<QComboBox>("versionCombo")->isEnabled());
+    QCOMPARE(part<QComboBox>("versionCombo")->currentIndex(), 1);
 }
 
 void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus_data()
@@ -397,32 +398,32 @@ void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
     QFETCH(QString, lockText);
 
     install({family(QStringLiteral("Base"), kinds)});
-    QCOMPARE(m_tab->analysisTitleLabel->text(), title);
-    QCOMPARE(m_tab->productionApprovedBadge->isVisibleTo(m_tab.get()), badgeVisible);
+    QCOMPARE(part<QLabel>("recipeAnalysisTitleLabel")->text(), title);
+    QCOMPARE(part<QLabel>("recipeProductionApprovedBadge")->isVisibleTo(m_tab.get()), badgeVisible);
     if (badgeVisible) {
-        QCOMPARE(m_tab->productionApprovedBadge->text(), QStringLiteral("Production Approved"));
-        QVERIFY(!m_tab->productionApprovedIcon->pixmap().isNull());
+        QCOMPARE(part<QLabel>("recipeProductionApprovedBadge")->text(), QStringLiteral("Production Approved"));
+        QVERIFY(!part<QLabel>("productionApprovedIcon")->pixmap().isNull());
     }
-    QCOMPARE(m_tab->versionStatusLabel->text(), QStringLiteral("Change summary:\nnote 1"));
-    QCOMPARE(m_tab->lockButton->text(), lockText);
+    QCOMPARE(part<QLabel>("recipeVersionStatusLabel")->text(), QStringLiteral("Change summary:\nnote 1"));
+    QCOMPARE(part<QPushButton>("versionLockButton")->text(), lockText);
     QVERIFY(!m_tab->workbench()->editorLoading());
 }
 
 void TestRecipesTabLoading::loadingWithoutFamilyClearsTheEditor()
 {
     install({family(QStringLiteral("Base"), QStringLiteral("l"))});
-    QVERIFY(!m_tab->analysisTitleLabel->text().isEmpty());
-    const int refreshesBefore = m_tab->displayRefreshCount;
+    QVERIFY(!part<QLabel>("recipeAnalysisTitleLabel")->text().isEmpty());
+    const int refreshesBefore = m_tab->displayRefreshCount();
 
     setFamilies(RecipeWorkspace::MyRecipes, {});
     m_tab->loadRecipeToEditor(false);
-    QCOMPARE(m_tab->versionCombo->count(), 0);
-    QVERIFY(!m_tab->versionCombo->isEnabled());
-    QVERIFY(m_tab->analysisTitleLabel->text().isEmpty());
-    QVERIFY(m_tab->versionStatusLabel->text().isEmpty());
-    QVERIFY(!m_tab->productionApprovedBadge->isVisibleTo(m_tab.get()));
+    QCOMPARE(part<QComboBox>("versionCombo")->count(), 0);
+    QVERIFY(!part<QComboBox>("versionCombo")->isEnabled());
+    QVERIFY(part<QLabel>("recipeAnalysisTitleLabel")->text().isEmpty());
+    QVERIFY(part<QLabel>("recipeVersionStatusLabel")->text().isEmpty());
+    QVERIFY(!part<QLabel>("recipeProductionApprovedBadge")->isVisibleTo(m_tab.get()));
     // No version to show: the display refresh runs at once.
-    QCOMPARE(m_tab->displayRefreshCount, refreshesBefore + 1);
+    QCOMPARE(m_tab->displayRefreshCount(), refreshesBefore + 1);
 }
 
 void TestRecipesTabLoading::outOfRangeVersionFallsBackToActive_data()
@@ -446,7 +447,7 @@ void TestRecipesTabLoading::outOfRangeVersionFallsBackToActive()
     m_tab->workbench()->selection().selectVersion(selected);
     m_tab->loadRecipeToEditor(false);
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), expected);
-    QCOMPARE(m_tab->versionCombo->currentIndex(), expected);
+    QCOMPARE(part<QComboBox>("versionCombo")->currentIndex(), expected);
 }
 
 void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown_data()
@@ -466,7 +467,7 @@ void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown()
 
     install({family(QStringLiteral("First")), family(QStringLiteral("Second"))});
     QCoreApplication::processEvents();
-    const int before = m_tab->displayRefreshCount;
+    const int before = m_tab->displayRefreshCount();
 
     selectRow(0);
     if (between == 1)
@@ -474,22 +475,24 @@ void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown()
     if (between == 2)
         m_tab->workbench()->bumpRevision();
     QCoreApplication::processEvents();
-    QCOMPARE(m_tab->displayRefreshCount - before, expectedRefreshes);
+    QCOMPARE(m_tab->displayRefreshCount() - before, expectedRefreshes);
     if (expectedRefreshes > 0)
-        QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("load_recipe"));
+        QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("load_recipe"));
 }
 
 void TestRecipesTabLoading::startupRefreshWaitsForStartup()
 {
     install({family(QStringLiteral("Base"))});
-    const int before = m_tab->displayRefreshCount;
+    const int before = m_tab->displayRefreshCount();
     m_tab->setStartupHydrationInProgress(true);
     m_tab->refreshAfterStartupHydration();
-    QCOMPARE(m_tab->displayRefreshCount, before);
+    QCOMPARE(m_tab->displayRefreshCount(), before);
     m_tab->setStartupHydrationInProgress(false);
     m_tab->refreshAfterStartupHydration();
-    QCOMPARE(m_tab->displayRefreshCount, before + 1);
-    QVERIFY(!m_tab->postStartupRefreshRunning);
+    QCOMPARE(m_tab->displayRefreshCount(), before + 1);
+    // The refresh is over: the next call runs again.
+    m_tab->refreshAfterStartupHydration();
+    QCOMPARE(m_tab->displayRefreshCount(), before + 2);
 }
 
 void TestRecipesTabLoading::loadingRepairsLineIndices_data()
@@ -571,11 +574,11 @@ void TestRecipesTabLoading::amountTexts()
     QFETCH(QString, expected);
 
     install({family(QStringLiteral("Base"), QStringLiteral("a"), lines)});
-    m_tab->percentMode = percent;
+    part<QPushButton>(percent ? "recipePercentButton" : "recipeGramsButton")->click();
     m_tab->workbench()->setBatchWeight(batchScale);
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(m_tab->recipeTable->rowCount(), lines.size());
-    QCOMPARE(m_tab->recipeTable->item(row, 1)->text(), expected);
+    QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), lines.size());
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(row, 1)->text(), expected);
 }
 
 void TestRecipesTabLoading::selectionFollowsTheIngredient_data()
@@ -604,13 +607,13 @@ void TestRecipesTabLoading::selectionFollowsTheIngredient()
         if (!selectedId.isEmpty() && before.at(i).ingredientId == selectedId)
             startRow = i;
     }
-    m_tab->recipeTable->setCurrentCell(startRow, 1);
+    part<QTableWidget>("recipeTable")->setCurrentCell(startRow, 1);
 
     QVERIFY(m_tab->workbench()->setLines({before.at(1), before.at(3), before.at(0)}).ok);
     m_tab->refreshRecipeTable(false);
-    QCOMPARE(m_tab->recipeTable->currentRow(), expectedRow);
+    QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), expectedRow);
     if (expectedRow >= 0)
-        QCOMPARE(m_tab->recipeTable->currentColumn(), 0);
+        QCOMPARE(part<QTableWidget>("recipeTable")->currentColumn(), 0);
 }
 
 void TestRecipesTabLoading::readOnlyTableCannotBeEdited_data()
@@ -633,22 +636,22 @@ void TestRecipesTabLoading::readOnlyTableCannotBeEdited()
     install({family(QStringLiteral("Base"), kinds, {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 10)})});
     if (inspect >= 0)
         m_tab->inspectVersion(inspect, true);
-    QCOMPARE(m_tab->recipeTable->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
-    QCOMPARE(m_tab->recipeTable->isEnabled(), editable);
+    QCOMPARE(part<QTableWidget>("recipeTable")->editTriggers() != QAbstractItemView::NoEditTriggers, editable);
+    QCOMPARE(part<QTableWidget>("recipeTable")->isEnabled(), editable);
     // Only the amount can be edited at all.
-    QVERIFY(m_tab->recipeTable->item(0, 1)->flags().testFlag(Qt::ItemIsEditable));
-    QVERIFY(!m_tab->recipeTable->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
-    QVERIFY(!m_tab->recipeTable->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(part<QTableWidget>("recipeTable")->item(0, 1)->flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(!part<QTableWidget>("recipeTable")->item(0, 0)->flags().testFlag(Qt::ItemIsEditable));
+    QVERIFY(!part<QTableWidget>("recipeTable")->item(0, 2)->flags().testFlag(Qt::ItemIsEditable));
 }
 
 void TestRecipesTabLoading::lineWithoutContributionIsNeutral()
 {
     install({family(QStringLiteral("Base"), QStringLiteral("a"),
                     {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 10)})});
-    // The loading refresh explained the line; a rebuild without its entry shows it neutral.
-    m_tab->contributionMap.clear();
+    // The loading refresh explained the line; a rebuild after the shown analysis went shows it neutral.
+    m_tab->invalidatePendingRecipeRefresh(QStringLiteral("test"));
     m_tab->refreshRecipeTable(false);
-    const QTableWidgetItem *effect = m_tab->recipeTable->item(0, 3);
+    const QTableWidgetItem *effect = part<QTableWidget>("recipeTable")->item(0, 3);
     QCOMPARE(effect->text(), QStringLiteral("No relevant effect"));
     QCOMPARE(effect->foreground().color(), QColor(120, 120, 120));
     // The tip leads with the shown text, which a narrow column elides.
@@ -693,23 +696,23 @@ void TestRecipesTabLoading::eachWorkspaceKeepsItsRow()
     selectRow(myRow);
     m_tab->showRecipeLab();
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
-    QCOMPARE(m_tab->recipeList->currentRow(), labRowOnFirstVisit);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), labRowOnFirstVisit);
     selectRow(2);
     m_tab->showMyRecipes();
-    QCOMPARE(m_tab->recipeList->currentRow(), myRow);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), myRow);
     QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("F%1").arg(myRow));
     m_tab->showRecipeLab();
-    QCOMPARE(m_tab->recipeList->currentRow(), 2);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 2);
 }
 
 void TestRecipesTabLoading::switchingToTheShownWorkspaceChangesNothing()
 {
     install(numberedFamilies(3));
     selectRow(2);
-    const int before = m_tab->displayRefreshCount;
+    const int before = m_tab->displayRefreshCount();
     m_tab->showMyRecipes();
-    QCOMPARE(m_tab->recipeList->currentRow(), 2);
-    QCOMPARE(m_tab->displayRefreshCount, before);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 2);
+    QCOMPARE(m_tab->displayRefreshCount(), before);
 }
 
 void TestRecipesTabLoading::workspaceControls_data()
@@ -734,23 +737,23 @@ void TestRecipesTabLoading::workspaceControls()
     if (lab)
         m_tab->showRecipeLab();
     RecipesTab *tab = m_tab.get();
-    QCOMPARE(tab->pickerTable->horizontalHeaderItem(0)->text(), pickerHeader);
-    QCOMPARE(tab->recipeLabModeButton->isChecked(), lab);
-    QCOMPARE(tab->myRecipesModeButton->isChecked(), !lab);
-    QCOMPARE(tab->labModeNoticeLabel->isVisibleTo(tab), lab);
-    QCOMPARE(tab->versionRow->isVisibleTo(tab), !lab);
-    QCOMPARE(tab->recipeList->isVisibleTo(tab), !lab);
-    QCOMPARE(tab->labRecipeSelector->isVisibleTo(tab), lab);
-    QCOMPARE(tab->newRecipeButton->isVisibleTo(tab), !lab);
-    QCOMPARE(tab->saveAsMyRecipeButton->isVisibleTo(tab), lab);
-    QCOMPARE(tab->saveAsMyRecipeButton->isEnabled(), lab);
-    QCOMPARE(tab->guidedBuilderButton->isEnabled(), lab);
-    QCOMPARE(tab->guidedBuilderButton->isVisibleTo(tab), lab);
-    QCOMPARE(tab->exportRecipeButton->isEnabled(), !lab);
-    QCOMPARE(tab->exportRecipeButton->toolTip().isEmpty(), !lab);
-    QCOMPARE(tab->acceptInventoryButton->isVisibleTo(tab), !lab);
+    QCOMPARE(recipesTabPart<QTableWidget>(*tab, "recipePickerTable")->horizontalHeaderItem(0)->text(), pickerHeader);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeLabModeButton")->isChecked(), lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeMyRecipesModeButton")->isChecked(), !lab);
+    QCOMPARE(recipesTabPart<QLabel>(*tab, "recipeLabModeNoticeLabel")->isVisibleTo(tab), lab);
+    QCOMPARE(recipesTabPart<QWidget>(*tab, "recipeVersionRow")->isVisibleTo(tab), !lab);
+    QCOMPARE(recipesTabPart<QTableWidget>(*tab, "recipeList")->isVisibleTo(tab), !lab);
+    QCOMPARE(recipesTabPart<QComboBox>(*tab, "recipeLabRecipeSelector")->isVisibleTo(tab), lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "newRecipeButton")->isVisibleTo(tab), !lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeSaveAsMyRecipeButton")->isVisibleTo(tab), lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeSaveAsMyRecipeButton")->isEnabled(), lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeGuidedBuilderButton")->isEnabled(), lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeGuidedBuilderButton")->isVisibleTo(tab), lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeExportRecipeButton")->isEnabled(), !lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeExportRecipeButton")->toolTip().isEmpty(), !lab);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeAcceptInventoryButton")->isVisibleTo(tab), !lab);
     // No fingerprint provider: there is never anything to accept.
-    QVERIFY(!tab->acceptInventoryButton->isEnabled());
+    QVERIFY(!recipesTabPart<QPushButton>(*tab, "recipeAcceptInventoryButton")->isEnabled());
 }
 
 void TestRecipesTabLoading::lockStateFollowsTheVersion_data()
@@ -775,20 +778,21 @@ void TestRecipesTabLoading::lockStateFollowsTheVersion()
 
     install({family(QStringLiteral("Base"), kinds, {catalogLine(QStringLiteral("a"), QStringLiteral("a"), 1000)})});
     if (inspect >= 0) {
-        m_tab->versionCombo->setCurrentIndex(inspect);
+        part<QComboBox>("versionCombo")->setCurrentIndex(inspect);
         m_tab->versionSelectionChanged(inspect);
     }
     RecipesTab *tab = m_tab.get();
-    QCOMPARE(tab->removeIngredientButton->isEnabled(), !readOnly);
-    QCOMPARE(tab->gramsButton->isEnabled(), !readOnly);
-    QCOMPARE(tab->percentButton->isEnabled(), !readOnly);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeRemoveIngredientButton")->isEnabled(), !readOnly);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeGramsButton")->isEnabled(), !readOnly);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipePercentButton")->isEnabled(), !readOnly);
     // The hydration controls write the version: they follow the gate, not only the dry mass.
-    QCOMPARE(tab->hydrationSlider->isEnabled(), !readOnly);
-    QCOMPARE(tab->hydrationPresetButton60->isEnabled(), !readOnly);
-    QCOMPARE(tab->backToCurrentButton->isVisibleTo(tab), backVisible);
-    QCOMPARE(tab->versionCombo->toolTip(), backVisible ? QStringLiteral("Historical — read-only inspection")
-                                                       : QStringLiteral("Current version (editable when unlocked)"));
-    QCOMPARE(tab->deleteVersionButton->isEnabled(), !readOnly);
+    QCOMPARE(recipesTabPart<QSlider>(*tab, "recipeHydrationSlider")->isEnabled(), !readOnly);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeHydrationPresetButton60")->isEnabled(), !readOnly);
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeBackToCurrentButton")->isVisibleTo(tab), backVisible);
+    QCOMPARE(recipesTabPart<QComboBox>(*tab, "versionCombo")->toolTip(),
+             backVisible ? QStringLiteral("Historical — read-only inspection")
+                         : QStringLiteral("Current version (editable when unlocked)"));
+    QCOMPARE(recipesTabPart<QPushButton>(*tab, "recipeDeleteVersionButton")->isEnabled(), !readOnly);
 }
 
 void TestRecipesTabLoading::uniqueMyRecipeName_data()
@@ -887,11 +891,11 @@ void TestRecipesTabLoading::editorEmptyState()
     else
         install({family(QStringLiteral("Base"))});
     if (setup == 3) {
-        m_tab->recipeList->setCurrentCell(-1, -1);
+        part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
         m_tab->updateEditorEmptyState();
     }
-    QCOMPARE(!m_tab->recipeTable->isHidden(), tableShown);
-    QCOMPARE(m_tab->recipeTableEmptyState->isHidden(), tableShown);
+    QCOMPARE(!part<QTableWidget>("recipeTable")->isHidden(), tableShown);
+    QCOMPARE(part<UiEmptyStateWidget>("recipeTableEmptyState")->isHidden(), tableShown);
 }
 
 void TestRecipesTabLoading::installingFamiliesKeepsTheShownFamily()
@@ -901,7 +905,7 @@ void TestRecipesTabLoading::installingFamiliesKeepsTheShownFamily()
     QList<RecipeFamily> again = m_session->myRecipeFamilies();
     again.removeFirst();
     m_tab->setRecipeFamilies(again);
-    QCOMPARE(m_tab->recipeList->currentRow(), 1);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 1);
     QCOMPARE(m_tab->currentVersion()->name, QStringLiteral("C"));
 }
 

@@ -128,22 +128,23 @@ void TestRecipesTabPicker::cleanup()
 QStringList TestRecipesTabPicker::pickerNames() const
 {
     QStringList names;
-    for (int r = 0; r < m_tab->pickerTable->rowCount(); ++r)
-        names.append(m_tab->pickerTable->item(r, 0)->text());
+    for (int r = 0; r < part<QTableWidget>("recipePickerTable")->rowCount(); ++r)
+        names.append(part<QTableWidget>("recipePickerTable")->item(r, 0)->text());
     return names;
 }
 
 QList<int> TestRecipesTabPicker::pickerIndices() const
 {
     QList<int> indices;
-    for (int r = 0; r < m_tab->pickerTable->rowCount(); ++r)
-        indices.append(m_tab->pickerTable->item(r, 0)->data(Qt::UserRole).toInt());
+    for (int r = 0; r < part<QTableWidget>("recipePickerTable")->rowCount(); ++r)
+        indices.append(part<QTableWidget>("recipePickerTable")->item(r, 0)->data(Qt::UserRole).toInt());
     return indices;
 }
 
 void TestRecipesTabPicker::setView(const QString &viewKey)
 {
-    m_tab->pickerFilterBar->setFilterState(QString(), QString(), QString(), viewKey, {}, 0);
+    part<IngredientPickerFilterBar>("recipePickerFilterBar")
+        ->setFilterState(QString(), QString(), QString(), viewKey, {}, 0);
 }
 
 void TestRecipesTabPicker::emptyQueryKeepsSourceOrder_data()
@@ -259,7 +260,8 @@ void TestRecipesTabPicker::rowsWithoutCatalogIngredient()
     orphan.name = QStringLiteral("Hemp Seed");
     orphan.quantity = 200.0;
     m_tab->setInventoryIngredients({orphan});
-    m_tab->pickerFilterBar->setFilterState(QString(), primary, secondary, viewKey, tags, 0);
+    part<IngredientPickerFilterBar>("recipePickerFilterBar")
+        ->setFilterState(QString(), primary, secondary, viewKey, tags, 0);
     m_tab->filterInventory(QString());
     QCOMPARE(pickerIndices().contains(99), listed);
 }
@@ -269,12 +271,13 @@ void TestRecipesTabPicker::itemsCarryIndexAndId()
     m_tab->setInventoryIngredients({stock(m_catalog, 2)});
     m_tab->filterInventory(QString());
     QCOMPARE(pickerNames(), QStringList{QStringLiteral("Krill Flakes")});
-    QVERIFY(!m_tab->pickerTable->item(0, 0)->data(Qt::UserRole + 1).isValid());
+    QVERIFY(!part<QTableWidget>("recipePickerTable")->item(0, 0)->data(Qt::UserRole + 1).isValid());
 
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->filterInventory(QStringLiteral("semolina"));
     QCOMPARE(pickerIndices(), QList<int>{3});
-    QCOMPARE(m_tab->pickerTable->item(0, 0)->data(Qt::UserRole + 1).toString(), QStringLiteral("semolina"));
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->item(0, 0)->data(Qt::UserRole + 1).toString(),
+             QStringLiteral("semolina"));
 }
 
 void TestRecipesTabPicker::unchangedInputsKeepTheTable_data()
@@ -301,25 +304,28 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
 
     const QList<InventoryIngredientRow> rows = {stock(m_catalog, 0), stock(m_catalog, 2), stock(m_catalog, 4)};
     m_tab->setInventoryIngredients(rows);
-    m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 0);
+    part<IngredientPickerFilterBar>("recipePickerFilterBar")
+        ->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 0);
     QString query = QStringLiteral("krill");
     m_tab->filterInventory(query);
-    QVERIFY(m_tab->pickerTable->rowCount() > 0);
-    const QTableWidgetItem *first = m_tab->pickerTable->item(0, 0);
+    QVERIFY(part<QTableWidget>("recipePickerTable")->rowCount() > 0);
+    const QTableWidgetItem *first = part<QTableWidget>("recipePickerTable")->item(0, 0);
 
     if (change == QLatin1String("spacing"))
         query = QStringLiteral("  KRILL ");
     else if (change == QLatin1String("query"))
         query = QStringLiteral("kril");
     else if (change == QLatin1String("secondary"))
-        m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QStringLiteral("FISHMEAL"),
-                                               QStringLiteral("ALL"), {}, 0);
+        part<IngredientPickerFilterBar>("recipePickerFilterBar")
+            ->setFilterState(QString(), QStringLiteral("MARINE"), QStringLiteral("FISHMEAL"), QStringLiteral("ALL"), {},
+                             0);
     else if (change == QLatin1String("tags"))
-        m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"),
-                                               {QStringLiteral("NATURAL_ATTRACTOR")}, 0);
+        part<IngredientPickerFilterBar>("recipePickerFilterBar")
+            ->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"),
+                             {QStringLiteral("NATURAL_ATTRACTOR")}, 0);
     else if (change == QLatin1String("matchMode"))
-        m_tab->pickerFilterBar->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"),
-                                               {}, 1);
+        part<IngredientPickerFilterBar>("recipePickerFilterBar")
+            ->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 1);
     else if (change == QLatin1String("generation"))
         ++m_tab->pickerDataGeneration;
     else if (change == QLatin1String("rows"))
@@ -330,21 +336,25 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
         m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
 
     // `setInventoryIngredients` refills the list itself; watch only the search asked for here.
-    first = m_tab->pickerTable->rowCount() > 0 ? m_tab->pickerTable->item(0, 0) : nullptr;
-    QSignalSpy removed(m_tab->pickerTable->model(), &QAbstractItemModel::rowsRemoved);
-    QSignalSpy reset(m_tab->pickerTable->model(), &QAbstractItemModel::modelReset);
-    m_tab->pickerEmptyLabel->setText(QStringLiteral("stale"));
+    first = part<QTableWidget>("recipePickerTable")->rowCount() > 0
+        ? part<QTableWidget>("recipePickerTable")->item(0, 0)
+        : nullptr;
+    QSignalSpy removed(part<QTableWidget>("recipePickerTable")->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(part<QTableWidget>("recipePickerTable")->model(), &QAbstractItemModel::modelReset);
+    part<QLabel>("recipePickerEmptyLabel")->setText(QStringLiteral("stale"));
     m_tab->filterInventory(query);
     const bool touched = removed.count() + reset.count() > 0
-                         || (m_tab->pickerTable->rowCount() > 0 && m_tab->pickerTable->item(0, 0) != first);
+        || (part<QTableWidget>("recipePickerTable")->rowCount() > 0
+            && part<QTableWidget>("recipePickerTable")->item(0, 0) != first);
     QCOMPARE(touched, rebuilt);
     // The empty state is brought up to date in both cases (rows: the label is hidden).
-    QVERIFY(m_tab->pickerEmptyLabel->isHidden() || m_tab->pickerEmptyLabel->text() != QLatin1String("stale"));
+    QVERIFY(part<QLabel>("recipePickerEmptyLabel")->isHidden()
+            || part<QLabel>("recipePickerEmptyLabel")->text() != QLatin1String("stale"));
 }
 
 void TestRecipesTabPicker::filtersKeptPerWorkspace()
 {
-    IngredientPickerFilterBar *bar = m_tab->pickerFilterBar;
+    IngredientPickerFilterBar *bar = part<IngredientPickerFilterBar>("recipePickerFilterBar");
     const QSet<QString> attractor = {QStringLiteral("NATURAL_ATTRACTOR")};
     bar->setFilterState(QStringLiteral("krill"), QStringLiteral("MARINE"), QStringLiteral("FISHMEAL"),
                         QStringLiteral("FAVOURITES"), attractor, 0);
@@ -408,17 +418,18 @@ void TestRecipesTabPicker::emptyStateNamesTheView()
     m_tab->setInventoryIngredients({stock(m_catalog, 0)});
     setView(viewKey);
     m_tab->filterInventory(QStringLiteral("no such thing"));
-    QCOMPARE(m_tab->pickerTable->rowCount(), 0);
-    QVERIFY(!m_tab->pickerEmptyLabel->isHidden());
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
+    QVERIFY(!part<QLabel>("recipePickerEmptyLabel")->isHidden());
     // The explanation takes the empty table's place.
-    QVERIFY(m_tab->pickerTable->isHidden());
-    QCOMPARE(m_tab->pickerEmptyLabel->text(), title + QStringLiteral("\nTry another search term or clear the active filters."));
+    QVERIFY(part<QTableWidget>("recipePickerTable")->isHidden());
+    QCOMPARE(part<QLabel>("recipePickerEmptyLabel")->text(),
+             title + QStringLiteral("\nTry another search term or clear the active filters."));
 
     setView(QStringLiteral("ALL"));
     m_tab->filterInventory(QStringLiteral("krill"));
-    QCOMPARE(m_tab->pickerTable->rowCount(), 1);
-    QVERIFY(m_tab->pickerEmptyLabel->isHidden());
-    QVERIFY(!m_tab->pickerTable->isHidden());
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
+    QVERIFY(part<QLabel>("recipePickerEmptyLabel")->isHidden());
+    QVERIFY(!part<QTableWidget>("recipePickerTable")->isHidden());
 }
 
 void TestRecipesTabPicker::prewarmFillsBothCaches()

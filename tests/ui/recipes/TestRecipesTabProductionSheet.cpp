@@ -5,6 +5,7 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/XlsxSheetReader.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -33,28 +34,19 @@ InventoryIngredientRow row(const QString &id, const QString &name, const QString
 
 } // namespace
 
-class TestRecipesTabProductionSheet : public QObject
-{
+class TestRecipesTabProductionSheet : public QObject, protected RecipesTabFixture {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
+        openSession();
         QVERIFY(m_dir->isValid());
-        m_session = std::make_unique<AppSession>();
-        m_session->setDataDirectory(m_dir->path());
         m_settings = AppSettings();
         m_settings.showPrebuiltRecipes = false;
-        m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-        m_tab->setSession(m_session.get());
+        openTab();
     }
 
-    void cleanup()
-    {
-        m_tab.reset();
-        m_session.reset();
-        m_dir.reset();
-    }
+    void cleanup() { closeTab(); }
 
     void withoutVersionNothingIsGathered()
     {
@@ -102,9 +94,10 @@ private slots:
         m_tab->setInventoryIngredients({
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_semolina"), QStringLiteral("Semolina"), QStringLiteral("dry"), 0.001)});
-        m_tab->recipeList->setRowCount(1);
-        m_tab->recipeList->setCurrentCell(0, 0);
-        m_tab->batchWeightSpin->setValue(batchKg);
+        auto *list = part<QTableWidget>("recipeList");
+        list->setRowCount(1);
+        list->setCurrentCell(0, 0);
+        part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(batchKg);
 
         const ProductionSheetWorkbookData data = m_tab->productionSheetWorkbookData();
         // The unresolvable line has no row and no cost.
@@ -164,9 +157,9 @@ private slots:
     void pdfSheetScalesToTheBatch()
     {
         installFishMix(RecipeWorkspace::MyRecipes, QStringLiteral("Fish Mix (boilie)"), true);
-        m_tab->batchWeightSpin->setValue(1.0);
+        part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(1.0);
         const ProductionSheetContent full = m_tab->buildProductionSheetDocument();
-        m_tab->batchWeightSpin->setValue(0.5);
+        part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(0.5);
         const ProductionSheetContent half = m_tab->buildProductionSheetDocument();
 
         QCOMPARE(half.lines.size(), 3);
@@ -237,14 +230,10 @@ private:
             row(QStringLiteral("qvn_fishmeal"), QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.002),
             row(QStringLiteral("qvn_liver"), QStringLiteral("Liver liquid"), QStringLiteral("liquid"), 0.01),
             row(QStringLiteral("qvn_salmon_oil"), QStringLiteral("Salmon oil"), QStringLiteral("oil"), 0.005)});
-        m_tab->recipeList->setRowCount(1);
-        m_tab->recipeList->setCurrentCell(0, 0);
+        auto *list = part<QTableWidget>("recipeList");
+        list->setRowCount(1);
+        list->setCurrentCell(0, 0);
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSession> m_session;
-    AppSettings m_settings;
-    std::unique_ptr<RecipesTab> m_tab;
 };
 
 QTEST_MAIN(TestRecipesTabProductionSheet)

@@ -113,7 +113,7 @@ void TestRecipesTabRefresh::init()
 
     // The first built-in showcase: a real recipe against the full catalog.
     QVERIFY(listFirstShowcase());
-    m_tab->recipeList->setRowCount(1);
+    part<QTableWidget>("recipeList")->setRowCount(1);
     m_tab->selectRecipeRow(0);
     QVERIFY(m_tab->currentRecipe());
     QVERIFY(!version().items.isEmpty());
@@ -188,16 +188,16 @@ void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
     edit(first + 20.0, QStringLiteral("edit 2"));
     edit(first + 30.0, QStringLiteral("edit 3"));
     // Every edit refreshed the totals at once; the analysis waits for the timer.
-    QCOMPARE(m_tab->batchStageCount, 3);
+    QCOMPARE(m_tab->batchStageRunCount(), 3);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
     QVERIFY(m_tab->workbench()->refreshTimerActive());
 
     QTRY_COMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->lastAnalysisReason(), QStringLiteral("edit 3"));
-    QCOMPARE(m_tab->batchStageCount, 4); // the scheduled set includes the totals
+    QCOMPARE(m_tab->batchStageRunCount(), 4); // the scheduled set includes the totals
     QVERIFY(!m_tab->workbench()->refreshTimerActive());
     QVERIFY(!m_tab->workbench()->pendingFlags());
-    QCOMPARE(m_tab->displayedRevision, m_tab->workbench()->revision());
+    QCOMPARE(m_tab->shownRevision(), m_tab->workbench()->revision());
 }
 
 void TestRecipesTabRefresh::batchOnlyRequest_data()
@@ -213,10 +213,10 @@ void TestRecipesTabRefresh::batchOnlyRequest()
     if (analysisPending)
         m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
     m_tab->scheduleRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch"));
-    QCOMPARE(m_tab->batchStageCount, analysisPending ? 0 : 1);
+    QCOMPARE(m_tab->batchStageRunCount(), analysisPending ? 0 : 1);
     QCOMPARE(m_tab->workbench()->refreshTimerActive(), analysisPending);
     m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->batchStageCount, 1);
+    QCOMPARE(m_tab->batchStageRunCount(), 1);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), analysisPending ? 1 : 0);
 }
 
@@ -224,7 +224,7 @@ void TestRecipesTabRefresh::flushWithoutReasonSaysFlush()
 {
     // Nothing pending: the flush runs nothing.
     m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->batchStageCount, 0);
+    QCOMPARE(m_tab->batchStageRunCount(), 0);
 
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QString());
     m_tab->flushPendingRecipeRefresh();
@@ -246,7 +246,7 @@ void TestRecipesTabRefresh::loadDropsThePendingRefresh()
     QCOMPARE(m_tab->workbench()->bindingAdviceGeneration(), binding + 1);
     QCOMPARE(m_tab->workbench()->solHardAdviceGeneration(), solHard + 1);
     m_tab->flushPendingRecipeRefresh();
-    QCOMPARE(m_tab->batchStageCount, 0);
+    QCOMPARE(m_tab->batchStageRunCount(), 0);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
 }
 
@@ -283,9 +283,10 @@ void TestRecipesTabRefresh::immediateEditTouchesOnlyTheTotals()
         if (line.type == QLatin1String("dry"))
             dry += line.gramsPerKg;
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("edit"));
-    QTRY_VERIFY2(qAbs(m_tab->dryMassValue->value() - dry) < 1e-6,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->dryMassValue->value()).arg(dry)));
-    QCOMPARE(m_tab->batchStageCount, 1);
+    QTRY_VERIFY2(
+        qAbs(part<AnimatedNumberLabel>("recipeDryMassValue")->value() - dry) < 1e-6,
+        qPrintable(QStringLiteral("%1 vs %2").arg(part<AnimatedNumberLabel>("recipeDryMassValue")->value()).arg(dry)));
+    QCOMPARE(m_tab->batchStageRunCount(), 1);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 0);
     QCOMPARE(m_tab->workbench()->warningsBuildCount(), 0);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
@@ -297,14 +298,16 @@ void TestRecipesTabRefresh::fullRefreshFillsTheAnalysisViews()
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->warningsBuildCount(), 1);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 1);
-    QCOMPARE(m_tab->displayedRevision, m_tab->workbench()->revision());
-    QCOMPARE(m_tab->residualMoistureKeyLabel->text(), QStringLiteral("Residual moisture (Air Dried est.)"));
-    QVERIFY2(m_tab->residualMoistureValueLabel->text().endsWith(QLatin1Char('%')),
-             qPrintable(m_tab->residualMoistureValueLabel->text()));
+    QCOMPARE(m_tab->shownRevision(), m_tab->workbench()->revision());
+    QCOMPARE(part<QLabel>("recipeResidualMoistureKeyLabel")->text(),
+             QStringLiteral("Residual moisture (Air Dried est.)"));
+    QVERIFY2(part<QLabel>("recipeResidualMoistureValueLabel")->text().endsWith(QLatin1Char('%')),
+             qPrintable(part<QLabel>("recipeResidualMoistureValueLabel")->text()));
     const QStringList bands{QStringLiteral("Too dry"), QStringLiteral("Firm"), QStringLiteral("Firm / plasticized"),
                             QStringLiteral("Workable"), QStringLiteral("Soft"), QStringLiteral("Wet / sticky")};
-    QVERIFY2(bands.contains(m_tab->interpretedValueLabel->text()), qPrintable(m_tab->interpretedValueLabel->text()));
-    QVERIFY(!m_tab->interpretedValueLabel->isHidden());
+    QVERIFY2(bands.contains(part<QLabel>("recipeInterpretedValueLabel")->text()),
+             qPrintable(part<QLabel>("recipeInterpretedValueLabel")->text()));
+    QVERIFY(!part<QLabel>("recipeInterpretedValueLabel")->isHidden());
     QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
 }
 
@@ -313,19 +316,21 @@ void TestRecipesTabRefresh::noRecipeShowsTheEmptyState()
     // The state of a recipe shown before.
     m_tab->updateRecipeDisplay();
     QVERIFY(m_tab->workbench()->displayState()->warnings.valid);
-    m_tab->recipeList->setCurrentCell(-1, -1);
+    part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
     QVERIFY(!m_tab->currentRecipe());
     const int runs = m_tab->workbench()->analysisRunCount();
-    const int batches = m_tab->batchStageCount;
+    const int batches = m_tab->batchStageRunCount();
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
-    QCOMPARE(m_tab->batchStageCount, batches);
-    QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), QStringLiteral("Select a recipe to open detailed diagnostics."));
-    QVERIFY(!m_tab->viewDiagnosticsButton->isEnabled());
-    QCOMPARE(m_tab->totalCostKeyLabel->text(), QStringLiteral("Cost"));
-    QCOMPARE(m_tab->totalCostValue->text(), QStringLiteral("—"));
-    QCOMPARE(m_tab->qualityScoreValueLabel->text(), QStringLiteral("Not applicable — add ingredients to calculate."));
-    QVERIFY(!m_tab->improveButton->isEnabled());
+    QCOMPARE(m_tab->batchStageRunCount(), batches);
+    QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(),
+             QStringLiteral("Select a recipe to open detailed diagnostics."));
+    QVERIFY(!part<QPushButton>("recipeDiagnosticsViewButton")->isEnabled());
+    QCOMPARE(part<QLabel>("recipeTotalCostKeyLabel")->text(), QStringLiteral("Cost"));
+    QCOMPARE(part<AnimatedNumberLabel>("recipeTotalCostValue")->text(), QStringLiteral("—"));
+    QCOMPARE(part<QLabel>("recipeQualityScoreValueLabel")->text(),
+             QStringLiteral("Not applicable — add ingredients to calculate."));
+    QVERIFY(!part<QPushButton>("recipeDiagnosticsImproveButton")->isEnabled());
     QVERIFY(!m_tab->workbench()->displayState()->warnings.valid);
     QVERIFY(!m_tab->workbench()->displayState()->advice.valid);
 }
@@ -355,16 +360,19 @@ void TestRecipesTabRefresh::costLabel()
     });
     m_tab->workbench()->setBatchWeight(factor);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("cost"));
-    QCOMPARE(m_tab->totalCostKeyLabel->text(), key);
+    QCOMPARE(part<QLabel>("recipeTotalCostKeyLabel")->text(), key);
     if (shown < 0.0) {
-        QCOMPARE(m_tab->totalCostValue->text(), QStringLiteral("incomplete"));
+        QCOMPARE(part<AnimatedNumberLabel>("recipeTotalCostValue")->text(), QStringLiteral("incomplete"));
     } else {
-        QTRY_VERIFY2(qAbs(m_tab->totalCostValue->value() - shown) < 1e-9,
-                     qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->totalCostValue->value()).arg(shown)));
-        QCOMPARE(m_tab->totalCostValue->text().endsWith(QStringLiteral("/ kg")), factor == 1.0);
+        QTRY_VERIFY2(
+            qAbs(part<AnimatedNumberLabel>("recipeTotalCostValue")->value() - shown) < 1e-9,
+            qPrintable(
+                QStringLiteral("%1 vs %2").arg(part<AnimatedNumberLabel>("recipeTotalCostValue")->value()).arg(shown)));
+        QCOMPARE(part<AnimatedNumberLabel>("recipeTotalCostValue")->text().endsWith(QStringLiteral("/ kg")),
+                 factor == 1.0);
         // Money carries its currency, as on the production sheet.
-        QVERIFY2(m_tab->totalCostValue->text().startsWith(QStringLiteral("\u20ac ")),
-                 qPrintable(m_tab->totalCostValue->text()));
+        QVERIFY2(part<AnimatedNumberLabel>("recipeTotalCostValue")->text().startsWith(QStringLiteral("\u20ac ")),
+                 qPrintable(part<AnimatedNumberLabel>("recipeTotalCostValue")->text()));
     }
 }
 
@@ -377,7 +385,7 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
     QCOMPARE(m_tab->workbench()->analysisRunCount(), 1);
     QCOMPARE(m_tab->workbench()->adviceBuildCount(), 0);
     QVERIFY(!m_tab->workbench()->displayState()->advice.valid);
-    QVERIFY(!m_tab->improveButton->isEnabled());
+    QVERIFY(!part<QPushButton>("recipeDiagnosticsImproveButton")->isEnabled());
     QCOMPARE(asyncAdviceAuditCounters().bindingStarted.loadRelaxed()
                  + asyncAdviceAuditCounters().solHardStarted.loadRelaxed(),
              started);
@@ -397,14 +405,19 @@ void TestRecipesTabRefresh::mergedAdviceIsShown()
     m_tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });
     m_tab->updateRecipeDisplay();
     const RecipeDisplayState shown = m_tab->workbench()->displayState();
-    m_tab->launchBindingAdviceAsync(shown->recipe, shown->insight,
-                                    m_tab->workbench()->buildAdviceRequest(m_tab->refreshContext()));
+    // The context of the shown recipe, as the refresh built it.
+    RecipeRefreshContext context;
+    context.revision = m_tab->workbench()->revision();
+    context.hasVersion = m_tab->currentVersion() != nullptr;
+    context.editingBlocked = m_tab->activeVersionEditingBlocked();
+    context.batchScaleFactor = m_tab->workbench()->batchScaleFactor();
+    m_tab->launchBindingAdviceAsync(shown->recipe, shown->insight, m_tab->workbench()->buildAdviceRequest(context));
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     // The tab shows the state the workbench merged the job into.
     QVERIFY(!shown.isSameAs(m_tab->workbench()->displayState()));
     QVERIFY(adviceHasTitle(m_tab->workbench()->displayState()->advice, QStringLiteral("from the job")));
-    QVERIFY(m_tab->improveButton->isEnabled());
+    QVERIFY(part<QPushButton>("recipeDiagnosticsImproveButton")->isEnabled());
 }
 
 void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
@@ -463,7 +476,8 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     for (double water = 0.0; water <= 800.0; water += 2.0) {
         changeVersion([water](RecipeVersion &v) { v.extraWaterMlPerKg = water; });
         workability = MoistureModel::computeWorkability(*m_tab->currentRecipe(), m_settings,
-                                                        m_tab->inventoryIngredients(), m_tab->catalogIngredients(), -1.0);
+                                                        m_tab->workbench()->inventoryRows(),
+                                                        m_tab->workbench()->catalog(), -1.0);
         if (workability.effectiveHydrationPct >= 51.5)
             break;
     }
@@ -483,9 +497,10 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     QCOMPARE(state->insight.baitTypeLabel, scorer);
 
     // The hydration band.
-    QCOMPARE(m_tab->interpretedValueLabel->text(),
-             MoistureModel::workabilityLabel(RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, baitTypeFromText(word)),
-                                             workability.humectantPresent));
+    QCOMPARE(part<QLabel>("recipeInterpretedValueLabel")->text(),
+             MoistureModel::workabilityLabel(
+                 RecipeMath::classifyHydrationBand(workability.effectiveHydrationPct, baitTypeFromText(word)),
+                 workability.humectantPresent));
 
     // The quick report's buoyancy section.
     QCOMPARE(state->quickReport.contains(QStringLiteral("Popup Lift:")), expected == BaitType::Popup);
@@ -498,13 +513,13 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     input.insight = &state->insight;
     input.analysisDetails = &state->analysisDetails;
     input.recipe = &recipe;
-    input.catalog = m_tab->catalogIngredients();
-    input.catalogRevision = m_tab->catalogRevisionForAnalysis();
+    input.catalog = m_tab->workbench()->catalog();
+    input.catalogRevision = m_tab->workbench()->catalogRevision();
     input.baitType = expected;
     const RecipeDiagnosisMetrics rows = buildRecipeDiagnosisMetricRows(input);
     input.baitType = isHookbaitType(expected) ? BaitType::Boilie : BaitType::Popup;
     const RecipeDiagnosisMetrics otherRows = buildRecipeDiagnosisMetricRows(input);
-    const QList<RecipeDiagnosticMetricCard *> cards = m_tab->diagnosisPanel->cards();
+    const QList<RecipeDiagnosticMetricCard *> cards = part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")->cards();
     QCOMPARE(cards.size(), rows.valueRows.size() + 1);
     int differing = 0;
     for (qsizetype i = 0; i < rows.valueRows.size(); ++i) {
@@ -516,15 +531,15 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     QVERIFY(differing > 0);
 
     // The optimizer's baseline.
-    const OptimizationBaseline baseline =
-        BaseOptimizer::buildBaseline(recipe, m_tab->inventoryIngredients(), 0, *m_tab->catalogIngredients());
+    const OptimizationBaseline baseline
+        = BaseOptimizer::buildBaseline(recipe, m_tab->workbench()->inventoryRows(), 0, *m_tab->workbench()->catalog());
     QCOMPARE(baseline.baitType, baitTypeFromText(word));
     QCOMPARE(baseline.isPopup, expected == BaitType::Popup);
     QCOMPARE(baseline.isWafter, expected == BaitType::Wafter);
 
     // The hook-bait setup card.
-    QCOMPARE(m_tab->hookbaitSetupWidget->snapshot().baitKind, kind);
-    QCOMPARE(m_tab->hookbaitSetupWidget->snapshot().isHookbait, isHookbaitType(expected));
+    QCOMPARE(part<HookbaitSetupWidget>("recipesHookbaitSetup")->snapshot().baitKind, kind);
+    QCOMPARE(part<HookbaitSetupWidget>("recipesHookbaitSetup")->snapshot().isHookbait, isHookbaitType(expected));
 }
 
 QTEST_MAIN(TestRecipesTabRefresh)

@@ -93,8 +93,8 @@ void TestRecipesTabState::show(RecipeWorkspace workspace, const QList<RecipeFami
     setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     // The list's rows are filled by the loading code; the mapping only needs the current row.
-    m_tab->recipeList->setRowCount(qMax(list.size(), row + 1));
-    m_tab->recipeList->setCurrentCell(row, 0);
+    part<QTableWidget>("recipeList")->setRowCount(qMax(list.size(), row + 1));
+    part<QTableWidget>("recipeList")->setCurrentCell(row, 0);
 }
 
 void TestRecipesTabState::rowMapsToFamily_data()
@@ -187,7 +187,7 @@ void TestRecipesTabState::currentRecipeKeepsItsSessionId()
     QVERIFY(!id.isEmpty());
 
     // Each call rebuilds the same object: the pointer stays, the content follows the selection.
-    m_tab->recipeList->setCurrentCell(1, 0);
+    part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
     Recipe *second = m_tab->currentRecipe();
     QCOMPARE(second, first);
     QCOMPARE(second->name, QStringLiteral("Two"));
@@ -305,7 +305,7 @@ void TestRecipesTabState::currentRecipeIdFallsBackToTheName()
     withId.recipeId = QStringLiteral("6f1c2d1e-0000-4000-8000-000000000001");
     show(RecipeWorkspace::MyRecipes, {named, withId}, 0);
     QCOMPARE(m_tab->currentRecipeId(), QStringLiteral("Named"));
-    m_tab->recipeList->setCurrentCell(1, 0);
+    part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
     QCOMPARE(m_tab->currentRecipeId(), withId.recipeId);
 }
 
@@ -356,10 +356,14 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
     QVERIFY(isValidUuidString(mine.first().recipeId));
     QCOMPARE(m_tab->labRecipeFamilies().size(), 1);
     QVERIFY(isValidUuidString(m_tab->labRecipeFamilies().first().recipeId));
-    QCOMPARE(m_tab->showPrebuiltRecipesApplied, showShowcases);
     // Installing is loading: nobody is told, nothing is saved.
     QCOMPARE(sessionSpy.count(), 0);
     QCOMPARE(labSpy.count(), 0);
+    QCOMPARE(tabSpy.count(), 0);
+    // The installed lists count as following the setting: the same setting again changes nothing.
+    m_tab->refreshPrebuiltRecipesVisibility();
+    QCOMPARE(mine.size(), 1 + showcases);
+    QCOMPARE(sessionSpy.count(), 0);
     QCOMPARE(tabSpy.count(), 0);
 }
 
@@ -386,7 +390,7 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
     QCOMPARE(tabSpy.count(), 2);
     // Hidden by the row mapping instead: only the user's family has a row.
-    m_tab->recipeList->setRowCount(1 + all);
+    part<QTableWidget>("recipeList")->setRowCount(1 + all);
     QCOMPARE(m_tab->familyIndexForRow(0), 0);
     QCOMPARE(m_tab->familyIndexForRow(1), -1);
 
@@ -427,7 +431,7 @@ void TestRecipesTabState::massTotalsFollowTheCurrentVersion()
              qPrintable(QString::number(m_tab->totalDryPlusFlavourMass())));
 
     // Nothing selected: every total is 0.
-    m_tab->recipeList->setCurrentCell(-1, -1);
+    part<QTableWidget>("recipeList")->setCurrentCell(-1, -1);
     QCOMPARE(m_tab->totalDryMass(), 0.0);
     QCOMPARE(m_tab->totalNonDryMass(), 0.0);
 }

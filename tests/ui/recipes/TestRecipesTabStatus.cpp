@@ -8,6 +8,7 @@
 #include "support/FixturePaths.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/common/StyleManager.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -86,6 +87,12 @@ private:
     std::unique_ptr<AppSession> m_session;
     AppSettings m_settings;
     std::unique_ptr<RecipesTab> m_tab;
+    /** The tab's widget of type `T` named `objectName`. */
+    template <typename T>
+    T *part(const char *objectName) const
+    {
+        return recipesTabPart<T>(*m_tab, objectName);
+    }
 };
 
 void TestRecipesTabStatus::initTestCase()
@@ -179,19 +186,21 @@ void TestRecipesTabStatus::warningsStatusLine()
     m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
 
     QCOMPARE(m_tab->workbench()->warningsBuildCount(), builds + 1);
-    QCOMPARE(m_tab->diagnosticsSummaryLabel->text(), status);
-    QVERIFY(!m_tab->diagnosticsSummaryLabel->isHidden());
-    QVERIFY2(m_tab->diagnosticsSummaryLabel->styleSheet().contains(QRegularExpression(QStringLiteral("color:#[0-9a-f]{6};"))),
-             qPrintable(m_tab->diagnosticsSummaryLabel->styleSheet()));
-    QCOMPARE(m_tab->viewDiagnosticsButton->isEnabled(), reportAvailable);
+    QCOMPARE(part<QLabel>("recipeDiagnosticsSummary")->text(), status);
+    QVERIFY(!part<QLabel>("recipeDiagnosticsSummary")->isHidden());
+    QVERIFY2(part<QLabel>("recipeDiagnosticsSummary")
+                 ->styleSheet()
+                 .contains(QRegularExpression(QStringLiteral("color:#[0-9a-f]{6};"))),
+             qPrintable(part<QLabel>("recipeDiagnosticsSummary")->styleSheet()));
+    QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->isEnabled(), reportAvailable);
     if (!reportAvailable) {
-        QCOMPARE(m_tab->viewDiagnosticsButton->toolTip(),
+        QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->toolTip(),
                  QStringLiteral("No diagnostic detail is available for the current recipe."));
         // A report of the refresh is detail of its own.
         m_tab->runRecipeDisplayRefresh(RefreshDiagnosticsView, QStringLiteral("diagnostics_view"));
         QVERIFY(!m_tab->workbench()->displayState()->quickReport.trimmed().isEmpty());
         m_tab->updateRecipeWarnings(recipe, RecipeCompositionInsight());
-        QVERIFY(m_tab->viewDiagnosticsButton->isEnabled());
+        QVERIFY(part<QPushButton>("recipeDiagnosticsViewButton")->isEnabled());
     }
 }
 
@@ -200,7 +209,7 @@ void TestRecipesTabStatus::reportNeedsARecipe()
     m_tab->setRecipeFamilies({});
     m_tab->updateRecipeWarnings(Recipe(), RecipeCompositionInsight());
     // The reason is kept for when the button is disabled, whatever the findings say.
-    QCOMPARE(m_tab->viewDiagnosticsButton->property("qvnDisabledReason").toString(),
+    QCOMPARE(part<QPushButton>("recipeDiagnosticsViewButton")->property("qvnDisabledReason").toString(),
              QStringLiteral("Select a recipe to open detailed diagnostics."));
 }
 
@@ -228,7 +237,7 @@ void TestRecipesTabStatus::baseMixNote()
         {recipeLine(QStringLiteral("fishmeal"), dryTotal - 200, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0),
          recipeLine(QStringLiteral("semolina"), 200, QStringLiteral("Dry"), QStringLiteral("semolina"), 0),
          recipeLine(QStringLiteral("salmon_oil"), 30, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 0)}));
-    const QLabel *label = m_tab->baseMixTotalLabel;
+    const QLabel *label = part<QLabel>("recipeBaseMixTotalIndicator");
     QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
     const QString note = QStringLiteral("Dry mix total: %1 g. Analysis normalized to a 1000 g basis.").arg(noted);
     if (noted.isEmpty()) {
@@ -267,7 +276,7 @@ void TestRecipesTabStatus::baseMixFarFromTheBasis()
         {recipeLine(QStringLiteral("fishmeal"), 585, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0),
          recipeLine(QStringLiteral("semolina"), 400, QStringLiteral("dry"), QStringLiteral("semolina"), 0),
          recipeLine(QStringLiteral("sea salt"), saltGrams, QStringLiteral("dry"), QStringLiteral("sea_salt"), 0)}));
-    const QLabel *label = m_tab->baseMixTotalLabel;
+    const QLabel *label = part<QLabel>("recipeBaseMixTotalIndicator");
     QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
     if (far) {
         QVERIFY2(label->text().contains(said), qPrintable(label->text()));
@@ -293,8 +302,8 @@ void TestRecipesTabStatus::baseMixWithoutRecipe()
     m_tab->updateBaseMixTotalIndicator();
     const QString expected =
         QStringLiteral("Base Mix: 0 g / %1 g · 0 %").arg(QLocale::system().toString(1000.0, 'f', 0));
-    QCOMPARE(m_tab->baseMixTotalLabel->text(), expected);
-    QCOMPARE(m_tab->baseMixTotalLabel->accessibleDescription(), expected);
+    QCOMPARE(part<QLabel>("recipeBaseMixTotalIndicator")->text(), expected);
+    QCOMPARE(part<QLabel>("recipeBaseMixTotalIndicator")->accessibleDescription(), expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -322,8 +331,9 @@ void TestRecipesTabStatus::presetLabelsFollowTheFamilyType()
     show(familyOf(name,
                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
                   false, RecipeType(type)));
-    QCOMPARE((QStringList{m_tab->hydrationPresetButton55->text(), m_tab->hydrationPresetButton60->text(),
-                          m_tab->hydrationPresetButton65->text()}),
+    QCOMPARE((QStringList {part<QPushButton>("recipeHydrationPresetButton55")->text(),
+                           part<QPushButton>("recipeHydrationPresetButton60")->text(),
+                           part<QPushButton>("recipeHydrationPresetButton65")->text()}),
              labels);
 }
 
@@ -372,11 +382,11 @@ void TestRecipesTabStatus::sliderFollowsTheRecipe()
     RecipeFamily family = familyOf(QStringLiteral("Base"), lines);
     family.versions[0].extraWaterMlPerKg = extraWater;
     show(family);
-    QCOMPARE(m_tab->hydrationValueLabel->text(), label);
-    QCOMPARE(m_tab->hydrationSlider->isEnabled(), enabled);
-    QCOMPARE(m_tab->hydrationPresetButton55->isEnabled(), enabled);
+    QCOMPARE(part<QLabel>("recipeHydrationValueLabel")->text(), label);
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->isEnabled(), enabled);
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton55")->isEnabled(), enabled);
     if (enabled)
-        QCOMPARE(QStringLiteral("%1%").arg(m_tab->hydrationSlider->value()), label);
+        QCOMPARE(QStringLiteral("%1%").arg(part<QSlider>("recipeHydrationSlider")->value()), label);
 }
 
 // ---------------------------------------------------------------------------
@@ -389,23 +399,23 @@ void TestRecipesTabStatus::nutritionOfAShowcase()
     show(family);
     m_tab->updateNutritionDisplay();
 
-    const QString values = m_tab->nutritionLabel->text();
+    const QString values = part<QLabel>("recipeNutritionLabel")->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^Protein: \\d+\\.\\d %\nFat: \\d+\\.\\d %\nFiber: \\d+\\.\\d %$"))
                  .match(values)
                  .hasMatch(),
              qPrintable(values));
-    const QString coverage = m_tab->nutritionCoverageLabel->text();
+    const QString coverage = part<QLabel>("nutritionCoverageLabel")->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^Protein: \\d+% \\((Complete|Partial) data\\)\nFat: .+\nFiber: .+$"))
                  .match(coverage)
                  .hasMatch(),
              qPrintable(coverage));
-    QCOMPARE(m_tab->nutritionBasisLabel->text(), QStringLiteral("(Dry mix basis — not finished bait)"));
+    QCOMPARE(part<QLabel>("recipeNutritionBasisLabel")->text(), QStringLiteral("(Dry mix basis — not finished bait)"));
 
     m_tab->setRecipeFamilies({});
     m_tab->updateNutritionDisplay();
-    QCOMPARE(m_tab->nutritionLabel->text(), QStringLiteral("-"));
-    QVERIFY(m_tab->nutritionCoverageLabel->text().isEmpty());
-    QVERIFY(m_tab->nutritionBasisLabel->text().isEmpty());
+    QCOMPARE(part<QLabel>("recipeNutritionLabel")->text(), QStringLiteral("-"));
+    QVERIFY(part<QLabel>("nutritionCoverageLabel")->text().isEmpty());
+    QVERIFY(part<QLabel>("recipeNutritionBasisLabel")->text().isEmpty());
 }
 
 void TestRecipesTabStatus::coverageIsStoredOnlyInAnEditableVersion_data()
@@ -452,7 +462,7 @@ void TestRecipesTabStatus::liquidJarButtonOnlyForHookbaits()
                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
                   false, RecipeType(type)));
     m_tab->updateLiquidJarAvailability();
-    QCOMPARE(m_tab->viewLiquidJarButton->isVisibleTo(m_tab.get()), visible);
+    QCOMPARE(part<QPushButton>("viewLiquidJarButton")->isVisibleTo(m_tab.get()), visible);
 }
 
 void TestRecipesTabStatus::wafterJarState_data()
@@ -488,7 +498,7 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
                   false, RecipeType::Wafter));
     m_tab->ensureLiquidJarDialog();
-    LiquidJarDialog *dialog = m_tab->liquidJarDialog.data();
+    auto *dialog = m_tab->findChild<LiquidJarDialog *>();
     QVERIFY(dialog);
     dialog->show();
     m_tab->updateLiquidJarVisual(BaitType::Wafter, 52.0, false, true);

@@ -76,30 +76,30 @@ void TestRecipesTabTexts::sendLanguageChange()
 
 QWidget *TestRecipesTabTexts::widgetNamed(const QString &key) const
 {
-    const QHash<QString, QWidget *> widgets{
-        {QStringLiteral("lock"), m_tab->lockButton},
-        {QStringLiteral("eggSource"), m_tab->eggSourceWidget},
-        {QStringLiteral("hydrationSlider"), m_tab->hydrationSlider},
-        {QStringLiteral("scaleFactor"), m_tab->scaleFactorLabel},
-        {QStringLiteral("exportSheet"), m_tab->exportProductionSheetButton},
-        {QStringLiteral("exportPdf"), m_tab->exportPdfButton},
-        {QStringLiteral("approvedBadge"), m_tab->productionApprovedBadge},
-        {QStringLiteral("stripTitle"), m_tab->diagnosticsStripTitle},
-        {QStringLiteral("nutritionTitle"), m_tab->nutritionTitleLabel},
-        {QStringLiteral("nutritionBasis"), m_tab->nutritionBasisLabel},
-        {QStringLiteral("new"), m_tab->newRecipeButton},
-        {QStringLiteral("rename"), m_tab->renameRecipeButton},
-        {QStringLiteral("delete"), m_tab->deleteRecipeButton},
-        {QStringLiteral("exportRecipe"), m_tab->exportRecipeButton},
-        {QStringLiteral("importRecipe"), m_tab->importRecipeButton},
-        {QStringLiteral("notes"), m_tab->notesButton},
-        {QStringLiteral("deleteVersion"), m_tab->deleteVersionButton},
-        {QStringLiteral("remove"), m_tab->removeIngredientButton},
-        {QStringLiteral("info"), m_tab->infoButton},
-        {QStringLiteral("accept"), m_tab->acceptInventoryButton},
-        {QStringLiteral("preset55"), m_tab->hydrationPresetButton55},
-        {QStringLiteral("preset60"), m_tab->hydrationPresetButton60},
-        {QStringLiteral("preset65"), m_tab->hydrationPresetButton65},
+    const QHash<QString, QWidget *> widgets {
+        {QStringLiteral("lock"), part<QPushButton>("versionLockButton")},
+        {QStringLiteral("eggSource"), part<RecipeEggSourceWidget>("recipeEggSourceWidget")},
+        {QStringLiteral("hydrationSlider"), part<QSlider>("recipeHydrationSlider")},
+        {QStringLiteral("scaleFactor"), part<QLabel>("recipeScaleFactorLabel")},
+        {QStringLiteral("exportSheet"), part<QPushButton>("recipeExportProductionSheetButton")},
+        {QStringLiteral("exportPdf"), part<QPushButton>("recipeExportPdfButton")},
+        {QStringLiteral("approvedBadge"), part<QLabel>("recipeProductionApprovedBadge")},
+        {QStringLiteral("stripTitle"), part<QLabel>("recipeDiagnosticsActionStripTitle")},
+        {QStringLiteral("nutritionTitle"), part<QLabel>("recipeNutritionTitleLabel")},
+        {QStringLiteral("nutritionBasis"), part<QLabel>("recipeNutritionBasisLabel")},
+        {QStringLiteral("new"), part<QPushButton>("newRecipeButton")},
+        {QStringLiteral("rename"), part<QPushButton>("recipeRenameRecipeButton")},
+        {QStringLiteral("delete"), part<QPushButton>("recipeDeleteRecipeButton")},
+        {QStringLiteral("exportRecipe"), part<QPushButton>("recipeExportRecipeButton")},
+        {QStringLiteral("importRecipe"), part<QPushButton>("recipeImportRecipeButton")},
+        {QStringLiteral("notes"), part<QPushButton>("recipeNotesButton")},
+        {QStringLiteral("deleteVersion"), part<QPushButton>("recipeDeleteVersionButton")},
+        {QStringLiteral("remove"), part<QPushButton>("recipeRemoveIngredientButton")},
+        {QStringLiteral("info"), part<QToolButton>("recipesInfoButton")},
+        {QStringLiteral("accept"), part<QPushButton>("recipeAcceptInventoryButton")},
+        {QStringLiteral("preset55"), part<QPushButton>("recipeHydrationPresetButton55")},
+        {QStringLiteral("preset60"), part<QPushButton>("recipeHydrationPresetButton60")},
+        {QStringLiteral("preset65"), part<QPushButton>("recipeHydrationPresetButton65")},
     };
     return widgets.value(key);
 }
@@ -118,14 +118,14 @@ void TestRecipesTabTexts::languageChangeNamesTheRecipeList()
     QFETCH(QString, header);
     m_tab->workbench()->selection().setWorkspace(workspace);
     sendLanguageChange();
-    QTableWidgetItem *item = m_tab->recipeList->horizontalHeaderItem(0);
+    QTableWidgetItem *item = part<QTableWidget>("recipeList")->horizontalHeaderItem(0);
     QVERIFY(item);
     QCOMPARE(item->text(), header);
 }
 
 void TestRecipesTabTexts::languageChangeKeepsTheContributionMetric()
 {
-    QComboBox *combo = m_tab->contributionMetricCombo;
+    QComboBox *combo = part<QComboBox>("recipeContributionMetricCombo");
     QVERIFY(combo->count() > 2);
     combo->setCurrentIndex(2);
     const QString key = combo->currentData().toString();
@@ -141,8 +141,8 @@ void TestRecipesTabTexts::showFamily(RecipeWorkspace workspace, RecipeType type)
     const RecipeLine meal = TestSupport::recipeLine(QStringLiteral("Semolina"), 1000.0);
     setFamilies(workspace, {TestSupport::oneVersionFamily(QStringLiteral("Pink"), type, {meal})});
     m_tab->workbench()->selection().setWorkspace(workspace);
-    m_tab->recipeList->setRowCount(1);
-    m_tab->recipeList->setCurrentCell(0, 0);
+    part<QTableWidget>("recipeList")->setRowCount(1);
+    part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     m_tab->workbench()->selection().selectVersion(-1);
 }
 
@@ -165,8 +165,8 @@ void TestRecipesTabTexts::languageChangeRestoresTheWorkspaceForms()
     m_tab->workbench()->selection().setWorkspace(workspace);
     m_tab->updateRecipeEditorForMode();
     sendLanguageChange();
-    QCOMPARE(m_tab->pickerFilterBar->searchEdit()->placeholderText(), placeholder);
-    QTableWidgetItem *header = m_tab->pickerTable->horizontalHeaderItem(0);
+    QCOMPARE(part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchEdit()->placeholderText(), placeholder);
+    QTableWidgetItem *header = part<QTableWidget>("recipePickerTable")->horizontalHeaderItem(0);
     QVERIFY(header);
     QCOMPARE(header->text(), pickerHeader);
 }
@@ -175,15 +175,15 @@ void TestRecipesTabTexts::languageChangeReloadsTheRecipe()
 {
     showFamily(RecipeWorkspace::MyRecipes, RecipeType::Popup);
     m_tab->loadRecipeToEditor(false);
-    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
-    const int refreshes = m_tab->displayRefreshCount;
-    m_tab->hydrationPresetButton55->setText(QStringLiteral("stale"));
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton55")->text(), QStringLiteral("45%"));
+    const int refreshes = m_tab->displayRefreshCount();
+    part<QPushButton>("recipeHydrationPresetButton55")->setText(QStringLiteral("stale"));
 
     sendLanguageChange();
     // The fixed texts are set again, then the reload puts back the pop-up's presets.
-    QCOMPARE(m_tab->hydrationPresetButton55->text(), QStringLiteral("45%"));
-    QCOMPARE(m_tab->hydrationPresetButton65->text(), QStringLiteral("55%"));
-    QVERIFY(m_tab->displayRefreshCount > refreshes);
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton55")->text(), QStringLiteral("45%"));
+    QCOMPARE(part<QPushButton>("recipeHydrationPresetButton65")->text(), QStringLiteral("55%"));
+    QVERIFY(m_tab->displayRefreshCount() > refreshes);
 }
 
 void TestRecipesTabTexts::loadingAndMyRecipesFormsApplyTheSwitch_data()
@@ -203,7 +203,7 @@ void TestRecipesTabTexts::loadingAndMyRecipesFormsApplyTheSwitch()
     QFETCH(bool, tipsCleared);
     showFamily(workspace, RecipeType::Boilie);
     const QString pdfTip = QStringLiteral("Export a print-ready production sheet as PDF.");
-    QCOMPARE(m_tab->exportPdfButton->toolTip(), pdfTip);
+    QCOMPARE(part<QPushButton>("recipeExportPdfButton")->toolTip(), pdfTip);
 
     // Switched off elsewhere (the settings dialog); the tab learns it on its next pass.
     setTooltipsEnabled(false);
@@ -211,8 +211,8 @@ void TestRecipesTabTexts::loadingAndMyRecipesFormsApplyTheSwitch()
         m_tab->loadRecipeToEditor(false);
     else
         m_tab->updateRecipeEditorForMode();
-    QCOMPARE(m_tab->exportPdfButton->toolTip(), tipsCleared ? QString() : pdfTip);
-    QCOMPARE(m_tab->hydrationSlider->toolTip().isEmpty(), tipsCleared);
+    QCOMPARE(part<QPushButton>("recipeExportPdfButton")->toolTip(), tipsCleared ? QString() : pdfTip);
+    QCOMPARE(part<QSlider>("recipeHydrationSlider")->toolTip().isEmpty(), tipsCleared);
 }
 
 void TestRecipesTabTexts::toolTipsFollowTheSwitch_data()
@@ -325,11 +325,11 @@ void TestRecipesTabTexts::everyButtonGetsItsTintedIcon()
 void TestRecipesTabTexts::aThemeChangeKeepsTheIconSizes()
 {
     m_tab->refreshIcons(Qt::black);
-    const QImage dark = m_tab->deleteVersionButton->icon().pixmap(QSize(18, 18)).toImage();
+    const QImage dark = part<QPushButton>("recipeDeleteVersionButton")->icon().pixmap(QSize(18, 18)).toImage();
     m_tab->refreshIcons(Qt::white);
-    QCOMPARE(m_tab->deleteVersionButton->iconSize(), QSize(18, 18));
-    QCOMPARE(m_tab->newRecipeButton->iconSize(), QSize(20, 20));
-    const QImage light = m_tab->deleteVersionButton->icon().pixmap(QSize(18, 18)).toImage();
+    QCOMPARE(part<QPushButton>("recipeDeleteVersionButton")->iconSize(), QSize(18, 18));
+    QCOMPARE(part<QPushButton>("newRecipeButton")->iconSize(), QSize(20, 20));
+    const QImage light = part<QPushButton>("recipeDeleteVersionButton")->icon().pixmap(QSize(18, 18)).toImage();
     QVERIFY(dark != light);
 }
 

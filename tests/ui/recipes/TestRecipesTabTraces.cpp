@@ -74,8 +74,8 @@ void TestRecipesTabTraces::init()
     openShowcaseTab();
 
     QVERIFY(listFirstShowcase());
-    m_tab->recipeList->setRowCount(1);
-    m_tab->recipeList->setCurrentCell(0, 0);
+    part<QTableWidget>("recipeList")->setRowCount(1);
+    part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     QVERIFY(m_tab->currentRecipe());
 }
 
@@ -111,8 +111,9 @@ void TestRecipesTabTraces::scoreSourceLineWithoutSwitches()
                      && line.contains(QStringLiteral("analysisIndex=")),
                  qPrintable(line));
         // The line names the number the screen shows, not only the index it comes from.
-        QVERIFY(m_tab->qualityIndicator->hasStatus());
-        const QString shown = QString::number(m_tab->qualityIndicator->status().value.value_or(-1.0), 'f', 1);
+        QVERIFY(part<MetricStatusIndicator>("recipeQualityIndicator")->hasStatus());
+        const QString shown = QString::number(
+            part<MetricStatusIndicator>("recipeQualityIndicator")->status().value.value_or(-1.0), 'f', 1);
         QVERIFY2(line.contains(QStringLiteral("shownScore=") + shown + QLatin1Char(' ')), qPrintable(line + " / " + shown));
         QVERIFY2(line.contains(QStringLiteral("source=RecipeDisplayState::displayScore")), qPrintable(line));
     }
@@ -233,7 +234,7 @@ void TestRecipesTabTraces::emptyStateTrace()
 {
     const ScopedSwitch audit(kAudit, "1");
     const ScopedSwitch edit(kEditTrace, "1");
-    m_tab->recipeList->setRowCount(0);
+    part<QTableWidget>("recipeList")->setRowCount(0);
     QVERIFY(!m_tab->currentRecipe());
     LogCapture log;
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("none"));
@@ -260,7 +261,7 @@ void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &
         families.append(showcases.at(i));
     RecipesTab::ensureRecipeFamilyIds(families);
     m_session->installMyRecipeFamilies(families);
-    m_tab->recipeList->setRowCount(int(families.size()));
+    part<QTableWidget>("recipeList")->setRowCount(int(families.size()));
 }
 
 void TestRecipesTabTraces::selectionCycleSteps_data()
@@ -350,7 +351,7 @@ void TestRecipesTabTraces::selectionScenariosNeedTheAuditAndMyRecipes()
 void TestRecipesTabTraces::rowSwitchProbeStartsAwayFromAFirstEliteRow()
 {
     listFamilies(2, 0, QStringLiteral("ELITE Krill"));
-    m_tab->recipeList->setCurrentCell(0, 0);
+    part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     const ScopedSwitch audit(kAudit, "1");
     LogCapture log;
     m_tab->runPfsrSelectionProbe();
@@ -360,7 +361,7 @@ void TestRecipesTabTraces::rowSwitchProbeStartsAwayFromAFirstEliteRow()
     QCOMPARE(records.first().value(QStringLiteral("row")).toInt(), 1);
     QCOMPARE(records.first().value(QStringLiteral("bsfdCycle")).toBool(), false);
     QCOMPARE(records.last().value(QStringLiteral("phase")).toString(), QStringLiteral("end"));
-    QCOMPARE(m_tab->recipeList->currentRow(), 1);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 1);
 }
 
 void TestRecipesTabTraces::threeBuiltInsAddTheRapidSwitch()
@@ -379,7 +380,7 @@ void TestRecipesTabTraces::threeBuiltInsAddTheRapidSwitch()
     for (const char *key : {"durationMs", "solHardCancelRequested", "bindingCancelRequested", "peakActiveJobs"})
         QVERIFY2(end.contains(QLatin1String(key)), key);
     // The rapid switch ends back on the first built-in row.
-    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 0);
     QCOMPARE(auditRecords(log, QStringLiteral("BSFD cycle complete")).size(), 1);
 }
 

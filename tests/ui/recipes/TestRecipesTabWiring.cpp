@@ -241,17 +241,18 @@ void TestRecipesTabWiring::amountSwitchAnnouncesEveryClick()
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
     QSignalSpy spy(m_tab.get(), &RecipesTab::amountDisplayModeChanged);
-    const int refreshesBefore = m_tab->displayRefreshCount;
+    const int refreshesBefore = m_tab->displayRefreshCount();
     for (const QChar click : clicks)
-        (click == QLatin1Char('p') ? m_tab->percentButton : m_tab->gramsButton)->click();
+        (click == QLatin1Char('p') ? part<QPushButton>("recipePercentButton") : part<QPushButton>("recipeGramsButton"))
+            ->click();
 
     QList<bool> modes;
     for (const QList<QVariant> &arguments : std::as_const(spy))
         modes.append(arguments.at(0).toBool());
     QCOMPARE(modes, announced);
     // Every click rebuilds the table and refreshes the display, changed or not.
-    QCOMPARE(m_tab->displayRefreshCount - refreshesBefore, int(clicks.size()));
-    QCOMPARE(m_tab->recipeTable->item(0, 1)->text(), firstAmount);
+    QCOMPARE(m_tab->displayRefreshCount() - refreshesBefore, int(clicks.size()));
+    QCOMPARE(part<QTableWidget>("recipeTable")->item(0, 1)->text(), firstAmount);
 }
 
 void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly_data()
@@ -280,26 +281,26 @@ void TestRecipesTabWiring::labSelectorSelectsListedRowsOnly()
     const QList<RecipeFamily> list = {family(QStringLiteral("One")), family(QStringLiteral("Two"))};
     setFamilies(RecipeWorkspace::RecipeLab, list);
     show(lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes, list, 0);
-    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 0);
     {
         // Fill the selector without choosing anything yet.
-        const QSignalBlocker blocker(m_tab->labRecipeSelector);
+        const QSignalBlocker blocker(part<QComboBox>("recipeLabRecipeSelector"));
         m_tab->refreshLabRecipeSelector();
         if (entryData.isValid()) {
             if (entryData.typeId() == QMetaType::QString)
-                m_tab->labRecipeSelector->addItem(QStringLiteral("Broken"));
+                part<QComboBox>("recipeLabRecipeSelector")->addItem(QStringLiteral("Broken"));
             else
-                m_tab->labRecipeSelector->addItem(QStringLiteral("Broken"), entryData);
+                part<QComboBox>("recipeLabRecipeSelector")->addItem(QStringLiteral("Broken"), entryData);
         }
-        m_tab->labRecipeSelector->setCurrentIndex(0);
+        part<QComboBox>("recipeLabRecipeSelector")->setCurrentIndex(0);
     }
-    const int index = choose < 0 ? m_tab->labRecipeSelector->count() - 1 : choose;
+    const int index = choose < 0 ? part<QComboBox>("recipeLabRecipeSelector")->count() - 1 : choose;
 
     const quint64 revisionBefore = m_tab->workbench()->revision();
-    m_tab->labRecipeSelector->setCurrentIndex(index);
+    part<QComboBox>("recipeLabRecipeSelector")->setCurrentIndex(index);
     drainPosted();
 
-    QCOMPARE(m_tab->recipeList->currentRow(), expectedRow);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), expectedRow);
     // Every load starts a new revision: a second load, through the list's own signal, would show here.
     QCOMPARE(int(m_tab->workbench()->revision() - revisionBefore), expectedLoads);
     const Recipe *shown = m_tab->currentRecipe();
@@ -334,9 +335,11 @@ void TestRecipesTabWiring::improveNeedsAdviceItems()
     const RecipeImprovementAdvice &advice = m_tab->workbench()->displayState()->advice;
     QCOMPARE(advice.valid && !advice.items.isEmpty(), dialogs > 0);
     // Left enabled by an earlier recipe: the advice alone decides.
-    m_tab->improveButton->setEnabled(true);
+    part<QPushButton>("recipeDiagnosticsImproveButton")->setEnabled(true);
 
-    QCOMPARE(dialogsOpenedBy<RecipeImprovementDialog>([this] { m_tab->improveButton->click(); }), dialogs);
+    QCOMPARE(dialogsOpenedBy<RecipeImprovementDialog>(
+                 [this] { part<QPushButton>("recipeDiagnosticsImproveButton")->click(); }),
+             dialogs);
 }
 
 void TestRecipesTabWiring::whyNeedsACachedAnalysis_data()
@@ -365,7 +368,8 @@ void TestRecipesTabWiring::whyNeedsACachedAnalysis()
     if (!cached)
         m_tab->clearAnalysisCache(QStringLiteral("edit"));
     QCOMPARE(m_tab->workbench()->currentAnalysis() != nullptr, cached && withRecipe);
-    RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
+    RecipeSuggestedImprovementsPanel *panel
+        = part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost")->suggestedImprovementsPanel();
     QVERIFY(panel);
 
     const int opened = dialogsOpenedBy<OptimizerDecisionExplanationDialog>(
@@ -431,18 +435,19 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
     m_tab->updateRecipeDisplay();
     const QString report = m_tab->workbench()->displayState()->quickReport;
     QCOMPARE(report.startsWith(QStringLiteral("Recipe Quick Diagnostics\n")), withReport);
-    m_tab->viewDiagnosticsButton->setEnabled(buttonEnabled);
-    const int refreshesBefore = m_tab->displayRefreshCount;
+    part<QPushButton>("recipeDiagnosticsViewButton")->setEnabled(buttonEnabled);
+    const int refreshesBefore = m_tab->displayRefreshCount();
 
     QString shownReport;
     const int opened = dialogsOpenedBy<RecipeWarningDialog>(
         [this, &request] {
             if (request == QLatin1String("button"))
-                m_tab->viewDiagnosticsButton->click();
+                part<QPushButton>("recipeDiagnosticsViewButton")->click();
             else
-                emit m_tab->diagnosisPanel->helpRelatedActionRequested(
-                    request == QLatin1String("action1") ? HelpRelatedAction::OpenDetailedDiagnostics
-                                                        : HelpRelatedAction::OpenCharacterDetails);
+                emit part<RecipeDiagnosisPanel>("recipeDiagnosisPanel")
+                    ->helpRelatedActionRequested(request == QLatin1String("action1")
+                                                     ? HelpRelatedAction::OpenDetailedDiagnostics
+                                                     : HelpRelatedAction::OpenCharacterDetails);
         },
         [&shownReport](RecipeWarningDialog *dialog) {
             for (const QLabel *label : dialog->findChildren<QLabel *>())
@@ -452,9 +457,14 @@ void TestRecipesTabWiring::detailedDiagnosticsRequests()
     if (dialogs > 0) {
         QVERIFY2(shownReport.contains(report.section(QLatin1Char('\n'), 0, 0)), qPrintable(shownReport));
         // The report of the shown revision is reused, not rebuilt.
-        QCOMPARE(m_tab->displayRefreshCount, refreshesBefore);
+        QCOMPARE(m_tab->displayRefreshCount(), refreshesBefore);
     }
-    QVERIFY(!m_tab->detailedDiagnosticsOpen);
+    // Whatever happened, the view is not left marked open: a later request with a report opens it.
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
+    m_tab->updateRecipeDisplay();
+    auto *view = part<QPushButton>("recipeDiagnosticsViewButton");
+    view->setEnabled(true);
+    QCOMPARE(dialogsOpenedBy<RecipeWarningDialog>([view] { view->click(); }), 1);
 }
 
 void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
@@ -463,7 +473,7 @@ void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
     m_tab->updateRecipeDisplay();
     // The refresh wrote the report of the shown revision.
     QCOMPARE(m_tab->workbench()->displayState()->quickReportRevision, m_tab->workbench()->revision());
-    m_tab->viewDiagnosticsButton->setEnabled(true);
+    part<QPushButton>("recipeDiagnosticsViewButton")->setEnabled(true);
 
     int nested = 0;
     QTimer nestedWatcher;
@@ -483,7 +493,8 @@ void TestRecipesTabWiring::secondDiagnosticsRequestWhileOpenIsIgnored()
     const int opened = dialogsOpenedBy<RecipeWarningDialog>([this] { m_tab->openDetailedDiagnostics(); },
                                                            [this, &nestedWatcher](RecipeWarningDialog *) {
                                                                nestedWatcher.start();
-                                                               m_tab->viewDiagnosticsButton->click();
+                                                               part<QPushButton>("recipeDiagnosticsViewButton")
+                                                                   ->click();
                                                                nestedWatcher.stop();
                                                            });
     QCOMPARE(opened, 1);
@@ -530,7 +541,8 @@ void TestRecipesTabWiring::previewRefusals()
         m_tab->clearAnalysisCache(QStringLiteral("edit"));
     }
     const QJsonArray before = stored(families(RecipeWorkspace::MyRecipes));
-    RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
+    RecipeSuggestedImprovementsPanel *panel
+        = part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost")->suggestedImprovementsPanel();
 
     const int opened = dialogsOpenedBy<GuidedImprovementPreviewDialog>(
         [panel, &donor] { emit panel->previewRequested(presentationOf(exchangeSuggestion(donor))); });
@@ -556,7 +568,8 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
     m_tab->updateRecipeDisplay();
     QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
-    RecipeSuggestedImprovementsPanel *panel = m_tab->findingsHost->suggestedImprovementsPanel();
+    RecipeSuggestedImprovementsPanel *panel
+        = part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost")->suggestedImprovementsPanel();
 
     QString body;
     const int opened = dialogsOpenedBy<GuidedImprovementPreviewDialog>(
@@ -590,10 +603,10 @@ void TestRecipesTabWiring::listSelectionLoadsTheRecipe()
 {
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One")), family(QStringLiteral("Two"))}, 0);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("One"));
-    m_tab->recipeList->selectRow(1);
+    part<QTableWidget>("recipeList")->selectRow(1);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Two"));
-    QVERIFY2(m_tab->analysisTitleLabel->text().startsWith(QStringLiteral("Two\n")),
-             qPrintable(m_tab->analysisTitleLabel->text()));
+    QVERIFY2(part<QLabel>("recipeAnalysisTitleLabel")->text().startsWith(QStringLiteral("Two\n")),
+             qPrintable(part<QLabel>("recipeAnalysisTitleLabel")->text()));
 }
 
 void TestRecipesTabWiring::listRendersTheWorkbenchPick()
@@ -601,28 +614,28 @@ void TestRecipesTabWiring::listRendersTheWorkbenchPick()
     setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("L0")), family(QStringLiteral("L1"))});
     show(RecipeWorkspace::MyRecipes,
          {family(QStringLiteral("One")), family(QStringLiteral("Two")), family(QStringLiteral("Three"))}, 0);
-    m_tab->recipeList->selectRow(2);
+    part<QTableWidget>("recipeList")->selectRow(2);
     QCOMPARE(m_tab->workbench()->selection().familyIndex(), 2);
 
     // The Lab opens on the pick made for it, My Recipes comes back to its own.
     m_tab->workbench()->selection().selectFamilyIn(RecipeWorkspace::RecipeLab, 1);
     m_tab->setMode(RecipeWorkspace::RecipeLab);
-    QCOMPARE(m_tab->recipeList->currentRow(), 1);
-    QCOMPARE(m_tab->labRecipeSelector->currentIndex(), 1);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 1);
+    QCOMPARE(part<QComboBox>("recipeLabRecipeSelector")->currentIndex(), 1);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("L1"));
     m_tab->setMode(RecipeWorkspace::MyRecipes);
-    QCOMPARE(m_tab->recipeList->currentRow(), 2);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 2);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Three"));
 
     // The widget alone is not the pick: a row moved behind the tab's back changes nothing.
     {
-        const QSignalBlocker blocker(m_tab->recipeList);
-        m_tab->recipeList->setCurrentCell(0, 0);
+        const QSignalBlocker blocker(part<QTableWidget>("recipeList"));
+        part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     }
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Three"));
     m_tab->selectRecipeRow(0);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("One"));
-    QCOMPARE(m_tab->recipeList->currentRow(), 0);
+    QCOMPARE(part<QTableWidget>("recipeList")->currentRow(), 0);
 }
 
 void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
@@ -630,19 +643,19 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"), QStringLiteral("ia"))}, 0);
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), 1);
 
-    m_tab->versionCombo->setCurrentIndex(0);
+    part<QComboBox>("versionCombo")->setCurrentIndex(0);
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), 0);
     QVERIFY(m_tab->isViewingHistoricalVersion());
     // Not isVisibleTo: a narrow tab may hide the whole navigation pane.
-    QVERIFY(!m_tab->backToCurrentButton->isHidden());
+    QVERIFY(!part<QPushButton>("recipeBackToCurrentButton")->isHidden());
 
     GuidedImprovementUndo record;
     record.active = true;
     m_tab->workbench()->recordImprovement(record);
-    m_tab->backToCurrentButton->click();
+    part<QPushButton>("recipeBackToCurrentButton")->click();
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), 1);
     QVERIFY(!m_tab->isViewingHistoricalVersion());
-    QCOMPARE(m_tab->versionCombo->currentIndex(), 1);
+    QCOMPARE(part<QComboBox>("versionCombo")->currentIndex(), 1);
     QVERIFY(!m_tab->workbench()->improvementUndo().active);
 }
 
@@ -650,9 +663,9 @@ void TestRecipesTabWiring::pickerDoubleClickAddsALine()
 {
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))}, 0);
     m_tab->filterInventory(QStringLiteral("salmon"));
-    QCOMPARE(m_tab->pickerTable->rowCount(), 1);
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
 
-    emit m_tab->pickerTable->cellDoubleClicked(0, 0);
+    emit part<QTableWidget>("recipePickerTable")->cellDoubleClicked(0, 0);
     const QList<RecipeLine> &items = families(RecipeWorkspace::RecipeLab).at(0).versions.at(0).items;
     QCOMPARE(items.size(), 3);
     QCOMPARE(items.last().ingredientId, QStringLiteral("salmon_meal"));
@@ -662,13 +675,13 @@ void TestRecipesTabWiring::filterBarSearchesThePicker()
 {
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))}, 0);
     m_tab->filterInventory(QString());
-    QCOMPARE(m_tab->pickerTable->rowCount(), int(m_catalog.size()));
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), int(m_catalog.size()));
 
-    auto *search = m_tab->pickerFilterBar->findChild<QLineEdit *>();
+    auto *search = part<IngredientPickerFilterBar>("recipePickerFilterBar")->findChild<QLineEdit *>();
     QVERIFY(search);
     search->setText(QStringLiteral("semol"));
-    QCOMPARE(m_tab->pickerTable->rowCount(), 1);
-    QCOMPARE(m_tab->pickerTable->item(0, 0)->text(), QStringLiteral("Semolina"));
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->item(0, 0)->text(), QStringLiteral("Semolina"));
 }
 
 void TestRecipesTabWiring::modeButtonsSwitchTheWorkspace()
@@ -676,10 +689,10 @@ void TestRecipesTabWiring::modeButtonsSwitchTheWorkspace()
     setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Mine"))}, 0);
 
-    m_tab->recipeLabModeButton->click();
+    part<QPushButton>("recipeLabModeButton")->click();
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
-    QVERIFY(m_tab->recipeLabModeButton->isChecked());
-    m_tab->myRecipesModeButton->click();
+    QVERIFY(part<QPushButton>("recipeLabModeButton")->isChecked());
+    part<QPushButton>("recipeMyRecipesModeButton")->click();
     QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::MyRecipes);
     QCOMPARE(m_tab->currentRecipe()->name, QStringLiteral("Mine"));
 }
@@ -700,9 +713,9 @@ void TestRecipesTabWiring::navigationButtonsReachTheirOperations()
     QFETCH(QString, expected);
 
     show(RecipeWorkspace::MyRecipes, {}, 0);
-    QPushButton *target = button == QLatin1String("exportRecipeButton") ? m_tab->exportRecipeButton
-                          : button == QLatin1String("exportPdfButton")  ? m_tab->exportPdfButton
-                                                                         : m_tab->notesButton;
+    QPushButton *target = button == QLatin1String("exportRecipeButton") ? part<QPushButton>("recipeExportRecipeButton")
+        : button == QLatin1String("exportPdfButton")                    ? part<QPushButton>("recipeExportPdfButton")
+                                                                        : part<QPushButton>("recipeNotesButton");
     // Availability is another matter: the click itself must reach the operation.
     target->setEnabled(true);
     QStringList answers;
@@ -716,9 +729,10 @@ void TestRecipesTabWiring::addLabIngredientsButtonAsksThenRequests()
 {
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Trial"))}, 0);
     QSignalSpy requested(m_tab.get(), &RecipesTab::addLabIngredientsToInventoryRequested);
-    m_tab->addLabIngredientsButton->setEnabled(true);
-    const int asked = dialogsOpenedBy<QMessageBox>([this] { m_tab->addLabIngredientsButton->click(); },
-                                                  [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    part<QPushButton>("recipeAddLabIngredientsButton")->setEnabled(true);
+    const int asked
+        = dialogsOpenedBy<QMessageBox>([this] { part<QPushButton>("recipeAddLabIngredientsButton")->click(); },
+                                       [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
     QCOMPARE(asked, 1);
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.at(0).at(0).toStringList(),
@@ -752,7 +766,7 @@ void TestRecipesTabWiring::emptyStateActions()
         ++picks;
         return QString();
     };
-    UiEmptyStateWidget *empty = m_tab->recipeListEmptyState;
+    UiEmptyStateWidget *empty = part<UiEmptyStateWidget>("recipeListEmptyState");
     const int dialogs = dialogsOpenedBy<QDialog>([empty, primary] {
         if (primary)
             emit empty->primaryActionClicked();
@@ -783,7 +797,7 @@ void TestRecipesTabWiring::characterCardRequests()
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"), QStringLiteral("ia"))}, 0);
     QSignalSpy spy(m_tab.get(), &RecipesTab::viewRecipeCharacterDetailsRequested);
-    RecipeCharacterSummaryCard *card = m_tab->recipeCharacterCard;
+    RecipeCharacterSummaryCard *card = part<RecipeCharacterSummaryCard>("recipesRecipeCharacterSummaryHost");
     if (request == QLatin1String("details"))
         emit card->viewCharacterDetailsRequested();
     else if (request == QLatin1String("change"))

@@ -6,6 +6,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -126,6 +127,12 @@ private:
     std::unique_ptr<TestSupport::TemporaryDataFolder> m_data;
     AppSettings m_settings;
     std::unique_ptr<RecipesTab> m_tab;
+    /** The tab's widget of type `T` named `objectName`. */
+    template <typename T>
+    T *part(const char *objectName) const
+    {
+        return recipesTabPart<T>(*m_tab, objectName);
+    }
 };
 
 void TestRecipesTabWorkspaceLayout::initTestCase()
@@ -152,7 +159,7 @@ void TestRecipesTabWorkspaceLayout::cleanup()
 void TestRecipesTabWorkspaceLayout::makeTab()
 {
     m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
-    m_tab->workspaceSplitter->setHandleWidth(0);
+    part<QSplitter>("recipesWorkspaceSplitter")->setHandleWidth(0);
 }
 
 void TestRecipesTabWorkspaceLayout::showWithSplitterWidth(int splitterWidth, int height)
@@ -162,18 +169,18 @@ void TestRecipesTabWorkspaceLayout::showWithSplitterWidth(int splitterWidth, int
     m_tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
     QCoreApplication::processEvents();
-    QCOMPARE(m_tab->workspaceSplitter->width(), splitterWidth);
+    QCOMPARE(part<QSplitter>("recipesWorkspaceSplitter")->width(), splitterWidth);
 }
 
 void TestRecipesTabWorkspaceLayout::sizeHiddenSplitter(int width)
 {
     // Never shown, the tab does not lay its splitter out again.
-    m_tab->workspaceSplitter->resize(width, 600);
+    part<QSplitter>("recipesWorkspaceSplitter")->resize(width, 600);
 }
 
 Split TestRecipesTabWorkspaceLayout::sizes() const
 {
-    const QList<int> list = m_tab->workspaceSplitter->sizes();
+    const QList<int> list = part<QSplitter>("recipesWorkspaceSplitter")->sizes();
     return list.size() == 3 ? Split{list[0], list[1], list[2]} : Split{-1, -1, -1};
 }
 
@@ -210,7 +217,7 @@ void TestRecipesTabWorkspaceLayout::splitterSizesFromProfile()
 
     makeTab();
     sizeHiddenSplitter(width);
-    QSignalSpy moved(m_tab->workspaceSplitter, &QSplitter::splitterMoved);
+    QSignalSpy moved(part<QSplitter>("recipesWorkspaceSplitter"), &QSplitter::splitterMoved);
     m_tab->applyRatiosToSplitter(profile);
 
     const Split actual = sizes();
@@ -263,8 +270,8 @@ void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile()
     if (userClosedAnalysis)
         m_tab->workspaceController->requestAnalysisVisible(false, width);
     if (analysisHidden)
-        m_tab->analysisPanel->hide();
-    m_tab->workspaceSplitter->setSizes({setSizes.navigation, setSizes.editor, setSizes.analysis});
+        part<QWidget>("recipesAnalysisPanel")->hide();
+    part<QSplitter>("recipesWorkspaceSplitter")->setSizes({setSizes.navigation, setSizes.editor, setSizes.analysis});
 
     m_tab->captureWorkspaceRatios();
 
@@ -354,13 +361,13 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
 
     makeTab();
     sizeHiddenSplitter(1200);
-    m_tab->workspaceSplitter->setSizes({300, 540, 360});
+    part<QSplitter>("recipesWorkspaceSplitter")->setSizes({300, 540, 360});
     if (lab)
         m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->applyingRatios = guard == QLatin1String("ratios");
     m_tab->applyingSplitterSizes = guard == QLatin1String("sizes");
 
-    emit m_tab->workspaceSplitter->splitterMoved(300, 1);
+    emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(300, 1);
 
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), myRecipesMarked);
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::RecipeLab), recipeLabMarked);
@@ -406,7 +413,7 @@ void TestRecipesTabWorkspaceLayout::windowResizeKeepsTheRatios()
     QTRY_VERIFY(m_tab->storedRatiosApplied);
     if (userMoved) {
         const Split shown = sizes();
-        emit m_tab->workspaceSplitter->splitterMoved(shown.navigation, 1);
+        emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(shown.navigation, 1);
     }
     const QMargins margins = m_tab->layout()->contentsMargins();
     m_tab->resize(to + margins.left() + margins.right(), m_tab->height());
@@ -442,8 +449,9 @@ void TestRecipesTabWorkspaceLayout::panelToggle()
 
     makeTab();
     showWithSplitterWidth(width);
-    QPushButton *toggle = analysis ? m_tab->analysisToggleButton : m_tab->navigationToggleButton;
-    QWidget *panel = analysis ? m_tab->analysisPanel : m_tab->navigationPanel;
+    QPushButton *toggle
+        = analysis ? part<QPushButton>("recipesAnalysisToggle") : part<QPushButton>("recipesNavigationToggle");
+    QWidget *panel = analysis ? part<QWidget>("recipesAnalysisPanel") : part<QWidget>("recipesNavigationScroll");
     QSignalSpy visibility(m_tab.get(), analysis ? &RecipesTab::analysisPanelVisibilityChanged
                                                 : &RecipesTab::navigationPanelVisibilityChanged);
 
@@ -484,18 +492,18 @@ void TestRecipesTabWorkspaceLayout::widthClassesShowTheirPanels()
 
     QVERIFY(!classes.isEmpty());
     QCOMPARE(classes.last().at(0).value<RecipesWorkspaceMode>(), widthClass);
-    QCOMPARE(!m_tab->navigationPanel->isHidden(), navigationShown);
-    QCOMPARE(!m_tab->analysisPanel->isHidden(), analysisShown);
-    QCOMPARE(m_tab->navigationToggleButton->isChecked(), navigationShown);
-    QCOMPARE(m_tab->analysisToggleButton->isChecked(), analysisShown);
+    QCOMPARE(!part<QWidget>("recipesNavigationScroll")->isHidden(), navigationShown);
+    QCOMPARE(!part<QWidget>("recipesAnalysisPanel")->isHidden(), analysisShown);
+    QCOMPARE(part<QPushButton>("recipesNavigationToggle")->isChecked(), navigationShown);
+    QCOMPARE(part<QPushButton>("recipesAnalysisToggle")->isChecked(), analysisShown);
 
     // The shown panels sit side by side inside the splitter, none under its minimum.
     QList<QPair<QWidget *, int>> shown;
     if (navigationShown)
-        shown.append({m_tab->navigationPanel, 220});
-    shown.append({m_tab->editorPanel, 420});
+        shown.append({part<QWidget>("recipesNavigationScroll"), 220});
+    shown.append({part<QWidget>("recipesEditorPanel"), 420});
     if (analysisShown)
-        shown.append({m_tab->analysisPanel, 360});
+        shown.append({part<QWidget>("recipesAnalysisPanel"), 360});
     int right = -1;
     for (const auto &[panel, minimum] : shown) {
         const QRect geometry = panel->geometry();
@@ -504,17 +512,17 @@ void TestRecipesTabWorkspaceLayout::widthClassesShowTheirPanels()
                  qPrintable(QStringLiteral("%1 is %2 px").arg(panel->objectName()).arg(geometry.width())));
         right = geometry.right();
     }
-    QVERIFY(right < m_tab->workspaceSplitter->width());
+    QVERIFY(right < part<QSplitter>("recipesWorkspaceSplitter")->width());
     // Nor do the picker and the ingredients overlap inside the editor, or leave it.
-    const QRect picker = m_tab->pickerHost->geometry();
-    const QRect ingredients = m_tab->ingredientsHost->geometry();
+    const QRect picker = part<QWidget>("recipesPickerHost")->geometry();
+    const QRect ingredients = part<QWidget>("recipesIngredientsHost")->geometry();
     QVERIFY2(!picker.intersects(ingredients),
              qPrintable(QStringLiteral("picker %1..%2, ingredients %3..%4")
                             .arg(picker.left())
                             .arg(picker.right())
                             .arg(ingredients.left())
                             .arg(ingredients.right())));
-    QVERIFY(m_tab->editorPanel->rect().contains(picker.united(ingredients)));
+    QVERIFY(part<QWidget>("recipesEditorPanel")->rect().contains(picker.united(ingredients)));
 
     const QString shots = qEnvironmentVariable("QVN_LAYOUT_SHOTS_DIR");
     if (!shots.isEmpty())
@@ -537,7 +545,7 @@ void TestRecipesTabWorkspaceLayout::pickerLeavesTheRecipeTableItsTitles()
 
     makeTab();
     // Lines like a real recipe's: long names, short amounts, effect texts.
-    QTableWidget *table = m_tab->recipeTable;
+    QTableWidget *table = part<QTableWidget>("recipeTable");
     const QList<QStringList> lines = {
         {"CPSP 90 Pre-digested Fishmeal", "110.0 g", "2 – 15", "Digestibility +++"},
         {"Potassium Sorbate", "3.0 g", "0.1 – 0.3", "No relevant effect"},
@@ -551,11 +559,11 @@ void TestRecipesTabWorkspaceLayout::pickerLeavesTheRecipeTableItsTitles()
     showWithSplitterWidth(width);
     QCoreApplication::processEvents();
 
-    const QRect picker = m_tab->pickerHost->geometry();
-    const QRect ingredients = m_tab->ingredientsHost->geometry();
+    const QRect picker = part<QWidget>("recipesPickerHost")->geometry();
+    const QRect ingredients = part<QWidget>("recipesIngredientsHost")->geometry();
     QVERIFY2(picker.right() < ingredients.left(), "the picker stays beside the ingredients");
     // Never narrower than its filters need, nor wider than a comfortable width.
-    const int pickerLeast = m_tab->pickerHost->layout()->minimumSize().width();
+    const int pickerLeast = part<QWidget>("recipesPickerHost")->layout()->minimumSize().width();
     QVERIFY2(picker.width() >= pickerLeast, qPrintable(QStringLiteral("%1 < %2").arg(picker.width()).arg(pickerLeast)));
     QVERIFY2(picker.width() <= std::max(pickerLeast, 300), qPrintable(QString::number(picker.width())));
 
@@ -595,22 +603,23 @@ void TestRecipesTabWorkspaceLayout::editorStacksBelowBothMinimums()
 
     makeTab();
     showWithSplitterWidth(1400);
-    QWidget *panel = m_tab->editorPanel;
+    QWidget *panel = part<QWidget>("recipesEditorPanel");
     const QMargins margins = panel->layout()->contentsMargins();
     const auto *columns = qobject_cast<QBoxLayout *>(panel->layout()->itemAt(0)->layout());
     QVERIFY(columns);
     const int frame = margins.left() + margins.right();
-    const int both = m_tab->pickerHost->minimumWidth() + columns->spacing()
-                     + m_tab->ingredientsHost->minimumSizeHint().width();
+    const int both = part<QWidget>("recipesPickerHost")->minimumWidth() + columns->spacing()
+        + part<QWidget>("recipesIngredientsHost")->minimumSizeHint().width();
     // The picker's least is what its filters need with their rows stacked: far less than 420 px.
-    QVERIFY2(m_tab->pickerHost->minimumWidth() < 260, qPrintable(QString::number(m_tab->pickerHost->minimumWidth())));
+    QVERIFY2(part<QWidget>("recipesPickerHost")->minimumWidth() < 260,
+             qPrintable(QString::number(part<QWidget>("recipesPickerHost")->minimumWidth())));
 
     panel->resize(stackedBefore ? both / 2 + frame : 2 * both + frame, panel->height());
     QCOMPARE(columns->direction(), stackedBefore ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     panel->resize(both + offset + frame, panel->height());
     QCOMPARE(columns->direction(), stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     // Stacked, the picker spans the editor; beside the ingredients it takes its share.
-    QCOMPARE(m_tab->pickerHost->maximumWidth() == QWIDGETSIZE_MAX, stacked);
+    QCOMPARE(part<QWidget>("recipesPickerHost")->maximumWidth() == QWIDGETSIZE_MAX, stacked);
 }
 
 void TestRecipesTabWorkspaceLayout::versionButtonsReadWhole_data()
@@ -638,29 +647,34 @@ void TestRecipesTabWorkspaceLayout::versionButtonsReadWhole()
     makeTab();
     showWithSplitterWidth(1600);
     // A navigation pane wide enough for every row: the row's own maximum sets its width.
-    m_tab->workspaceSplitter->setSizes({500, 700, 400});
-    m_tab->historyButton->setText(history);
-    m_tab->lockButton->setText(lock);
-    QWidget *row = m_tab->versionRow;
+    part<QSplitter>("recipesWorkspaceSplitter")->setSizes({500, 700, 400});
+    part<QPushButton>("versionHistoryButton")->setText(history);
+    part<QPushButton>("versionLockButton")->setText(lock);
+    QWidget *row = part<QWidget>("recipeVersionRow");
     const int spacing = m_tab->versionButtons->horizontalSpacing();
-    const int needed = m_tab->historyButton->sizeHint().width() + spacing + m_tab->lockButton->sizeHint().width()
-                       + spacing + m_tab->deleteVersionButton->sizeHint().width();
+    const int needed = part<QPushButton>("versionHistoryButton")->sizeHint().width() + spacing
+        + part<QPushButton>("versionLockButton")->sizeHint().width() + spacing
+        + part<QPushButton>("recipeDeleteVersionButton")->sizeHint().width();
     row->setMinimumWidth(0);
     row->setMaximumWidth(needed + slack);
     row->resize(needed + slack, row->height());
     QCoreApplication::processEvents();
     m_tab->versionButtons->activate();
 
-    const QRect historyRect = m_tab->historyButton->geometry();
-    const QRect lockRect = m_tab->lockButton->geometry();
+    const QRect historyRect = part<QPushButton>("versionHistoryButton")->geometry();
+    const QRect lockRect = part<QPushButton>("versionLockButton")->geometry();
     QCOMPARE(lockRect.top() > historyRect.top(), stacked);
     // Neither text is cut: each button has at least the width its text asks for.
-    QVERIFY2(historyRect.width() >= m_tab->historyButton->sizeHint().width(),
-             qPrintable(QStringLiteral("history %1 < %2").arg(historyRect.width()).arg(m_tab->historyButton->sizeHint().width())));
-    QVERIFY2(lockRect.width() >= m_tab->lockButton->sizeHint().width(),
-             qPrintable(QStringLiteral("lock %1 < %2").arg(lockRect.width()).arg(m_tab->lockButton->sizeHint().width())));
+    QVERIFY2(historyRect.width() >= part<QPushButton>("versionHistoryButton")->sizeHint().width(),
+             qPrintable(QStringLiteral("history %1 < %2")
+                            .arg(historyRect.width())
+                            .arg(part<QPushButton>("versionHistoryButton")->sizeHint().width())));
+    QVERIFY2(lockRect.width() >= part<QPushButton>("versionLockButton")->sizeHint().width(),
+             qPrintable(QStringLiteral("lock %1 < %2")
+                            .arg(lockRect.width())
+                            .arg(part<QPushButton>("versionLockButton")->sizeHint().width())));
     // The delete button stays beside "Lock", never on a line of its own.
-    QCOMPARE(m_tab->deleteVersionButton->geometry().top(), lockRect.top());
+    QCOMPARE(part<QPushButton>("recipeDeleteVersionButton")->geometry().top(), lockRect.top());
 }
 
 void TestRecipesTabWorkspaceLayout::reopenAnalysis_data()
@@ -685,29 +699,30 @@ void TestRecipesTabWorkspaceLayout::reopenAnalysis()
     makeTab();
     showWithSplitterWidth(width);
     const int openWidth = sizes().analysis;
-    if (!m_tab->analysisPanel->isHidden())
-        m_tab->hideWorkspacePanel(m_tab->analysisPanel, m_tab->analysisToggleButton, true);
-    QVERIFY(m_tab->analysisPanel->isHidden());
+    if (!part<QWidget>("recipesAnalysisPanel")->isHidden())
+        m_tab->hideWorkspacePanel(part<QWidget>("recipesAnalysisPanel"), part<QPushButton>("recipesAnalysisToggle"),
+                                  true);
+    QVERIFY(part<QWidget>("recipesAnalysisPanel")->isHidden());
     if (edited)
         m_tab->workbench()->bumpRevision();
-    const int refreshesBefore = m_tab->displayRefreshCount;
+    const int refreshesBefore = m_tab->displayRefreshCount();
     const Split before = sizes();
 
     m_tab->restoreAnalysisPanel();
 
-    QVERIFY(!m_tab->analysisPanel->isHidden());
-    QCOMPARE(m_tab->analysisPanel->minimumWidth(), minimumWidth);
-    QCOMPARE(m_tab->displayRefreshCount, refreshesBefore + (refreshed ? 1 : 0));
+    QVERIFY(!part<QWidget>("recipesAnalysisPanel")->isHidden());
+    QCOMPARE(part<QWidget>("recipesAnalysisPanel")->minimumWidth(), minimumWidth);
+    QCOMPARE(m_tab->displayRefreshCount(), refreshesBefore + (refreshed ? 1 : 0));
     if (refreshed)
-        QCOMPARE(m_tab->lastDisplayRefreshReason, QStringLiteral("analysis_restored"));
+        QCOMPARE(m_tab->lastDisplayRefreshReason(), QStringLiteral("analysis_restored"));
     if (minimumWidth > 0) {
         // Back with the width it had when it was closed.
         QCOMPARE(sizes().analysis, openWidth);
         QCOMPARE(sizes().navigation + sizes().editor + sizes().analysis, width);
     } else {
         // Too narrow for all three minimums: they are dropped, the sizes left to the splitter.
-        QCOMPARE(m_tab->editorPanel->minimumWidth(), 0);
-        QCOMPARE(m_tab->navigationPanel->minimumWidth(), 0);
+        QCOMPARE(part<QWidget>("recipesEditorPanel")->minimumWidth(), 0);
+        QCOMPARE(part<QWidget>("recipesNavigationScroll")->minimumWidth(), 0);
         QCOMPARE(sizes().navigation, before.navigation);
     }
 }
@@ -754,7 +769,7 @@ void TestRecipesTabWorkspaceLayout::resetLayout()
     showWithSplitterWidth(1400);
     QCOMPARE(sizes().navigation, 300);
 
-    m_tab->resetLayoutAction->trigger();
+    part<QAction>("recipeResetLayoutAction")->trigger();
 
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].title, QStringLiteral("Reset Layout"));
@@ -812,8 +827,8 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout()
     makeTab();
     showWithSplitterWidth(1400);
     // The user drags My Recipes away from its default split.
-    m_tab->workspaceSplitter->setSizes({300, 700, 400});
-    emit m_tab->workspaceSplitter->splitterMoved(300, 1);
+    part<QSplitter>("recipesWorkspaceSplitter")->setSizes({300, 700, 400});
+    emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(300, 1);
 
     m_tab->setMode(RecipeWorkspace::RecipeLab);
     // The splitter lays out a hidden or re-shown panel on its next event.
@@ -823,8 +838,8 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout()
     QVERIFY2(lab.navigation == labSplit.navigation && lab.editor == labSplit.editor
                  && lab.analysis == labSplit.analysis,
              qPrintable(QStringLiteral("Lab %1/%2/%3").arg(lab.navigation).arg(lab.editor).arg(lab.analysis)));
-    QCOMPARE(!m_tab->analysisPanel->isHidden(), labAnalysisShown);
-    QCOMPARE(m_tab->analysisToggleButton->isChecked(), labAnalysisShown);
+    QCOMPARE(!part<QWidget>("recipesAnalysisPanel")->isHidden(), labAnalysisShown);
+    QCOMPARE(part<QPushButton>("recipesAnalysisToggle")->isChecked(), labAnalysisShown);
 
     m_tab->setMode(RecipeWorkspace::MyRecipes);
     QCoreApplication::processEvents();
@@ -835,8 +850,8 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout()
                             .arg(back.navigation)
                             .arg(back.editor)
                             .arg(back.analysis)));
-    QVERIFY(!m_tab->analysisPanel->isHidden());
-    QVERIFY(m_tab->analysisToggleButton->isChecked());
+    QVERIFY(!part<QWidget>("recipesAnalysisPanel")->isHidden());
+    QVERIFY(part<QPushButton>("recipesAnalysisToggle")->isChecked());
 }
 
 void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout_data()
@@ -862,8 +877,8 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
     m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::RecipeLab) = profileOf(0.2, 0.5, 0.3, 350, 420);
     showWithSplitterWidth(1400);
     if (userMoved) {
-        m_tab->workspaceSplitter->setSizes({300, 700, 400});
-        emit m_tab->workspaceSplitter->splitterMoved(300, 1);
+        part<QSplitter>("recipesWorkspaceSplitter")->setSizes({300, 700, 400});
+        emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(300, 1);
         QVERIFY(m_tab->layoutSaveTimer->isActive());
     }
     const QString path = AppDataPaths::recipesWorkspaceLayoutFile();
@@ -916,7 +931,7 @@ void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView()
 
     makeTab();
     // Tall fillers push the sidebar's own widgets far below a short view.
-    auto *box = qobject_cast<QVBoxLayout *>(m_tab->leftSidebarContent->layout());
+    auto *box = qobject_cast<QVBoxLayout *>(part<QWidget>("recipeLeftSidebarContent")->layout());
     QVERIFY(box);
     auto fixed = [](int height) {
         auto *widget = new QWidget;
@@ -931,16 +946,17 @@ void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView()
     box->insertWidget(3, fixed(1200));
     showWithSplitterWidth(1400, 600);
 
-    QScrollBar *bar = m_tab->leftSidebarScroll->verticalScrollBar();
-    QWidget *viewport = m_tab->leftSidebarScroll->viewport();
+    QScrollBar *bar = part<QScrollArea>("recipesNavigationScroll")->verticalScrollBar();
+    QWidget *viewport = part<QScrollArea>("recipesNavigationScroll")->viewport();
     QVERIFY(bar->maximum() > 2400);
     QWidget *widget = target == QLatin1String("first") ? first : middle;
     if (target == QLatin1String("egg field")) {
-        const QList<QAbstractSpinBox *> fields = m_tab->eggSourceWidget->findChildren<QAbstractSpinBox *>();
+        const QList<QAbstractSpinBox *> fields
+            = part<RecipeEggSourceWidget>("recipeEggSourceWidget")->findChildren<QAbstractSpinBox *>();
         QVERIFY(!fields.isEmpty());
         widget = fields.first();
     }
-    const int top = widget->mapTo(m_tab->leftSidebarContent, QPoint(0, 0)).y();
+    const int top = widget->mapTo(part<QWidget>("recipeLeftSidebarContent"), QPoint(0, 0)).y();
     if (start == QLatin1String("end"))
         bar->setValue(bar->maximum());
     else if (start == QLatin1String("middle"))
@@ -966,7 +982,7 @@ void TestRecipesTabWorkspaceLayout::sidebarKeepsFocusedWidgetInView()
         QCOMPARE(bar->value(), bar->minimum());
     else
         QCOMPARE(bar->value(), startValue);
-    QCOMPARE(m_tab->leftSidebarScroll->horizontalScrollBar()->value(), 0);
+    QCOMPARE(part<QScrollArea>("recipesNavigationScroll")->horizontalScrollBar()->value(), 0);
 }
 
 void TestRecipesTabWorkspaceLayout::scrollResetRequestsCoalesce_data()
@@ -989,10 +1005,10 @@ void TestRecipesTabWorkspaceLayout::scrollResetRequestsCoalesce()
     makeTab();
     auto *tall = new QWidget;
     tall->setFixedHeight(3000);
-    m_tab->analysisBody->layout()->addWidget(tall);
+    part<QWidget>("recipesAnalysisBody")->layout()->addWidget(tall);
     showWithSplitterWidth(1400, 600);
     QTRY_VERIFY(!m_tab->recipeCardScrollResetPending);
-    QScrollBar *bar = m_tab->analysisBodyScroll->verticalScrollBar();
+    QScrollBar *bar = part<QScrollArea>("recipesAnalysisBodyScroll")->verticalScrollBar();
     // The first show pins the body to its top; the user has scrolled away since.
     m_tab->analysisBodyPinnedToTop = false;
     bar->setValue(500);
@@ -1027,14 +1043,14 @@ void TestRecipesTabWorkspaceLayout::userScrollingReleasesThePin()
     makeTab();
     auto *tall = new QWidget;
     tall->setFixedHeight(3000);
-    m_tab->analysisBody->layout()->addWidget(tall);
+    part<QWidget>("recipesAnalysisBody")->layout()->addWidget(tall);
     showWithSplitterWidth(1400, 600);
-    QScrollBar *bar = m_tab->analysisBodyScroll->verticalScrollBar();
+    QScrollBar *bar = part<QScrollArea>("recipesAnalysisBodyScroll")->verticalScrollBar();
     m_tab->resetRecipeCardScrollPositions();
     QTRY_VERIFY(m_tab->analysisBodyPinnedToTop);
     QCoreApplication::processEvents();
 
-    QWidget *viewport = m_tab->analysisBodyScroll->viewport();
+    QWidget *viewport = part<QScrollArea>("recipesAnalysisBodyScroll")->viewport();
     if (input == QLatin1String("wheel")) {
         const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
